@@ -1,0 +1,76 @@
+#include "core/lib/Mensagem.h"
+
+#include <QMutex>
+
+#include <cstdio>
+
+namespace {
+
+// Writes the message to the standard error and takes the default answer:
+// the presenter of processes without windows (the database tool, scripts).
+class TApresentadorTerminal : public IApresentadorMensagem {
+public:
+    int Apresenta(const TPedidoMensagem& p) override
+    {
+        if (p.numero != 0)
+            std::fprintf(stderr, "[%d] %s\n", p.numero, p.texto.toLocal8Bit().constData());
+        else
+            std::fprintf(stderr, "%s\n", p.texto.toLocal8Bit().constData());
+        return RespostaPadrao(p);
+    }
+    void CaixaSistema(const QString& p_Texto, const QString& p_Titulo, int) override
+    {
+        std::fprintf(stderr, "%s: %s\n", p_Titulo.toLocal8Bit().constData(), p_Texto.toLocal8Bit().constData());
+    }
+};
+
+TApresentadorTerminal g_Terminal;
+QMutex g_Trava;
+IApresentadorMensagem* g_Apresentador = nullptr;
+
+}  // namespace
+
+int RespostaPadrao(const TPedidoMensagem& p)
+{
+    switch (p.flags % 16) {
+    case MSG_OK_CANCELAR: return p.botaoPadrao == 0 ? RESP_OK : RESP_CANCELAR;
+    case MSG_SIM_NAO_CANCELAR: return p.botaoPadrao == 0 ? RESP_SIM : p.botaoPadrao == 256 ? RESP_NAO : RESP_CANCELAR;
+    case MSG_SIM_NAO: return p.botaoPadrao == 0 ? RESP_SIM : RESP_NAO;
+    case MSG_REPETIR_CANCELAR: return p.botaoPadrao == 0 ? RESP_REPETIR : RESP_CANCELAR;
+    default: return RESP_OK;
+    }
+}
+
+void DefineApresentadorMensagem(IApresentadorMensagem* p_Apresentador)
+{
+    QMutexLocker l(&g_Trava);
+    g_Apresentador = p_Apresentador;
+}
+
+IApresentadorMensagem* ApresentadorMensagem()
+{
+    QMutexLocker l(&g_Trava);
+    return g_Apresentador ? g_Apresentador : &g_Terminal;
+}
+
+int ExibeMensagem(int p_Numero, const QString& p_Texto, int p_Flags, const QString& p_LegendaConfirmacao,
+                  const QString& p_CaminhoArquivo, int p_IntervaloMs, const QStringList& p_Legendas,
+                  int p_BotaoPadrao, bool p_CursorNormal)
+{
+    TPedidoMensagem p;
+    p.numero = p_Numero;
+    p.texto = p_Texto;
+    p.flags = p_Flags;
+    p.legendaConfirmacao = p_LegendaConfirmacao;
+    p.caminhoArquivo = p_CaminhoArquivo;
+    p.intervaloMs = p_IntervaloMs;
+    p.legendas = p_Legendas;
+    p.botaoPadrao = p_BotaoPadrao;
+    p.cursorNormal = p_CursorNormal;
+    return ApresentadorMensagem()->Apresenta(p);
+}
+
+void CaixaMensagemSistema(const QString& p_Texto, const QString& p_Titulo, int p_Icone)
+{
+    ApresentadorMensagem()->CaixaSistema(p_Texto, p_Titulo, p_Icone);
+}

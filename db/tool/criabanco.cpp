@@ -1,0 +1,48 @@
+// criabanco ADDRESS: makes a new office database from the schema files.
+#include "core/data/CredenciaisBanco.h"
+#include "db/tool/CriacaoBanco.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcessEnvironment>
+
+#include <algorithm>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 2) {
+        std::fprintf(stderr, "Uso: criabanco ENDERECO   (arquivo local ou servidor:caminho)\n");
+        return 2;
+    }
+
+    QList<TArquivoEsquema> esquema;
+    QDirIterator it(QStringLiteral(":/db/schema"));
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        esquema.append({f.fileName().section('/', -1), QString::fromUtf8(f.readAll())});
+    }
+    std::sort(esquema.begin(), esquema.end(),
+              [](const TArquivoEsquema& a, const TArquivoEsquema& b) { return a.nome < b.nome; });
+
+    // The server's credentials: from the environment, else the installation's file.
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TCredenciaisBanco cred = CredenciaisBanco::Le();
+    if (env.contains(QStringLiteral("ISC_USER")))
+        cred.usuario = env.value(QStringLiteral("ISC_USER"));
+    if (env.contains(QStringLiteral("ISC_PASSWORD")))
+        cred.senha = env.value(QStringLiteral("ISC_PASSWORD"));
+
+    const QString erro = CriaBancoEscritorio(args[1], cred.usuario, cred.senha, esquema);
+    if (!erro.isEmpty()) {
+        std::fprintf(stderr, "%s\n", erro.toLocal8Bit().constData());
+        return 1;
+    }
+    std::printf("Banco de dados criado em %s\n", args[1].toLocal8Bit().constData());
+    return 0;
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, makes the office's program folder with an
+# embedded database on first run, and starts the program.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/instala_dependencias.sh
+bash scripts/compila.sh
+
+INSTALACAO="$PWD/instalacao"
+BANCO="$INSTALACAO/dados/CARTORIO.FDB"
+mkdir -p "$INSTALACAO/dados"
+if [ ! -f "$BANCO" ]; then
+  ./build/criabanco "$BANCO"
+  chmod 600 "$BANCO"
+fi
+if [ ! -f "$INSTALACAO/DUXOR_CLIENTE.INI" ]; then
+  printf '[CLIENTE]\r\nSERVIDOR=\r\nBANCO=%s\r\n\r\n[GERAL]\r\nLOG_ATIVO=N\r\nDATA_LOG_ATIVO=0\r\nTIPO_LOGIN=SENHA\r\n' \
+    "$BANCO" > "$INSTALACAO/DUXOR_CLIENTE.INI"
+fi
+
+if [ -x build/cartorio ]; then
+  cp build/cartorio "$INSTALACAO/cartorio"
+  exec "$INSTALACAO/cartorio"
+fi
+echo "Banco de dados do cartório pronto em $BANCO."
+echo "O programa ainda não tem janela principal: nada mais a iniciar."

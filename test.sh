@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/instala_dependencias.sh --testes
+bash scripts/compila.sh
+
+# The Firebird server, for tests that share one database between processes.
+bash scripts/servidor_firebird.sh
+SENHA_ARQ=/etc/firebird/3.0/SYSDBA.password
+if [ -r "$SENHA_ARQ" ]; then
+  CARTORIO_TESTE_SENHA=$(sed -n 's/^ISC_PASSWORD="\{0,1\}\([^"]*\)"\{0,1\}$/\1/p' "$SENHA_ARQ")
+  export CARTORIO_TESTE_SENHA
+  export CARTORIO_TESTE_SERVIDOR=localhost
+fi
+
+export QT_QPA_PLATFORM=offscreen
+cd build
+ctest --output-on-failure -j"$(nproc)" --timeout 600

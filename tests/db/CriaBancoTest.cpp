@@ -1,0 +1,66 @@
+#include "db/tool/CriacaoBanco.h"
+#include "db/tool/ScriptDdl.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ScriptDdl, SplitsAtTheTerminatorOutsideQuotesAndComments)
+{
+    const QString texto = "-- cabeçalho; com ponto e vírgula\n"
+                          "CREATE TABLE A (X VARCHAR(5) DEFAULT ';');\n"
+                          "/* bloco; */ INSERT INTO A VALUES ('it''s;');\n"
+                          "SET TERM ^ ;\n"
+                          "CREATE PROCEDURE P AS BEGIN EXIT; END^\n"
+                          "SET TERM ; ^\n"
+                          "COMMENT ON TABLE A IS 'x';";
+    const QStringList c = SeparaScriptDdl(texto);
+    ASSERT_EQ(c.size(), 4);
+    EXPECT_EQ(c[0], "CREATE TABLE A (X VARCHAR(5) DEFAULT ';')");
+    EXPECT_EQ(c[1], "INSERT INTO A VALUES ('it''s;')");
+    EXPECT_EQ(c[2], "CREATE PROCEDURE P AS BEGIN EXIT; END");
+    EXPECT_EQ(c[3], "COMMENT ON TABLE A IS 'x'");
+}
+
+TEST(EnderecoBanco, ServerAddressesAndLocalPaths)
+{
+    EXPECT_TRUE(EnderecoEmServidor("localhost:/dados/base.fdb"));
+    EXPECT_TRUE(EnderecoEmServidor("192.168.0.10:C:\\DADOS\\BASE.FDB"));
+    EXPECT_TRUE(EnderecoEmServidor("srv/3051:/dados/base.fdb"));
+    EXPECT_FALSE(EnderecoEmServidor("/dados/base.fdb"));
+    EXPECT_FALSE(EnderecoEmServidor("C:\\DADOS\\BASE.FDB"));
+}
+
+TEST(CriaBanco, MakesAWorkingDatabaseAndRefusesToOverwriteIt)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/NOVO.FDB";
+    ASSERT_EQ(BancoTeste::ExecutaCriaBanco(caminho), "");
+    ASSERT_TRUE(QFile::exists(caminho));
+
+    TConexaoFirebird con;
+    TParametrosConexao p;
+    p.database = caminho;
+    con.DefineParametros(p);
+    con.Abre();
+    TComandoFirebird c(con, "SELECT COUNT(*), MIN(ID) FROM CODIGOS");
+    c.Executa();
+    EXPECT_EQ(c.Valor(0).toInt(), 1);  // the one row that generator reads go through
+    c.Fecha();
+    TComandoFirebird cs(con, "SELECT TRIM(RDB$CHARACTER_SET_NAME) FROM RDB$DATABASE");
+    cs.Executa();
+    EXPECT_EQ(cs.Valor(0).toString(), "ISO8859_1");
+    cs.Fecha();
+    con.Fecha();
+
+    const qint64 tamanho = QFile(caminho).size();
+    const QString erro = BancoTeste::ExecutaCriaBanco(caminho);
+    EXPECT_TRUE(erro.contains("já existe")) << erro.toStdString();
+    EXPECT_EQ(QFile(caminho).size(), tamanho);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include "tests/support/BancoTeste.h"
+
+#include "core/data/Firebird.h"
+#include "core/lib/ArquivoIni.h"
+#include "core/lib/PastaPrograma.h"
+#include "tests/support/ApresentadorGravador.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+TPastaProgramaTeste::TPastaProgramaTeste()
+{
+    EXPECT_TRUE(m_Dir.isValid());
+    DefinePastaPrograma(m_Dir.path());
+}
+
+TPastaProgramaTeste::~TPastaProgramaTeste()
+{
+    DefinePastaPrograma(QString());
+}
+
+QString TPastaProgramaTeste::Pasta() const
+{
+    return m_Dir.path() + '/';
+}
+
+void TPastaProgramaTeste::GravaArquivoEstacao(const QString& p_Servidor, const QString& p_Banco) const
+{
+    TArquivoIni ini(Pasta() + QStringLiteral("DUXOR_CLIENTE.INI"));
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("SERVIDOR"), p_Servidor);
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("BANCO"), p_Banco);
+}
+
+namespace BancoTeste {
+
+QString ExecutaCriaBanco(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!p_Usuario.isEmpty())
+        env.insert(QStringLiteral("ISC_USER"), p_Usuario);
+    if (!p_Senha.isEmpty())
+        env.insert(QStringLiteral("ISC_PASSWORD"), p_Senha);
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(QStringLiteral(CRIABANCO_EXE), {p_Endereco});
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("criabanco não terminou");
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString::fromLocal8Bit(p.readAll()) + QStringLiteral(" (saída %1)").arg(p.exitCode());
+    return QString();
+}
+
+void CriaBancoLocal(const QString& p_Caminho)
+{
+    // One template per build of criabanco, shared by every test process.
+    const QString modelo = QStringLiteral(PASTA_BUILD_TESTES "/modelo_teste.fdb");
+    {
+        QLockFile trava(modelo + QStringLiteral(".lock"));
+        trava.setStaleLockTime(0);
+        ASSERT_TRUE(trava.lock());
+        const QFileInfo exe(QStringLiteral(CRIABANCO_EXE));
+        const QFileInfo mod(modelo);
+        if (!mod.exists() || mod.lastModified() < exe.lastModified()) {
+            QFile::remove(modelo);
+            const QString novo = modelo + QStringLiteral(".novo");
+            QFile::remove(novo);
+            const QString erro = ExecutaCriaBanco(novo);
+            ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+            ASSERT_TRUE(QFile::rename(novo, modelo));
+        }
+    }
+    QDir().mkpath(QFileInfo(p_Caminho).absolutePath());
+    QFile::remove(p_Caminho);
+    ASSERT_TRUE(QFile::copy(modelo, p_Caminho));
+    QFile::setPermissions(p_Caminho, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString ServidorTeste()
+{
+    return qEnvironmentVariable("CARTORIO_TESTE_SERVIDOR");
+}
+
+QString SenhaServidorTeste()
+{
+    return qEnvironmentVariable("CARTORIO_TESTE_SENHA");
+}
+
+QString PastaParaServidor()
+{
+    const QString pasta = QDir::tempPath() + QStringLiteral("/cartorio-servidor-testes");
+    QDir().mkpath(pasta);
+    QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
+    return pasta + '/';
+}
+
+}  // namespace BancoTeste
+
+void TTesteComBanco::SetUp()
+{
+    TApresentadorGravador::Global().Limpa();
+    m_Pasta = std::make_unique<TPastaProgramaTeste>();
+    m_Caminho = m_Pasta->Pasta() + QStringLiteral("dados/CARTORIO.FDB");
+    BancoTeste::CriaBancoLocal(m_Caminho);
+    m_Pasta->GravaArquivoEstacao(QString(), m_Caminho);
+    TFirebird::DefineEnderecoBanco(TFirebird::CARREGAR);
+}
+
+void TTesteComBanco::TearDown()
+{
+    TFirebird::DefineEnderecoBanco(QString());
+    m_Pasta.reset();
+}
+
+std::unique_ptr<TConexaoFirebird> TTesteComBanco::NovaConexao() const
+{
+    auto c = std::make_unique<TConexaoFirebird>();
+    TParametrosConexao p;
+    p.database = m_Caminho;
+    c->DefineParametros(p);
+    c->Abre();
+    return c;
+}
+
+QVariant TTesteComBanco::Escalar(const QString& p_Sql) const
+{
+    auto c = NovaConexao();
+    TComandoFirebird cmd(*c, p_Sql);
+    cmd.Executa();
+    return cmd.Valor(0);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// Test fixtures: a temporary program folder, and a fresh office database made
+// by criabanco from db/ (embedded, or on the Firebird server when a test asks
+// for it).
+#include "core/data/FbCliente.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// A temporary folder that is the program's folder while the object lives.
+class TPastaProgramaTeste {
+public:
+    TPastaProgramaTeste();
+    ~TPastaProgramaTeste();
+    QString Pasta() const;  // ends with "/"
+    // Writes the workstation file with [CLIENTE] SERVIDOR and BANCO.
+    void GravaArquivoEstacao(const QString& p_Servidor, const QString& p_Banco) const;
+
+private:
+    QTemporaryDir m_Dir;
+};
+
+namespace BancoTeste {
+// Runs criabanco for the address; the empty text on success, else its output.
+QString ExecutaCriaBanco(const QString& p_Endereco, const QString& p_Usuario = QString(),
+                         const QString& p_Senha = QString());
+
+// A fresh embedded database at p_Caminho, copied from a template made once
+// by criabanco.
+void CriaBancoLocal(const QString& p_Caminho);
+
+// The Firebird server for tests that need several processes on one database:
+// CARTORIO_TESTE_SERVIDOR names its host ("localhost"), and
+// CARTORIO_TESTE_SENHA the SYSDBA password. Empty when none is set.
+QString ServidorTeste();
+QString SenhaServidorTeste();
+// A folder the server's own user can create databases in.
+QString PastaParaServidor();
+}  // namespace BancoTeste
+
+// A test with its own program folder, a fresh embedded database, the
+// workstation file pointing at it and the connection address reset.
+class TTesteComBanco : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString CaminhoBanco() const { return m_Caminho; }
+    QString Pasta() const { return m_Pasta->Pasta(); }
+    // A new open connection to the test database.
+    std::unique_ptr<TConexaoFirebird> NovaConexao() const;
+    // The first column of the first row of a select.
+    QVariant Escalar(const QString& p_Sql) const;
+
+    std::unique_ptr<TPastaProgramaTeste> m_Pasta;
+    QString m_Caminho;
+};
