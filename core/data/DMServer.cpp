@@ -72,12 +72,13 @@ const std::vector<TDMServer::TProvedor>& TDMServer::ProvedoresPadrao()
     return lista;
 }
 
-TDMServer::TDMServer()
+TDMServer::TDMServer(bool p_MostraErroConexao)
     : m_Provedores(ProvedoresPadrao())
 {
     m_SQLConnectionServer.Fecha();
     if (!TFirebird::EnderecoBanco().isEmpty())
-        TFirebird::CriaConexao(m_SQLConnectionServer, QStringLiteral("ISO8859_1"), false, QString(), true);
+        TFirebird::CriaConexao(m_SQLConnectionServer, QStringLiteral("ISO8859_1"), false, QString(),
+                               p_MostraErroConexao);
 }
 
 TDMServer::~TDMServer()
