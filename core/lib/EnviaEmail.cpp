@@ -5,6 +5,7 @@
 #include "core/lib/FrmStatusEnvioEmail.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -198,6 +199,9 @@ bool TEnviaEmail::EnviarEmail(bool p_MostraStatus)
         m_FrmStatus->StcTxtAssunto->setText(Assunto);
         m_FrmStatus->show();
         Status(QStringLiteral("Conectando..."));
+        // Let the window be mapped before the send blocks the event loop;
+        // from then on it is repainted explicitly.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
 
     try {
