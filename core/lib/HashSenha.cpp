@@ -3,7 +3,7 @@
 #include <QCryptographicHash>
 
 namespace {
-// Part of the digest's format, not a secret.
+// Belongs to the digest's format; not a secret.
 const QString SAL = QStringLiteral("61759304812573046195827");
 const QString SUFIXO = QStringLiteral("64");
 }  // namespace
