@@ -42,6 +42,8 @@ bool ConverteImagensParaPDF(const QStringList& p_Imagens, const QString& p_Arqui
         QPainter pintor;
         if (!pintor.begin(&pdf))
             return false;
+        // Scanned pages keep every pixel: no JPEG re-compression.
+        pintor.setRenderHint(QPainter::LosslessImageRendering);
         for (qsizetype i = 0; i < imagens.size() && ok; ++i) {
             const QPageSize tamanho = TamanhoPagina(imagens[i]);
             if (i > 0) {
