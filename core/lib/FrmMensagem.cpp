@@ -307,6 +307,8 @@ void TFrmMensagem::FormShow()
     if (PnlMensagemChkBx->isHidden())
         altura -= ALTURA_CONFIRMACAO;
     resize(LARGURA, altura);
+    layout()->invalidate();
+    layout()->activate();
 
     // Centred on the main window, or on the screen when there is none.
     QRect area;

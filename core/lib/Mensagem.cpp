@@ -88,6 +88,11 @@ IApresentadorMensagem* ApresentadorMensagem()
     return &g_Terminal;
 }
 
+IApresentadorMensagem* ApresentadorTerminalMensagem()
+{
+    return &g_Terminal;
+}
+
 int ExibeMensagem(int p_Numero, const QString& p_Texto, int p_Flags, const QString& p_LegendaConfirmacao,
                   const QString& p_CaminhoArquivo, int p_IntervaloMs, const QStringList& p_Legendas,
                   int p_BotaoPadrao, bool p_CursorNormal)

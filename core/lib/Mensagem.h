@@ -79,3 +79,6 @@ void CaixaMensagemSistema(const QString& p_Texto, const QString& p_Titulo, int p
 // otherwise.
 void DefineApresentadorMensagem(IApresentadorMensagem* p_Apresentador);
 IApresentadorMensagem* ApresentadorMensagem();
+// The presenter that writes to the standard error and takes the default
+// answer (the standard one of processes without widgets).
+IApresentadorMensagem* ApresentadorTerminalMensagem();
