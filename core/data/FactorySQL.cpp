@@ -1,36 +1,15 @@
 #include "core/data/FactorySQL.h"
 
+#include "core/data/CursorEspera.h"
 #include "core/data/FbCliente.h"
 #include "core/data/Model.h"
 #include "core/lib/Mensagem.h"
 #include "core/lib/ScriptSql.h"
 
-#include <QCursor>
-#include <QGuiApplication>
-
 namespace {
 
 // The script of the process: used by the main thread only.
 QString g_Script;
-
-// The hourglass while the object lasts, when the program has a screen.
-class TCursorEspera {
-public:
-    TCursorEspera()
-        : m_Ativo(qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
-    {
-        if (m_Ativo)
-            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~TCursorEspera()
-    {
-        if (m_Ativo)
-            QGuiApplication::restoreOverrideCursor();
-    }
-
-private:
-    bool m_Ativo;
-};
 
 bool Contem(const QStringList& p_Lista, const QString& p_Nome)
 {

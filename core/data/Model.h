@@ -14,7 +14,7 @@
 
 class TComandoFirebird;
 class TConexaoFirebird;
-class TClientDataSet;
+class TDataSetMemoria;
 
 class TModel {
 public:
@@ -81,7 +81,7 @@ public:
 
     // Gives an empty dataset the fields of the select list that the class maps.
     static void CriaDataSetClasseDoObjeto(const TModel& p_Objeto, const QString& p_SQLSelect,
-                                          TClientDataSet& p_ClientDataSet);
+                                          TDataSetMemoria& p_ClientDataSet);
 
     // A new object of Source's class with its columns (not the calculated nor
     // the image ones, nor the detail lists); Source's SetOldValue gets it.
