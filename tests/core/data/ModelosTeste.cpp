@@ -1,7 +1,14 @@
 #include "tests/core/data/ModelosTeste.h"
 
+QStringList& ChamadasHooks()
+{
+    static QStringList chamadas;
+    return chamadas;
+}
+
 void TItemCTR::DefineGeneratorFinal()
 {
+    Registra("DefineGeneratorFinal");
     if (ID_ITEM <= 0)
         ID_ITEM = RetornaGenerator(*this, 1);
     for (const auto& s : SUBITENS)
@@ -10,6 +17,7 @@ void TItemCTR::DefineGeneratorFinal()
 
 void TPedidoCTR::DefineGeneratorFinal()
 {
+    Registra("DefineGeneratorFinal");
     if (ID_PEDIDO <= 0)
         ID_PEDIDO = RetornaGenerator(*this, 1);
     for (const auto& i : ITENS)

@@ -4,24 +4,41 @@
 // for text checks; the T_PEDIDO family is created by the database tests.
 #include "core/data/Model.h"
 
-// Hooks that answer yes and count their calls, and the search SELECT parts.
+// Every hook call of the test classes, as "Hook TABLE OPERATION".
+QStringList& ChamadasHooks();
+
+// Hooks that answer yes (PodeGravar as told) and record their calls.
 class TModeloTeste : public TModel {
 public:
     bool podeGravar = true;
     int chamadasPodeGravar = 0;
     QString ultimaOperacao;
-    int geradorFinal = 0;  // value DefineGeneratorFinal gives the key (0: none)
     TModel* copiaRecebida = nullptr;
 
     bool PodeGravar(const QString& p_Operacao) override
     {
         ++chamadasPodeGravar;
         ultimaOperacao = p_Operacao;
+        Registra("PodeGravar", p_Operacao);
         return podeGravar;
     }
-    void DefineGeneratorFinal() override {}
-    bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
-    void SetOldValue(TModel& p_Copia) override { copiaRecebida = &p_Copia; }
+    void DefineGeneratorFinal() override { Registra("DefineGeneratorFinal"); }
+    bool ValidaRegrasNivelSeguranca(const QString& p_Operacao) override
+    {
+        Registra("ValidaRegrasNivelSeguranca", p_Operacao);
+        return true;
+    }
+    void SetOldValue(TModel& p_Copia) override
+    {
+        Registra("SetOldValue");
+        copiaRecebida = &p_Copia;
+    }
+
+protected:
+    void Registra(const QString& p_Hook, const QString& p_Operacao = QString())
+    {
+        ChamadasHooks() << (p_Hook + ' ' + Mapa().NomeTabela() + ' ' + p_Operacao).trimmed();
+    }
 };
 
 class TCidadeCTR : public TModeloTeste {
