@@ -36,7 +36,7 @@ qint64 TValor<qint64>::DeVariant(const QVariant& v)
     }
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
         return qint64(std::trunc(v.toDouble()));
-    if (v.canConvert<TNumeroEscalado>() && v.typeId() == QMetaType::fromType<TNumeroEscalado>().id()) {
+    if (v.typeId() == QMetaType::fromType<TNumeroEscalado>().id()) {
         TNumeroEscalado e = v.value<TNumeroEscalado>();
         while (e.escala-- > 0)
             e.valor /= 10;
@@ -59,6 +59,10 @@ double TValor<double>::DeVariant(const QVariant& v)
     }
     if (v.typeId() == QMetaType::fromType<Currency>().id())
         return v.value<Currency>().ParaDouble();
+    if (v.typeId() == QMetaType::fromType<TNumeroEscalado>().id()) {
+        const TNumeroEscalado e = v.value<TNumeroEscalado>();
+        return double(e.valor) / std::pow(10.0, e.escala);
+    }
     const double d = v.toDouble(&ok);
     return ok ? d : 0;
 }

@@ -23,7 +23,8 @@
 // objects (TManyValuedAssociation, not required, mapped by the named column).
 //
 // Member types: int, qint64, double, bool, QString, TDateTime, Currency and
-// QImage (ftTypedBinary columns).
+// QImage (ftTypedBinary columns). One declaration per line. A mapped class
+// derives from TModel or from a helper class that maps nothing.
 #include "core/data/AtributosMapeamento.h"
 #include "core/lib/DataHora.h"
 #include "core/lib/Moeda.h"
@@ -245,10 +246,13 @@ private:
     TMapaClasse m_Mapa;
 };
 
-// Positions of the declarations inside a class: a later declaration's
-// position derives from every earlier one, so the chain of declarations is
-// walked from the last back to the first and recorded first to last.
-inline constexpr int LIMITE_PROPRIEDADES_MAPA = 400;
+// Positions of the declarations inside a class, by their line below the
+// MAPEAMENTO line (the same in every file that includes the class): a later
+// declaration's position derives from every earlier one, so the chain of
+// declarations is walked from the last back to the first and recorded first
+// to last. Hence one declaration per line, and a class's declarations within
+// LIMITE_PROPRIEDADES_MAPA lines of its MAPEAMENTO.
+inline constexpr int LIMITE_PROPRIEDADES_MAPA = 800;
 template <int N>
 struct TPosicaoMapa : TPosicaoMapa<N - 1> {};
 template <>
@@ -257,7 +261,7 @@ struct TPosicaoMapa<0> {};
 #define MAPEAMENTO(Classe, NomeTabela)                                                                  \
 public:                                                                                                 \
     using TClasseMapeada_ = Classe;                                                                     \
-    static constexpr int BaseMapa_ = __COUNTER__;                                                       \
+    static constexpr int BaseMapa_ = __LINE__;                                                       \
     static void MapeiaPropriedade_(TConstrutorMapa&, TPosicaoMapa<0>) {}                                \
     static const TMapaClasse& MapaDaClasse()                                                            \
     {                                                                                                   \
@@ -271,7 +275,7 @@ public:                                                                         
     static_assert(true)
 
 #define DECLARACAO_MAPA_(N, Registro)                                                                   \
-    static_assert(N - BaseMapa_ < LIMITE_PROPRIEDADES_MAPA, "too many declarations in one class");    \
+    static_assert(N - BaseMapa_ < LIMITE_PROPRIEDADES_MAPA, "declaration too far below MAPEAMENTO");    \
     static void MapeiaPropriedade_(TConstrutorMapa& c_, TPosicaoMapa<N - BaseMapa_>)                    \
     {                                                                                                   \
         MapeiaPropriedade_(c_, TPosicaoMapa<N - BaseMapa_ - 1>{});                                      \
@@ -279,27 +283,27 @@ public:                                                                         
     }                                                                                                   \
     static_assert(true)
 
-#define CAMPO(Tipo, Nome, ...) CAMPO_MAPA_(__COUNTER__, Tipo, Nome, __VA_ARGS__)
+#define CAMPO(Tipo, Nome, ...) CAMPO_MAPA_(__LINE__, Tipo, Nome, __VA_ARGS__)
 #define CAMPO_MAPA_(N, Tipo, Nome, ...) \
     Tipo Nome{};                        \
     DECLARACAO_MAPA_(N, c_.Coluna(#Nome, &TClasseMapeada_::Nome, TCampo(QStringLiteral(#Nome), __VA_ARGS__)))
 
-#define PROPRIEDADE(Tipo, Nome) PROPRIEDADE_MAPA_(__COUNTER__, Tipo, Nome)
+#define PROPRIEDADE(Tipo, Nome) PROPRIEDADE_MAPA_(__LINE__, Tipo, Nome)
 #define PROPRIEDADE_MAPA_(N, Tipo, Nome) \
     Tipo Nome{};                         \
     DECLARACAO_MAPA_(N, c_.Valor(#Nome, &TClasseMapeada_::Nome))
 
-#define DETALHES(TipoDetalhe, Nome, MappedBy) DETALHES_MAPA_(__COUNTER__, TipoDetalhe, Nome, MappedBy)
+#define DETALHES(TipoDetalhe, Nome, MappedBy) DETALHES_MAPA_(__LINE__, TipoDetalhe, Nome, MappedBy)
 #define DETALHES_MAPA_(N, TipoDetalhe, Nome, MappedBy) \
     TListaDetalhes<TipoDetalhe> Nome;                  \
     DECLARACAO_MAPA_(N, c_.Detalhes(#Nome, &TClasseMapeada_::Nome, MappedBy))
 
-#define GENERATOR(Nome, NomeGenerator) GENERATOR_MAPA_(__COUNTER__, Nome, NomeGenerator)
+#define GENERATOR(Nome, NomeGenerator) GENERATOR_MAPA_(__LINE__, Nome, NomeGenerator)
 #define GENERATOR_MAPA_(N, Nome, NomeGenerator)                                        \
     DECLARACAO_MAPA_(N, (void)&TClasseMapeada_::Nome;                                   \
                      c_.Atributo(#Nome, std::make_shared<const TGenerator>(QStringLiteral(NomeGenerator))))
 
-#define CHAVE_PRIMARIA(Nome, Colunas) CHAVE_PRIMARIA_MAPA_(__COUNTER__, Nome, Colunas)
+#define CHAVE_PRIMARIA(Nome, Colunas) CHAVE_PRIMARIA_MAPA_(__LINE__, Nome, Colunas)
 #define CHAVE_PRIMARIA_MAPA_(N, Nome, Colunas)                                         \
     DECLARACAO_MAPA_(N, (void)&TClasseMapeada_::Nome;                                   \
                      c_.Atributo(#Nome, std::make_shared<const TChavePrimaria>(QStringLiteral(Colunas))))
