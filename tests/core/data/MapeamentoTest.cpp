@@ -1,3 +1,4 @@
+#include "core/data/FbCliente.h"
 #include "tests/core/data/ModelosTeste.h"
 
 #include <gtest/gtest.h>
@@ -118,6 +119,38 @@ TEST(Mapeamento, AnyPropertyIsReadAndWrittenByName)
     // Text that is no number gives 0, as a load does.
     p.DefineValor("ID_PEDIDO", QString("12a"));
     EXPECT_EQ(p.ID_PEDIDO, 0);
+}
+
+TEST(Mapeamento, RawDatabaseValuesIntoEachMemberType)
+{
+    const QVariant escalado = QVariant::fromValue(TNumeroEscalado{123456, 2});  // NUMERIC 1234.56
+    TValoresCTR v;
+    v.DefineValor("VALOR", escalado);
+    v.DefineValor("TAXA", escalado);
+    v.DefineValor("QTDE", escalado);
+    v.DefineValor("NOME", 42);
+    EXPECT_EQ(v.VALOR, Currency::DeBruto(12345600));
+    EXPECT_DOUBLE_EQ(v.TAXA, 1234.56);
+    EXPECT_EQ(v.QTDE, 1234);
+    EXPECT_EQ(v.NOME, "42");
+
+    const struct {
+        QVariant bruto;
+        TDateTime esperado;
+    } datas[] = {
+        {QDate(2015, 3, 5), TDateTime::DeData(QDate(2015, 3, 5))},
+        {QTime(8, 15), TDateTime::DeHora(QTime(8, 15))},
+        {QDateTime(QDate(2015, 3, 5), QTime(14, 30)), TDateTime::DeDataEHora(QDate(2015, 3, 5), QTime(14, 30))},
+        {QString("05/03/2015 14:30:00"), TDateTime::DeDataEHora(QDate(2015, 3, 5), QTime(14, 30))},
+        {QString("08:15"), TDateTime::DeHora(QTime(8, 15))},
+        {QString("não é data"), TDateTime()},
+        {QVariant(), TDateTime()},
+    };
+    for (const auto& k : datas) {
+        v.DATA = TDateTime(1.5);
+        v.DefineValor("DATA", k.bruto);
+        EXPECT_EQ(v.DATA, k.esperado) << k.bruto.toString().toStdString();
+    }
 }
 
 TEST(Mapeamento, MappingQuestions)
