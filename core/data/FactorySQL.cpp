@@ -5,6 +5,7 @@
 #include "core/data/Model.h"
 #include "core/lib/Mensagem.h"
 #include "core/lib/ScriptSql.h"
+#include "core/lib/Texto.h"
 
 namespace {
 
@@ -165,14 +166,13 @@ QString TFactorySQL::RetornaScript()
 
 QString TFactorySQL::QuotedStr(const QString& p_Valor)
 {
-    QString v = p_Valor;
-    v.replace(QLatin1Char('\''), QStringLiteral("''"));
+    QString v = ::QuotedStr(p_Valor);
     // Cut every separator after its fourth character, between two literals.
     const QString sep = SeparadorScript();
     const qsizetype meio = sep.size() / 2;
     for (qsizetype i = v.indexOf(sep); i >= 0; i = v.indexOf(sep, i + meio))
         v.insert(i + meio, QStringLiteral("' || '"));
-    return QLatin1Char('\'') + v + QLatin1Char('\'');
+    return v;
 }
 
 QString TFactorySQL::TextoDataHora(TDateTime p_Valor)
