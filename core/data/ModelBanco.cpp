@@ -1,5 +1,6 @@
 // TModel's operations that reach the database: the script, loading, key
 // numbers from generators and datasets shaped like a class.
+#include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FactorySQL.h"
@@ -97,7 +98,10 @@ int TModel::RetornaGenerator(const TModel& pObjeto, int pIncremento, const QStri
         CaixaMensagemSistema(QStringLiteral("Generator inexistente: "), QStringLiteral("DUXOR"), 0);
         return 0;
     }
-    // A server module of its own for the call, as every server call makes.
+    if (TDMClient* cliente = DMClient())
+        return int(cliente->RetornaGenerator(g->Generator(), pIncremento));
+    // Without the client data module (tools, tests): what its wrapper does,
+    // a server module of its own for the call.
     TDMServer servidor;
     return int(servidor.RetornaValorGenerator(g->Generator(), pIncremento));
 }

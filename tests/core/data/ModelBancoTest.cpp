@@ -1,5 +1,6 @@
 // A master with two levels of details saved, loaded, changed and deleted
 // through TModel and the SQL factory on a real embedded database.
+#include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FactorySQL.h"
@@ -374,9 +375,16 @@ TEST_F(ModelBanco, HooksInTheirOrder)
 TEST_F(ModelBanco, GeneratorsAndTheRefusalOfAKeyZero)
 {
     TPedidoCTR p;
-    EXPECT_EQ(TModel::RetornaGenerator(p, 0), 100);  // current value
-    EXPECT_EQ(TModel::RetornaGenerator(p, 1), 101);
+    {
+        // Through the client data module's wrapper when there is one.
+        TDMClient cliente;
+        DefineDMClient(&cliente);
+        EXPECT_EQ(TModel::RetornaGenerator(p, 0), 100);  // current value
+        EXPECT_EQ(TModel::RetornaGenerator(p, 1), 101);
+        DefineDMClient(nullptr);
+    }
     EXPECT_EQ(TModel::RetornaGenerator(p, 0), 101);
+    EXPECT_EQ(TModel::RetornaGenerator(p, 1), 102);
 
     TSubItemCTR semGerador;
     EXPECT_EQ(TModel::RetornaGenerator(semGerador, 1), 0);
