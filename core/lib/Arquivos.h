@@ -1,0 +1,18 @@
+#pragma once
+// The program's folder, INI values and moving a file without overwriting.
+#include <QString>
+
+// The folder of the running program, with its trailing separator.
+QString PastaAplicacao();
+
+// A key's text value of an INI file (Latin-1, names without case), or the
+// default when the file, section or key is missing.
+QString LeIni(const QString& p_Arquivo, const QString& p_Secao, const QString& p_Chave, const QString& p_Padrao);
+// Writes the value at once; false when the file could not be written.
+bool GravaIni(const QString& p_Arquivo, const QString& p_Secao, const QString& p_Chave, const QString& p_Valor);
+
+// Moves (renames) the file; when the target exists, "_1", "_2" ... goes
+// before the target's extension (at the end of a name without one) until the
+// name is free. An existing file is never overwritten. False when the move
+// failed.
+bool MoveArquivoNomeUnico(const QString& p_Origem, const QString& p_Destino);
