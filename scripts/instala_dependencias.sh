@@ -6,11 +6,11 @@ PACOTES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
-  libcurl4-openssl-dev libzip-dev libqrencode-dev
+  libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server python3-aiosmtpd openssl xvfb)
+  PACOTES+=(firebird3.0-server python3-aiosmtpd openssl xvfb poppler-utils)
 fi
 
 faltam=()

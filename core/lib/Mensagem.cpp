@@ -1,5 +1,8 @@
 #include "core/lib/Mensagem.h"
 
+#include "core/lib/FrmMensagem.h"
+
+#include <QApplication>
 #include <QMutex>
 
 #include <cstdio>
@@ -12,10 +15,11 @@ class TApresentadorTerminal : public IApresentadorMensagem {
 public:
     int Apresenta(const TPedidoMensagem& p) override
     {
+        const QString texto = MensagemPorCodigo(p.numero) + p.texto;
         if (p.numero != 0)
-            std::fprintf(stderr, "[%d] %s\n", p.numero, p.texto.toLocal8Bit().constData());
+            std::fprintf(stderr, "[%d] %s\n", p.numero, texto.toLocal8Bit().constData());
         else
-            std::fprintf(stderr, "%s\n", p.texto.toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", texto.toLocal8Bit().constData());
         return RespostaPadrao(p);
     }
     void CaixaSistema(const QString& p_Texto, const QString& p_Titulo, int) override
@@ -30,9 +34,36 @@ IApresentadorMensagem* g_Apresentador = nullptr;
 
 }  // namespace
 
+QString MensagemPorCodigo(int p_Numero)
+{
+    switch (p_Numero) {
+    case 114: return QStringLiteral("\r\nData inicial não informada ou não é uma data válida.");
+    case 115: return QStringLiteral("\r\nData final não informada ou não é uma data válida.");
+    case 116: return QStringLiteral("\r\nData inicial é maior que a data atual.");
+    case 117: return QStringLiteral("\r\nData final é maior que a data atual.");
+    case 118: return QStringLiteral("\r\nData inicial é maior que a data final.");
+    default: return QString();
+    }
+}
+
+void DecompoeFlags(int p_Flags, int& p_Icone, int& p_CodigoBotoes)
+{
+    for (const int icone : {MSG_INFORMACAO, MSG_AVISO, MSG_PERGUNTA, MSG_ERRO}) {
+        if (p_Flags >= icone) {
+            p_Icone = icone;
+            p_CodigoBotoes = p_Flags - icone;
+            return;
+        }
+    }
+    p_Icone = MSG_ERRO;
+    p_CodigoBotoes = p_Flags;
+}
+
 int RespostaPadrao(const TPedidoMensagem& p)
 {
-    switch (p.flags % 16) {
+    int icone = 0, codigo = 0;
+    DecompoeFlags(p.flags, icone, codigo);
+    switch (codigo) {
     case MSG_OK_CANCELAR: return p.botaoPadrao == 0 ? RESP_OK : RESP_CANCELAR;
     case MSG_SIM_NAO_CANCELAR: return p.botaoPadrao == 0 ? RESP_SIM : p.botaoPadrao == 256 ? RESP_NAO : RESP_CANCELAR;
     case MSG_SIM_NAO: return p.botaoPadrao == 0 ? RESP_SIM : RESP_NAO;
@@ -50,7 +81,16 @@ void DefineApresentadorMensagem(IApresentadorMensagem* p_Apresentador)
 IApresentadorMensagem* ApresentadorMensagem()
 {
     QMutexLocker l(&g_Trava);
-    return g_Apresentador ? g_Apresentador : &g_Terminal;
+    if (g_Apresentador)
+        return g_Apresentador;
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return ApresentadorFormularioMensagem();
+    return &g_Terminal;
+}
+
+IApresentadorMensagem* ApresentadorTerminalMensagem()
+{
+    return &g_Terminal;
 }
 
 int ExibeMensagem(int p_Numero, const QString& p_Texto, int p_Flags, const QString& p_LegendaConfirmacao,

@@ -28,6 +28,13 @@ enum : int {
     RESP_CONFIRMADO = 10,
 };
 
+// Default button: the first, second or third button of the set.
+enum : int {
+    MSG_BOTAO_PADRAO_1 = 0,
+    MSG_BOTAO_PADRAO_2 = 256,
+    MSG_BOTAO_PADRAO_3 = 512,
+};
+
 struct TPedidoMensagem {
     int numero = 0;
     QString texto;
@@ -54,11 +61,24 @@ int ExibeMensagem(int p_Numero, const QString& p_Texto, int p_Flags = MSG_ERRO,
                   int p_IntervaloMs = 0, const QStringList& p_Legendas = QStringList(), int p_BotaoPadrao = 0,
                   bool p_CursorNormal = true);
 
+// The fixed text of a numbered message (put in front of the caller's text),
+// or empty.
+QString MensagemPorCodigo(int p_Numero);
+
+// Splits the flags into the icon (MSG_ERRO when none is given) and the
+// button-set code that is left.
+void DecompoeFlags(int p_Flags, int& p_Icone, int& p_CodigoBotoes);
+
 // The answer of the message's default button.
 int RespostaPadrao(const TPedidoMensagem& p_Pedido);
 
 void CaixaMensagemSistema(const QString& p_Texto, const QString& p_Titulo, int p_Icone);
 
-// Installs the presenter (not owned); nullptr goes back to the terminal one.
+// Installs the presenter (not owned); nullptr goes back to the standard one:
+// the message form when the process has a widgets application, the terminal
+// otherwise.
 void DefineApresentadorMensagem(IApresentadorMensagem* p_Apresentador);
 IApresentadorMensagem* ApresentadorMensagem();
+// The presenter that writes to the standard error and takes the default
+// answer (the standard one of processes without widgets).
+IApresentadorMensagem* ApresentadorTerminalMensagem();

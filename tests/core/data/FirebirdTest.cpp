@@ -59,7 +59,7 @@ TEST(EnderecoBanco, NoConnectionFileEndsTheProgram)
 {
     TPastaProgramaTeste pasta;
     TFirebird::DefineEnderecoBanco(QString());
-    DefineApresentadorMensagem(nullptr);  // the terminal presenter writes to stderr
+    DefineApresentadorMensagem(ApresentadorTerminalMensagem());  // writes to stderr
     TConexaoFirebird con;
     EXPECT_EXIT(TFirebird::CriaConexao(con, "ISO8859_1", false, QString(), true), ::testing::ExitedWithCode(1),
                 "DUXOR: Arquivo de conexão não localizado\\.");
