@@ -4,6 +4,7 @@
 #include "core/data/RelogioPrograma.h"
 #include "core/data/TransacoesBancoDados.h"
 #include "core/lib/Mensagem.h"
+#include "core/lib/ScriptSql.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -20,6 +21,14 @@ const QString SQL_ATOS_REALIZADOS = QStringLiteral(
     "JOIN ESCREVENTE E ON (M.CODESCREVENTE = E.CODESCREVENTE)\r\n"
     "LEFT JOIN SELO_MOVIMENTO SM ON (M.ID_MOVIMENTO = SM.ID_MOVIMENTO)\r\n"
     "LEFT JOIN SELO_ESTOQUE S ON (SM.ID_SELO = S.ID_SELO)");
+
+// A text value as an SQL literal: in single quotes, each one inside doubled.
+QString TextoSql(const QString& p_Valor)
+{
+    QString r = p_Valor;
+    r.replace('\'', QStringLiteral("''"));
+    return '\'' + r + '\'';
+}
 
 // A generator name that may stand in SQL as it is: a plain identifier.
 bool IdentificadorValido(const QString& p_Nome)
@@ -72,12 +81,13 @@ const std::vector<TDMServer::TProvedor>& TDMServer::ProvedoresPadrao()
     return lista;
 }
 
-TDMServer::TDMServer()
+TDMServer::TDMServer(bool p_MostraErroConexao)
     : m_Provedores(ProvedoresPadrao())
 {
     m_SQLConnectionServer.Fecha();
     if (!TFirebird::EnderecoBanco().isEmpty())
-        TFirebird::CriaConexao(m_SQLConnectionServer, QStringLiteral("ISO8859_1"), false, QString(), true);
+        TFirebird::CriaConexao(m_SQLConnectionServer, QStringLiteral("ISO8859_1"), false, QString(),
+                               p_MostraErroConexao);
 }
 
 TDMServer::~TDMServer()
@@ -263,14 +273,25 @@ bool TDMServer::GravaConfiguracao(const QString& p_Maquina, const QString& p_Ide
 {
     if (p_Maquina.isEmpty() || p_Identificador.isEmpty() || p_Parametro.isEmpty())
         return false;
-    // Values travel as parameters, so a value holding the script separator
-    // cannot split the statement.
-    TComandoFirebird cmd(m_SQLConnectionServer,
-                         QStringLiteral("UPDATE OR INSERT INTO CONFIGURACAO ( MAQUINA, IDENTIFICADOR, PARAMETRO, "
-                                        "CONTEUDO) VALUES (?, ?, ?, ?) MATCHING (MAQUINA, IDENTIFICADOR, PARAMETRO)"));
+    const QString inicio = QStringLiteral("UPDATE OR INSERT INTO CONFIGURACAO ( MAQUINA, IDENTIFICADOR, PARAMETRO, "
+                                          "CONTEUDO) VALUES (");
+    const QString fim = QStringLiteral(") MATCHING (MAQUINA, IDENTIFICADOR, PARAMETRO)");
+    const QStringList valores = {p_Maquina, p_Identificador, p_Parametro, p_Conteudo};
+    bool temSeparador = false;
+    for (const QString& v : valores)
+        temSeparador = temSeparador || v.contains(SeparadorScript());
+    if (!temSeparador) {
+        QStringList citados;
+        for (const QString& v : valores)
+            citados << TextoSql(v);
+        return DMS_ExecutaScriptNoBanco(inicio + citados.join(QStringLiteral(", ")) + fim, true) ==
+               TTransacoesBancoDados::RESPOSTA_OK;
+    }
+    // A value holding the script separator would split the statement: it
+    // travels as a parameter of a prepared statement instead.
+    TComandoFirebird cmd(m_SQLConnectionServer, inicio + QStringLiteral("?, ?, ?, ?") + fim);
     cmd.DefineParametros({p_Maquina, p_Identificador, p_Parametro, p_Conteudo});
-    const QString resposta = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(QString(), m_SQLConnectionServer,
-                                                                             {&cmd}, true);
+    const QString resposta = DMS_ExecutaScriptNoBanco(QString(), {&cmd}, true);
     if (resposta != TTransacoesBancoDados::RESPOSTA_OK) {
         ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + resposta, MSG_ERRO);
         return false;

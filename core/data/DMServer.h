@@ -19,8 +19,8 @@ class TDMServer : public IProvedorDados {
 public:
     // The connection is closed first; when the database address is known
     // (TFirebird::EnderecoBanco() not empty) it is connected at once, with
-    // the error notice on.
-    TDMServer();
+    // the error notice on (or off, for callers whose failures are silent).
+    explicit TDMServer(bool p_MostraErroConexao = true);
     ~TDMServer() override;
     TDMServer(const TDMServer&) = delete;
     TDMServer& operator=(const TDMServer&) = delete;

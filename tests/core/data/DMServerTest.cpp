@@ -8,6 +8,11 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <latch>
+#include <set>
+#include <thread>
+
 namespace {
 
 class DMServerTest : public TTesteComBanco {
@@ -199,7 +204,58 @@ TEST_F(DMServerTest, Configuracao)
     // A write the database refuses shows the executor's answer.
     EXPECT_FALSE(servidor.GravaConfiguracao(QString(101, 'M'), "X", "Y", "Z"));
     ASSERT_EQ(Gravador().mensagens.size(), 1);
-    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith(QStringLiteral("Erro inesperado.\r\n")));
+    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith(QStringLiteral("Erro inesperado.\r\nErro ao executar Script")));
+    EXPECT_TRUE(Gravador().mensagens[0].texto.contains(QStringLiteral("truncation"))) << Gravador().mensagens[0].texto.toStdString();
+}
+
+// Several connections at once, as several workstations: every counter value
+// is handed out once, and exactly one of those racing for a lock gets it.
+TEST_F(DMServerTest, GeraCodigoESemaforoSaoAtomicos)
+{
+    constexpr int FIOS = 4;
+    constexpr int VALORES = 50;
+    std::vector<std::vector<qint64>> obtidos(FIOS);
+    {
+        std::vector<std::thread> fios;
+        std::latch largada(FIOS);
+        for (int f = 0; f < FIOS; ++f)
+            fios.emplace_back([&, f] {
+                auto c = NovaConexao();
+                largada.arrive_and_wait();
+                for (int i = 0; i < VALORES; ++i) {
+                    TComandoFirebird cmd(*c, QStringLiteral("SELECT NOVO FROM GERACODIGO('CONCORRIDO', 1)"));
+                    cmd.Executa();
+                    obtidos[f].push_back(cmd.Valor(0).toLongLong());
+                }
+            });
+        for (auto& t : fios)
+            t.join();
+    }
+    std::set<qint64> todos;
+    for (const auto& v : obtidos)
+        todos.insert(v.begin(), v.end());
+    EXPECT_EQ(todos.size(), size_t(FIOS * VALORES));
+    EXPECT_EQ(*todos.rbegin(), qint64(FIOS * VALORES));
+
+    for (int rodada = 0; rodada < 10; ++rodada) {
+        std::vector<QString> respostas(FIOS);
+        std::vector<std::thread> fios;
+        std::latch largada(FIOS);
+        for (int f = 0; f < FIOS; ++f)
+            fios.emplace_back([&, f] {
+                auto c = NovaConexao();
+                TComandoFirebird cmd(*c, QStringLiteral("SELECT RETORNO FROM SP_SEMAFORO('1', ?, 'SEL')"));
+                cmd.DefineParametros({QStringLiteral("PC%1").arg(f)});
+                largada.arrive_and_wait();
+                cmd.Executa();
+                respostas[f] = cmd.Valor(0).toString();
+            });
+        for (auto& t : fios)
+            t.join();
+        EXPECT_EQ(std::count(respostas.begin(), respostas.end(), QStringLiteral("1")), 1) << rodada;
+        EXPECT_EQ(std::count(respostas.begin(), respostas.end(), QStringLiteral("N")), FIOS - 1) << rodada;
+        NovaConexao()->Executa(QStringLiteral("DELETE FROM SEMAFORO"));
+    }
 }
 
 TEST_F(DMServerTest, DataHoraDoServidor)

@@ -1,0 +1,308 @@
+#include "core/data/DMClient.h"
+
+#include "core/data/DMServer.h"
+#include "core/data/RelogioPrograma.h"
+#include "core/lib/Mensagem.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLocale>
+#include <QStandardItemModel>
+#include <QThread>
+
+#include <atomic>
+
+namespace {
+
+TDMClient* g_DMClient = nullptr;
+TDMClient::TGravaLog g_GravaLog;
+std::function<void()> g_FimAplicacao;
+std::atomic<int> g_IntervaloSemaforoMs{1000};
+
+void Log(const QString& p_Texto, bool p_Sempre = false)
+{
+    if (g_GravaLog)
+        g_GravaLog(p_Texto, p_Sempre);
+}
+
+void PedeFimAplicacao()
+{
+    if (g_FimAplicacao) {
+        g_FimAplicacao();
+        return;
+    }
+    if (QCoreApplication* app = QCoreApplication::instance())
+        QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+QString MensagemDe(const std::exception& e)
+{
+    if (const auto* f = dynamic_cast<const EFirebird*>(&e))
+        return f->Mensagem();
+    if (const auto* d = dynamic_cast<const EDataSetMemoria*>(&e))
+        return d->Mensagem();
+    return QString::fromLocal8Bit(e.what());
+}
+
+TDMServer& ServidorPrincipal()
+{
+    TDMServer* s = DMServer();
+    if (!s)
+        throw EDataSetMemoria(QStringLiteral("Módulo servidor não criado."));
+    if (!s->ConexaoLocalAtiva())
+        s->AbreConexaoLocal();
+    return *s;
+}
+
+}  // namespace
+
+TDMClient* DMClient()
+{
+    return g_DMClient;
+}
+
+void DefineDMClient(TDMClient* p_Cliente)
+{
+    g_DMClient = p_Cliente;
+}
+
+void TDMClient::DefineGravaLog(TGravaLog p_GravaLog)
+{
+    g_GravaLog = std::move(p_GravaLog);
+}
+
+void TDMClient::DefineFimAplicacao(std::function<void()> p_Fim)
+{
+    g_FimAplicacao = std::move(p_Fim);
+}
+
+void TDMClient::DefineIntervaloSemaforoMs(int p_Ms)
+{
+    g_IntervaloSemaforoMs = p_Ms;
+}
+
+TDMClient::TDMClient()
+{
+    // Brazilian formats: dd/MM/yyyy, decimal comma, thousands dot.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
+
+TDMClient::~TDMClient()
+{
+    LiberaServidorTemporario();
+    if (g_DMClient == this)
+        g_DMClient = nullptr;
+}
+
+// ------------------------------------------------------------------ datasets
+
+QString TDMClient::RetornaTabelaDoSelect(const QString& p_SQL)
+{
+    QString texto = p_SQL.trimmed().toUpper().left(1000);
+    const QString de = QStringLiteral(" FROM ");
+    for (qsizetype i = texto.indexOf(de); i >= 0; i = texto.indexOf(de))
+        texto = texto.mid(i + de.size());
+    texto = texto.left(100).trimmed().toUpper();
+    const qsizetype branco = texto.indexOf(' ');
+    if (branco >= 0)
+        texto = texto.left(branco);
+    return texto;
+}
+
+std::unique_ptr<TDataSetMemoria> TDMClient::GetClientDataSet(const QString& p_SQL, const QString& p_ServerClassName,
+                                                             const QString& p_ProviderName, bool,
+                                                             bool p_AborarSistema)
+{
+    Log(QStringLiteral("GetClientDataSet - 1.Início"));
+    QString provedor;
+    if (p_ServerClassName.isEmpty())
+        provedor = QStringLiteral("DSPConsultaPadrao");
+    else if (!p_ProviderName.isEmpty())
+        provedor = p_ProviderName;
+    else
+        provedor = QStringLiteral("DSP_") + RetornaTabelaDoSelect(p_SQL);
+
+    auto ds = std::make_unique<TDataSetMemoria>();
+    try {
+        ds->DefineServidor(&ServidorPrincipal());
+        Log(QStringLiteral("GetClientDataSet - 2.Remote Server Definido = ") + TDMServer::NOME_CONEXAO_LOCAL +
+            QStringLiteral("\r\n") + QStringLiteral("GetClientDataSet - 3.Abrir consulta com o seguinte SQL = ") +
+            p_SQL + QStringLiteral(" --> ProviderName=") + provedor);
+        ds->DefineNomeProvedor(provedor);
+        ds->DefineTextoComando(p_SQL);
+        ds->Abre();
+        Log(QStringLiteral("GetClientDataSet - 4.Consulta aberta com sucesso - FIM"));
+        return ds;
+    } catch (const std::exception& e) {
+        const QString msg = MensagemDe(e);
+        ExibeMensagem(0, QStringLiteral("Erro ao abrir consulta:\r\n") + p_SQL + QStringLiteral("\r\n") + msg, MSG_ERRO);
+        Log(QStringLiteral("GetClientDataSet - 3a.ERRO ") + msg, true);
+        if (p_AborarSistema) {
+            ExibeMensagem(0, QStringLiteral("O Sistema será finalizado."), MSG_ERRO);
+            PedeFimAplicacao();
+        }
+    }
+    return nullptr;
+}
+
+void TDMClient::SetRemoteServer(TDataSetMemoria& p_ClientDataSet, int p_Provider)
+{
+    p_ClientDataSet.Fecha();
+    p_ClientDataSet.DefineServidor(&ServidorPrincipal());
+    if (p_Provider >= 0 && p_Provider <= 4)
+        p_ClientDataSet.DefineNomeProvedor(QStringLiteral("DSPConsulta%1").arg(p_Provider + 1));
+}
+
+std::unique_ptr<TDataSetMemoria> TDMClient::AbreNoServidor(const QString& p_Sql, const QString& p_Provedor)
+{
+    auto ds = std::make_unique<TDataSetMemoria>();
+    ds->DefineServidor(&ServidorPrincipal());
+    ds->DefineNomeProvedor(p_Provedor);
+    ds->DefineTextoComando(p_Sql);
+    ds->Abre();
+    return ds;
+}
+
+bool TDMClient::CarregaTabelaComboBox(QComboBox& p_ObjComboBox, const QString& p_Select,
+                                      const QString& p_DisplayInicial, bool p_CarregarSePreenchido)
+{
+    if (!p_CarregarSePreenchido && p_ObjComboBox.count() > 0) {
+        p_ObjComboBox.setCurrentIndex(0);
+        return true;
+    }
+    p_ObjComboBox.clear();
+    auto ds = AbreNoServidor(p_Select, QStringLiteral("DSPCarregaCombo"));
+    p_ObjComboBox.addItem(p_DisplayInicial, -1);
+    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
+        p_ObjComboBox.addItem(ds->Campo(0).ComoTexto(), ds->Campo(1).ComoInteiro());
+    p_ObjComboBox.setCurrentIndex(0);
+    return true;
+}
+
+bool TDMClient::CarregaListaCheckComboBox(QComboBox& p_ObjCheckComboBox, const QString& p_Select, const QString&,
+                                          bool p_CarregarSePreenchido, bool p_CriarBotao_Select_Todos)
+{
+    if (p_CarregarSePreenchido || p_ObjCheckComboBox.count() == 0) {
+        auto* modelo = qobject_cast<QStandardItemModel*>(p_ObjCheckComboBox.model());
+        if (!modelo) {
+            modelo = new QStandardItemModel(&p_ObjCheckComboBox);
+            p_ObjCheckComboBox.setModel(modelo);
+        }
+        modelo->clear();
+        auto ds = AbreNoServidor(p_Select, QStringLiteral("DSPCarregaCombo"));
+        if (!ds->Vazio() && p_CriarBotao_Select_Todos) {
+            auto marca = [modelo](Qt::CheckState p_Estado) {
+                for (int i = 0; i < modelo->rowCount(); ++i)
+                    modelo->item(i)->setCheckState(p_Estado);
+            };
+            auto* todos = new QAction(QStringLiteral("[x]"), &p_ObjCheckComboBox);
+            todos->setToolTip(QStringLiteral("Marcar todos"));
+            QObject::connect(todos, &QAction::triggered, &p_ObjCheckComboBox, [marca] { marca(Qt::Checked); });
+            auto* nenhum = new QAction(QStringLiteral("[ ]"), &p_ObjCheckComboBox);
+            nenhum->setToolTip(QStringLiteral("Desmarcar todos"));
+            QObject::connect(nenhum, &QAction::triggered, &p_ObjCheckComboBox, [marca] { marca(Qt::Unchecked); });
+            p_ObjCheckComboBox.addAction(todos);
+            p_ObjCheckComboBox.addAction(nenhum);
+            p_ObjCheckComboBox.setContextMenuPolicy(Qt::ActionsContextMenu);
+        }
+        for (ds->Primeiro(); !ds->Fim(); ds->Proximo()) {
+            auto* item = new QStandardItem(ds->Campo(0).ComoTexto());
+            item->setData(ds->Campo(1).ComoInteiro(), Qt::UserRole);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+            modelo->appendRow(item);
+        }
+    }
+    p_ObjCheckComboBox.setCurrentIndex(0);
+    return true;
+}
+
+// ------------------------------------------------------------------ server calls
+
+TDMServer& TDMClient::CriaServidorTemporario(bool p_MostraErroConexao)
+{
+    LiberaServidorTemporario();
+    m_FDMServerClient = std::make_unique<TDMServer>(p_MostraErroConexao);
+    return *m_FDMServerClient;
+}
+
+void TDMClient::LiberaServidorTemporario()
+{
+    m_FDMServerClient.reset();
+}
+
+template <class F>
+auto TDMClient::NoServidorTemporario(F&& p_Operacao) -> decltype(p_Operacao(std::declval<TDMServer&>()))
+{
+    struct Libera {
+        TDMClient* c;
+        ~Libera() { c->LiberaServidorTemporario(); }
+    } libera{this};
+    return p_Operacao(CriaServidorTemporario());
+}
+
+qint64 TDMClient::RetornaGenerator(const QString& p_NomeGenerator, int p_Incremento)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.RetornaValorGenerator(p_NomeGenerator, p_Incremento); });
+}
+
+QString TDMClient::RetornaConteudoConfiguracao(const QString& p_Maquina, const QString& p_Identificador,
+                                               const QString& p_Parametro)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.RetornaConteudoConfiguracao(p_Maquina, p_Identificador, p_Parametro); });
+}
+
+bool TDMClient::GravaConfiguracao(const QString& p_Maquina, const QString& p_Identificador,
+                                  const QString& p_Parametro, const QString& p_Conteudo)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.GravaConfiguracao(p_Maquina, p_Identificador, p_Parametro, p_Conteudo); });
+}
+
+QString TDMClient::RetornaUltimaVersaoModulo(const QString& p_NomeExecutavel)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.RetornaUltimaVersaoModulo(p_NomeExecutavel); });
+}
+
+TDateTime TDMClient::RetornaData_HoraServidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal)
+{
+    try {
+        TDMServer& s = CriaServidorTemporario(false);
+        const TDateTime agora = s.RetornaData_HoraServidor();
+        LiberaServidorTemporario();
+        if (agora.Vazia())
+            return p_Data;
+        if (p_AtualizaMaquinaLocal) {
+            QDateTime dh = agora.DataHora();
+            dh.setTime(QTime(dh.time().hour(), dh.time().minute(), dh.time().second()));
+            RelogioPrograma::AjustaPara(dh);
+        }
+        return agora;
+    } catch (...) {
+        LiberaServidorTemporario();
+        return p_Data;
+    }
+}
+
+TDateTime TDMClient::RetornaData_Servidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal)
+{
+    return RetornaData_HoraServidor(p_Data, p_AtualizaMaquinaLocal).ParteData();
+}
+
+bool TDMClient::SinalizaSemaforo(const QString& p_Operacao, const QString& p_Computador, const QString& p_Tipo,
+                                 const QString&)
+{
+    const bool fechar = p_Operacao == QLatin1String("F");
+    const QString valor = fechar ? QStringLiteral("1") : QStringLiteral("0");
+    const int maximo = fechar ? TENTATIVAS_FECHAR : MAX_TENTATIVAS_LIBERAR;
+    for (int tentativa = 0; tentativa < maximo; ++tentativa) {
+        const QString resposta =
+            NoServidorTemporario([&](TDMServer& s) { return s.SinalizaSemaforo(valor, p_Computador, p_Tipo); });
+        if (resposta == valor || (!fechar && resposta == QLatin1String("X")))
+            return true;
+        QThread::msleep(unsigned(g_IntervaloSemaforoMs.load()));
+    }
+    return false;
+}

@@ -1,0 +1,101 @@
+#pragma once
+// The client data module: the door through which forms and business objects
+// open datasets (through the providers of the main server module) and call
+// server operations (each on a fresh server module with its own connection,
+// freed after the call). It also fills combo boxes from SELECTs, reads the
+// server's date and time and coordinates workstations through the database
+// semaphore.
+#include "core/data/DataSetMemoria.h"
+#include "core/lib/DataHora.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class TDMServer;
+
+class TDMClient {
+public:
+    // Sets the process's formats (dates dd/MM/yyyy, decimal comma, thousands dot).
+    TDMClient();
+    ~TDMClient();
+    TDMClient(const TDMClient&) = delete;
+    TDMClient& operator=(const TDMClient&) = delete;
+
+    // A new, open dataset owned by the caller, or nullptr after the error
+    // was shown. Provider: without p_ServerClassName "DSPConsultaPadrao";
+    // with it, p_ProviderName, or "DSP_" + the select's table without one.
+    // p_ClonarSQLConn has no effect. With p_AborarSistema a failure also
+    // asks the program to end.
+    std::unique_ptr<TDataSetMemoria> GetClientDataSet(const QString& p_SQL, const QString& p_ServerClassName = QString(),
+                                                      const QString& p_ProviderName = QString(),
+                                                      bool p_ClonarSQLConn = false, bool p_AborarSistema = false);
+    // The table after the last " FROM " of a select, in upper case.
+    static QString RetornaTabelaDoSelect(const QString& p_SQL);
+
+    // Binds the dataset (closed first) to the main server module with the
+    // provider "DSPConsulta1" ... "DSPConsulta5" for 0 ... 4 (another number
+    // keeps its provider).
+    void SetRemoteServer(TDataSetMemoria& p_ClientDataSet, int p_Provider);
+
+    // Items: p_DisplayInicial with code -1, then one per row: text of the
+    // first column, code (item data) the integer of the second.
+    bool CarregaTabelaComboBox(QComboBox& p_ObjComboBox, const QString& p_Select, const QString& p_DisplayInicial,
+                               bool p_CarregarSePreenchido);
+    // Check items (tag in Qt::UserRole) from the rows; with
+    // p_CriarBotao_Select_Todos the actions "[x]" and "[ ]" check and
+    // uncheck every item. p_DisplayInicial has no effect.
+    bool CarregaListaCheckComboBox(QComboBox& p_ObjCheckComboBox, const QString& p_Select,
+                                   const QString& p_DisplayInicial, bool p_CarregarSePreenchido,
+                                   bool p_CriarBotao_Select_Todos);
+
+    // The server's date and time; with p_AtualizaMaquinaLocal the program's
+    // clock takes it (the workstation's clock is left alone). Any failure
+    // answers p_Data, silently.
+    TDateTime RetornaData_HoraServidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal);
+    TDateTime RetornaData_Servidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal);
+
+    // "F" takes the lock (six tries one second apart); any other operation
+    // releases it, retrying every second up to MAX_TENTATIVAS_LIBERAR tries.
+    // p_GeraLog has no effect.
+    bool SinalizaSemaforo(const QString& p_Operacao, const QString& p_Computador, const QString& p_Tipo,
+                          const QString& p_GeraLog = QString());
+    static constexpr int TENTATIVAS_FECHAR = 6;
+    static constexpr int MAX_TENTATIVAS_LIBERAR = 120;
+    // The wait between tries, in milliseconds (1000).
+    static void DefineIntervaloSemaforoMs(int p_Ms);
+
+    // Server operations, each on a fresh server module.
+    qint64 RetornaGenerator(const QString& p_NomeGenerator, int p_Incremento);
+    QString RetornaConteudoConfiguracao(const QString& p_Maquina, const QString& p_Identificador,
+                                        const QString& p_Parametro);
+    bool GravaConfiguracao(const QString& p_Maquina, const QString& p_Identificador, const QString& p_Parametro,
+                           const QString& p_Conteudo);
+    QString RetornaUltimaVersaoModulo(const QString& p_NomeExecutavel);
+
+    // The server module of the call in progress, or nullptr.
+    TDMServer* FDMServerClient() const { return m_FDMServerClient.get(); }
+
+    // Where the module's log lines go (text, whether it is written whatever
+    // the log switch); nothing until the program sets it.
+    using TGravaLog = std::function<void(const QString& p_Texto, bool p_Sempre)>;
+    static void DefineGravaLog(TGravaLog p_GravaLog);
+    // How the program is asked to end (default: the application's quit).
+    static void DefineFimAplicacao(std::function<void()> p_Fim);
+
+private:
+    TDMServer& CriaServidorTemporario(bool p_MostraErroConexao = true);
+    void LiberaServidorTemporario();
+    template <class F>
+    auto NoServidorTemporario(F&& p_Operacao) -> decltype(p_Operacao(std::declval<TDMServer&>()));
+    // Opens a dataset on the main module's provider; raises on failure.
+    std::unique_ptr<TDataSetMemoria> AbreNoServidor(const QString& p_Sql, const QString& p_Provedor);
+
+    std::unique_ptr<TDMServer> m_FDMServerClient;
+};
+
+// The module made by the main window (not owned here).
+TDMClient* DMClient();
+void DefineDMClient(TDMClient* p_Cliente);
