@@ -1,12 +1,16 @@
 #include "core/data/DMClient.h"
 
+#include "core/data/ArquivoEstacao.h"
 #include "core/data/DMServer.h"
 #include "core/data/RelogioPrograma.h"
+#include "core/lib/ArquivoIni.h"
+#include "core/lib/Log.h"
 #include "core/lib/Mensagem.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QLocale>
 #include <QStandardItemModel>
 #include <QThread>
@@ -20,10 +24,15 @@ TDMClient::TGravaLog g_GravaLog;
 std::function<void()> g_FimAplicacao;
 std::atomic<int> g_IntervaloSemaforoMs{1000};
 
+// The log switch of this process, as the workstation file sets it.
+QString g_LogAtivo = QStringLiteral("N");
+
 void Log(const QString& p_Texto, bool p_Sempre = false)
 {
     if (g_GravaLog)
         g_GravaLog(p_Texto, p_Sempre);
+    else
+        GravaLog(p_Texto, p_Sempre ? QStringLiteral("S") : g_LogAtivo);
 }
 
 void PedeFimAplicacao()
@@ -86,6 +95,10 @@ TDMClient::TDMClient()
 {
     // Brazilian formats: dd/MM/yyyy, decimal comma, thousands dot.
     QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    const QString estacao = ArquivoEstacao::Caminho();
+    g_LogAtivo = QFile::exists(estacao) && ArquivoEstacao::LogAtivo(TArquivoIni(estacao), QDate::currentDate())
+                     ? QStringLiteral("S")
+                     : QStringLiteral("N");
 }
 
 TDMClient::~TDMClient()

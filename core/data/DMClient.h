@@ -79,7 +79,8 @@ public:
     TDMServer* FDMServerClient() const { return m_FDMServerClient.get(); }
 
     // Where the module's log lines go (text, whether it is written whatever
-    // the log switch); nothing until the program sets it.
+    // the log switch); by default the daily log, under the switch the
+    // workstation file gave when the module was made.
     using TGravaLog = std::function<void(const QString& p_Texto, bool p_Sempre)>;
     static void DefineGravaLog(TGravaLog p_GravaLog);
     // How the program is asked to end (default: the application's quit).

@@ -5,6 +5,7 @@
 #include "core/data/TransacoesBancoDados.h"
 #include "core/lib/Mensagem.h"
 #include "core/lib/ScriptSql.h"
+#include "core/lib/Texto.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -21,14 +22,6 @@ const QString SQL_ATOS_REALIZADOS = QStringLiteral(
     "JOIN ESCREVENTE E ON (M.CODESCREVENTE = E.CODESCREVENTE)\r\n"
     "LEFT JOIN SELO_MOVIMENTO SM ON (M.ID_MOVIMENTO = SM.ID_MOVIMENTO)\r\n"
     "LEFT JOIN SELO_ESTOQUE S ON (SM.ID_SELO = S.ID_SELO)");
-
-// A text value as an SQL literal: in single quotes, each one inside doubled.
-QString TextoSql(const QString& p_Valor)
-{
-    QString r = p_Valor;
-    r.replace('\'', QStringLiteral("''"));
-    return '\'' + r + '\'';
-}
 
 // A generator name that may stand in SQL as it is: a plain identifier.
 bool IdentificadorValido(const QString& p_Nome)
@@ -283,7 +276,7 @@ bool TDMServer::GravaConfiguracao(const QString& p_Maquina, const QString& p_Ide
     if (!temSeparador) {
         QStringList citados;
         for (const QString& v : valores)
-            citados << TextoSql(v);
+            citados << QuotedStr(v);
         return DMS_ExecutaScriptNoBanco(inicio + citados.join(QStringLiteral(", ")) + fim, true) ==
                TTransacoesBancoDados::RESPOSTA_OK;
     }

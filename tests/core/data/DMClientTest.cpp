@@ -3,6 +3,8 @@
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
 #include "core/data/RelogioPrograma.h"
+#include "core/lib/ArquivoIni.h"
+#include "core/lib/Log.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
@@ -106,6 +108,30 @@ TEST_F(DMClientTest, ProvedorEscolhidoPorGetClientDataSet)
     }
     EXPECT_TRUE(m_Servidor->ConexaoLocalAtiva());
     EXPECT_EQ(m_Fins, 0);
+}
+
+TEST_F(DMClientTest, LinhasNoLogDiario)
+{
+    TDMClient::DefineGravaLog(nullptr);
+    const QString log = CaminhoArquivoLog(QDate::currentDate());
+    const auto leLog = [&log] {
+        QFile f(log);
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+    {
+        TDMClient semLog;  // the workstation file leaves the log off
+        EXPECT_NE(semLog.GetClientDataSet(QStringLiteral("SELECT ID FROM CODIGOS")), nullptr);
+        EXPECT_FALSE(leLog().contains(QStringLiteral("GetClientDataSet - 1.")));
+        EXPECT_EQ(semLog.GetClientDataSet(QStringLiteral("SELECT NADA FROM CODIGOS")), nullptr);
+        EXPECT_TRUE(leLog().contains(QStringLiteral("GetClientDataSet - 3a.ERRO ")));  // always written
+    }
+    TArquivoIni ini(Pasta() + QStringLiteral("DUXOR_CLIENTE.INI"));
+    ini.GravaTexto(QStringLiteral("GERAL"), QStringLiteral("LOG_ATIVO"), QStringLiteral("S"));
+    ini.GravaTexto(QStringLiteral("GERAL"), QStringLiteral("DATA_LOG_ATIVO"),
+                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TDMClient comLog;
+    EXPECT_NE(comLog.GetClientDataSet(QStringLiteral("SELECT ID FROM CODIGOS")), nullptr);
+    EXPECT_TRUE(leLog().contains(QStringLiteral("GetClientDataSet - 4.Consulta aberta com sucesso - FIM")));
 }
 
 TEST_F(DMClientTest, FalhaComAbortarSistema)

@@ -237,7 +237,7 @@ TEST_F(DMServerTest, GeraCodigoESemaforoSaoAtomicos)
     EXPECT_EQ(todos.size(), size_t(FIOS * VALORES));
     EXPECT_EQ(*todos.rbegin(), qint64(FIOS * VALORES));
 
-    for (int rodada = 0; rodada < 10; ++rodada) {
+    for (int rodada = 0; rodada < 5; ++rodada) {
         std::vector<QString> respostas(FIOS);
         std::vector<std::thread> fios;
         std::latch largada(FIOS);

@@ -63,8 +63,9 @@ TEST_F(DataSetMemoriaTest, CamposTipadosComTamanhoObrigatorioENulos)
         SCOPED_TRACE(c.nome);
         TCampoMemoria& f = ds->CampoPorNome(QString::fromLatin1(c.nome).toLower());  // names without case
         EXPECT_EQ(f.Tipo(), c.tipo);
-        if (c.tipo == TTipoColuna::Texto)
+        if (c.tipo == TTipoColuna::Texto) {
             EXPECT_EQ(f.Tamanho(), c.tamanho);
+        }
         EXPECT_EQ(f.Obrigatorio(), c.obrigatorio);
     }
     EXPECT_EQ(ds->CampoPorNome(QStringLiteral("VALOR")).Escala(), 2);
@@ -211,8 +212,14 @@ TEST_F(DataSetMemoriaTest, CamposDefinidosAntesDeAbrir)
     TDataSetMemoria ds;
     ds.DefineServidor(&servidor);
     ds.DefineNomeProvedor(QStringLiteral("DSPConsulta1"));
-    TDefinicaoCampo nome{QStringLiteral("NOME"), TTipoColuna::Texto, 3, 0, true};
-    TDefinicaoCampo valor{QStringLiteral("VALOR"), TTipoColuna::Escalado, 0, 4, false};
+    TDefinicaoCampo nome;
+    nome.nome = QStringLiteral("NOME");
+    nome.tamanho = 3;
+    nome.obrigatorio = true;
+    TDefinicaoCampo valor;
+    valor.nome = QStringLiteral("VALOR");
+    valor.tipo = TTipoColuna::Escalado;
+    valor.escala = 4;
     ds.DefineCampos({nome, valor});
     ds.CriaDataSet();
     EXPECT_TRUE(ds.Ativo());
