@@ -1,9 +1,12 @@
 #include "db/tool/CriacaoBanco.h"
 
 #include "core/data/FbCliente.h"
+#include "core/lib/HashSenha.h"
+#include "core/lib/Texto.h"
 #include "db/tool/ScriptDdl.h"
 
 #include <QFile>
+#include <QRandomGenerator>
 
 bool EnderecoEmServidor(const QString& p_Endereco)
 {
@@ -13,9 +16,43 @@ bool EnderecoEmServidor(const QString& p_Endereco)
     return !(doisPontos == 1 && p_Endereco.size() > 2 && (p_Endereco[2] == '\\' || p_Endereco[2] == '/'));
 }
 
-QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
-                            const QList<TArquivoEsquema>& p_Esquema)
+QString SenhaInicialAdministrador(bool& p_Gerada)
 {
+    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN");
+    p_Gerada = doAmbiente.isEmpty();
+    if (!p_Gerada)
+        return doAmbiente;
+    // Letters and digits that cannot be mistaken for one another when read aloud.
+    static const QString alfabeto = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789");
+    QString senha;
+    for (int i = 0; i < 12; ++i)
+        senha += alfabeto[int(QRandomGenerator::system()->bounded(quint32(alfabeto.size())))];
+    return senha;
+}
+
+namespace {
+
+void GravaAdministrador(TConexaoFirebird& p_Con, const QString& p_Senha)
+{
+    const QString id = QString::number(ID_ADMINISTRADOR);
+    const QString login = QStringLiteral("ADMINISTRADOR");
+    const QString privilegiado = QStringLiteral("-1");
+    const QString inativo = QStringLiteral("0");
+    TComandoFirebird c(p_Con, QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, "
+                                             "UCUSEREXPIRED, UCPRIVILEGED, UCTYPEREC, UCKEY, UCINATIVO) "
+                                             "VALUES (?, ?, ?, ?, 1, -1, 'U', ?, 0)"));
+    c.DefineParametros({ID_ADMINISTRADOR, login, login, HashSenha(p_Senha + NumeroParaLetras(ID_ADMINISTRADOR)),
+                        HashSenha(id + login + privilegiado + inativo)});
+    c.Executa();
+}
+
+}  // namespace
+
+QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
+                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador)
+{
+    if (p_SenhaAdministrador.isEmpty())
+        return QStringLiteral("A senha inicial do administrador não foi informada.");
     if (p_Endereco.trimmed().isEmpty())
         return QStringLiteral("Endereço do banco de dados não informado.");
     if (!EnderecoEmServidor(p_Endereco) && QFile::exists(p_Endereco))
@@ -43,6 +80,11 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
                        e.Mensagem();
             }
         }
+    }
+    try {
+        GravaAdministrador(con, p_SenhaAdministrador);
+    } catch (const EFirebird& e) {
+        return QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem();
     }
     con.Fecha();
     return QString();

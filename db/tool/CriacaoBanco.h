@@ -9,10 +9,18 @@ struct TArquivoEsquema {
 
 // Creates a new office database at p_Endereco ("host:path" on a Firebird
 // server, a bare path for the embedded engine) and applies the schema files
-// in order, then writes the rows the program needs to start. Refuses an
-// existing database. Answers an empty text on success, else what went wrong.
+// in order, then writes the first administrator with p_SenhaAdministrador
+// (which must be changed at the first login). Refuses an existing database.
+// Answers an empty text on success, else what went wrong.
 QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
-                            const QList<TArquivoEsquema>& p_Esquema);
+                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador);
+
+// The first administrator's initial password: the environment variable
+// CARTORIO_SENHA_ADMIN, or a new random one (then p_Gerada is true).
+QString SenhaInicialAdministrador(bool& p_Gerada);
+
+// User id and login of the office's first administrator.
+constexpr int ID_ADMINISTRADOR = 999999999;
 
 // True when the address names a database on a server ("host:path"), false
 // for a local file (also "C:\..." style drive paths are local).

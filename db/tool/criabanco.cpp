@@ -38,11 +38,17 @@ int main(int argc, char** argv)
     if (env.contains(QStringLiteral("ISC_PASSWORD")))
         cred.senha = env.value(QStringLiteral("ISC_PASSWORD"));
 
-    const QString erro = CriaBancoEscritorio(args[1], cred.usuario, cred.senha, esquema);
+    bool gerada = false;
+    const QString senhaAdmin = SenhaInicialAdministrador(gerada);
+    const QString erro = CriaBancoEscritorio(args[1], cred.usuario, cred.senha, esquema, senhaAdmin);
     if (!erro.isEmpty()) {
         std::fprintf(stderr, "%s\n", erro.toLocal8Bit().constData());
         return 1;
     }
     std::printf("Banco de dados criado em %s\n", args[1].toLocal8Bit().constData());
+    if (gerada)
+        std::printf("Senha inicial do usuário ADMINISTRADOR: %s\n"
+                    "Anote-a agora: ela não será mostrada de novo e deverá ser trocada no primeiro acesso.\n",
+                    senhaAdmin.toLocal8Bit().constData());
     return 0;
 }

@@ -2,7 +2,12 @@
 #include "db/tool/ScriptDdl.h"
 #include "tests/support/BancoTeste.h"
 
+#include "core/lib/HashSenha.h"
+#include "core/lib/Texto.h"
+
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +66,59 @@ TEST(CriaBanco, MakesAWorkingDatabaseAndRefusesToOverwriteIt)
     const QString erro = BancoTeste::ExecutaCriaBanco(caminho);
     EXPECT_TRUE(erro.contains("já existe")) << erro.toStdString();
     EXPECT_EQ(QFile(caminho).size(), tamanho);
+}
+
+TEST(CriaBanco, FirstAdministratorFromTheEnvironmentMustChangeItsPassword)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/ADMIN.FDB";
+    qputenv("CARTORIO_SENHA_ADMIN", "Inicial#2026");
+    const QString erro = BancoTeste::ExecutaCriaBanco(caminho);
+    qunsetenv("CARTORIO_SENHA_ADMIN");
+    ASSERT_EQ(erro, "");
+
+    TConexaoFirebird con;
+    TParametrosConexao p;
+    p.database = caminho;
+    con.DefineParametros(p);
+    con.Abre();
+    TComandoFirebird c(con, "SELECT UCLOGIN, UCPASSWORD, UCUSEREXPIRED, UCPRIVILEGED, UCTYPEREC, UCKEY, UCINATIVO "
+                            "FROM UC_USUARIOS WHERE UCIDUSER = 999999999");
+    c.Executa();
+    EXPECT_EQ(c.Valor("UCLOGIN").toString(), "ADMINISTRADOR");
+    EXPECT_EQ(c.Valor("UCPASSWORD").toString(), HashSenha(QString("Inicial#2026") + NumeroParaLetras(999999999)));
+    EXPECT_NE(c.Valor("UCPASSWORD").toString(), HashSenha(QString("outra") + NumeroParaLetras(999999999)));
+    EXPECT_EQ(c.Valor("UCUSEREXPIRED").toInt(), 1);
+    EXPECT_EQ(c.Valor("UCPRIVILEGED").toInt(), -1);
+    EXPECT_EQ(c.Valor("UCTYPEREC").toString(), "U");
+    EXPECT_EQ(c.Valor("UCINATIVO").toInt(), 0);
+    EXPECT_EQ(c.Valor("UCKEY").toString(), HashSenha("999999999ADMINISTRADOR-10"));
+}
+
+TEST(CriaBanco, WithoutAPasswordSetOneIsGeneratedAndPrintedOnce)
+{
+    QTemporaryDir dir;
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("CARTORIO_SENHA_ADMIN");
+    p.setProcessEnvironment(env);
+    p.start(CRIABANCO_EXE, {dir.path() + "/GERADA.FDB"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QString saida = QString::fromLocal8Bit(p.readAllStandardOutput());
+    const QString marca = QString::fromUtf8("Senha inicial do usuário ADMINISTRADOR: ");
+    ASSERT_EQ(saida.count(marca), 1) << saida.toStdString();
+    const QString senha = saida.mid(saida.indexOf(marca) + marca.size()).section('\n', 0, 0).trimmed();
+    EXPECT_EQ(senha.size(), 12);
+
+    TConexaoFirebird con;
+    TParametrosConexao par;
+    par.database = dir.path() + "/GERADA.FDB";
+    con.DefineParametros(par);
+    con.Abre();
+    TComandoFirebird c(con, "SELECT UCPASSWORD FROM UC_USUARIOS WHERE UCIDUSER = 999999999");
+    c.Executa();
+    EXPECT_EQ(c.Valor(0).toString(), HashSenha(senha + NumeroParaLetras(999999999)));
 }
 
 }  // namespace
