@@ -171,7 +171,8 @@ TEST_F(DMClientTest, CarregaCombos)
 {
     NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (7, 'SETE.EXE')"));
     NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (3, 'TRES.EXE')"));
-    const QString sql = QStringLiteral("SELECT NOMEEXECUTAVEL, UC_IDMODULO FROM UC_MODULOS ORDER BY UC_IDMODULO");
+    const QString sql = QStringLiteral(
+        "SELECT NOMEEXECUTAVEL, UC_IDMODULO FROM UC_MODULOS WHERE UC_IDMODULO > 1 ORDER BY UC_IDMODULO");
     QComboBox combo;
     ASSERT_TRUE(m_Cliente.CarregaTabelaComboBox(combo, sql, QStringLiteral("Todos"), false));
     ASSERT_EQ(combo.count(), 3);

@@ -269,7 +269,9 @@ TEST_F(DMServerTest, DataHoraDoServidor)
 TEST_F(DMServerTest, UltimaVersaoPorComparacaoDeVersoes)
 {
     auto c = NovaConexao();
-    c->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (1, 'CARTORIO')"));
+    // Module 1 is the program itself, registered by the creation tool.
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT NOMEEXECUTAVEL FROM UC_MODULOS WHERE UC_IDMODULO = 1")).toString(),
+              QStringLiteral("CARTORIO"));
     c->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (2, 'OUTRO.EXE')"));
     int id = 0;
     for (const char* v : {"1.0.9", "1.0.10", "1.0.2", "0.99.99"})
