@@ -1,6 +1,7 @@
 #include "core/lib/EnviaEmail.h"
 
 #include "tests/support/BancoTeste.h"
+#include "tests/support/ServidorSmtp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,90 +23,8 @@
 
 namespace {
 
-const QString REMETENTE = QStringLiteral("escrevente@cartorio.teste");
-const QString SENHA = QStringLiteral("s3nh@ Correta");
-
-QString ScriptServidor()
-{
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(
-        QStringLiteral("../../support/servidor_smtp.py"));
-}
-
-QString Python()
-{
-    // Debian's interpreter, where python3-aiosmtpd is installed.
-    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
-                                                                 : QStringLiteral("python3");
-}
-
-// The local SMTP server of tests/support, with a self-signed certificate
-// made for 127.0.0.1.
-class TServidorSmtp {
-public:
-    explicit TServidorSmtp(const QString& p_Modo)
-    {
-        EXPECT_TRUE(m_Dir.isValid());
-        if (p_Modo != QStringLiteral("semtls")) {
-            QProcess openssl;
-            openssl.start(QStringLiteral("openssl"),
-                          {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                           "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", Caminho("chave.pem"), "-out",
-                           Certificado()});
-            EXPECT_TRUE(openssl.waitForFinished(60000));
-            EXPECT_EQ(openssl.exitCode(), 0) << openssl.readAllStandardError().toStdString();
-        }
-        m_Processo.setProgram(Python());
-        m_Processo.setArguments({ScriptServidor(), "--modo", p_Modo, "--certificado", Certificado(), "--chave",
-                                 Caminho("chave.pem"), "--usuario", REMETENTE, "--senha", SENHA, "--saida",
-                                 Caminho("recebida")});
-        m_Processo.start();
-        EXPECT_TRUE(m_Processo.waitForStarted(10000)) << m_Processo.errorString().toStdString();
-        QElapsedTimer t;
-        t.start();
-        while (m_Porta == 0 && t.elapsed() < 20000 && m_Processo.state() == QProcess::Running) {
-            m_Processo.waitForReadyRead(500);
-            m_Saida += m_Processo.readAllStandardOutput();
-            for (const QByteArray& linha : m_Saida.split('\n'))
-                if (linha.startsWith("PORTA "))
-                    m_Porta = linha.mid(6).trimmed().toInt();
-        }
-        EXPECT_GT(m_Porta, 0) << "the SMTP server did not start: " << m_Processo.readAllStandardError().toStdString();
-    }
-    ~TServidorSmtp()
-    {
-        m_Processo.kill();
-        m_Processo.waitForFinished(5000);
-    }
-
-    int Porta() const { return m_Porta; }
-    QString Certificado() const { return Caminho("certificado.pem"); }
-    QString Caminho(const QString& p_Nome) const { return m_Dir.filePath(p_Nome); }
-    // What the server printed (one line per authentication attempt).
-    QByteArray Saida()
-    {
-        m_Processo.waitForReadyRead(200);
-        m_Saida += m_Processo.readAllStandardOutput();
-        return m_Saida;
-    }
-    bool Recebeu() const { return QFile::exists(Caminho("recebida.json")); }
-    QJsonObject Recebida() const
-    {
-        QFile f(Caminho("recebida.json"));
-        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << "no message was received";
-        return QJsonDocument::fromJson(f.readAll()).object();
-    }
-    QByteArray Crua() const
-    {
-        QFile f(Caminho("recebida.eml"));
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-
-private:
-    QTemporaryDir m_Dir;
-    QProcess m_Processo;
-    QByteArray m_Saida;
-    int m_Porta = 0;
-};
+const QString REMETENTE = TServidorSmtp::REMETENTE;
+const QString SENHA = TServidorSmtp::SENHA;
 
 // Records every text the status window shows while it is painted.
 class TObservaStatus : public QObject {
