@@ -13,6 +13,16 @@ if [ ! -f "$BANCO" ]; then
   ./build/criabanco "$BANCO"
   chmod 600 "$BANCO"
 fi
+# The installation's own settings, readable by its owner only: the database
+# account for a Firebird server and the number the stored texts are
+# scrambled with, made once for this office.
+CREDENCIAIS="$INSTALACAO/DUXOR_BANCO.INI"
+if [ ! -f "$CREDENCIAIS" ]; then
+  NUMERO=""
+  while [ ${#NUMERO} -lt 14 ]; do NUMERO="$NUMERO$(od -An -N4 -tu4 /dev/urandom | tr -d ' \n')"; done
+  NUMERO=${NUMERO:0:14}
+  (umask 077; printf '[BANCO]\r\nUSUARIO=SYSDBA\r\nSENHA=\r\n\r\n[CHAVE]\r\nNUMERO_EMPRESA=%s\r\n' "$NUMERO" > "$CREDENCIAIS")
+fi
 if [ ! -f "$INSTALACAO/DUXOR_CLIENTE.INI" ]; then
   printf '[CLIENTE]\r\nSERVIDOR=\r\nBANCO=%s\r\n\r\n[GERAL]\r\nLOG_ATIVO=N\r\nDATA_LOG_ATIVO=0\r\nTIPO_LOGIN=SENHA\r\n' \
     "$BANCO" > "$INSTALACAO/DUXOR_CLIENTE.INI"

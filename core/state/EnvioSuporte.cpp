@@ -1,0 +1,89 @@
+#include "core/state/EnvioSuporte.h"
+
+#include "core/data/CredenciaisBanco.h"
+#include "core/lib/ArquivoIni.h"
+#include "core/lib/EnviaEmail.h"
+#include "core/lib/PastaPrograma.h"
+#include "core/lib/Sistema.h"
+#include "core/lib/Zip.h"
+#include "core/state/InfoConexao.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+namespace {
+std::function<TDadosEmpresaSuporte()> g_FonteEmpresa;
+}
+
+void DefineDadosEmpresaSuporte(std::function<TDadosEmpresaSuporte()> p_Fonte)
+{
+    g_FonteEmpresa = std::move(p_Fonte);
+}
+
+QString EnderecoSuporte()
+{
+    return TArquivoIni(CredenciaisBanco::Caminho()).LeTexto(QStringLiteral("SUPORTE"), QStringLiteral("EMAIL"));
+}
+
+QStringList CorpoEmailSuporte(const TMensagemSuporte& p, const TDadosEmpresaSuporte& e)
+{
+    QStringList corpo;
+    corpo << QStringLiteral("Mensagem DUXOR Nº ") + QString::number(p.numero) << QString();
+    corpo << p.linhas;
+    corpo << QString();
+    corpo << QStringLiteral("Mensagem enviada por: ") + TUsuarioLogado::NomeCompleto;
+    corpo << QStringLiteral("Computador: ") + TInfoConexao::IdentificacaoEstacao;
+    corpo << QStringLiteral("Empresa: ") + e.nome + QStringLiteral(" (") + e.codigo + QStringLiteral(")");
+    corpo << QStringLiteral("CNPJ: ") + e.cnpj;
+    corpo << QStringLiteral("Cidade/UF: ") + e.cidade.trimmed() + QStringLiteral("/") + e.uf.trimmed();
+    corpo << QStringLiteral("Sistema: ") + TInfoConexao::NomeSistema;
+    corpo << QStringLiteral("Modulo: ") + TInfoConexao::NomeModulo;
+    corpo << QStringLiteral("Mensagem digitada pelo usuário: ") + p.observacao;
+    return corpo;
+}
+
+bool EnviaMensagemSuporte(const TMensagemSuporte& p_Mensagem, const std::function<void(TEnviaEmail&)>& p_Configura)
+{
+    const QString pasta = PastaPrograma() + QStringLiteral("TEMP/");
+    QDir().mkpath(pasta);
+    const QString nome = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss"));
+    const QString imagem = pasta + nome + QStringLiteral(".jpg");
+    const QString arquivo = pasta + nome + QStringLiteral(".ZIP");
+    QFile::remove(imagem);
+    QFile::remove(arquivo);
+
+    bool enviado = false;
+    {
+        QFile f(imagem);
+        if (f.open(QIODevice::WriteOnly))
+            f.write(CapturaTelaJPEG());
+    }
+    CompactaArquivos(pasta, nome + QStringLiteral(".jpg"), nome + QStringLiteral(".ZIP"));
+    try {
+        TEnviaEmail envio;
+        envio.DefineContaEmail(TInfoConexao::EmailAdmin_SMTP, TInfoConexao::EmailAdmin_Remetente,
+                               TInfoConexao::EmailAdmin_Usuario, TInfoConexao::EmailAdmin_Senha,
+                               TInfoConexao::EmailAdmin_Usuario, TInfoConexao::EmailAdmin_Porta,
+                               TInfoConexao::EmailAdmin_SSL);
+        envio.InicializaEmail();
+        envio.EmailPara = EnderecoSuporte();
+        envio.NomePara = QStringLiteral("SUPORTE QUORVANTE");
+        envio.Assunto = QStringLiteral("Mensagem : Janela DUXOR");
+        envio.CorpoEmail = CorpoEmailSuporte(p_Mensagem, g_FonteEmpresa ? g_FonteEmpresa() : TDadosEmpresaSuporte{});
+        envio.Anexos << (QFile::exists(arquivo) ? arquivo : imagem);
+        if (p_Configura)
+            p_Configura(envio);
+        enviado = envio.EnviarEmail(true);
+    } catch (const EEnviaEmail&) {
+        enviado = false;  // the sender's status window has shown why
+    }
+    QFile::remove(imagem);
+    QFile::remove(arquivo);
+    return enviado;
+}
+
+void InstalaEnvioMensagemSuporte()
+{
+    DefineEnvioMensagemSuporte([](const TMensagemSuporte& p) { return EnviaMensagemSuporte(p); });
+}
