@@ -1,4 +1,5 @@
 #include "core/lib/AtalhoAreaTrabalho.h"
+#include "core/lib/Texto.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,16 +8,6 @@
 
 namespace {
 
-// Trims blanks and control characters at both ends.
-QString Apara(const QString& p_Texto)
-{
-    qsizetype inicio = 0, fim = p_Texto.size();
-    while (inicio < fim && p_Texto.at(inicio).unicode() <= ' ')
-        ++inicio;
-    while (fim > inicio && p_Texto.at(fim - 1).unicode() <= ' ')
-        --fim;
-    return p_Texto.mid(inicio, fim - inicio);
-}
 
 // A value of a desktop entry: backslash and line breaks escaped.
 QString ValorEntrada(QString p_Valor)

@@ -1,4 +1,5 @@
 #include "core/lib/EstadosPaises.h"
+#include "core/lib/Texto.h"
 
 #include <QHash>
 
@@ -270,16 +271,6 @@ const TCodigoPais CODIGOS_PAISES[] = {
     {u"ZIMBÁBUE", u""},
 };
 
-// Trims blanks and control characters at both ends.
-QString Apara(const QString& p_Texto)
-{
-    qsizetype inicio = 0, fim = p_Texto.size();
-    while (inicio < fim && p_Texto.at(inicio).unicode() <= ' ')
-        ++inicio;
-    while (fim > inicio && p_Texto.at(fim - 1).unicode() <= ' ')
-        --fim;
-    return p_Texto.mid(inicio, fim - inicio);
-}
 
 // Position of p_Trecho in p_Texto; -1 for an empty p_Trecho, as nothing is found.
 qsizetype Posicao(const QString& p_Trecho, const QString& p_Texto)

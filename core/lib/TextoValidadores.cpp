@@ -1,17 +1,5 @@
 #include "core/lib/TextoValidadores.h"
-
-namespace {
-// Trims blanks and control characters at both ends.
-QString Apara(const QString& p_Texto)
-{
-    qsizetype inicio = 0, fim = p_Texto.size();
-    while (inicio < fim && p_Texto.at(inicio).unicode() <= ' ')
-        ++inicio;
-    while (fim > inicio && p_Texto.at(fim - 1).unicode() <= ' ')
-        --fim;
-    return p_Texto.mid(inicio, fim - inicio);
-}
-}  // namespace
+#include "core/lib/Texto.h"
 
 QString CompletaTextoTamanho(const QString& p_Texto, int p_Tamanho, QChar p_Preenche)
 {

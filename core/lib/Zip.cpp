@@ -1,4 +1,5 @@
 #include "core/lib/Zip.h"
+#include "core/lib/Texto.h"
 
 #include "core/lib/PastaPrograma.h"
 
@@ -12,16 +13,6 @@
 
 namespace {
 
-// Trims blanks and control characters at both ends.
-QString Apara(const QString& p_Texto)
-{
-    qsizetype inicio = 0, fim = p_Texto.size();
-    while (inicio < fim && p_Texto.at(inicio).unicode() <= ' ')
-        ++inicio;
-    while (fim > inicio && p_Texto.at(fim - 1).unicode() <= ' ')
-        --fim;
-    return p_Texto.mid(inicio, fim - inicio);
-}
 
 // An entry name that would land outside the target folder: absolute, with a
 // drive letter, or with a ".." part (either separator).
