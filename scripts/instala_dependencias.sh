@@ -10,7 +10,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server python3-aiosmtpd openssl xvfb poppler-utils)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils)
 fi
 
 faltam=()
