@@ -14,6 +14,7 @@
 #include "core/lib/PastaPrograma.h"
 #include "core/lib/Texto.h"
 #include "core/lib/Versao.h"
+#include "core/state/EnvioSuporte.h"
 #include "core/state/PastaSistema.h"
 
 #include <QCoreApplication>
@@ -418,6 +419,8 @@ void TInfoConexao::GetParametros_EmailAdmin()
     EmailAdmin_Senha = DecodificaTexto(ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SENHA")), ChaveTextosGuardados());
     GravaLog(QStringLiteral("EMAIL Admin: 2-2 - Parâmetros de email Administrador Sistema obtido com sucesso."),
              LogAtivo);
+    // With the office's account known the message window can mail support.
+    InstalaEnvioMensagemSuporte();
 }
 
 void TInfoConexao::GetParametros_EnvioEmailSenha()

@@ -1,4 +1,5 @@
 #include "core/lib/Embaralha.h"
+#include "core/lib/FrmMensagem.h"
 #include "core/lib/HashSenha.h"
 #include "core/lib/Texto.h"
 #include "tests/core/state/EstadoComBanco.h"
@@ -219,7 +220,14 @@ TEST_F(InfoConexao, AdministratorMailAccountIsAnInstallationSettingKeptScrambled
     ini.GravaTexto("EMAIL_ADMIN", "SMTP", "smtp.escritorio.test");
     ini.GravaTexto("EMAIL_ADMIN", "REMETENTE", "cartorio@escritorio.test");
     ini.GravaTexto("EMAIL_ADMIN", "SENHA", CodificaTexto("segredo", TInfoConexao::ChaveTextosGuardados()));
+    DefineEnvioMensagemSuporte(nullptr);
     TInfoConexao::GetParametros_EmailAdmin();
+    TFrmMensagem form;
+    form.Prepara(TPedidoMensagem{});
+    auto* botao = form.findChild<QWidget*>("SpdBtnEnviarEmail");
+    ASSERT_NE(botao, nullptr);
+    EXPECT_TRUE(botao->isEnabled());  // the support tool is wired
+    DefineEnvioMensagemSuporte(nullptr);
     EXPECT_EQ(TInfoConexao::EmailAdmin_SMTP, "smtp.escritorio.test");
     EXPECT_EQ(TInfoConexao::EmailAdmin_Porta, "587");
     EXPECT_EQ(TInfoConexao::EmailAdmin_SSL, "N");
