@@ -9,6 +9,8 @@
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FbCliente.h"
 
+#include "bench/RelatorTempos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -91,17 +93,6 @@ void Direto(benchmark::State& st)
 BENCHMARK(DataSet)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 BENCHMARK(Direto)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-class Relator : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tempos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 long LeStatusKb(const char* p_Chave)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -171,7 +162,7 @@ int main(int argc, char** argv)
     g_Con = &con;
 
     benchmark::Initialize(&argc, argv);
-    Relator rel;
+    TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     con.Fecha();
 

@@ -5,6 +5,8 @@
 #include "core/data/TransacoesBancoDados.h"
 #include "core/lib/ScriptSql.h"
 
+#include "bench/RelatorTempos.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QProcess>
@@ -63,17 +65,6 @@ void Direto(benchmark::State& st)
 BENCHMARK(Executor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class Relator : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tempos;
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            tempos[r.benchmark_name()] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -93,10 +84,10 @@ int main(int argc, char** argv)
     g_Con = &con;
 
     benchmark::Initialize(&argc, argv);
-    Relator rel;
+    TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
-    if (rel.tempos.count("Executor/min_time:2.000") && rel.tempos.count("Direto/min_time:2.000")) {
-        const double razao = rel.tempos["Executor/min_time:2.000"] / rel.tempos["Direto/min_time:2.000"];
+    if (rel.tempos.count("Executor") && rel.tempos.count("Direto")) {
+        const double razao = rel.tempos["Executor"] / rel.tempos["Direto"];
         std::printf("executor / direto = %.3f (%s)\n", razao, razao < 1.10 ? "dentro de 10%" : "ACIMA de 10%");
     }
     con.Fecha();
