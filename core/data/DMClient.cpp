@@ -279,6 +279,119 @@ QString TDMClient::RetornaUltimaVersaoModulo(const QString& p_NomeExecutavel)
     return NoServidorTemporario([&](TDMServer& s) { return s.RetornaUltimaVersaoModulo(p_NomeExecutavel); });
 }
 
+int TDMClient::ProximaLiberacao()
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.ProximaLiberacao(); });
+}
+
+bool TDMClient::NomeLoginDuplicado(const QString& p_Operacao, const QString& p_Login, int p_UCIDUSER)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.NomeLoginDuplicado(p_Operacao, p_Login, p_UCIDUSER); });
+}
+
+bool TDMClient::CodLoginDuplicado(const QString& p_Operacao, const QString& p_UCIDDUXOR, int p_UCIDUSER)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.CodLoginDuplicado(p_Operacao, p_UCIDDUXOR, p_UCIDUSER); });
+}
+
+QString TDMClient::RetornaUserDUXOR(int p_UserID)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.RetornaUserDUXOR(p_UserID); });
+}
+
+void TDMClient::AtualizaDataHoraLogin(const QString& p_UCIDLogin)
+{
+    NoServidorTemporario([&](TDMServer& s) { s.AtualizaMarcacaoLogin(p_UCIDLogin); });
+}
+
+bool TDMClient::ExcluiPermissoesEX(const QString& p_UCIDUser, const QString& p_Modulo, const QString& p_UCFormulario,
+                                   const QString& p_UCComponente)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.ExcluiPermissoesEX(p_UCIDUser, p_Modulo, p_UCFormulario, p_UCComponente); });
+}
+
+bool TDMClient::EstornaTransacao(int p_NumeroTransacao)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.EstornaTransacao(p_NumeroTransacao); });
+}
+
+bool TDMClient::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                        const QString& p_NomeSupervisor)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.GravaLiberacaoTransacao(p_NumeroTransacao, p_Justificativa, p_NomeSupervisor); });
+}
+
+bool TDMClient::GeraSolicitacaoLiberacaoTransacao(int p_CodLiberacao, TDateTime p_Data, const QString& p_Terminal,
+                                                  const QString& p_NomeUsuario, const QString& p_TipoSupervisor,
+                                                  const QString& p_Texto)
+{
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.GeraSolicitacaoLiberacaoTransacao(p_CodLiberacao, p_Data, p_Terminal, p_NomeUsuario, p_TipoSupervisor,
+                                                   p_Texto);
+    });
+}
+
+bool TDMClient::GravaAuditoriaTransacao(const QString& p_Empresa, const QString& p_Tabela, const QString& p_Chave,
+                                        const QString& p_Operacao, const QString& p_Computador,
+                                        const QString& p_Informacao, const QString& p_InfoAdicional,
+                                        const QString& p_Justificativa, const QString& p_Formulario,
+                                        TDateTime p_Data, int p_IDUser, int p_IDSupervisor)
+{
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.GravaAuditoriaTransacao(p_Empresa, p_Tabela, p_Chave, p_Operacao, p_Computador, p_Informacao,
+                                         p_InfoAdicional, p_Justificativa, p_Formulario, p_Data, p_IDUser,
+                                         p_IDSupervisor);
+    });
+}
+
+QString TDMClient::UltimaSenhaChamadaNesteTerminal(int p_CodTerminal, TDateTime p_Data)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.UltimaSenhaChamadaNesteTerminal(p_CodTerminal, p_Data); });
+}
+
+bool TDMClient::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus, int p_CodAtendTerm)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.AtualizaStatusSenha(p_CodSenha, p_NovoStatus, p_CodAtendTerm); });
+}
+
+bool TDMClient::LiberaSenhaParaNovoAtendimento(int p_CodSenha)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.LiberaSenhaParaNovoAtendimento(p_CodSenha); });
+}
+
+bool TDMClient::MarcarSenhaComoNaoCompareceu(int p_CodSenha, int p_CodTerminal)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.MarcarSenhaComoNaoCompareceu(p_CodSenha, p_CodTerminal); });
+}
+
+bool TDMClient::ExcluirSenha(int p_CodSenha)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.ExcluirSenha(p_CodSenha); });
+}
+
+QString TDMClient::RetornaSenhasParaAtendimento_Cartorio(const QString& p_NomeTerminal, TDateTime p_Data,
+                                                         bool p_RetornaTempoAguardando)
+{
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.RetornaSenhasParaAtendimento_Cartorio(p_NomeTerminal, p_Data, p_RetornaTempoAguardando);
+    });
+}
+
+int TDMClient::RetornaContadorAtendimento_Cartorio(int p_IDTerminal, const QString& p_SiglaSenha)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.RetornaContadorAtendimento_Cartorio(p_IDTerminal, p_SiglaSenha); });
+}
+
+QString TDMClient::RetornaStatusSenha(int p_CodSenha)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.RetornaStatusSenha(p_CodSenha); });
+}
+
 TDateTime TDMClient::RetornaData_HoraServidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal)
 {
     try {

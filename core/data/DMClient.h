@@ -74,6 +74,32 @@ public:
     bool GravaConfiguracao(const QString& p_Maquina, const QString& p_Identificador, const QString& p_Parametro,
                            const QString& p_Conteudo);
     QString RetornaUltimaVersaoModulo(const QString& p_NomeExecutavel);
+    int ProximaLiberacao();
+    bool NomeLoginDuplicado(const QString& p_Operacao, const QString& p_Login, int p_UCIDUSER);
+    bool CodLoginDuplicado(const QString& p_Operacao, const QString& p_UCIDDUXOR, int p_UCIDUSER);
+    QString RetornaUserDUXOR(int p_UserID);
+    void AtualizaDataHoraLogin(const QString& p_UCIDLogin);
+    bool ExcluiPermissoesEX(const QString& p_UCIDUser, const QString& p_Modulo, const QString& p_UCFormulario,
+                            const QString& p_UCComponente);
+    bool EstornaTransacao(int p_NumeroTransacao);
+    bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                 const QString& p_NomeSupervisor);
+    bool GeraSolicitacaoLiberacaoTransacao(int p_CodLiberacao, TDateTime p_Data, const QString& p_Terminal,
+                                           const QString& p_NomeUsuario, const QString& p_TipoSupervisor,
+                                           const QString& p_Texto);
+    bool GravaAuditoriaTransacao(const QString& p_Empresa, const QString& p_Tabela, const QString& p_Chave,
+                                 const QString& p_Operacao, const QString& p_Computador, const QString& p_Informacao,
+                                 const QString& p_InfoAdicional, const QString& p_Justificativa,
+                                 const QString& p_Formulario, TDateTime p_Data, int p_IDUser, int p_IDSupervisor);
+    QString UltimaSenhaChamadaNesteTerminal(int p_CodTerminal, TDateTime p_Data);
+    bool AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus, int p_CodAtendTerm);
+    bool LiberaSenhaParaNovoAtendimento(int p_CodSenha);
+    bool MarcarSenhaComoNaoCompareceu(int p_CodSenha, int p_CodTerminal);
+    bool ExcluirSenha(int p_CodSenha);
+    QString RetornaSenhasParaAtendimento_Cartorio(const QString& p_NomeTerminal, TDateTime p_Data,
+                                                  bool p_RetornaTempoAguardando);
+    int RetornaContadorAtendimento_Cartorio(int p_IDTerminal, const QString& p_SiglaSenha);
+    QString RetornaStatusSenha(int p_CodSenha);
 
     // The server module of the call in progress, or nullptr.
     TDMServer* FDMServerClient() const { return m_FDMServerClient.get(); }

@@ -113,6 +113,55 @@ public:
     // Versions compared part by part (numbers as numbers): <0, 0, >0.
     static int ComparaVersao(const QString& p_A, const QString& p_B);
 
+    // Users. The duplicate checks count every row for operation "I" (a new
+    // user) and leave the user p_UCIDUSER out for any other operation.
+    QString RetornaUserDUXOR(int p_UserID);
+    // p_UCIDUser must be a user id in digits; any other text writes nothing
+    // and answers false.
+    bool ExcluiPermissoesEX(const QString& p_UCIDUser, const QString& p_Modulo, const QString& p_UCFormulario,
+                            const QString& p_UCComponente);
+    bool NomeLoginDuplicado(const QString& p_Operacao, const QString& p_Login, int p_UCIDUSER);
+    bool CodLoginDuplicado(const QString& p_Operacao, const QString& p_UCIDDuxor, int p_UCIDUSER);
+    // The logon's heartbeat: the server's date and time.
+    bool AtualizaMarcacaoLogin(const QString& p_UCIDLogin);
+    // No row or "L": allowed; "B" and anything else: refused.
+    bool IP_AcessoLiberado(const QString& p_IP);
+
+    // Supervisor release: a request "A", released "L" or reversed "X".
+    bool GeraSolicitacaoLiberacaoTransacao(int p_CodLiberacao, TDateTime p_Data, const QString& p_Terminal,
+                                           const QString& p_NomeUsuario, const QString& p_TipoSupervisor,
+                                           const QString& p_Texto);
+    // The next request number (PROXLIBERACAO); 0 when it answers nothing.
+    int ProximaLiberacao();
+    bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                 const QString& p_NomeSupervisor);
+    bool EstornaTransacao(int p_NumeroTransacao);
+
+    // One audit row (ID from ID_UC_AUDITORIA_GEN); an empty justification and
+    // a supervisor 0 are written as NULL.
+    bool GravaAuditoriaTransacao(const QString& p_Empresa, const QString& p_Tabela, const QString& p_Chave,
+                                 const QString& p_Operacao, const QString& p_Computador, const QString& p_Informacao,
+                                 const QString& p_InfoAdicional, const QString& p_Justificativa,
+                                 const QString& p_Formulario, TDateTime p_Data, int p_IDUser, int p_IDSupervisor);
+
+    // Service-desk tickets.
+    // letters#number# (+ " Preferencial"), of the terminal's latest ticket of
+    // the day still waiting or called; empty when none.
+    QString UltimaSenhaChamadaNesteTerminal(int p_CodTerminal, TDateTime p_Data);
+    // Moves a ticket to a new state under the transition rules; false when
+    // the ticket is missing or the move is not allowed.
+    bool AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus, int p_CodAtendTerm);
+    bool LiberaSenhaParaNovoAtendimento(int p_CodSenha);
+    bool MarcarSenhaComoNaoCompareceu(int p_CodSenha, int p_CodTerminal);
+    bool ExcluirSenha(int p_CodSenha);
+    QString RetornaStatusSenha(int p_CodSenha);
+    // Sum of the counters of the active kinds with those letters; 0 when none.
+    int RetornaContadorAtendimento_Cartorio(int p_IDTerminal, const QString& p_SiglaSenha);
+    // The day's waiting tickets the terminal serves, in its queue order:
+    // code#letters#number#preferential[#waiting time], each ending with "|".
+    QString RetornaSenhasParaAtendimento_Cartorio(const QString& p_NomeTerminal, TDateTime p_Data,
+                                                  bool p_RetornaTempoAguardando);
+
 private:
     TProvedor* Provedor(const QString& p_Nome);
     const TProvedor* Provedor(const QString& p_Nome) const;
@@ -120,6 +169,17 @@ private:
     void Conecta();
     // First row of a select with parameters; nullopt when it has no row.
     std::optional<std::vector<QVariant>> PrimeiraLinha(const QString& p_Sql, const std::vector<QVariant>& p_Parametros);
+    // First row of a select run on a scratch dataset (its provider's command
+    // text is set to it); nullopt when it has no row.
+    std::optional<std::vector<QVariant>> LeRascunho(const QString& p_Provedor, const QString& p_Sql);
+    // One statement written from p_Modelo, each "?" replaced in order by a
+    // value of p_Valores: a text quoted, a number in decimal, an invalid
+    // value NULL; with p_ComSeparador the script separator follows. A text
+    // holding the separator travels as a parameter instead, so it cannot
+    // split the statement. Answers whether the executor answered "OK".
+    bool ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores, bool p_ComSeparador = false);
+    // The server's time, hh:nn:ss.
+    QString HoraServidor();
 
     TConexaoFirebird m_SQLConnectionServer;
     std::vector<TProvedor> m_Provedores;

@@ -1,0 +1,81 @@
+// The server module's helpers for the single-statement operations: scratch
+// reads, statements written from a model with quoted values, and the
+// server's time.
+#include "core/data/DMServer.h"
+
+#include "core/data/TransacoesBancoDados.h"
+#include "core/lib/Mensagem.h"
+#include "core/lib/ScriptSql.h"
+#include "core/lib/Texto.h"
+
+namespace {
+
+QString ValorSql(const QVariant& p_Valor)
+{
+    if (!p_Valor.isValid() || p_Valor.isNull())
+        return QStringLiteral("NULL");
+    switch (p_Valor.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return QString::number(p_Valor.toLongLong());
+    default:
+        return QuotedStr(p_Valor.toString());
+    }
+}
+
+}  // namespace
+
+std::optional<std::vector<QVariant>> TDMServer::LeRascunho(const QString& p_Provedor, const QString& p_Sql)
+{
+    DefineComando(p_Provedor, p_Sql);
+    return PrimeiraLinha(p_Sql, {});
+}
+
+bool TDMServer::ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores,
+                                 bool p_ComSeparador)
+{
+    bool comoParametro = false;
+    for (const QVariant& v : p_Valores)
+        if (v.typeId() == QMetaType::QString && v.toString().contains(SeparadorScript()))
+            comoParametro = true;
+
+    if (!comoParametro) {
+        QString sql;
+        size_t i = 0;
+        for (const QChar c : p_Modelo) {
+            if (c == QLatin1Char('?') && i < p_Valores.size())
+                sql += ValorSql(p_Valores[i++]);
+            else
+                sql += c;
+        }
+        if (p_ComSeparador)
+            sql += QStringLiteral(" ") + SeparadorScript();
+        return DMS_ExecutaScriptNoBanco(sql, true) == TTransacoesBancoDados::RESPOSTA_OK;
+    }
+
+    std::vector<QVariant> parametros;
+    for (const QVariant& v : p_Valores)
+        parametros.push_back(v.isValid() ? v : QVariant());
+    Conecta();
+    TComandoFirebird cmd(m_SQLConnectionServer, p_Modelo);
+    cmd.DefineParametros(parametros);
+    const QString resposta = DMS_ExecutaScriptNoBanco(QString(), {&cmd}, true);
+    if (resposta != TTransacoesBancoDados::RESPOSTA_OK) {
+        ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + resposta, MSG_ERRO);
+        return false;
+    }
+    return true;
+}
+
+QString TDMServer::HoraServidor()
+{
+    const auto l = LeRascunho(QStringLiteral("DSPConsulta3"), QStringLiteral("SELECT CURRENT_TIME AS HORA FROM RDB$DATABASE"));
+    if (!l || !(*l)[0].isValid())
+        return QString();
+    const QVariant& v = (*l)[0];
+    return v.typeId() == QMetaType::QTime ? v.toTime().toString(QStringLiteral("HH:mm:ss")) : v.toString();
+}
