@@ -269,27 +269,11 @@ bool TDMServer::GravaConfiguracao(const QString& p_Maquina, const QString& p_Ide
     const QString inicio = QStringLiteral("UPDATE OR INSERT INTO CONFIGURACAO ( MAQUINA, IDENTIFICADOR, PARAMETRO, "
                                           "CONTEUDO) VALUES (");
     const QString fim = QStringLiteral(") MATCHING (MAQUINA, IDENTIFICADOR, PARAMETRO)");
-    const QStringList valores = {p_Maquina, p_Identificador, p_Parametro, p_Conteudo};
-    bool temSeparador = false;
-    for (const QString& v : valores)
-        temSeparador = temSeparador || v.contains(SeparadorScript());
-    if (!temSeparador) {
-        QStringList citados;
-        for (const QString& v : valores)
-            citados << QuotedStr(v);
-        return DMS_ExecutaScriptNoBanco(inicio + citados.join(QStringLiteral(", ")) + fim, true) ==
-               TTransacoesBancoDados::RESPOSTA_OK;
-    }
-    // A value holding the script separator would split the statement: it
-    // travels as a parameter of a prepared statement instead.
-    TComandoFirebird cmd(m_SQLConnectionServer, inicio + QStringLiteral("?, ?, ?, ?") + fim);
-    cmd.DefineParametros({p_Maquina, p_Identificador, p_Parametro, p_Conteudo});
-    const QString resposta = DMS_ExecutaScriptNoBanco(QString(), {&cmd}, true);
-    if (resposta != TTransacoesBancoDados::RESPOSTA_OK) {
-        ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + resposta, MSG_ERRO);
-        return false;
-    }
-    return true;
+    QStringList citados;
+    for (const QString& v : {p_Maquina, p_Identificador, p_Parametro, p_Conteudo})
+        citados << QuotedStrScript(v);
+    return DMS_ExecutaScriptNoBanco(inicio + citados.join(QStringLiteral(", ")) + fim, true) ==
+           TTransacoesBancoDados::RESPOSTA_OK;
 }
 
 TDateTime TDMServer::RetornaData_HoraServidor()

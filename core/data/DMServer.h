@@ -174,9 +174,9 @@ private:
     std::optional<std::vector<QVariant>> LeRascunho(const QString& p_Provedor, const QString& p_Sql);
     // One statement written from p_Modelo, each "?" replaced in order by a
     // value of p_Valores: a text quoted, a number in decimal, an invalid
-    // value NULL; with p_ComSeparador the script separator follows. A text
-    // holding the separator travels as a parameter instead, so it cannot
-    // split the statement. Answers whether the executor answered "OK".
+    // value NULL; with p_ComSeparador the script separator follows. Texts are
+    // written by QuotedStrScript, so a separator inside one cannot split the
+    // statement. Answers whether the executor answered "OK".
     bool ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores, bool p_ComSeparador = false);
     // The server's time, hh:nn:ss.
     QString HoraServidor();

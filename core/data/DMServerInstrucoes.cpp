@@ -4,7 +4,6 @@
 #include "core/data/DMServer.h"
 
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/Mensagem.h"
 #include "core/lib/ScriptSql.h"
 #include "core/lib/Texto.h"
 
@@ -23,7 +22,7 @@ QString ValorSql(const QVariant& p_Valor)
     case QMetaType::UShort:
         return QString::number(p_Valor.toLongLong());
     default:
-        return QuotedStr(p_Valor.toString());
+        return QuotedStrScript(p_Valor.toString());
     }
 }
 
@@ -38,37 +37,17 @@ std::optional<std::vector<QVariant>> TDMServer::LeRascunho(const QString& p_Prov
 bool TDMServer::ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores,
                                  bool p_ComSeparador)
 {
-    bool comoParametro = false;
-    for (const QVariant& v : p_Valores)
-        if (v.typeId() == QMetaType::QString && v.toString().contains(SeparadorScript()))
-            comoParametro = true;
-
-    if (!comoParametro) {
-        QString sql;
-        size_t i = 0;
-        for (const QChar c : p_Modelo) {
-            if (c == QLatin1Char('?') && i < p_Valores.size())
-                sql += ValorSql(p_Valores[i++]);
-            else
-                sql += c;
-        }
-        if (p_ComSeparador)
-            sql += QStringLiteral(" ") + SeparadorScript();
-        return DMS_ExecutaScriptNoBanco(sql, true) == TTransacoesBancoDados::RESPOSTA_OK;
+    QString sql;
+    size_t i = 0;
+    for (const QChar c : p_Modelo) {
+        if (c == QLatin1Char('?') && i < p_Valores.size())
+            sql += ValorSql(p_Valores[i++]);
+        else
+            sql += c;
     }
-
-    std::vector<QVariant> parametros;
-    for (const QVariant& v : p_Valores)
-        parametros.push_back(v.isValid() ? v : QVariant());
-    Conecta();
-    TComandoFirebird cmd(m_SQLConnectionServer, p_Modelo);
-    cmd.DefineParametros(parametros);
-    const QString resposta = DMS_ExecutaScriptNoBanco(QString(), {&cmd}, true);
-    if (resposta != TTransacoesBancoDados::RESPOSTA_OK) {
-        ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + resposta, MSG_ERRO);
-        return false;
-    }
-    return true;
+    if (p_ComSeparador)
+        sql += QStringLiteral(" ") + SeparadorScript();
+    return DMS_ExecutaScriptNoBanco(sql, true) == TTransacoesBancoDados::RESPOSTA_OK;
 }
 
 QString TDMServer::HoraServidor()

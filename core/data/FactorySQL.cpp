@@ -166,13 +166,7 @@ QString TFactorySQL::RetornaScript()
 
 QString TFactorySQL::QuotedStr(const QString& p_Valor)
 {
-    QString v = ::QuotedStr(p_Valor);
-    // Cut every separator after its fourth character, between two literals.
-    const QString sep = SeparadorScript();
-    const qsizetype meio = sep.size() / 2;
-    for (qsizetype i = v.indexOf(sep); i >= 0; i = v.indexOf(sep, i + meio))
-        v.insert(i + meio, QStringLiteral("' || '"));
-    return v;
+    return QuotedStrScript(p_Valor);
 }
 
 QString TFactorySQL::TextoDataHora(TDateTime p_Valor)

@@ -1,5 +1,7 @@
 #include "core/lib/ScriptSql.h"
 
+#include "core/lib/Texto.h"
+
 QString SeparadorScript()
 {
     return QStringLiteral(" |#|@|*|");
@@ -26,4 +28,14 @@ QStringList SeparaScript(const QString& p_Script)
             break;
     }
     return itens;
+}
+
+QString QuotedStrScript(const QString& p_Valor)
+{
+    QString v = QuotedStr(p_Valor);
+    const QString sep = SeparadorScript();
+    const qsizetype meio = sep.size() / 2;
+    for (qsizetype i = v.indexOf(sep); i >= 0; i = v.indexOf(sep, i + meio))
+        v.insert(i + meio, QStringLiteral("' || '"));
+    return v;
 }
