@@ -65,6 +65,15 @@ TEST_F(ExecutorScript, StatementsKeepTheirOwnEndingAndBlankPiecesAreSkipped)
     EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), QString::fromUtf8("sem ponto e vírgula"));
 }
 
+TEST_F(ExecutorScript, ValueHoldingTheSeparatorStaysInItsStatement)
+{
+    const QString valor = "D'Ávila" + SEP + "x" + SEP;
+    const QString script = "INSERT INTO T_ITEM VALUES (1, " + QuotedStrScript(valor) + "); " + SEP;
+    ASSERT_EQ(SeparaScript(script).size(), 1);
+    EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false), "OK");
+    EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), valor);
+}
+
 TEST_F(ExecutorScript, FirstOfTwoDatasetsFailsAndNothingIsCommitted)
 {
     TComandoFirebird d1(*con, "INSERT INTO T_ITEM (ID, NOME) VALUES (?, ?)");
