@@ -12,6 +12,9 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <latch>
+#include <thread>
+
 TPastaProgramaTeste::TPastaProgramaTeste()
 {
     EXPECT_TRUE(m_Dir.isValid());
@@ -132,4 +135,29 @@ QVariant TTesteComBanco::Escalar(const QString& p_Sql) const
     TComandoFirebird cmd(*c, p_Sql);
     cmd.Executa();
     return cmd.Valor(0);
+}
+
+std::vector<qint64> TTesteComBanco::ValoresConcorrentes(const QString& p_Sql, int p_Conexoes, int p_Vezes) const
+{
+    std::vector<std::vector<qint64>> obtidos{size_t(p_Conexoes)};
+    {
+        std::vector<std::thread> fios;
+        std::latch largada(p_Conexoes);
+        for (int f = 0; f < p_Conexoes; ++f)
+            fios.emplace_back([&, f] {
+                auto c = NovaConexao();
+                largada.arrive_and_wait();
+                for (int i = 0; i < p_Vezes; ++i) {
+                    TComandoFirebird cmd(*c, p_Sql);
+                    cmd.Executa();
+                    obtidos[size_t(f)].push_back(cmd.Valor(0).toLongLong());
+                }
+            });
+        for (auto& t : fios)
+            t.join();
+    }
+    std::vector<qint64> todos;
+    for (const auto& v : obtidos)
+        todos.insert(todos.end(), v.begin(), v.end());
+    return todos;
 }

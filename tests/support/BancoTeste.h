@@ -55,6 +55,12 @@ protected:
     std::unique_ptr<TConexaoFirebird> NovaConexao() const;
     // The first column of the first row of a select.
     QVariant Escalar(const QString& p_Sql) const;
+    // Runs one statement on a connection of its own.
+    void Sql(const QString& p_Sql) const { NovaConexao()->Executa(p_Sql); }
+    // Several connections at once, as several workstations: each of
+    // p_Conexoes connections, started together, runs the select p_Vezes times;
+    // answers the first column of every answer.
+    std::vector<qint64> ValoresConcorrentes(const QString& p_Sql, int p_Conexoes, int p_Vezes) const;
 
     std::unique_ptr<TPastaProgramaTeste> m_Pasta;
     QString m_Caminho;

@@ -37,7 +37,6 @@ protected:
         TTesteComBanco::TearDown();
     }
     TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
-    void Sql(const QString& p_Sql) const { NovaConexao()->Executa(p_Sql); }
     // A ticket issued at 08:00; terminal 0 for none.
     void Senha(int p_Cod, const QString& p_Sigla, int p_Numero, int p_Preferencial, const QString& p_Status = "A",
                int p_Terminal = 0, const QDate& p_Dia = DIA) const

@@ -214,26 +214,9 @@ TEST_F(DMServerTest, GeraCodigoESemaforoSaoAtomicos)
 {
     constexpr int FIOS = 4;
     constexpr int VALORES = 50;
-    std::vector<std::vector<qint64>> obtidos(FIOS);
-    {
-        std::vector<std::thread> fios;
-        std::latch largada(FIOS);
-        for (int f = 0; f < FIOS; ++f)
-            fios.emplace_back([&, f] {
-                auto c = NovaConexao();
-                largada.arrive_and_wait();
-                for (int i = 0; i < VALORES; ++i) {
-                    TComandoFirebird cmd(*c, QStringLiteral("SELECT NOVO FROM GERACODIGO('CONCORRIDO', 1)"));
-                    cmd.Executa();
-                    obtidos[f].push_back(cmd.Valor(0).toLongLong());
-                }
-            });
-        for (auto& t : fios)
-            t.join();
-    }
-    std::set<qint64> todos;
-    for (const auto& v : obtidos)
-        todos.insert(v.begin(), v.end());
+    const std::vector<qint64> valores =
+        ValoresConcorrentes(QStringLiteral("SELECT NOVO FROM GERACODIGO('CONCORRIDO', 1)"), FIOS, VALORES);
+    const std::set<qint64> todos(valores.begin(), valores.end());
     EXPECT_EQ(todos.size(), size_t(FIOS * VALORES));
     EXPECT_EQ(*todos.rbegin(), qint64(FIOS * VALORES));
 

@@ -6,9 +6,7 @@
 
 #include <QRegularExpression>
 
-#include <latch>
 #include <set>
-#include <thread>
 
 namespace {
 
@@ -28,7 +26,6 @@ protected:
         TTesteComBanco::TearDown();
     }
     TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
-    void Sql(const QString& p_Sql) const { NovaConexao()->Executa(p_Sql); }
     void Usuario(int p_Id, const QString& p_Login, const QString& p_Duxor) const
     {
         Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCIDDUXOR) "
@@ -141,26 +138,9 @@ TEST_F(DMServerUsuariosTest, ProximaLiberacaoNuncaRepete)
     // Several workstations asking at once each get numbers of their own.
     constexpr int FIOS = 4;
     constexpr int VALORES = 25;
-    std::vector<std::vector<int>> obtidos(FIOS);
-    {
-        std::vector<std::thread> fios;
-        std::latch largada(FIOS);
-        for (int f = 0; f < FIOS; ++f)
-            fios.emplace_back([&, f] {
-                auto c = NovaConexao();
-                largada.arrive_and_wait();
-                for (int i = 0; i < VALORES; ++i) {
-                    TComandoFirebird cmd(*c, QStringLiteral("SELECT NOVO FROM PROXLIBERACAO(1)"));
-                    cmd.Executa();
-                    obtidos[f].push_back(cmd.Valor(0).toInt());
-                }
-            });
-        for (auto& t : fios)
-            t.join();
-    }
-    std::set<int> todos;
-    for (const auto& v : obtidos)
-        todos.insert(v.begin(), v.end());
+    const std::vector<qint64> valores =
+        ValoresConcorrentes(QStringLiteral("SELECT NOVO FROM PROXLIBERACAO(1)"), FIOS, VALORES);
+    const std::set<qint64> todos(valores.begin(), valores.end());
     EXPECT_EQ(todos.size(), size_t(FIOS * VALORES));
     EXPECT_GT(*todos.begin(), b + 2);
 }

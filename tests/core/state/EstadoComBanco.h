@@ -32,7 +32,6 @@ protected:
         m_Servidor.reset();
         TTesteComBanco::TearDown();
     }
-    void Sql(const QString& p_Sql) const { NovaConexao()->Executa(p_Sql); }
     TApresentadorGravador& Gravador() const { return TApresentadorGravador::Global(); }
 
     std::unique_ptr<TDMServer> m_Servidor;
