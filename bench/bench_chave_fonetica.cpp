@@ -2,8 +2,8 @@
 // and upper-casing the same names in the same run. Prints the ratio and the
 // names per second of the key; the goal is above 1,000,000 a second on one
 // core.
-#include "core/lib/ChaveFonetica.h"
-#include "core/lib/Texto.h"
+#include "core/base/ChaveFonetica.h"
+#include "core/base/Texto.h"
 
 #include "bench/RelatorTempos.h"
 

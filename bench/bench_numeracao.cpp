@@ -4,7 +4,7 @@
 // Prints the ratio of the two.
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
-#include "core/lib/Mensagem.h"
+#include "core/system/Mensagem.h"
 
 #include "bench/RelatorTempos.h"
 

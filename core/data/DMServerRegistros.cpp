@@ -4,8 +4,8 @@
 // whether an act performed may be deleted.
 #include "core/data/DMServer.h"
 
-#include "core/lib/Datas.h"
-#include "core/lib/Texto.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
 
 #include <map>
 

@@ -10,8 +10,8 @@
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
 
 #include <cstdio>
 #include <iostream>

@@ -1,4 +1,4 @@
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
