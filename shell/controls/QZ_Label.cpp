@@ -52,7 +52,6 @@ public:
     {
         p_Controle->installEventFilter(this);
     }
-    ~TLigacaoLabel() override { delete m_Dono.m_Label.data(); }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -85,13 +84,21 @@ private:
     TControleQZ& m_Dono;
 };
 
-TControleQZ::~TControleQZ() = default;
+// This part of the control dies before its widget part: label and ligação go now.
+TControleQZ::~TControleQZ()
+{
+    delete m_Ligacao;
+    delete m_Label.data();
+}
 
 void TControleQZ::IniciaLabel(QWidget* p_Controle, const QString& p_Legenda)
 {
     m_Controle = p_Controle;
     m_Label = new TQZ_Label(p_Legenda);
-    new TLigacaoLabel(p_Controle, *this);
+    m_Ligacao = new TLigacaoLabel(p_Controle, *this);
+    // A control made with its parent already had its parent change.
+    if (p_Controle->parentWidget())
+        m_Label->setParent(p_Controle->parentWidget());
 }
 
 void TControleQZ::PosicionaLabel()

@@ -56,6 +56,7 @@ private:
     friend class TLigacaoLabel;
     QWidget* m_Controle = nullptr;
     QPointer<TQZ_Label> m_Label;
+    TLigacaoLabel* m_Ligacao = nullptr;
     int m_HelpContext = 0;
 };
 

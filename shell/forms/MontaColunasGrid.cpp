@@ -102,6 +102,7 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
     // The grid is drawn once, after every column is in place.
     p_View.setUpdatesEnabled(false);
     QHeaderView* cabecalho = p_View.horizontalHeader();
+    cabecalho->setMinimumSectionSize(1);
     for (int i = 0; i < modelo->NumeroCampos(); ++i) {
         TCampoGrid& c = modelo->Campo(i);
         if (c.visivel && c.larguraExibicao <= 0)
@@ -117,9 +118,10 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
         if (!p_CampoFavorito.isEmpty() && modelo->TituloColuna(col) == p_CampoFavorito)
             origemFavorita = modelo->DicaColuna(col);
     }
+    // The rows come in the query's order until the user sorts them.
+    cabecalho->setSortIndicator(-1, Qt::AscendingOrder);
+    modelo->sort(-1);
     p_View.setSortingEnabled(p_PermiteOrdenar);
-    if (!p_PermiteOrdenar)
-        modelo->sort(-1);
     if (!origemFavorita.isEmpty()) {
         const qsizetype ponto = origemFavorita.indexOf(QLatin1Char('.'));
         const QString nome = Apara(ponto < 0 ? origemFavorita : origemFavorita.mid(ponto + 1));
