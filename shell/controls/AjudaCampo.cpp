@@ -1,8 +1,8 @@
 #include "shell/controls/AjudaCampo.h"
 
-#include "core/data/ArquivoEstacao.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/FrmMensagem.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/ArquivoIni.h"
+#include "core/widgets/FrmMensagem.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "shell/controls/ListaCodigos.h"
 
-#include "core/lib/Texto.h"
+#include "core/base/Texto.h"
 
 QStringList TextosDaLista(const QStringList& p_Valores)
 {

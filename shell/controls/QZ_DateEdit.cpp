@@ -1,6 +1,6 @@
 #include "shell/controls/QZ_DateEdit.h"
 
-#include "core/lib/Texto.h"
+#include "core/base/Texto.h"
 #include "shell/controls/Aparencia.h"
 
 #include <QKeyEvent>

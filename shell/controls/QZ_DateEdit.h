@@ -1,6 +1,6 @@
 #pragma once
 // The date edit: dd/mm/yyyy, empty allowed, "+" and "-" move one day.
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 #include "shell/controls/QZ_Label.h"
 
 #include <QLineEdit>

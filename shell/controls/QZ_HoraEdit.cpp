@@ -1,7 +1,7 @@
 #include "shell/controls/QZ_HoraEdit.h"
 
-#include "core/lib/Mensagem.h"
-#include "core/lib/Texto.h"
+#include "core/system/Mensagem.h"
+#include "core/base/Texto.h"
 
 #include <QTimer>
 

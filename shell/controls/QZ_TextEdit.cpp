@@ -1,6 +1,6 @@
 #include "shell/controls/QZ_TextEdit.h"
 
-#include "core/lib/Texto.h"
+#include "core/base/Texto.h"
 #include "shell/controls/Aparencia.h"
 #include "shell/controls/TratamentoTexto.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The number edit: "," decimals and "." thousands, right-aligned, negative
 // values only when allowed. Values are read from the text as a Currency.
-#include "core/lib/Moeda.h"
+#include "core/base/Moeda.h"
 #include "shell/controls/QZ_Label.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "shell/controls/TratamentoTexto.h"
 
-#include "core/lib/Mensagem.h"
+#include "core/system/Mensagem.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #include "shell/forms/ListasNomeadas.h"
 
-#include "core/lib/Texto.h"
+#include "core/base/Texto.h"
 
 TMultiStrHolder::TMultiStrHolder(const QString& p_Nome, QObject* p_Pai)
     : QObject(p_Pai)

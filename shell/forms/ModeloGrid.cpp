@@ -2,7 +2,7 @@
 
 #include "core/data/DataSetMemoria.h"
 #include "core/data/ModeloDataSetMemoria.h"
-#include "core/lib/Mascaras.h"
+#include "core/base/Mascaras.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/data/DataSetMemoria.h"
 #include "core/data/Model.h"
-#include "core/lib/Texto.h"
+#include "core/base/Texto.h"
 #include "shell/forms/ModeloGrid.h"
 
 #include <QHeaderView>

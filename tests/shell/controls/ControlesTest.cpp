@@ -1,5 +1,5 @@
-#include "core/data/ArquivoEstacao.h"
-#include "core/lib/ArquivoIni.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/ArquivoIni.h"
 #include "shell/controls/AjudaCampo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"

@@ -1,4 +1,4 @@
-#include "core/lib/Janelas.h"
+#include "core/widgets/Janelas.h"
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/forms/ExecutaConsultaF7.h"
 #include "shell/forms/FrmConsulta.h"

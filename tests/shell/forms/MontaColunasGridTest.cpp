@@ -13,14 +13,14 @@ namespace {
 // A register class whose attributes hold one edge case per column.
 class TPessoaGrid : public TModel {
     MAPEAMENTO(TPessoaGrid, "PESSOA_GRID");
-    CAMPO(int, CODIGO, "Código", true, 0, false, true, true, "", false, 60, false, "P.CODIGO", false, "D", ftInteger);
-    CAMPO(QString, NOME, "Nome", false, 60, false, true, true, "", false, 300, false, "P.NOME", false, "E", ftString);
-    CAMPO(QString, SENHA, "Senha", false, 20, true, false, true, "", false, 50, false, "SENHA", false, "E", ftString);
-    CAMPO(QString, ATIVO, "Ativo", false, 3, true, true, true, "", false, 40, false, "ATIVO", false, "C", ftString, false, 0, 0, true);
-    CAMPO(QString, OBS, "Observação", false, 0, true, true, false, "", false, 0, false, "", false, "X", ftString);
-    CAMPO(Currency, VALOR, "Valor", false, 0, true, true, false, "#,##0.00", false, 80, false, "", false, "D", ftCurrency, false, fsBold | fsItalic, 0x0000FF);
-    CAMPO(QString, CPF, "CPF", false, 11, true, true, false, "999\\.999\\.999\\-99;0; ", false, 0, false, "", false, "E", ftString);
-    CAMPO(int, IDADE, "Idade", false, 0, true, true, false, "", false, 30, false, "", false, "C", ftInteger, false, 0, 0);
+    CAMPO(int, CODIGO, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .CampoPesquisa = "P.CODIGO", .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300, .CampoPesquisa = "P.NOME"});
+    CAMPO(QString, SENHA, {.Titulo = "Senha", .Tamanho = 20, .MostraNoGride = false, .TamanhoColunaGrid = 50});
+    CAMPO(QString, ATIVO, {.Titulo = "Ativo", .Tamanho = 3, .TamanhoColunaGrid = 40, .AlinhamentoGrid = "C", .GridCheckBox = true});
+    CAMPO(QString, OBS, {.Titulo = "Observação", .PermiteConsulta = false, .AlinhamentoGrid = "X"});
+    CAMPO(Currency, VALOR, {.Titulo = "Valor", .PermiteConsulta = false, .Mascara = "#,##0.00", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency, .GridFontStyle = fsBold | fsItalic, .GridFontColor = 0x0000FF});
+    CAMPO(QString, CPF, {.Titulo = "CPF", .Tamanho = 11, .PermiteConsulta = false, .Mascara = "999\\.999\\.999\\-99;0; "});
+    CAMPO(int, IDADE, {.Titulo = "Idade", .PermiteConsulta = false, .TamanhoColunaGrid = 30, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
 };
 
 class MontaColunasGridTest : public ::testing::Test {
