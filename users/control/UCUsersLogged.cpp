@@ -4,6 +4,7 @@
 #include "core/lib/Datas.h"
 #include "core/lib/Estacao.h"
 #include "core/lib/ScriptSql.h"
+#include "core/lib/Texto.h"
 #include "users/control/UCDataConnector.h"
 #include "users/control/UCGUID.h"
 #include "users/control/UserControl.h"
@@ -66,7 +67,7 @@ bool TUCUsersLogged::UsuarioJaLogado(int p_IdUser)
     const TUCTableUsersLogged& t = m_UserControl.TableUsersLogged;
     return !m_UserControl
                 .AbreConsulta(QStringLiteral("SELECT * FROM %1 WHERE %2 = %3")
-                                  .arg(t.TableName, t.FieldUserID, QuotedStrScript(QString::number(p_IdUser))))
+                                  .arg(t.TableName, t.FieldUserID, QuotedStr(QString::number(p_IdUser))))
                 ->Vazio();
 }
 

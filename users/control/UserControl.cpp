@@ -3,6 +3,7 @@
 #include "core/data/RelogioPrograma.h"
 #include "core/lib/Estacao.h"
 #include "core/lib/ScriptSql.h"
+#include "core/lib/Texto.h"
 #include "users/control/UCDataConnector.h"
 
 #include <pwd.h>
@@ -126,18 +127,18 @@ void TUserControl::Log(const QString& p_Msg, int p_Level)
     if (!LogControl.Active || !m_DataConnector)
         return;
     const QString data = RelogioPrograma::Agora().toString(QStringLiteral("yyyyMMddHHmmss"));
+    // One arg() call: a "%1" typed in the message must stay as typed.
     m_DataConnector->UCExecSQL(QStringLiteral("INSERT INTO %1 (UCAPPLICATIONID, IDUSER, UCMENSAGEM, UCDATA, UCNIVEL) "
                                               "VALUES (%2, %3, %4, %5, %6)")
-                                   .arg(LogControl.TableLog, QuotedStrScript(ApplicationID))
-                                   .arg(m_CurrentUser.UserID)
-                                   .arg(QuotedStrScript(p_Msg.left(250)), QuotedStrScript(data))
-                                   .arg(p_Level));
+                                   .arg(LogControl.TableLog, QuotedStrScript(ApplicationID),
+                                        QString::number(m_CurrentUser.UserID), QuotedStrScript(p_Msg.left(250)),
+                                        QuotedStrScript(data), QString::number(p_Level)));
 }
 
 bool TUserControl::ExisteUsuario(const QString& p_Login)
 {
     auto ds = AbreConsulta(QStringLiteral("SELECT %1 FROM %2 WHERE %1 = %3")
-                               .arg(TableUsers.FieldLogin, TableUsers.TableName, QuotedStrScript(p_Login)));
+                               .arg(TableUsers.FieldLogin, TableUsers.TableName, QuotedStr(p_Login)));
     return !ds->Vazio();
 }
 

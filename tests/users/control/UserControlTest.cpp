@@ -55,6 +55,7 @@ TEST_F(UserControlTest, LogWritesTheRowAsTyped)
         {QStringLiteral("antes") + SeparadorScript() + QStringLiteral("depois"), 2, 42,
          QStringLiteral("antes") + SeparadorScript() + QStringLiteral("depois")},
         {QString(249, QLatin1Char('x')) + QStringLiteral("''"), 0, 7, QString(249, QLatin1Char('x')) + QLatin1Char('\'')},
+        {QStringLiteral("desconto de 10%1 e %6"), 2, 7, QStringLiteral("desconto de 10%1 e %6")},
     };
     Usuario(5, QStringLiteral("FICA"), QStringLiteral("FICA"));
     for (const Caso& c : casos) {
