@@ -26,8 +26,8 @@
 // QImage (ftTypedBinary columns). One declaration per line. A mapped class
 // derives from TModel or from a helper class that maps nothing.
 #include "core/data/AtributosMapeamento.h"
-#include "core/lib/DataHora.h"
-#include "core/lib/Moeda.h"
+#include "core/base/DataHora.h"
+#include "core/base/Moeda.h"
 
 #include <QImage>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "core/state/ServidorGED.h"
 
 #include "core/data/DMClient.h"
-#include "core/lib/Log.h"
+#include "core/system/Log.h"
 #include "core/state/InfoConexao.h"
 
 void TServidorGED::CarregaDadosServidorGED()

@@ -11,7 +11,7 @@ namespace {
 
 QString ScriptServidor()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("servidor_smtp.py"));
+    return QStringLiteral(PASTA_APOIO_TESTES "/servidor_smtp.py");
 }
 
 QString Python()

@@ -6,7 +6,7 @@
 // "SAIU", "FIM" ends.
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/PastaPrograma.h"
 #include "users/control/FrmUserControl.h"
 #include "users/control/UserControl.h"
 

@@ -2,8 +2,8 @@
 
 #include "core/data/DMServer.h"
 #include "core/data/DataSetMemoria.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/Texto.h"
+#include "core/system/Mensagem.h"
+#include "core/base/Texto.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The logged user: 0 while nobody is logged.
 #include "core/data/DataSetMemoria.h"
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
 #include "users/control/UserControl.h"
 
 #include "core/data/RelogioPrograma.h"
-#include "core/lib/Estacao.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/system/Estacao.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 #include "users/control/UCDataConnector.h"
 
 #include <pwd.h>

@@ -1,7 +1,7 @@
 // The text the SQL factory writes into the script, without a database.
 #include "core/data/FactorySQL.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/core/data/ModelosTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 

@@ -5,7 +5,7 @@
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FactorySQL.h"
 #include "core/data/Firebird.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/core/data/ModelosTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"

@@ -1,6 +1,6 @@
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "tests/users/control/ControleUsuarioBanco.h"
 
 #include "core/data/RelogioPrograma.h"
-#include "core/lib/Estacao.h"
-#include "core/lib/ScriptSql.h"
+#include "core/system/Estacao.h"
+#include "core/base/ScriptSql.h"
 #include "core/state/InfoConexao.h"
 #include "users/admin/UCApplicationMessage.h"
 #include "users/control/MailUserControl.h"

@@ -1,8 +1,8 @@
 #include "tests/users/control/ControleUsuarioBanco.h"
 
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/Firebird.h"
-#include "core/lib/Estacao.h"
+#include "core/system/Estacao.h"
 
 #include <QCoreApplication>
 #include <QFile>
