@@ -13,7 +13,7 @@ const QString SEP = SeparadorScript();
 
 class TSemChaveCTR : public TModeloTeste {
     MAPEAMENTO(TSemChaveCTR, "SEM_CHAVE");
-    CAMPO(QString, NOME, "Nome", false, 10, true, true, true, "", false, 100, false, "", false, "E", ftString);
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 10, .TamanhoColunaGrid = 100});
 };
 
 class FactoryTexto : public ::testing::Test {
