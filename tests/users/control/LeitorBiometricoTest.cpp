@@ -177,23 +177,28 @@ protected:
         Para();
         m_Parar = false;
         m_Dedo = std::thread([this, p_Imagem, p_IntervaloMs] {
+            // Each new reader listens afresh on the same path, so a lost connection is made again.
             int s = -1;
-            for (int i = 0; i < 200 && !m_Parar; ++i) {
-                s = socket(AF_UNIX, SOCK_STREAM, 0);
-                sockaddr_un endereco{};
-                endereco.sun_family = AF_UNIX;
-                qstrncpy(endereco.sun_path, m_Socket.toLocal8Bit().constData(), sizeof(endereco.sun_path));
-                if (::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)) == 0)
-                    break;
-                close(s);
-                s = -1;
-                QThread::msleep(25);
-            }
-            while (s >= 0 && !m_Parar) {
+            while (!m_Parar) {
+                if (s < 0) {
+                    s = socket(AF_UNIX, SOCK_STREAM, 0);
+                    sockaddr_un endereco{};
+                    endereco.sun_family = AF_UNIX;
+                    qstrncpy(endereco.sun_path, m_Socket.toLocal8Bit().constData(), sizeof(endereco.sun_path));
+                    if (::connect(s, reinterpret_cast<sockaddr*>(&endereco), sizeof(endereco)) != 0) {
+                        close(s);
+                        s = -1;
+                        QThread::msleep(25);
+                        continue;
+                    }
+                }
                 const qint32 cabecalho[2] = {LARGURA, ALTURA};
                 if (send(s, cabecalho, sizeof(cabecalho), MSG_NOSIGNAL) < 0 ||
-                    send(s, p_Imagem.constData(), size_t(p_Imagem.size()), MSG_NOSIGNAL) < 0)
-                    break;
+                    send(s, p_Imagem.constData(), size_t(p_Imagem.size()), MSG_NOSIGNAL) < 0) {
+                    close(s);
+                    s = -1;
+                    continue;
+                }
                 for (int t = 0; t < p_IntervaloMs / 20 && !m_Parar; ++t)
                     QThread::msleep(20);
             }
