@@ -15,6 +15,7 @@
 #include "core/lib/Texto.h"
 #include "core/lib/Versao.h"
 #include "core/state/EnvioSuporte.h"
+#include "core/state/CaminhoLocal.h"
 #include "core/state/PastaSistema.h"
 
 #include <QCoreApplication>
@@ -64,6 +65,15 @@ int Inteiro(TDataSetMemoria& p_Ds, const QString& p_Campo)
     bool ok = false;
     const int v = Texto(p_Ds, p_Campo).trimmed().toInt(&ok);
     return ok ? v : 0;
+}
+
+// A stored scrambled value; empty without the installation's key, which
+// would only give garbage.
+QString DecodificaGuardado(const QString& p_Guardado)
+{
+    if (!TInfoConexao::ChaveCriptografiaDefinida)
+        return QString();
+    return DecodificaTexto(p_Guardado, TInfoConexao::ChaveTextosGuardados());
 }
 
 // Administrator's mail account: section EMAIL_ADMIN of the installation's
@@ -154,14 +164,29 @@ void TInfoConexao::Reinicia()
     ExtensaoGED.clear();
 }
 
+QString TInfoConexao::PastaSistemaLocal()
+{
+    return ComSeparadorFinal(CaminhoLocal(PastaSistema));
+}
+
+int TInfoConexao::ChaveTextosGuardados()
+{
+    if (!ChaveCriptografiaDefinida)
+        throw EChaveCriptografia(MensagemChaveCriptografia(NumeroEmpresaChave()));
+    return ChaveCriptografia + 64;
+}
+
 void TInfoConexao::Inicializa()
 {
     PastaExecutavel = PastaPrograma();
     PastaSistema = ComSeparadorFinal(PastaExecutavel);
 
-    const auto chave = ::ChaveCriptografia(NumeroEmpresaChave());
+    const QString numeroEmpresa = NumeroEmpresaChave();
+    const auto chave = ::ChaveCriptografia(numeroEmpresa);
     ChaveCriptografiaDefinida = chave.has_value();
     ChaveCriptografia = chave.value_or(0);
+    if (!ChaveCriptografiaDefinida)
+        ExibeMensagem(0, MensagemChaveCriptografia(numeroEmpresa), MSG_ERRO);
     VersaoSistema = RetornaVersaoArquivo(QCoreApplication::applicationFilePath(), QStringLiteral("BUILD"));
     NomeComputador = RetornaNomeEstacao(TipoAplicacao);
     SessaoRemota = EhSessaoTerminal(TipoAplicacao);
@@ -270,7 +295,7 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
         TUsuarioLogado::Email_Aut_SSL = Texto(d, "O_UCEMAIL_AUT_SSL");
         TUsuarioLogado::Email_Conta = Texto(d, "O_UCEMAIL");
         TUsuarioLogado::Email_Usuario = Texto(d, "O_UCEMAIL_USUARIO");
-        TUsuarioLogado::Email_Senha = DecodificaTexto(Texto(d, "O_UCEMAIL_SENHA"), ChaveTextosGuardados());
+        TUsuarioLogado::Email_Senha = DecodificaGuardado(Texto(d, "O_UCEMAIL_SENHA"));
         TUsuarioLogado::AcaoNovoFormulario =
             Texto(d, "O_ACAONOVOFORMUSUARIO").compare(QLatin1String("PERGUNTAR"), Qt::CaseInsensitive) == 0
                 ? QStringLiteral("Perguntar")
@@ -337,7 +362,7 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
                                   Texto(*us, "FIR_DIGITAL");
             if (Texto(*us, "UCKEY") == HashSenha(linha))
                 TUsuarioLogado::ListaDeTipoSupervisor =
-                    DecodificaTexto(Texto(*us, "UCTIPO_SUPERVISOR"), ChaveTextosGuardados());
+                    DecodificaGuardado(Texto(*us, "UCTIPO_SUPERVISOR"));
         }
         return true;
     } catch (const std::exception& e) {
@@ -416,7 +441,7 @@ void TInfoConexao::GetParametros_EmailAdmin()
     EmailAdmin_SSL = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SSL"), QStringLiteral("N"));
     EmailAdmin_Remetente = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("REMETENTE"));
     EmailAdmin_Usuario = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("USUARIO"));
-    EmailAdmin_Senha = DecodificaTexto(ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SENHA")), ChaveTextosGuardados());
+    EmailAdmin_Senha = DecodificaGuardado(ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SENHA")));
     GravaLog(QStringLiteral("EMAIL Admin: 2-2 - Parâmetros de email Administrador Sistema obtido com sucesso."),
              LogAtivo);
     // With the office's account known the message window can mail support.
