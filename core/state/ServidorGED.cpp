@@ -1,8 +1,15 @@
 #include "core/state/ServidorGED.h"
 
 #include "core/data/DMClient.h"
+#include "core/lib/ArquivosPastas.h"
 #include "core/lib/Log.h"
+#include "core/state/CaminhoLocal.h"
 #include "core/state/InfoConexao.h"
+
+QString TServidorGED::ServidorArquivoLocal()
+{
+    return ComSeparadorFinal(CaminhoLocal(ServidorArquivoGED));
+}
 
 void TServidorGED::CarregaDadosServidorGED()
 {
