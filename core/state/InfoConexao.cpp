@@ -16,6 +16,7 @@
 #include "core/lib/Versao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/state/CaminhoLocal.h"
+#include "core/state/CamposDataSet.h"
 #include "core/state/PastaSistema.h"
 
 #include <QCoreApplication>
@@ -54,18 +55,8 @@ std::unique_ptr<TDataSetMemoria> Abre(const QString& p_Sql, bool p_Aborta)
                                      p_Aborta);
 }
 
-QString Texto(TDataSetMemoria& p_Ds, const QString& p_Campo)
-{
-    TCampoMemoria* c = p_Ds.ProcuraCampo(p_Campo);
-    return c ? c->ComoTexto() : QString();
-}
-
-int Inteiro(TDataSetMemoria& p_Ds, const QString& p_Campo)
-{
-    bool ok = false;
-    const int v = Texto(p_Ds, p_Campo).trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+using CamposDataSet::Inteiro;
+using CamposDataSet::Texto;
 
 // A stored scrambled value; empty without the installation's key, which
 // would only give garbage.
@@ -207,7 +198,7 @@ void TInfoConexao::Inicializa()
     LogAtivo = ArquivoEstacao::LogAtivo(ini, QDate::currentDate()) ? QStringLiteral("S") : QStringLiteral("N");
 
     const QString impressora = RetornaImpressoraPadrao();
-    if (impressora.startsWith(QLatin1String("Erro ao carregar impressoras do Windows"))) {
+    if (impressora.startsWith(QLatin1String("Erro ao carregar impressoras do sistema"))) {
         ExibeMensagem(0, impressora, MSG_ERRO, QString(), QString(), 5000);
         ImpressoraPadrao.clear();
     } else {

@@ -4,6 +4,7 @@
 #include "core/lib/ArquivosPastas.h"
 #include "core/lib/Log.h"
 #include "core/state/CaminhoLocal.h"
+#include "core/state/CamposDataSet.h"
 #include "core/state/InfoConexao.h"
 
 QString TServidorGED::ServidorArquivoLocal()
@@ -31,7 +32,7 @@ void TServidorGED::CarregaDadosServidorGED()
         return;
     }
     ds->Primeiro();
-    auto texto = [&](const char* c) { return ds->CampoPorNome(QString::fromLatin1(c)).ComoTexto(); };
+    auto texto = [&](const char* c) { return CamposDataSet::Texto(*ds, QString::fromLatin1(c)); };
     ServidorArquivoGED = NormalizaServidorArquivo(texto("SERVIDOR_ARQUIVO"));
     PastaPadraoGED = NormalizaPastaPadrao(texto("CAMINHO_PADRAO"));
     DPIGED = NormalizaDPI(ds->CampoPorNome(QStringLiteral("DPI")).Nulo() ? 300
