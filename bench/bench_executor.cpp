@@ -3,7 +3,7 @@
 // Prints the ratio of the two; the executor's overhead should stay under 10%.
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 
 #include "bench/RelatorTempos.h"
 

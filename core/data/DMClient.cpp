@@ -1,11 +1,11 @@
 #include "core/data/DMClient.h"
 
-#include "core/data/ArquivoEstacao.h"
+#include "core/system/ArquivoEstacao.h"
 #include "core/data/DMServer.h"
 #include "core/data/RelogioPrograma.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Log.h"
-#include "core/lib/Mensagem.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/Log.h"
+#include "core/system/Mensagem.h"
 
 #include <QAction>
 #include <QComboBox>

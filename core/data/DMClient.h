@@ -6,7 +6,7 @@
 // server's date and time and coordinates workstations through the database
 // semaphore.
 #include "core/data/DataSetMemoria.h"
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 

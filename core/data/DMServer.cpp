@@ -3,9 +3,9 @@
 #include "core/data/Firebird.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/system/Mensagem.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 
 #include <QRegularExpression>
 #include <QTime>

@@ -7,7 +7,7 @@
 // the client data module makes a fresh one for each server call.
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 #include <QStringList>

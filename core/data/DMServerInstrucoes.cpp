@@ -4,8 +4,8 @@
 #include "core/data/DMServer.h"
 
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "core/data/DMServer.h"
 
 #include "core/data/FbCliente.h"
-#include "core/lib/Datas.h"
-#include "core/lib/Texto.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
 
 #include <set>
 

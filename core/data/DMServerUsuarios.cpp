@@ -3,8 +3,8 @@
 // the address restriction, release requests and one audit row.
 #include "core/data/DMServer.h"
 
-#include "core/lib/Datas.h"
-#include "core/lib/Texto.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
 
 namespace {
 

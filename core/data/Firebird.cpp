@@ -1,12 +1,12 @@
 #include "core/data/Firebird.h"
 
-#include "core/data/ArquivoEstacao.h"
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/ArquivosPastas.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/ArquivosPastas.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
 
 #include <QFile>
 #include <QMutex>

@@ -1,8 +1,8 @@
 #include "core/state/CaminhoLocal.h"
 
-#include "core/data/CredenciaisBanco.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/ArquivosPastas.h"
+#include "core/system/CredenciaisBanco.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/ArquivosPastas.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,11 +1,11 @@
 #include "core/state/Cartorio.h"
 
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMClient.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Datas.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/Texto.h"
+#include "core/system/ArquivoIni.h"
+#include "core/base/Datas.h"
+#include "core/system/Mensagem.h"
+#include "core/base/Texto.h"
 #include "core/state/CamposDataSet.h"
 #include "core/state/InfoConexao.h"
 

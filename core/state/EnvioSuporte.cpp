@@ -1,11 +1,11 @@
 #include "core/state/EnvioSuporte.h"
 
-#include "core/data/CredenciaisBanco.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/EnviaEmail.h"
-#include "core/lib/PastaPrograma.h"
-#include "core/lib/Sistema.h"
-#include "core/lib/Zip.h"
+#include "core/system/CredenciaisBanco.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/EnviaEmail.h"
+#include "core/system/PastaPrograma.h"
+#include "core/system/Sistema.h"
+#include "core/system/Zip.h"
 #include "core/state/InfoConexao.h"
 
 #include <QDateTime>

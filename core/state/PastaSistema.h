@@ -1,7 +1,7 @@
 #pragma once
 // Where the shared system folder (templates, documents) lies, from the stored
 // Windows-style texts of the installation. Pure rules, no database.
-#include "core/lib/ArquivosPastas.h"
+#include "core/system/ArquivosPastas.h"
 
 #include <QString>
 

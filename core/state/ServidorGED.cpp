@@ -1,8 +1,8 @@
 #include "core/state/ServidorGED.h"
 
 #include "core/data/DMClient.h"
-#include "core/lib/ArquivosPastas.h"
-#include "core/lib/Log.h"
+#include "core/system/ArquivosPastas.h"
+#include "core/system/Log.h"
 #include "core/state/CaminhoLocal.h"
 #include "core/state/CamposDataSet.h"
 #include "core/state/InfoConexao.h"

@@ -1,6 +1,6 @@
 #include "core/state/ServidorGED.h"
 
-#include "core/lib/ArquivosPastas.h"
+#include "core/system/ArquivosPastas.h"
 
 QString TServidorGED::NormalizaServidorArquivo(const QString& p_Valor)
 {

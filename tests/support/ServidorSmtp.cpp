@@ -12,10 +12,7 @@ namespace {
 
 QString ScriptServidor()
 {
-    // With ccache's base folder __FILE__ is relative to the build folder,
-    // not to where the test runs.
-    const QString fonte = QDir(QStringLiteral(PASTA_BUILD_TESTES "/..")).absoluteFilePath(QStringLiteral(__FILE__));
-    return QFileInfo(fonte).absoluteDir().absoluteFilePath(QStringLiteral("servidor_smtp.py"));
+    return QStringLiteral(PASTA_APOIO_TESTES "/servidor_smtp.py");
 }
 
 QString Python()

@@ -1,6 +1,6 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,7 +1,7 @@
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCoreApplication>

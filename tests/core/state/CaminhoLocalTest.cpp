@@ -1,4 +1,4 @@
-#include "core/lib/ArquivoIni.h"
+#include "core/system/ArquivoIni.h"
 #include "core/state/CaminhoLocal.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/PastaSistema.h"

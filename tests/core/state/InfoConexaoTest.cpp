@@ -1,7 +1,7 @@
-#include "core/lib/Embaralha.h"
-#include "core/lib/FrmMensagem.h"
-#include "core/lib/HashSenha.h"
-#include "core/lib/Texto.h"
+#include "core/system/Embaralha.h"
+#include "core/widgets/FrmMensagem.h"
+#include "core/base/HashSenha.h"
+#include "core/base/Texto.h"
 #include "tests/core/state/EstadoComBanco.h"
 
 #include <QCoreApplication>
