@@ -222,7 +222,7 @@ private:
     // One statement written from p_Modelo, each "?" replaced in order by a
     // value of p_Valores: a text quoted, a number in decimal, an invalid
     // value NULL; with p_ComSeparador the script separator follows. Texts are
-    // written by QuotedStrScript, so a separator inside one cannot split the
+    // written by QuotedStr, so a separator inside one cannot split the
     // statement. Answers whether the executor answered "OK".
     bool ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores, bool p_ComSeparador = false);
     // The server's time, hh:nn:ss.

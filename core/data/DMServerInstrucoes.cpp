@@ -23,7 +23,7 @@ QString ValorSql(const QVariant& p_Valor)
     case QMetaType::UShort:
         return QString::number(p_Valor.toLongLong());
     default:
-        return QuotedStrScript(p_Valor.toString());
+        return QuotedStr(p_Valor.toString());
     }
 }
 
