@@ -109,9 +109,16 @@ QString Currency::TextoSql(int p_Casas) const
     return v < 0 ? '-' + t : t;
 }
 
-Currency Currency::operator*(Currency o) const
+TProdutoExato Currency::operator*(Currency o) const
 {
-    return Currency(DivideArredondando(__int128(m_Valor) * o.m_Valor, 10000));
+    return TProdutoExato(__int128(m_Valor) * o.m_Valor);
+}
+
+Currency TProdutoExato::Arredonda(int p_Casas) const
+{
+    p_Casas = std::clamp(p_Casas, 0, 4);
+    const int64_t passo = Potencia10(8 - p_Casas);
+    return Currency::DeBruto(DivideArredondando(m_Valor, passo) * Potencia10(4 - p_Casas));
 }
 
 Currency Currency::operator/(Currency o) const

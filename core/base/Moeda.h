@@ -7,6 +7,8 @@
 #include <compare>
 #include <cstdint>
 
+class TProdutoExato;
+
 class Currency {
 public:
     constexpr Currency() = default;
@@ -34,8 +36,9 @@ public:
     constexpr Currency operator-() const { return Currency(-m_Valor); }
     Currency& operator+=(Currency o) { m_Valor += o.m_Valor; return *this; }
     Currency& operator-=(Currency o) { m_Valor -= o.m_Valor; return *this; }
-    // Products and quotients are rounded half-up to four places.
-    Currency operator*(Currency o) const;
+    // The product of an amount and a rate, exact until it is rounded once
+    // (see TProdutoExato); quotients are rounded half-up to four places.
+    TProdutoExato operator*(Currency o) const;
     Currency operator*(int64_t n) const { return Currency(m_Valor * n); }
     Currency operator/(Currency o) const;  // zero divisor: zero
     Currency operator/(int64_t n) const;
@@ -49,4 +52,24 @@ private:
     {
     }
     int64_t m_Valor = 0;
+};
+
+// An amount times a rate, kept exact (eight decimal places) so that it is
+// rounded once: rounding it to four places and then to cents would turn
+// 8.33 x 0.015 = 0.12495 into 0.1250 and then 0.13, where the fee is 0.12.
+class TProdutoExato {
+public:
+    constexpr explicit TProdutoExato(__int128 p_CemMilionesimos)
+        : m_Valor(p_CemMilionesimos)
+    {
+    }
+    constexpr __int128 Bruto() const { return m_Valor; }
+    // Rounded half-up (away from zero) to p_Casas decimal places (0 to 4).
+    Currency Arredonda(int p_Casas) const;
+    // Kept as an amount: four places, rounded half-up.
+    operator Currency() const { return Arredonda(4); }
+    QString TextoSql(int p_Casas = 2) const { return Arredonda(p_Casas).TextoSql(p_Casas); }
+
+private:
+    __int128 m_Valor;
 };

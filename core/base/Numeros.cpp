@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -50,16 +51,21 @@ QString FormataNumeroComZeros(int p_Largura, int p_Casas, double p_Numero)
 
 Currency ArredondaValor(int p_Casas, Currency p_Valor)
 {
-    p_Casas = std::max(0, p_Casas);
-    const Currency absoluto = p_Valor < Currency() ? -p_Valor : p_Valor;
-    if (p_Casas >= 4 || absoluto.Trunca(p_Casas) == absoluto)
-        return absoluto;  // no more decimals than asked: nothing to round
-    // The kept digits as one integer: whole ten-thousandths cut to p_Casas.
-    int64_t passo = 1;
-    for (int i = p_Casas; i < 4; ++i)
+    return ArredondaValor(p_Casas, TProdutoExato(__int128(p_Valor.Bruto()) * 10000));
+}
+
+Currency ArredondaValor(int p_Casas, const TProdutoExato& p_Valor)
+{
+    p_Casas = std::clamp(p_Casas, 0, 4);  // an amount holds four places
+    const __int128 absoluto = p_Valor.Bruto() < 0 ? -p_Valor.Bruto() : p_Valor.Bruto();
+    __int128 passo = 1;  // one unit of the last kept place, in the product's places
+    for (int i = p_Casas; i < 8; ++i)
         passo *= 10;
-    const int64_t mantidos = absoluto.Bruto() / passo;
+    if (absoluto % passo == 0)
+        return TProdutoExato(absoluto).Arredonda(p_Casas);  // nothing to round
+    // The kept digits as one integer must fit 32 bits, as the rounding writes them.
+    const __int128 mantidos = absoluto / passo;
     if (mantidos > std::numeric_limits<int32_t>::max())
-        throw EConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(mantidos));
-    return absoluto.Arredonda(p_Casas);
+        throw EConversao(QStringLiteral("'%1' não é um valor inteiro válido").arg(qint64(mantidos)));
+    return TProdutoExato(absoluto).Arredonda(p_Casas);
 }

@@ -24,3 +24,5 @@ QString FormataNumeroComZeros(int p_Largura, int p_Casas, double p_Numero);
 // 12.35; -3.005 gives 3.01). When rounding is needed, the digits kept must
 // fit a 32-bit signed integer: a larger value raises EConversao.
 Currency ArredondaValor(int p_Casas, Currency p_Valor);
+// The same for an amount times a rate, rounded once from its exact value.
+Currency ArredondaValor(int p_Casas, const TProdutoExato& p_Valor);

@@ -1,7 +1,5 @@
 #include "core/base/ScriptSql.h"
 
-#include "core/base/Texto.h"
-
 QString SeparadorScript()
 {
     return QStringLiteral(" |#|@|*|");
@@ -28,14 +26,4 @@ QStringList SeparaScript(const QString& p_Script)
             break;
     }
     return itens;
-}
-
-QString QuotedStrScript(const QString& p_Valor)
-{
-    QString v = QuotedStr(p_Valor);
-    const QString sep = SeparadorScript();
-    const qsizetype meio = sep.size() / 2;
-    for (qsizetype i = v.indexOf(sep); i >= 0; i = v.indexOf(sep, i + meio))
-        v.insert(i + meio, QStringLiteral("' || '"));
-    return v;
 }

@@ -10,8 +10,5 @@ QString SeparadorScript();
 // blanks and line breaks after the last separator are no statement.
 QStringList SeparaScript(const QString& p_Script);
 
-// A text value written into a script: in single quotes with every quote
-// doubled (QuotedStr), and every separator inside the value cut after its
-// fourth character into two literals joined by ||, so that the value never
-// splits its statement.
-QString QuotedStrScript(const QString& p_Valor);
+// Values go into a script through QuotedStr (Texto.h), which keeps a
+// separator inside a value from splitting its statement.

@@ -1,5 +1,7 @@
 #include "core/base/Texto.h"
 
+#include "core/base/ScriptSql.h"
+
 QString Apara(const QString& p_Texto)
 {
     qsizetype inicio = 0;
@@ -183,5 +185,10 @@ QString QuotedStr(const QString& p_Texto)
 {
     QString r = p_Texto;
     r.replace(QLatin1Char('\''), QLatin1String("''"));
-    return QLatin1Char('\'') + r + QLatin1Char('\'');
+    r = QLatin1Char('\'') + r + QLatin1Char('\'');
+    const QString sep = SeparadorScript();
+    const qsizetype meio = sep.size() / 2;
+    for (qsizetype i = r.indexOf(sep); i >= 0; i = r.indexOf(sep, i + meio))
+        r.insert(i + meio, QStringLiteral("' || '"));
+    return r;
 }

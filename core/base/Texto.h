@@ -50,5 +50,8 @@ bool PossuiSequenciaCaracteres(const QString& p_Texto, int p_Quantidade);
 // "/"; "Supervisor" when none is present.
 QString DescricaoAcessoUsuario(const QString& p_Acessos);
 
-// A text value for SQL: enclosed in apostrophes, inner apostrophes doubled.
+// The one way a text value is written into SQL: enclosed in apostrophes,
+// inner apostrophes doubled, and every script separator inside the value cut
+// after its fourth character into two literals joined by ||, so that the
+// value never splits its statement.
 QString QuotedStr(const QString& p_Texto);

@@ -1,5 +1,6 @@
 #pragma once
-// Two small text routines of the document validators.
+// Two small text routines of the document validators, under the names they
+// use: CompletaEsquerda and RemovePontuacao of Texto.h.
 #include <QString>
 
 // The trimmed text cut to p_Tamanho characters, or filled on the left with

@@ -166,7 +166,7 @@ QString TFactorySQL::RetornaScript()
 
 QString TFactorySQL::QuotedStr(const QString& p_Valor)
 {
-    return QuotedStrScript(p_Valor);
+    return ::QuotedStr(p_Valor);
 }
 
 QString TFactorySQL::TextoDataHora(TDateTime p_Valor)

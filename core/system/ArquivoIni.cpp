@@ -2,6 +2,9 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <QStringDecoder>
+
+#include <algorithm>
 
 namespace {
 bool Igual(const QString& a, const QString& b)
@@ -24,19 +27,44 @@ bool TArquivoIni::Existe() const
 void TArquivoIni::Recarrega()
 {
     m_Linhas.clear();
+    m_Utf8 = m_MarcaUtf8 = m_SemFimFinal = false;
+    m_FimLinha = QStringLiteral("\r\n");
     QFile f(m_Caminho);
     if (!f.open(QIODevice::ReadOnly))
         return;
-    const QString texto = QString::fromLatin1(f.readAll());
+    QByteArray bytes = f.readAll();
+    QString texto;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        m_Utf8 = m_MarcaUtf8 = true;
+        bytes.remove(0, 3);
+        texto = QString::fromUtf8(bytes);
+    } else {
+        // Text that is valid UTF-8 and not plain ASCII was saved as UTF-8:
+        // Latin-1 accented letters alone are never valid UTF-8.
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        texto = utf8.decode(bytes);
+        m_Utf8 = !utf8.hasError() && std::any_of(bytes.begin(), bytes.end(), [](char c) { return c & 0x80; });
+        if (!m_Utf8)
+            texto = QString::fromLatin1(bytes);
+    }
     QString secao;
-    const QStringList linhas = texto.split('\n');
-    for (int i = 0; i < linhas.size(); ++i) {
-        QString l = linhas[i];
-        if (l.endsWith('\r'))
-            l.chop(1);
-        if (i == linhas.size() - 1 && l.isEmpty())
-            break;  // the line end of the last line
+    bool primeiroFim = true;
+    for (qsizetype inicio = 0; inicio < texto.size();) {
+        const qsizetype nl = texto.indexOf('\n', inicio);
         Linha linha;
+        QString l = texto.mid(inicio, nl < 0 ? -1 : nl - inicio);
+        if (nl < 0) {
+            m_SemFimFinal = true;
+            inicio = texto.size();
+        } else {
+            linha.fim = l.endsWith('\r') ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            if (linha.fim.size() == 2)
+                l.chop(1);
+            if (primeiroFim)
+                m_FimLinha = linha.fim;
+            primeiroFim = false;
+            inicio = nl + 1;
+        }
         linha.texto = l;
         const QString t = l.trimmed();
         if (t.startsWith('[') && t.endsWith(']')) {
@@ -114,6 +142,18 @@ QStringList TArquivoIni::Chaves(const QString& p_Secao) const
 
 bool TArquivoIni::GravaTexto(const QString& p_Secao, const QString& p_Chave, const QString& p_Valor)
 {
+    m_Erro.clear();
+    const auto quebra = [](const QString& t) { return t.contains('\r') || t.contains('\n'); };
+    if (quebra(p_Secao) || quebra(p_Chave)) {
+        m_Erro = QStringLiteral("O nome de seção ou chave não pode conter quebra de linha (arquivo %1).")
+                     .arg(m_Caminho);
+        return false;
+    }
+    if (quebra(p_Valor)) {
+        m_Erro = QStringLiteral("O valor de [%1] %2 não pode conter quebra de linha (arquivo %3).")
+                     .arg(p_Secao, p_Chave, m_Caminho);
+        return false;
+    }
     const int i = IndiceChave(p_Secao, p_Chave);
     if (i >= 0) {
         m_Linhas[i].texto = m_Linhas[i].chave + '=' + p_Valor;
@@ -175,14 +215,24 @@ bool TArquivoIni::ApagaSecao(const QString& p_Secao)
     return achou ? Salva() : true;
 }
 
-bool TArquivoIni::Salva() const
+bool TArquivoIni::Salva()
 {
     QString texto;
-    for (const Linha& l : m_Linhas)
-        texto += l.texto + QStringLiteral("\r\n");
+    for (size_t i = 0; i < m_Linhas.size(); ++i) {
+        const Linha& l = m_Linhas[i];
+        texto += l.texto;
+        if (!(m_SemFimFinal && i + 1 == m_Linhas.size()))
+            texto += l.fim.isEmpty() ? m_FimLinha : l.fim;
+    }
     QSaveFile f(m_Caminho);
-    if (!f.open(QIODevice::WriteOnly))
+    if (!f.open(QIODevice::WriteOnly)) {
+        m_Erro = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_Caminho, f.errorString());
         return false;
-    f.write(texto.toLatin1());
-    return f.commit();
+    }
+    f.write(m_Utf8 ? (m_MarcaUtf8 ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + texto.toUtf8() : texto.toLatin1());
+    if (!f.commit()) {
+        m_Erro = QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(m_Caminho, f.errorString());
+        return false;
+    }
+    return true;
 }

@@ -6,18 +6,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
+#include <QRegularExpression>
 
 #include <stdexcept>
 
 namespace {
-
-
-QString ComBarra(QString p_Pasta)
-{
-    if (!p_Pasta.endsWith(QLatin1Char('/')))
-        p_Pasta += QLatin1Char('/');
-    return p_Pasta;
-}
 
 QByteArray FormatoDaExtensao(const QString& p_Extensao)
 {
@@ -34,6 +27,20 @@ QByteArray FormatoDaExtensao(const QString& p_Extensao)
 }
 
 }  // namespace
+
+QString ComSeparadorFinal(const QString& p_Pasta)
+{
+    if (p_Pasta.endsWith(QLatin1Char('\\')) || p_Pasta.endsWith(QLatin1Char('/')))
+        return p_Pasta;
+    return p_Pasta + QLatin1Char('/');
+}
+
+QString UnidadeDoCaminho(const QString& p_Caminho)
+{
+    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
+    const auto m = unidade.match(p_Caminho);
+    return m.hasMatch() ? m.captured(0).toUpper() : QString();
+}
 
 QString RetornaExtensaoImagem(int p_TipoImagem)
 {
@@ -84,7 +91,7 @@ QStringList ListaArquivosPasta(const QString& p_Pasta, const QString& p_Mascara)
 
 void ApagaArquivosPasta(const QString& p_Pasta, const QString& p_Mascara)
 {
-    const QString pasta = ComBarra(p_Pasta);
+    const QString pasta = ComSeparadorFinal(p_Pasta);
     for (const QString& nome : ListaArquivosPasta(p_Pasta, p_Mascara)) {
         if (nome == QLatin1String(".") || nome == QLatin1String(".."))
             continue;
@@ -104,7 +111,7 @@ bool CriaPasta(const QString& p_Pasta)
 
 QString RetornaPastaFaixa(const QString& p_PastaBase, const QString& p_Numero)
 {
-    const QString base = ComBarra(p_PastaBase);
+    const QString base = ComSeparadorFinal(p_PastaBase);
     QDir().mkpath(base);
     const QString numero = Apara(p_Numero);
     const int largura = std::max<qsizetype>(7, numero.size());

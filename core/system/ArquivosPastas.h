@@ -8,6 +8,13 @@
 
 #include <memory>
 
+// Appends "/" unless the text already ends with "\" or "/".
+QString ComSeparadorFinal(const QString& p_Pasta);
+
+// The drive letter and colon at the start of a path ("D:", upper-cased), or
+// empty.
+QString UnidadeDoCaminho(const QString& p_Caminho);
+
 // Image types: 1 ".bmp", 2 ".gif", 3 ".ico", 4 ".jpg", 5 ".jpeg", 6 ".pcx",
 // 7 ".png", 8 ".tif"; any other: empty.
 QString RetornaExtensaoImagem(int p_TipoImagem);

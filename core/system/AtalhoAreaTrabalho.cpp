@@ -1,4 +1,5 @@
 #include "core/system/AtalhoAreaTrabalho.h"
+#include "core/system/ArquivosPastas.h"
 #include "core/base/Texto.h"
 
 #include <QDir>
@@ -43,9 +44,7 @@ bool CriaAtalhoAreaTrabalho(const QString& p_Alvo, const QString& p_Pasta, const
     if (areaTrabalho.isEmpty() || nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome == QLatin1String("..")
         || !QDir().mkpath(areaTrabalho))
         return false;
-    QString pasta = Apara(p_Pasta);
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
+    const QString pasta = ComSeparadorFinal(Apara(p_Pasta));
 
     const QString conteudo = QStringLiteral("[Desktop Entry]\n"
                                             "Type=Application\n"

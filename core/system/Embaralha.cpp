@@ -4,6 +4,8 @@
 #include "core/system/PastaPrograma.h"
 
 #include <QByteArray>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 #include <array>
 
@@ -136,6 +138,14 @@ std::optional<uint16_t> ChaveCriptografia(const QString& p_NumeroEmpresa)
     return static_cast<uint16_t>(RetornaDigitosChave(RetornaCodigoTexto(numero, false)) + DESLOCAMENTO_CHAVE);
 }
 
+QString MensagemChaveCriptografia(const QString& p_NumeroEmpresa)
+{
+    if (ChaveCriptografia(p_NumeroEmpresa))
+        return QString();
+    return QStringLiteral("A chave de criptografia da instalação não está definida.\r\n"
+                          "Informe os 14 dígitos de [CHAVE] NUMERO_EMPRESA em DUXOR_BANCO.INI.");
+}
+
 QString NumeroEmpresaChave()
 {
     const TArquivoIni ini(PastaPrograma() + QStringLiteral("DUXOR_BANCO.INI"));
@@ -144,7 +154,9 @@ QString NumeroEmpresaChave()
 
 QString CodificaTexto(const QString& p_Texto, int p_Chave)
 {
-    return QString::fromLatin1(Empacota(Fluxo(p_Texto.toLatin1(), p_Chave, true)));
+    QStringEncoder cp1252("windows-1252");
+    const QByteArray bytes = cp1252.encode(p_Texto);
+    return QString::fromLatin1(Empacota(Fluxo(bytes, p_Chave, true)));
 }
 
 QString DecodificaTexto(const QString& p_Texto, int p_Chave)
@@ -152,5 +164,6 @@ QString DecodificaTexto(const QString& p_Texto, int p_Chave)
     const std::optional<QByteArray> bytes = Desempacota(p_Texto.toLatin1());
     if (!bytes)
         return QString();
-    return QString::fromLatin1(Fluxo(*bytes, p_Chave, false));
+    QStringDecoder cp1252("windows-1252");
+    return cp1252.decode(Fluxo(*bytes, p_Chave, false));
 }

@@ -17,15 +17,20 @@ QString RetornaCodigoTexto(const QString& p_Texto, bool p_Numerico);
 int RetornaDigitosChave(const QString& p_Codigo);
 
 // The scrambler key built from the 14-digit company number of the
-// installation; none for a number that is not 14 digits.
+// installation; none for a number that is not 14 digits. Only the first nine
+// digits change the key; all fourteen must be there.
 std::optional<uint16_t> ChaveCriptografia(const QString& p_NumeroEmpresa);
+// Why that number makes no key, in the words shown to the user; empty when
+// it makes one.
+QString MensagemChaveCriptografia(const QString& p_NumeroEmpresa);
 
 // The installation's company number: [CHAVE] NUMERO_EMPRESA of the
 // installation's owner-only settings file DUXOR_BANCO.INI beside the
 // program. Empty when it is not set.
 QString NumeroEmpresaChave();
 
-// The scrambler. Texts are taken as ISO-8859-1 bytes (characters outside it
+// The scrambler. Texts are taken as windows-1252 bytes, the workstations'
+// code page ("€", "“" and "–" are single bytes there; characters outside it
 // become "?"). The key is used in 16-bit arithmetic, so callers may pass a
 // key plus an offset. DecodificaTexto answers the empty text for a text that
 // is not in the scrambled alphabet.

@@ -256,10 +256,11 @@ void TEnviaEmail::Envia()
     curl_easy_setopt(c, CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_TLSv1_2));
     if (!ArquivoAutoridades.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, QFile::encodeName(ArquivoAutoridades).constData());
-    // A password never travels without TLS: without implicit TLS the
-    // connection must be upgraded with STARTTLS before authenticating.
+    // A password never travels without TLS, and a domain that requires
+    // STARTTLS gets it with or without one: the message itself is private.
+    const bool exigeTLS = autentica || m_Seguranca == TSegurancaEmail::STARTTLSObrigatorio;
     if (!implicito)
-        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(autentica ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+        curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(exigeTLS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
     const QByteArray usuario = m_Conta.toUtf8();
     const QByteArray senha = m_Senha.toUtf8();
     if (autentica) {

@@ -1,16 +1,25 @@
 #include "core/system/Estacao.h"
 
+#include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QHostInfo>
 #include <QMutex>
 #include <QNetworkInterface>
 #include <QRegularExpression>
 #include <QSysInfo>
 
 #include <algorithm>
+#include <cstring>
 #include <optional>
+
+#include <linux/ethtool.h>
+#include <linux/sockios.h>
+#include <net/if.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,25 +41,16 @@ bool EhEnderecoLocal(const QHostAddress& p_Endereco)
 
 // An address text as the routines answer it: IPv4 as a.b.c.d (also when
 // written as an IPv4-mapped IPv6 address), IPv6 as Qt writes it, a host name
-// resolved to its first IPv4 address. Empty when it cannot be read.
+// as it is written: a name lookup could hold the start-up for as long as the
+// resolver waits.
 QString TextoEndereco(const QString& p_Endereco)
 {
     const QString texto = p_Endereco.trimmed();
     if (texto.isEmpty())
         return QString();
-    QHostAddress endereco(texto);
-    if (endereco.isNull()) {
-        const QHostInfo info = QHostInfo::fromName(texto);
-        const QList<QHostAddress> lista = info.addresses();
-        auto v4 = std::find_if(lista.begin(), lista.end(),
-                               [](const QHostAddress& a) { return a.protocol() == QAbstractSocket::IPv4Protocol; });
-        if (v4 != lista.end())
-            endereco = *v4;
-        else if (!lista.isEmpty())
-            endereco = lista.first();
-        else
-            return QString();
-    }
+    const QHostAddress endereco(texto);
+    if (endereco.isNull())
+        return texto;
     bool ok = false;
     const quint32 v4 = endereco.toIPv4Address(&ok);
     if (ok)
@@ -153,8 +153,29 @@ TClienteRemoto ClienteRemoto(const TFonteEstacao& p_Fonte)
 
 bool CartaoCandidato(const TInterfaceRede& p_Interface)
 {
-    return p_Interface.ativa && !p_Interface.loopback && p_Interface.fisica && p_Interface.ethernetOuSemFio;
+    return !p_Interface.loopback && p_Interface.fisica && p_Interface.ethernetOuSemFio;
 }
+
+QString LeArquivoSys(const QString& p_Caminho)
+{
+    QFile f(p_Caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromLatin1(f.read(256)).trimmed();
+}
+
+// A number of the system tree: decimal, or hexadecimal with "0x".
+uint NumeroSys(const QString& p_Texto, bool* p_Ok)
+{
+    if (p_Texto.startsWith(QLatin1String("0x")))
+        return p_Texto.mid(2).toUInt(p_Ok, 16);
+    return p_Texto.toUInt(p_Ok, 10);
+}
+
+constexpr uint IFF_UP_SYS = 0x1;
+constexpr uint IFF_LOOPBACK_SYS = 0x8;
+constexpr uint ARPHRD_ETHER_SYS = 1;
+constexpr uint ARPHRD_LOOPBACK_SYS = 772;
 
 QString FormataMAC(const QString& p_Endereco)
 {
@@ -164,6 +185,17 @@ QString FormataMAC(const QString& p_Endereco)
     if (!formato.match(mac).hasMatch() || mac == QLatin1String("00-00-00-00-00-00"))
         return QString();
     return mac;
+}
+
+// The address an interface gives the key: its permanent one when the
+// current one is random or borrowed; empty when it is no candidate card.
+QString EnderecoChave(const TInterfaceRede& p_Interface)
+{
+    if (!CartaoCandidato(p_Interface))
+        return QString();
+    const QString permanente =
+        p_Interface.tipoAtribuicao != 0 ? FormataMAC(p_Interface.enderecoPermanente) : QString();
+    return permanente.isEmpty() ? FormataMAC(p_Interface.enderecoHardware) : permanente;
 }
 
 QString PrimeiroIPv4(const TInterfaceRede& p_Interface)
@@ -207,22 +239,60 @@ void RestauraFonteEstacao()
     g_Fonte.reset();
 }
 
-QList<TInterfaceRede> InterfacesRede(const QString& p_PastaSysNet)
+QString EnderecoPermanenteEthtool(const QString& p_Interface)
 {
-    QList<TInterfaceRede> lista;
-    for (const QNetworkInterface& ni : QNetworkInterface::allInterfaces()) {
-        TInterfaceRede item;
-        item.nome = ni.name();
-        const auto tipo = ni.type();
-        item.ethernetOuSemFio = tipo == QNetworkInterface::Ethernet || tipo == QNetworkInterface::Wifi
-                                || tipo == QNetworkInterface::Ieee80211;
-        item.ativa = ni.flags().testFlag(QNetworkInterface::IsUp);
-        item.loopback = ni.flags().testFlag(QNetworkInterface::IsLoopBack) || tipo == QNetworkInterface::Loopback;
-        item.fisica = QFileInfo::exists(p_PastaSysNet + item.nome + QStringLiteral("/device"));
-        item.enderecoHardware = ni.hardwareAddress();
+    const QByteArray nome = p_Interface.toLocal8Bit();
+    if (nome.isEmpty() || nome.size() >= IFNAMSIZ)
+        return QString();
+    constexpr unsigned TAMANHO_MAXIMO = 32;  // the kernel's longest hardware address
+    alignas(ethtool_perm_addr) unsigned char buffer[sizeof(ethtool_perm_addr) + TAMANHO_MAXIMO] = {};
+    auto* pedido = reinterpret_cast<ethtool_perm_addr*>(buffer);
+    pedido->cmd = ETHTOOL_GPERMADDR;
+    pedido->size = TAMANHO_MAXIMO;
+    ifreq ifr{};
+    std::memcpy(ifr.ifr_name, nome.constData(), size_t(nome.size()));
+    ifr.ifr_data = reinterpret_cast<char*>(buffer);
+    const int s = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return QString();
+    const bool ok = ioctl(s, SIOCETHTOOL, &ifr) == 0;
+    close(s);
+    if (!ok || pedido->size != 6)
+        return QString();
+    const unsigned char* dados = buffer + sizeof(ethtool_perm_addr);
+    QStringList partes;
+    for (int i = 0; i < 6; ++i)
+        partes << QStringLiteral("%1").arg(dados[i], 2, 16, QLatin1Char('0'));
+    return partes.join(QLatin1Char(':'));
+}
+
+QList<TInterfaceRede> InterfacesRede(const QString& p_PastaSysNet, const TLeEnderecoPermanente& p_LePermanente)
+{
+    QHash<QString, QStringList> ipv4;
+    for (const QNetworkInterface& ni : QNetworkInterface::allInterfaces())
         for (const QNetworkAddressEntry& e : ni.addressEntries())
             if (e.ip().protocol() == QAbstractSocket::IPv4Protocol)
-                item.enderecosIPv4 << e.ip().toString();
+                ipv4[ni.name()] << e.ip().toString();
+
+    QList<TInterfaceRede> lista;
+    const QDir pasta(p_PastaSysNet);
+    for (const QString& nome : pasta.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::System, QDir::Name)) {
+        const QString base = pasta.filePath(nome) + QLatin1Char('/');
+        TInterfaceRede item;
+        item.nome = nome;
+        bool ok = false;
+        const uint tipo = NumeroSys(LeArquivoSys(base + QStringLiteral("type")), &ok);
+        item.ethernetOuSemFio = ok && tipo == ARPHRD_ETHER_SYS;
+        const uint flags = NumeroSys(LeArquivoSys(base + QStringLiteral("flags")), &ok);
+        item.ativa = ok && (flags & IFF_UP_SYS);
+        item.loopback = (ok && (flags & IFF_LOOPBACK_SYS)) || tipo == ARPHRD_LOOPBACK_SYS;
+        item.fisica = QFileInfo::exists(base + QStringLiteral("device"));
+        item.enderecoHardware = LeArquivoSys(base + QStringLiteral("address"));
+        const uint atribuicao = NumeroSys(LeArquivoSys(base + QStringLiteral("addr_assign_type")), &ok);
+        item.tipoAtribuicao = ok ? int(atribuicao) : 0;
+        if (item.tipoAtribuicao != 0 && item.fisica && p_LePermanente)
+            item.enderecoPermanente = p_LePermanente(nome);
+        item.enderecosIPv4 = ipv4.value(nome);
         lista << item;
     }
     std::sort(lista.begin(), lista.end(),
@@ -233,9 +303,7 @@ QList<TInterfaceRede> InterfacesRede(const QString& p_PastaSysNet)
 QString EscolheEnderecoMAC(const QList<TInterfaceRede>& p_Interfaces)
 {
     for (const TInterfaceRede& i : p_Interfaces) {
-        if (!CartaoCandidato(i))
-            continue;
-        const QString mac = FormataMAC(i.enderecoHardware);
+        const QString mac = EnderecoChave(i);
         if (!mac.isEmpty())
             return mac;
     }
@@ -244,10 +312,9 @@ QString EscolheEnderecoMAC(const QList<TInterfaceRede>& p_Interfaces)
 
 QString EscolheIPLocal(const QList<TInterfaceRede>& p_Interfaces)
 {
-    const QString mac = EscolheEnderecoMAC(p_Interfaces);
     for (const TInterfaceRede& i : p_Interfaces)
-        if (!mac.isEmpty() && CartaoCandidato(i) && FormataMAC(i.enderecoHardware) == mac) {
-            const QString ip = PrimeiroIPv4(i);
+        if (!EnderecoChave(i).isEmpty()) {
+            const QString ip = i.ativa ? PrimeiroIPv4(i) : QString();
             if (!ip.isEmpty())
                 return ip;
             break;

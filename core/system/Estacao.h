@@ -12,6 +12,7 @@
 //      process's audit session number): REMOTE=1 and REMOTE_HOST.
 // No client found means a local console.
 #include <QList>
+#include <functional>
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -38,17 +39,32 @@ struct TInterfaceRede {
     bool ativa = false;
     bool loopback = false;
     bool fisica = false;       // backed by a device (not a bridge, veth, tunnel, ...)
-    QString enderecoHardware;  // as the system writes it, "aa:bb:cc:dd:ee:ff"
+    QString enderecoHardware;  // the current one, as the system writes it, "aa:bb:cc:dd:ee:ff"
+    // How the current address came (the kernel's addr_assign_type): 0 the
+    // card's own, 1 random, 2 taken from another device, 3 set by hand.
+    int tipoAtribuicao = 0;
+    QString enderecoPermanente;  // the card's own when the current one is not; empty when unknown
     QStringList enderecosIPv4;
 };
 
-// The machine's interfaces, ordered by name.
-QList<TInterfaceRede> InterfacesRede(const QString& p_PastaSysNet = QStringLiteral("/sys/class/net/"));
-// The card address "AA-BB-CC-DD-EE-FF" of the first active, non-loopback,
-// physical Ethernet or wireless interface of the list; empty when none.
+// The permanent hardware address of an interface as its driver tells it
+// (ethtool's); empty when it cannot tell.
+using TLeEnderecoPermanente = std::function<QString(const QString& p_Interface)>;
+QString EnderecoPermanenteEthtool(const QString& p_Interface);
+
+// The interfaces of the system tree p_PastaSysNet (/sys/class/net/ or a test
+// copy of it), ordered by name; IPv4 addresses from the running system.
+QList<TInterfaceRede> InterfacesRede(const QString& p_PastaSysNet = QStringLiteral("/sys/class/net/"),
+                                     const TLeEnderecoPermanente& p_LePermanente = EnderecoPermanenteEthtool);
+// The card address "AA-BB-CC-DD-EE-FF" that keys this workstation's settings:
+// the first physical, non-loopback Ethernet or wireless interface by name,
+// up or not, with its permanent address (so that a cable unplugged, a
+// randomised wireless address or a card in a bridge keep the key); empty
+// when none.
 QString EscolheEnderecoMAC(const QList<TInterfaceRede>& p_Interfaces);
-// The first IPv4 address of that card; else of the first active physical
-// interface, else of any active interface (loopback and link-local skipped).
+// The first IPv4 address of that card when it is up; else of the first
+// active physical interface, else of any active interface (loopback and
+// link-local skipped).
 QString EscolheIPLocal(const QList<TInterfaceRede>& p_Interfaces);
 
 // "CLIENTE" is the workstation program; only it follows remote sessions.
@@ -57,5 +73,6 @@ QString RetornaIPClienteTerminal();
 QString RetornaIPEstacao(const QString& p_TipoAplicacao);
 QString RetornaEnderecoMAC();
 QString RetornaNomeEstacao(const QString& p_TipoAplicacao);
-// The operating system's name upper-cased and its version word ("DEBIAN 12").
+// The operating system's name upper-cased and its version word ("DEBIAN 12"),
+// whatever the system: the name is the one every caller knows it by.
 QString RetornaVersaoWindows();

@@ -35,7 +35,7 @@ QString RetornaImpressoraPadrao()
     try {
         return fonte->ImpressoraPadrao();
     } catch (const std::exception& e) {
-        return QStringLiteral("Erro ao carregar impressoras do Windows.\r\nVerifique se há impressoras instaladas "
+        return QStringLiteral("Erro ao carregar impressoras do sistema.\r\nVerifique se há impressoras instaladas "
                               "e/ou\r\nse existe uma impressora como padrão.\r\n") +
                QString::fromUtf8(e.what());
     }

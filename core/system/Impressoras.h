@@ -18,7 +18,7 @@ public:
 void DefineFonteImpressoras(IFonteImpressoras* p_Fonte);
 
 // The default printer's name; empty when there is none. When the printer list
-// cannot be read, the warning "Erro ao carregar impressoras do Windows. ..."
+// cannot be read, the warning "Erro ao carregar impressoras do sistema. ..."
 // followed by the error's own message.
 QString RetornaImpressoraPadrao();
 

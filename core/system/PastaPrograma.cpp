@@ -1,5 +1,7 @@
 #include "core/system/PastaPrograma.h"
 
+#include "core/system/ArquivosPastas.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QMutex>
@@ -8,17 +10,10 @@ namespace {
 QMutex g_Trava;
 QString g_Pasta;
 
-QString ComBarra(QString p)
-{
-    if (!p.endsWith('/'))
-        p += '/';
-    return p;
-}
-
 QString PastaDoExecutavel()
 {
     const QFileInfo exe(QStringLiteral("/proc/self/exe"));
-    return ComBarra(QFileInfo(exe.symLinkTarget()).absolutePath());
+    return ComSeparadorFinal(QFileInfo(exe.symLinkTarget()).absolutePath());
 }
 }  // namespace
 
@@ -33,5 +28,5 @@ QString PastaPrograma()
 void DefinePastaPrograma(const QString& p_Pasta)
 {
     QMutexLocker l(&g_Trava);
-    g_Pasta = p_Pasta.isEmpty() ? QString() : ComBarra(QDir(p_Pasta).absolutePath());
+    g_Pasta = p_Pasta.isEmpty() ? QString() : ComSeparadorFinal(QDir(p_Pasta).absolutePath());
 }

@@ -1,6 +1,7 @@
 #include "core/system/Zip.h"
 #include "core/base/Texto.h"
 
+#include "core/system/ArquivosPastas.h"
 #include "core/system/PastaPrograma.h"
 
 #include <QDir>
@@ -20,8 +21,7 @@ bool NomeInseguro(const QString& p_Nome)
 {
     QString nome = p_Nome;
     nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
-    if (nome.startsWith(QLatin1Char('/')) || unidade.match(nome).hasMatch())
+    if (nome.startsWith(QLatin1Char('/')) || !UnidadeDoCaminho(nome).isEmpty())
         return true;
     return nome.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
@@ -52,9 +52,7 @@ bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino
 
 bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QString& p_NomeArquivo)
 {
-    QString pasta = Apara(p_Pasta);
-    if (!pasta.endsWith(QLatin1Char('/')))
-        pasta += QLatin1Char('/');
+    const QString pasta = ComSeparadorFinal(Apara(p_Pasta));
     QString mascara = Apara(p_Mascara);
     if (mascara == QLatin1String("*.*"))
         mascara = QStringLiteral("*");
@@ -96,9 +94,7 @@ int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino
     zip_t* zip = zip_open(QFile::encodeName(p_ArquivoZip).constData(), ZIP_RDONLY, &erro);
     if (!zip)
         return -1;
-    QString destino = p_PastaDestino;
-    if (!destino.endsWith(QLatin1Char('/')))
-        destino += QLatin1Char('/');
+    const QString destino = ComSeparadorFinal(p_PastaDestino);
     int gravados = 0;
     const zip_int64_t total = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < total; ++i) {

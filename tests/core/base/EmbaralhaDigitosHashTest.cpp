@@ -7,6 +7,8 @@
 
 #include <QFile>
 
+#include <QStringDecoder>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -84,10 +86,13 @@ TEST(Embaralhador, KnownScrambledFormsRoundTripAndSizes)
     }
     EXPECT_EQ(CodificaTexto("abcd", 1).size(), 6);
 
-    // Every byte value and several keys round-trip; a wrong key does not.
-    QString todos;
+    // Every byte value of the workstations' code page and several keys
+    // round-trip; a wrong key does not.
+    QByteArray bytes;
     for (int b = 1; b < 256; ++b)
-        todos += QChar(b);
+        bytes += char(b);
+    QStringDecoder cp1252("windows-1252");
+    const QString todos = cp1252.decode(bytes);
     for (int chave : {0, 1, 255, 256, 47207, 65535, 65535 + 64}) {
         const QString e = CodificaTexto(todos, chave);
         EXPECT_EQ(DecodificaTexto(e, chave), todos) << chave;
@@ -136,6 +141,40 @@ TEST(Embaralhador, CompanyNumberIsAnInstallationSetting)
     f.close();
     EXPECT_EQ(NumeroEmpresaChave(), "12345678000195");
     EXPECT_EQ(ChaveCriptografia(NumeroEmpresaChave()), std::optional<uint16_t>(47207));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Embaralhador, PasswordsInTheWorkstationCodePageComeBackWhole)
+{
+    // Characters of windows-1252 outside Latin-1 were "?" before.
+    const QString senhas[] = {QString::fromUtf8("€uro–“senha”"), QString::fromUtf8("ÇÃO…‰Šœ"),
+                              QString::fromUtf8("plain")};
+    for (const QString& senha : senhas) {
+        SCOPED_TRACE(senha.toStdString());
+        const QString guardada = CodificaTexto(senha, 47207 + 64);
+        EXPECT_FALSE(guardada.contains('?'));
+        EXPECT_EQ(DecodificaTexto(guardada, 47207 + 64), senha);
+    }
+    // One byte each, as the workstations store them: one byte gives two characters.
+    EXPECT_EQ(CodificaTexto(QString::fromUtf8("€"), 47271).size(), 2);
+    // Latin-1 letters keep their bytes, so values stored before still read.
+    EXPECT_EQ(CodificaTexto(QString::fromUtf8("ÇÃO"), 47271),
+              CodificaTexto(QString::fromLatin1("\xC7\xC3O"), 47271));
+}
+
+TEST(Embaralhador, OnlyTheFirstNineDigitsMakeTheKeyButAllFourteenAreRequired)
+{
+    EXPECT_EQ(ChaveCriptografia("12345678900000"), ChaveCriptografia("12345678999999"));
+    EXPECT_NE(ChaveCriptografia("12345678900000"), ChaveCriptografia("12345678800000"));
+    for (const char* numero : {"", "123456789", "1234567890123", "1234567890123A"}) {
+        SCOPED_TRACE(numero);
+        EXPECT_FALSE(ChaveCriptografia(numero).has_value());
+        EXPECT_TRUE(MensagemChaveCriptografia(numero).contains("NUMERO_EMPRESA"));
+    }
+    EXPECT_EQ(MensagemChaveCriptografia("12345678000195"), "");
 }
 
 }  // namespace

@@ -63,6 +63,7 @@ TEST(Matricula, CheckDigitsAndValidation)
 {
     const QString corpo = "123456" "01" "55" "2020" "2" "00001" "001" "0000001";
     EXPECT_EQ(DigitoMatricula(corpo), DigitosConferidos(corpo));
+    EXPECT_EQ(DigitoMatricula(corpo), "12");  // worked by hand: sums 967 and 1010
     EXPECT_EQ(DigitoMatricula(corpo.left(29)), "  ");
     QString comBranco = corpo;
     comBranco[10] = ' ';

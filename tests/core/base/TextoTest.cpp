@@ -1,5 +1,7 @@
 #include "core/base/Texto.h"
 
+#include "core/base/ScriptSql.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +133,10 @@ TEST(Texto, QuotesSqlText)
     EXPECT_EQ(QuotedStr("D'ÁVILA"), "'D''ÁVILA'");
     EXPECT_EQ(QuotedStr(""), "''");
     EXPECT_EQ(QuotedStr("'; DROP TABLE X; --"), "'''; DROP TABLE X; --'");
+    // A value holding the script separator cannot split its statement.
+    const QString valor = "A" + SeparadorScript() + "B";
+    EXPECT_EQ(QuotedStr(valor), "'A |#|' || '@|*|B'");
+    EXPECT_EQ(SeparaScript("SELECT " + QuotedStr(valor) + " FROM X" + SeparadorScript()).size(), 1);
 }
 
 }  // namespace

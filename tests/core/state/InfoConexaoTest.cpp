@@ -237,3 +237,28 @@ TEST_F(InfoConexao, AdministratorMailAccountIsAnInstallationSettingKeptScrambled
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InfoConexao, AShortCompanyNumberIsRefusedAndNothingIsReadWithAWrongKey)
+{
+    TInfoConexao::GetInstance();
+    const QString senha = CodificaTexto("segredo", TInfoConexao::ChaveTextosGuardados());
+    TInfoConexao::Reinicia();
+    TArquivoIni ini(Pasta() + "DUXOR_BANCO.INI");
+    ini.GravaTexto("CHAVE", "NUMERO_EMPRESA", "1234567");
+    ini.GravaTexto("EMAIL_ADMIN", "SENHA", senha);
+    Gravador().Limpa();
+
+    TInfoConexao::GetInstance();
+    ASSERT_FALSE(Gravador().mensagens.isEmpty());
+    EXPECT_TRUE(Gravador().mensagens.first().texto.contains("NUMERO_EMPRESA"));
+    EXPECT_FALSE(TInfoConexao::ChaveCriptografiaDefinida);
+    EXPECT_THROW(TInfoConexao::ChaveTextosGuardados(), EChaveCriptografia);
+    DefineEnvioMensagemSuporte(nullptr);
+    TInfoConexao::GetParametros_EmailAdmin();
+    DefineEnvioMensagemSuporte(nullptr);
+    EXPECT_EQ(TInfoConexao::EmailAdmin_Senha, "");  // not unscrambled with key 0
+}
+
+}  // namespace

@@ -200,6 +200,33 @@ TEST(EnviaEmail, NeverSendsThePasswordWithoutTls)
     EXPECT_FALSE(servidor.Recebeu());
 }
 
+TEST(EnviaEmail, StartTlsRequiredMeansRequiredAlsoWithoutAPassword)
+{
+    // This server would take the message in clear from anyone.
+    TServidorSmtp servidor("aberto");
+    ASSERT_GT(servidor.Porta(), 0);
+    auto e = NovoEnvio({{"@cartorio.teste", TSegurancaEmail::STARTTLSObrigatorio}});
+    e->DefineContaEmail("127.0.0.1", REMETENTE, "", "", "", QString::number(servidor.Porta()), "N");
+    ASSERT_EQ(e->Seguranca(), TSegurancaEmail::STARTTLSObrigatorio);
+    e->EmailPara = "destino@destino.teste";
+    e->Assunto = "Teste";
+    e->CorpoEmail = {"Mensagem privada."};
+    e->TempoEsperaErroMs = 0;
+    EXPECT_THROW(e->EnviarEmail(false), EEnviaEmail);
+    EXPECT_FALSE(servidor.Recebeu());
+    EXPECT_FALSE(servidor.Crua().contains("privada"));
+
+    // The same message for a domain where STARTTLS is only tried goes out.
+    auto tenta = NovoEnvio({{"@cartorio.teste", TSegurancaEmail::STARTTLSQuandoOferecido}});
+    tenta->DefineContaEmail("127.0.0.1", REMETENTE, "", "", "", QString::number(servidor.Porta()), "N");
+    tenta->EmailPara = "destino@destino.teste";
+    tenta->Assunto = "Teste";
+    tenta->CorpoEmail = {"Mensagem comum."};
+    tenta->TempoEsperaErroMs = 0;
+    EXPECT_TRUE(tenta->EnviarEmail(false));
+    EXPECT_TRUE(servidor.Recebeu());
+}
+
 TEST(EnviaEmail, RefusedConnectionIsShownForFiveSecondsThenRaised)
 {
     auto e = NovoEnvio();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QNetworkInterface>
 #include <QRegularExpression>
@@ -9,6 +10,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -107,6 +110,10 @@ TEST_F(Estacao, DisplayOfAnotherHostIsARemoteSession)
     }
     Ambiente("DISPLAY", "10.0.0.7:0");
     EXPECT_EQ(RetornaIPEstacao("CLIENTE"), "10.0.0.7");
+    // A host name is answered as written: no name lookup holds the start-up.
+    Ambiente("DISPLAY", "pc-balcao.cartorio.invalid:0");
+    EXPECT_EQ(RetornaIPClienteTerminal(), "pc-balcao.cartorio.invalid");
+    EXPECT_EQ(RetornaIPEstacao("CLIENTE"), "pc-balcao.cartorio.invalid");
 }
 
 TEST_F(Estacao, ClientOnlyInTheSessionRecord)
@@ -171,7 +178,7 @@ TInterfaceRede Interface(const char* p_Nome, bool p_Ativa, bool p_Fisica, const 
     return i;
 }
 
-TEST(EstacaoCartao, ChoosesTheFirstActivePhysicalCard)
+TEST(EstacaoCartao, ChoosesTheFirstPhysicalCardUpOrNot)
 {
     const QList<TInterfaceRede> lista = {
         Interface("docker0", true, false, "02:42:ac:11:00:01", {"172.17.0.1"}),
@@ -182,8 +189,9 @@ TEST(EstacaoCartao, ChoosesTheFirstActivePhysicalCard)
         Interface("veth12ab", true, false, "a6:11:22:33:44:55"),
         Interface("wlp2s0", true, true, "f4:8c:50:0a:1b:2c", {"169.254.3.4", "192.168.0.31"}),
     };
-    EXPECT_EQ(EscolheEnderecoMAC(lista), "F4-8C-50-0A-1B-2C");
-    EXPECT_EQ(EscolheIPLocal(lista), "192.168.0.31");
+    // enp3s0 is down: it still keys the workstation, but gives no address.
+    EXPECT_EQ(EscolheEnderecoMAC(lista), "3C-52-82-AA-BB-01");
+    EXPECT_EQ(EscolheIPLocal(lista), "10.0.0.2");
 }
 
 TEST(EstacaoCartao, AddressFallsBackWhenTheCardHasNone)
@@ -245,6 +253,97 @@ TEST(EstacaoSistema, VersionIsSystemNameAndVersionWord)
     const QString versao = RetornaVersaoWindows();
     EXPECT_TRUE(QRegularExpression("^[A-Z0-9_.-]+ [^ ]{0,15}$").match(versao).hasMatch()) << versao.toStdString();
     EXPECT_TRUE(versao.startsWith(QSysInfo::productType().toUpper() + " "));
+}
+
+// A copy of /sys/class/net with the few files the card choice reads.
+class SysRede : public ::testing::Test {
+protected:
+    QTemporaryDir sys;
+    QHash<QString, QString> permanentes;  // what the driver would tell
+
+    void Interface(const QString& p_Nome, bool p_Fisica, bool p_Ativa, const QString& p_Endereco,
+                   int p_Atribuicao = 0, int p_Tipo = 1)
+    {
+        const QString base = sys.path() + "/" + p_Nome + "/";
+        QDir().mkpath(base);
+        if (p_Fisica)
+            QDir().mkpath(base + "device");
+        Escreve(base + "type", QString::number(p_Tipo));
+        Escreve(base + "flags", p_Ativa ? "0x1003" : "0x1002");
+        Escreve(base + "address", p_Endereco);
+        Escreve(base + "addr_assign_type", QString::number(p_Atribuicao));
+    }
+    static void Escreve(const QString& p_Arquivo, const QString& p_Texto)
+    {
+        QFile f(p_Arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(p_Texto.toLatin1() + "\n");
+    }
+    QString Chave()
+    {
+        return EscolheEnderecoMAC(
+            InterfacesRede(sys.path() + "/", [this](const QString& n) { return permanentes.value(n); }));
+    }
+};
+
+TEST_F(SysRede, TheWorkstationKeyStaysWhenCardsGoDownOrComeUp)
+{
+    Interface("lo", false, true, "00:00:00:00:00:00", 0, 772);
+    Interface("eno1", true, true, "3c:52:82:aa:bb:01");
+    Interface("wlp2s0", true, false, "f4:8c:50:0a:1b:2c");
+    const QString chave = Chave();
+    ASSERT_EQ(chave, "3C-52-82-AA-BB-01");
+
+    struct Passo {
+        const char* nome;
+        std::function<void()> muda;
+    };
+    const Passo passos[] = {
+        {"the cable is unplugged and Wi-Fi comes up",
+         [&] {
+             Interface("eno1", true, false, "3c:52:82:aa:bb:01");
+             Interface("wlp2s0", true, true, "f4:8c:50:0a:1b:2c");
+         }},
+        {"Wi-Fi takes a random address", [&] { Interface("wlp2s0", true, true, "da:11:22:33:44:55", 1); }},
+        {"a container bridge and its pair come up",
+         [&] {
+             Interface("br-1a2b", false, true, "02:42:ac:11:00:01");
+             Interface("veth12ab", false, true, "a6:11:22:33:44:55");
+         }},
+        {"the card is enslaved to a bridge that took its address",
+         [&] {
+             Interface("br0", false, true, "3c:52:82:aa:bb:01", 2);
+             Interface("eno1", true, true, "3c:52:82:aa:bb:01");
+             QDir().mkpath(sys.path() + "/eno1/master");
+         }},
+        {"the card's address is set by hand (a bond)",
+         [&] {
+             permanentes["eno1"] = "3c:52:82:aa:bb:01";
+             Interface("eno1", true, true, "02:00:00:00:00:07", 3);
+         }},
+        {"a USB card comes up, named after the first", [&] { Interface("enx00e04c680001", true, true, "00:e0:4c:68:00:01"); }},
+    };
+    for (const Passo& p : passos) {
+        SCOPED_TRACE(p.nome);
+        p.muda();
+        EXPECT_EQ(Chave(), chave);
+    }
+}
+
+TEST_F(SysRede, ARandomisedWirelessAddressGivesWayToThePermanentOne)
+{
+    Interface("lo", false, true, "00:00:00:00:00:00", 0, 772);
+    Interface("wlp2s0", true, true, "da:11:22:33:44:55", 1);
+    permanentes["wlp2s0"] = "f4:8c:50:0a:1b:2c";
+    EXPECT_EQ(Chave(), "F4-8C-50-0A-1B-2C");
+    Interface("wlp2s0", true, true, "6e:99:88:77:66:55", 1);  // another network, another random address
+    EXPECT_EQ(Chave(), "F4-8C-50-0A-1B-2C");
+    // A driver that cannot tell its permanent address leaves the current one.
+    permanentes.clear();
+    EXPECT_EQ(Chave(), "6E-99-88-77-66-55");
+    // No physical card at all: no key.
+    QDir(sys.path() + "/wlp2s0").removeRecursively();
+    EXPECT_EQ(Chave(), "");
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST(Impressoras, DefaultPrinterOfTheProgram)
     EXPECT_EQ(RetornaImpressoraPadrao(), "");
     fonte.falha = true;
     const QString erro = RetornaImpressoraPadrao();
-    EXPECT_EQ(erro, QString("Erro ao carregar impressoras do Windows.\r\nVerifique se há impressoras instaladas "
+    EXPECT_EQ(erro, QString("Erro ao carregar impressoras do sistema.\r\nVerifique se há impressoras instaladas "
                             "e/ou\r\nse existe uma impressora como padrão.\r\nServiço de impressão indisponível"));
     fonte.falha = false;
 
