@@ -238,7 +238,8 @@ TEST_F(ValidacaoDocumentos, Modulo11DigitAndMaskHelpers)
 {
     EXPECT_EQ(DigitoModulo11("0000000001", 9, false), "9");  // 1*2: 11 - 2
     EXPECT_EQ(DigitoModulo11("5", 9, true), "10");           // remainder itself
-    EXPECT_EQ(DigitoModulo11("5", 9, false), "0");           // 11 - 10 gives 0
+    EXPECT_EQ(DigitoModulo11("5", 9, false), "1");           // 11 - 10
+    EXPECT_EQ(DigitoModulo11("6", 9, false), "0");           // remainder 1: 11 - 1 = 10 gives 0
     EXPECT_EQ(DigitoModulo11("0", 9, false), "0");           // 11 - 0 gives 0
     EXPECT_EQ(RetiraMascara("12.345-678/9:0,1"), "1234567890" "1");
     EXPECT_EQ(RetornaCodigoUF_IBGE("SP"), "35");
@@ -265,7 +266,7 @@ TEST_F(ValidacaoDocumentos, InPlaceChecksWriteTheNormalisedTextBack)
         {[](QString& t) { return ValidaTelefone(t, false); }, "3333-444", "3333-444", true},
         {[](QString& t) { return ValidaTelefoneComDDD(t, false); }, "1133334444", "1133334444", true},
         {[](QString& t) { return ValidaTelefoneComDDD(t, false); }, "33334444", "  33334444", true},
-        {[](QString& t) { return ValidaTelefoneComDDD(t, false); }, "1133", "       1133", false},
+        {[](QString& t) { return ValidaTelefoneComDDD(t, false); }, "1133", "      1133", false},
         {[](QString& t) { return ValidaCelularComDDD(t, false); }, "11987654321", "11987654321", true},
         {[](QString& t) { return ValidaCelularComDDD(t, false); }, "987654321", "  987654321", true},
         {[](QString& t) { return ValidaCelularComDDD(t, false); }, "887654321", "887654321", false},
