@@ -293,7 +293,7 @@ TEST_F(DMServerTest, SemaforoNumProcesso)
     const Passo passos[] = {
         {"1", "PC1", "SEL", "1"},  // taken
         {"1", "PC2", "SEL", "N"},  // held by another computer
-        {"1", "PC1", "SEL", "N"},  // not taken twice
+        {"1", "PC1", "SEL", "1"},  // its own lock taken again: renewed
         {"1", "PC2", "SNH", "1"},  // another kind is another lock
         {"0", "PC2", "SEL", "X"},  // PC2 holds no SEL: nothing released
         {"0", "PC1", "SEL", "0"},  // released
