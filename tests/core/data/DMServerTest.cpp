@@ -308,6 +308,34 @@ TEST_F(DMServerTest, SemaforoNumProcesso)
     }
 }
 
+// A workstation that stopped holding a lock does not stop every other one:
+// past its age (the system setting, 120 seconds when absent) it is taken over.
+TEST_F(DMServerTest, SemaforoVelhoETomadoEONovoNao)
+{
+    TDMServer servidor;
+    const auto toma = [&](const char* p_Computador) {
+        return servidor.SinalizaSemaforo("1", QString::fromLatin1(p_Computador), "SEL");
+    };
+    const auto envelhece = [&](int p_Segundos) {
+        Sql(QStringLiteral("UPDATE SEMAFORO SET DATA_HORA = DATEADD(SECOND, -%1, CURRENT_TIMESTAMP)").arg(p_Segundos));
+    };
+    ASSERT_EQ(toma("PC1"), "1");
+    envelhece(100);
+    EXPECT_EQ(toma("PC2"), "N");  // still fresh
+    envelhece(130);
+    EXPECT_EQ(toma("PC2"), "1");  // older than two minutes: taken over
+    EXPECT_EQ(Escalar("SELECT COMPUTADOR FROM SEMAFORO WHERE TIPO = 'SEL'").toString(), "PC2");
+    EXPECT_EQ(toma("PC1"), "N");  // the new holder's lock is fresh again
+    EXPECT_EQ(servidor.SinalizaSemaforo("0", "PC1", "SEL"), "X");  // the old holder has nothing to release
+
+    ASSERT_TRUE(servidor.GravaConfiguracao("#CONFIG_SISTEMA#", "SEMAFORO", "VALIDADE_SEGUNDOS", "30"));
+    envelhece(20);
+    EXPECT_EQ(toma("PC3"), "N");
+    envelhece(40);
+    EXPECT_EQ(toma("PC3"), "1");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM SEMAFORO").toInt(), 1);
+}
+
 TEST_F(DMServerTest, VersaoDoServidorFirebird)
 {
     if (BancoTeste::ServidorTeste().isEmpty())
