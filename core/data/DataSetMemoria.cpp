@@ -539,8 +539,14 @@ void TDataSetMemoria::CarregaDoComando(TComandoFirebird& p_Comando)
 
     const size_t n = m_Campos.size();
     std::vector<bool> escalado(n);
-    for (size_t j = 0; j < n; ++j)
+    std::vector<bool> texto(n);
+    for (size_t j = 0; j < n; ++j) {
         escalado[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Escalado;
+        texto[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Texto && !converter[j];
+    }
+    // The previous row's text of each column: an equal text shares its
+    // storage (cities, states, situations repeat down a listing).
+    std::vector<QString> anterior(n);
     try {
         while (p_Comando.Proximo()) {
             for (size_t j = 0; j < n; ++j) {
@@ -554,6 +560,13 @@ void TDataSetMemoria::CarregaDoComando(TComandoFirebird& p_Comando)
                 }
                 if (converter[j])
                     v = Converte(v, m_Campos[j]->Definicao());
+                else if (texto[j] && v.isValid()) {
+                    const QString* t = static_cast<const QString*>(v.constData());
+                    if (*t == anterior[j])
+                        v = QVariant(anterior[j]);
+                    else
+                        anterior[j] = *t;
+                }
                 m_Valores.push_back(std::move(v));
             }
             ++m_Linhas;

@@ -56,6 +56,21 @@ std::vector<long> CodigosDoStatus(const intptr_t* p_Erros)
     return codigos;
 }
 
+// A status kept by its owner for calls made again and again (fetching rows,
+// running statements), cleared before each one.
+class TStatusReusado {
+public:
+    explicit TStatusReusado(IStatus* p_Status)
+        : m_Wrapper(p_Status)
+    {
+        p_Status->init();
+    }
+    ThrowStatusWrapper* operator&() { return &m_Wrapper; }
+
+private:
+    ThrowStatusWrapper m_Wrapper;
+};
+
 [[noreturn]] void Relanca(const FbException& e)
 {
     char buf[4096];
@@ -234,7 +249,10 @@ QString ColunaDoLiteral(const QString& s, qsizetype p_Posicao)
 
 // ---------------------------------------------------------------- connection
 
-TConexaoFirebird::TConexaoFirebird() = default;
+TConexaoFirebird::TConexaoFirebird()
+    : m_Status(Mestre()->getStatus())
+{
+}
 
 TConexaoFirebird::~TConexaoFirebird()
 {
@@ -242,11 +260,18 @@ TConexaoFirebird::~TConexaoFirebird()
         Fecha();
     } catch (...) {
     }
+    m_Status->dispose();
+}
+
+void TConexaoFirebird::DefineParametros(const TParametrosConexao& p_Parametros)
+{
+    m_Parametros = p_Parametros;
+    m_IdCharset = ::IdCharset(m_Parametros.charset);
 }
 
 QByteArray TConexaoFirebird::Codifica(const QString& p_Texto, const QString& p_Coluna, bool p_ComandoSql) const
 {
-    const unsigned charset = IdCharset(m_Parametros.charset);
+    const unsigned charset = m_IdCharset;
     if (charset == 4)
         return p_Texto.toUtf8();
     // The first character the connection's set cannot hold, if any.
@@ -289,7 +314,7 @@ QByteArray TConexaoFirebird::Codifica(const QString& p_Texto, const QString& p_C
 
 QString TConexaoFirebird::Decodifica(const char* p_Dados, int p_Tamanho) const
 {
-    if (IdCharset(m_Parametros.charset) == 4)
+    if (m_IdCharset == 4)
         return QString::fromUtf8(p_Dados, p_Tamanho);
     return QString::fromLatin1(p_Dados, p_Tamanho);
 }
@@ -438,7 +463,7 @@ void TConexaoFirebird::Executa(const QString& p_Sql)
         IniciaTransacao();
     try {
         Chama([&] {
-            Status st;
+            TStatusReusado st(m_Status);
             m_Anexo->execute(&st, m_Transacao, sql.size(), sql.constData(), unsigned(m_Parametros.dialeto), nullptr,
                              nullptr, nullptr, nullptr);
         });
@@ -507,6 +532,7 @@ void GravaBlob(IAttachment* p_Anexo, ITransaction* p_Tra, const QByteArray& p_By
 
 TComandoFirebird::TComandoFirebird(TConexaoFirebird& p_Conexao, const QString& p_Sql)
     : m_Conexao(p_Conexao)
+    , m_Status(Mestre()->getStatus())
     , m_Sql(p_Sql)
 {
 }
@@ -518,7 +544,10 @@ TComandoFirebird::~TComandoFirebird()
     } catch (...) {
     }
     Libera();
+    m_Status->dispose();
 }
+
+
 
 void TComandoFirebird::DefineSql(const QString& p_Sql)
 {
@@ -631,7 +660,7 @@ void TComandoFirebird::MontaEntrada()
                 m_MetaEntrada->release();
                 m_MetaEntrada = nullptr;
             }
-            const unsigned charset = IdCharset(m_Conexao.Parametros().charset);
+            const unsigned charset = m_Conexao.IdCharset();
             TSolta<IMessageMetadata> original(m_Comando->getInputMetadata(&st));
             TSolta<IMetadataBuilder> b(original->getBuilder(&st));
             for (unsigned i = 0; i < n; ++i) {
@@ -742,7 +771,7 @@ void TComandoFirebird::Executa()
             return;  // the first row, if any, stays readable
         }
         Chama([&] {
-            Status st;
+            TStatusReusado st(m_Status);
             const bool saida = !m_Colunas.empty();
             m_Comando->execute(&st, TransacaoDe(m_Conexao, m_TransacaoPropria), m_MetaEntrada,
                                m_BufEntrada.empty() ? nullptr : m_BufEntrada.data(), saida ? m_MetaSaida : nullptr,
@@ -780,7 +809,7 @@ bool TComandoFirebird::Proximo()
     if (!m_Cursor)
         return false;
     m_TemLinha = Chama([&] {
-        Status st;
+        TStatusReusado st(m_Status);
         return m_Cursor->fetchNext(&st, m_BufSaida.data()) == IStatus::RESULT_OK;
     });
     return m_TemLinha;

@@ -17,6 +17,7 @@ class ITransaction;
 class IStatement;
 class IResultSet;
 class IMessageMetadata;
+class IStatus;
 }  // namespace Firebird
 
 class EFirebird : public std::runtime_error {
@@ -73,7 +74,7 @@ public:
     TConexaoFirebird(const TConexaoFirebird&) = delete;
     TConexaoFirebird& operator=(const TConexaoFirebird&) = delete;
 
-    void DefineParametros(const TParametrosConexao& p_Parametros) { m_Parametros = p_Parametros; }
+    void DefineParametros(const TParametrosConexao& p_Parametros);
     const TParametrosConexao& Parametros() const { return m_Parametros; }
 
     void Abre();
@@ -107,6 +108,7 @@ public:
     // holding it is written to); nothing is ever replaced by "?".
     QByteArray Codifica(const QString& p_Texto, const QString& p_Coluna = QString(), bool p_ComandoSql = false) const;
     QString Decodifica(const char* p_Dados, int p_Tamanho) const;
+    unsigned IdCharset() const { return m_IdCharset; }
 
     // Error codes of the last failure the script executor met on this
     // connection (empty after a run that succeeded).
@@ -115,6 +117,8 @@ public:
 
 private:
     TParametrosConexao m_Parametros;
+    unsigned m_IdCharset = 21;  // Firebird's number of the character set, looked up once
+    Firebird::IStatus* m_Status;  // one for every statement run directly
     Firebird::IAttachment* m_Anexo = nullptr;
     Firebird::ITransaction* m_Transacao = nullptr;
     quint64 m_Geracao = 0;
@@ -174,6 +178,7 @@ private:
     QByteArray LeBlob(const unsigned char* p_Id) const;
 
     TConexaoFirebird& m_Conexao;
+    Firebird::IStatus* m_Status;  // one for every fetch and execution of this statement
     QString m_Sql;
     std::vector<QVariant> m_Valores;
     Firebird::ITransaction* m_TransacaoPropria = nullptr;

@@ -117,7 +117,7 @@ QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vec
     QString ultimoErro;
     bool falhou = false;
     for (const QString& comando : SeparaScript(p_Script)) {
-        if (comando.trimmed().isEmpty())
+        if (QStringView(comando).trimmed().isEmpty())
             continue;  // nothing to send for a blank piece
         resultado = QStringLiteral("Erro ao executar Script") + comando;
         ultimoErro.clear();
