@@ -4,7 +4,7 @@
 // the goal is 1.10 at most.
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 
 #include "bench/FirebirdBruto.h"
 #include "bench/RelatorTempos.h"

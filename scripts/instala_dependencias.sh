@@ -7,6 +7,7 @@ PACOTES=(
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins
+  libfprint-2-dev libglib2.0-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--testes" ]; then

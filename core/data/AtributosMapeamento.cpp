@@ -29,6 +29,13 @@ TCampo::TCampo(const QString& pNome, const QString& pTitulo, bool pChave, int pT
 {
 }
 
+TCampo::TCampo(const QString& pNome, const TOpcoesCampo& p)
+    : TCampo(pNome, p.Titulo, p.Chave, p.Tamanho, p.PodeSerNulo, p.MostraNoGride, p.PermiteConsulta, p.Mascara,
+             p.CampoCalculado, p.TamanhoColunaGrid, p.CampoTimeStamp, p.CampoPesquisa, p.CampoStatus,
+             p.AlinhamentoGrid, p.TipoCampo, p.CampoFonetico, p.GridFontStyle, p.GridFontColor, p.GridCheckBox)
+{
+}
+
 void TCampo::SetCampoRetornouNulo(TModel& p_Objeto, const QString& p_Campo)
 {
     const TMapaClasse& mapa = p_Objeto.Mapa();

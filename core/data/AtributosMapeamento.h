@@ -49,9 +49,34 @@ private:
     QString FNome;
 };
 
+// What a column declaration says beyond its name, with the values most
+// columns take: a class names only what differs, e.g.
+// {.Titulo = "Código", .Chave = true, .TamanhoColunaGrid = 60}.
+struct TOpcoesCampo {
+    QString Titulo;
+    bool Chave = false;
+    int Tamanho = 0;
+    bool PodeSerNulo = true;
+    bool MostraNoGride = true;
+    bool PermiteConsulta = true;
+    QString Mascara;
+    bool CampoCalculado = false;
+    int TamanhoColunaGrid = 0;
+    bool CampoTimeStamp = false;
+    QString CampoPesquisa;
+    bool CampoStatus = false;
+    QString AlinhamentoGrid = QStringLiteral("E");
+    TFieldType TipoCampo = ftString;
+    bool CampoFonetico = false;
+    TFontStyles GridFontStyle = {};
+    TColor GridFontColor = 0;
+    bool GridCheckBox = false;
+};
+
 // On a property: the column it maps.
 class TCampo : public TCustomAttribute {
 public:
+    TCampo(const QString& pNome, const TOpcoesCampo& p);
     TCampo(const QString& pNome, const QString& pTitulo, bool pChave, int pTamanho, bool pPodeSerNulo,
            bool pMostraNoGride, bool pPermiteConsulta, const QString& pMascara, bool pCampoCalculado,
            int pTamanhoColunaGrid, bool pCampoTimeStamp, const QString& pCampoPesquisa, bool pCampoStatus,

@@ -1,11 +1,11 @@
 #include "core/data/DMClient.h"
 
-#include "core/data/ArquivoEstacao.h"
+#include "core/system/ArquivoEstacao.h"
 #include "core/data/DMServer.h"
 #include "core/data/RelogioPrograma.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Log.h"
-#include "core/lib/Mensagem.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/Log.h"
+#include "core/system/Mensagem.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -431,4 +431,126 @@ bool TDMClient::SinalizaSemaforo(const QString& p_Operacao, const QString& p_Com
         QThread::msleep(unsigned(g_IntervaloSemaforoMs.load()));
     }
     return false;
+}
+
+int TDMClient::RetornaCodigoCidade(const QString& p_NomeCidade, const QString& p_Estado)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.RetornaCodigoCidade(p_NomeCidade, p_Estado); });
+}
+
+bool TDMClient::CartorioJaCadastrado()
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.CartorioJaCadastrado(); });
+}
+
+int TDMClient::CPFDuplicado(const QString& p_Tabela, const QString& p_CPF, QString& p_Nome)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.CPFDuplicado(p_Tabela, p_CPF, p_Nome); });
+}
+
+int TDMClient::CNPJDuplicado(const QString& p_Tabela, const QString& p_CNPJ, QString& p_RazaoSocial)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.CNPJDuplicado(p_Tabela, p_CNPJ, p_RazaoSocial); });
+}
+
+int TDMClient::NacionalidadeDuplicada(const QString& p_NomeNacionalidade)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.NacionalidadeDuplicada(p_NomeNacionalidade); });
+}
+
+void TDMClient::ProximoLivroFolhaNascimento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                            int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV)
+{
+    NoServidorTemporario([&](TDMServer& s) {
+        s.ProximoLivroFolhaNascimento(p_CodLocalidade, p_NumMaximoFolhas, p_ControlaFV, p_Livro, p_Folha, p_Termo,
+                                      p_FV);
+    });
+}
+
+void TDMClient::ProximoLivroFolhaObito(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                       const QString& p_Natimorto, int& p_Livro, int& p_Folha, int& p_Termo,
+                                       QString& p_FV)
+{
+    NoServidorTemporario([&](TDMServer& s) {
+        s.ProximoLivroFolhaObito(p_CodLocalidade, p_NumMaximoFolhas, p_ControlaFV, p_Natimorto, p_Livro, p_Folha,
+                                 p_Termo, p_FV);
+    });
+}
+
+void TDMClient::ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                           const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,
+                                           QString& p_FV, int p_CodProcesso, TDateTime p_DataRegistro)
+{
+    NoServidorTemporario([&](TDMServer& s) {
+        s.ProximoLivroFolhaCasamento(p_CodLocalidade, p_NumMaximoFolhas, p_ControlaFV, p_LetraLivro, p_Livro, p_Folha,
+                                     p_Termo, p_FV, p_CodProcesso, p_DataRegistro);
+    });
+}
+
+void TDMClient::ProximoLivroFolhaFeito(int& p_Livro, int& p_Folha, int& p_Termo, int& p_OrdemAno)
+{
+    NoServidorTemporario([&](TDMServer& s) { s.ProximoLivroFolhaFeito(p_Livro, p_Folha, p_Termo, p_OrdemAno); });
+}
+
+void TDMClient::ProximoLivroFolhaLivroE(int p_NumMaximoFolhas, const QString& p_ControlaFV, int& p_Livro,
+                                        int& p_Folha, int& p_Termo, QString& p_FV)
+{
+    NoServidorTemporario([&](TDMServer& s) {
+        s.ProximoLivroFolhaLivroE(p_NumMaximoFolhas, p_ControlaFV, p_Livro, p_Folha, p_Termo, p_FV);
+    });
+}
+
+bool TDMClient::GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
+                               int p_ValorCampo)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.GravaMatricula(p_NomeTabela, p_Matricula, p_NomeCampo, p_ValorCampo); });
+}
+
+bool TDMClient::DNV_JaLancada(const QString& p_DNV, int p_CodNascimento, QString& p_Nome, QString& p_NomeMae)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.DNV_JaLancada(p_DNV, p_CodNascimento, p_Nome, p_NomeMae); });
+}
+
+bool TDMClient::DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao,
+                                                 const QString& p_Motivo)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.DefineSituacaoRegistroNascimento(p_CodNascimento, p_Situacao, p_Motivo); });
+}
+
+bool TDMClient::DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.DefineSituacaoRegistroObito(p_CodObito, p_Situacao, p_Motivo); });
+}
+
+bool TDMClient::DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo)
+{
+    return NoServidorTemporario(
+        [&](TDMServer& s) { return s.DefineSituacaoOficioEnv(p_CodOficio, p_Situacao, p_Motivo); });
+}
+
+bool TDMClient::DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao,
+                                                const QString& p_CampoMotivo, const QString& p_Motivo)
+{
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.DefineSituacaoRegistroCasamento(p_CodCasamento, p_Situacao, p_CampoMotivo, p_Motivo);
+    });
+}
+
+bool TDMClient::DesfazCasamento(int p_CodProcesso)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.DesfazCasamento(p_CodProcesso); });
+}
+
+bool TDMClient::PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.PodeExcluirAto(p_ID_Movimento, p_Mensagem); });
+}
+
+QString TDMClient::SeloUtilizadoNoAto(int p_CodMovimento)
+{
+    return NoServidorTemporario([&](TDMServer& s) { return s.SeloUtilizadoNoAto(p_CodMovimento); });
 }

@@ -6,7 +6,7 @@
 // server's date and time and coordinates workstations through the database
 // semaphore.
 #include "core/data/DataSetMemoria.h"
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 
@@ -100,6 +100,33 @@ public:
                                                   bool p_RetornaTempoAguardando);
     int RetornaContadorAtendimento_Cartorio(int p_IDTerminal, const QString& p_SiglaSenha);
     QString RetornaStatusSenha(int p_CodSenha);
+    // Registry entries (see TDMServer).
+    int RetornaCodigoCidade(const QString& p_NomeCidade, const QString& p_Estado);
+    bool CartorioJaCadastrado();
+    int CPFDuplicado(const QString& p_Tabela, const QString& p_CPF, QString& p_Nome);
+    int CNPJDuplicado(const QString& p_Tabela, const QString& p_CNPJ, QString& p_RazaoSocial);
+    int NacionalidadeDuplicada(const QString& p_NomeNacionalidade);
+    void ProximoLivroFolhaNascimento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                     int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV);
+    void ProximoLivroFolhaObito(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                const QString& p_Natimorto, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV);
+    void ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                    const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,
+                                    QString& p_FV, int p_CodProcesso, TDateTime p_DataRegistro);
+    void ProximoLivroFolhaFeito(int& p_Livro, int& p_Folha, int& p_Termo, int& p_OrdemAno);
+    void ProximoLivroFolhaLivroE(int p_NumMaximoFolhas, const QString& p_ControlaFV, int& p_Livro, int& p_Folha,
+                                 int& p_Termo, QString& p_FV);
+    bool GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
+                        int p_ValorCampo);
+    bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento, QString& p_Nome, QString& p_NomeMae);
+    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao, const QString& p_CampoMotivo,
+                                         const QString& p_Motivo);
+    bool DesfazCasamento(int p_CodProcesso);
+    bool PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem);
+    QString SeloUtilizadoNoAto(int p_CodMovimento);
 
     // The server module of the call in progress, or nullptr.
     TDMServer* FDMServerClient() const { return m_FDMServerClient.get(); }

@@ -3,9 +3,9 @@
 #include "core/data/Firebird.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/system/Mensagem.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 
 #include <QRegularExpression>
 #include <QTime>
@@ -271,7 +271,7 @@ bool TDMServer::GravaConfiguracao(const QString& p_Maquina, const QString& p_Ide
     const QString fim = QStringLiteral(") MATCHING (MAQUINA, IDENTIFICADOR, PARAMETRO)");
     QStringList citados;
     for (const QString& v : {p_Maquina, p_Identificador, p_Parametro, p_Conteudo})
-        citados << QuotedStrScript(v);
+        citados << QuotedStr(v);
     return DMS_ExecutaScriptNoBanco(inicio + citados.join(QStringLiteral(", ")) + fim, true) ==
            TTransacoesBancoDados::RESPOSTA_OK;
 }

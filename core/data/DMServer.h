@@ -7,7 +7,7 @@
 // the client data module makes a fresh one for each server call.
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 #include <QStringList>
@@ -162,6 +162,53 @@ public:
     QString RetornaSenhasParaAtendimento_Cartorio(const QString& p_NomeTerminal, TDateTime p_Data,
                                                   bool p_RetornaTempoAguardando);
 
+    // Registry entries. The numbering presets its outputs (0, 0, 0, "X";
+    // for cases -1, 0, 0, 0) and never raises: the presets are the failure.
+    // When the birth, death or marriage procedure fails the book becomes the
+    // last book of the locality's registered entries.
+    void ProximoLivroFolhaNascimento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                     int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV);
+    void ProximoLivroFolhaObito(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                const QString& p_Natimorto, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV);
+    // With a process, the procedure also writes the numbering into its row.
+    void ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                    const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,
+                                    QString& p_FV, int p_CodProcesso, TDateTime p_DataRegistro);
+    void ProximoLivroFolhaLivroE(int p_NumMaximoFolhas, const QString& p_ControlaFV, int& p_Livro, int& p_Folha,
+                                 int& p_Termo, QString& p_FV);
+    void ProximoLivroFolhaFeito(int& p_Livro, int& p_Folha, int& p_Termo, int& p_OrdemAno);
+
+    // Only the pairs NASCIMENTO/CODNASCIMENTO, OBITO/CODOBITO,
+    // CASAMENTO/PROCESSO and LIVROE/CODLIVROE: anything else answers false
+    // and runs nothing.
+    bool GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
+                        int p_ValorCampo);
+    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo);
+    // The reason goes into MOTIVOCANCELADO or MOTIVO_SIT_PROCESSO; any other
+    // column answers false and runs nothing.
+    bool DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao, const QString& p_CampoMotivo,
+                                         const QString& p_Motivo);
+    // The process loses its numbering, registration date and registry number.
+    bool DesfazCasamento(int p_CodProcesso);
+
+    bool CartorioJaCadastrado();
+    // CODNACAO of the nationality with that name; 0 when none.
+    int NacionalidadeDuplicada(const QString& p_NomeNacionalidade);
+    // The code of the first row of the table holding the number (its name
+    // into p_Nome), or 0. A table without a known statement raises EFirebird.
+    int CPFDuplicado(const QString& p_Tabela, const QString& p_CPF, QString& p_Nome);
+    int CNPJDuplicado(const QString& p_Tabela, const QString& p_CNPJ, QString& p_RazaoSocial);
+    // Whether an entry other than p_CodNascimento holds the declaration
+    // number; the first such entry's names go into the outputs.
+    bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento, QString& p_Nome, QString& p_NomeMae);
+    int RetornaCodigoCidade(const QString& p_NomeCidade, const QString& p_Estado);
+
+    // The seal number of an act; empty when it has none.
+    QString SeloUtilizadoNoAto(int p_CodMovimento);
+    bool PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem);
+
 private:
     TProvedor* Provedor(const QString& p_Nome);
     const TProvedor* Provedor(const QString& p_Nome) const;
@@ -175,11 +222,21 @@ private:
     // One statement written from p_Modelo, each "?" replaced in order by a
     // value of p_Valores: a text quoted, a number in decimal, an invalid
     // value NULL; with p_ComSeparador the script separator follows. Texts are
-    // written by QuotedStrScript, so a separator inside one cannot split the
+    // written by QuotedStr, so a separator inside one cannot split the
     // statement. Answers whether the executor answered "OK".
     bool ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores, bool p_ComSeparador = false);
     // The server's time, hh:nn:ss.
     QString HoraServidor();
+    // Runs one UPDATE or DELETE in a transaction of its own and answers how
+    // many rows it changed; nullopt after the "Erro inesperado." message.
+    // A conflict with a workstation that changed the row first is run again
+    // (up to five times), so its condition sees the row as that workstation
+    // left it.
+    std::optional<int> AlteraLinhas(const QString& p_Modelo, const std::vector<QVariant>& p_Valores);
+    // p_Modelo with each "?" replaced in order by a value of p_Valores, as
+    // ExecutaInstrucao writes them.
+    static QString MontaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores);
+
 
     TConexaoFirebird m_SQLConnectionServer;
     std::vector<TProvedor> m_Provedores;

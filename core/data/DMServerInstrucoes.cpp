@@ -4,8 +4,9 @@
 #include "core/data/DMServer.h"
 
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ QString ValorSql(const QVariant& p_Valor)
     case QMetaType::UShort:
         return QString::number(p_Valor.toLongLong());
     default:
-        return QuotedStrScript(p_Valor.toString());
+        return QuotedStr(p_Valor.toString());
     }
 }
 
@@ -34,8 +35,7 @@ std::optional<std::vector<QVariant>> TDMServer::LeRascunho(const QString& p_Prov
     return PrimeiraLinha(p_Sql, {});
 }
 
-bool TDMServer::ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores,
-                                 bool p_ComSeparador)
+QString TDMServer::MontaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores)
 {
     QString sql;
     size_t i = 0;
@@ -45,9 +45,57 @@ bool TDMServer::ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVar
         else
             sql += c;
     }
+    return sql;
+}
+
+bool TDMServer::ExecutaInstrucao(const QString& p_Modelo, const std::vector<QVariant>& p_Valores,
+                                 bool p_ComSeparador)
+{
+    QString sql = MontaInstrucao(p_Modelo, p_Valores);
     if (p_ComSeparador)
         sql += QStringLiteral(" ") + SeparadorScript();
     return DMS_ExecutaScriptNoBanco(sql, true) == TTransacoesBancoDados::RESPOSTA_OK;
+}
+
+std::optional<int> TDMServer::AlteraLinhas(const QString& p_Modelo, const std::vector<QVariant>& p_Valores)
+{
+    // ROW_COUNT is only seen inside PSQL: the statement runs in a block that
+    // hands it back.
+    const QString sql = QStringLiteral("EXECUTE BLOCK RETURNS (ALTERADAS INTEGER) AS BEGIN ") +
+                        MontaInstrucao(p_Modelo, p_Valores) +
+                        QStringLiteral("; ALTERADAS = ROW_COUNT; SUSPEND; END");
+    QString erro;
+    for (int tentativa = 0; tentativa < 5; ++tentativa) {
+        try {
+            Conecta();
+            m_SQLConnectionServer.IniciaTransacao();
+            int alteradas = 0;
+            {
+                TComandoFirebird cmd(m_SQLConnectionServer, sql);
+                cmd.Abre();
+                if (cmd.Proximo())
+                    alteradas = cmd.Valor(0).toInt();
+                cmd.Fecha();
+            }
+            m_SQLConnectionServer.Commit();
+            return alteradas;
+        } catch (const EFirebird& e) {
+            erro = e.Mensagem();
+            if (m_SQLConnectionServer.EmTransacao()) {
+                try {
+                    m_SQLConnectionServer.Rollback();
+                } catch (const EFirebird&) {
+                    // The link is gone: the server drops the transaction with it.
+                }
+            }
+            // isc_deadlock and isc_update_conflict.
+            const bool conflito = e.CodigoGds() == 335544336L || e.CodigoGds() == 335544451L;
+            if (!conflito)
+                break;
+        }
+    }
+    ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + erro, MSG_ERRO);
+    return std::nullopt;
 }
 
 QString TDMServer::HoraServidor()

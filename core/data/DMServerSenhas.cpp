@@ -3,8 +3,8 @@
 #include "core/data/DMServer.h"
 
 #include "core/data/FbCliente.h"
-#include "core/lib/Datas.h"
-#include "core/lib/Texto.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
 
 #include <set>
 
@@ -46,29 +46,33 @@ bool TDMServer::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus,
         return false;
     const QString atual = Texto((*l)[0]);
     const bool semTerminal = !(*l)[1].isValid() || (*l)[1].isNull();
-    const QString onde = QStringLiteral(" WHERE CODATEND_SENHA = ?");
+    // Each move applies only to the state read: a terminal that moved the
+    // ticket meanwhile wins, and this one changes nothing.
+    const QString onde = QStringLiteral(" WHERE CODATEND_SENHA = ? AND STATUS = ?");
+    const auto muda = [&](const QString& p_Modelo, std::vector<QVariant> p_Valores) {
+        p_Valores.push_back(p_CodSenha);
+        p_Valores.push_back(atual);
+        const auto alteradas = AlteraLinhas(p_Modelo + onde, p_Valores);
+        return alteradas && *alteradas > 0;
+    };
 
     if (p_NovoStatus == QLatin1String("X"))
-        return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'F'") + onde, {p_CodSenha}, true);
+        return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'F'"), {});
 
     if (atual == QLatin1String("A") && p_NovoStatus == QLatin1String("E")) {
         const QString hora = HoraServidor();
         if (semTerminal && p_CodAtendTerm > 0)
-            return ExecutaInstrucao(
-                QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'E', HORA_ATEND = ?, CODATEND_TERM = ?") + onde,
-                {hora, p_CodAtendTerm, p_CodSenha}, true);
-        return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'E', HORA_ATEND = ?") + onde,
-                                {hora, p_CodSenha}, true);
+            return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'E', HORA_ATEND = ?, CODATEND_TERM = ?"),
+                        {hora, p_CodAtendTerm});
+        return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'E', HORA_ATEND = ?"), {hora});
     }
 
     if (atual == QLatin1String("E") || atual == QLatin1String("C") ||
         (atual == QLatin1String("A") && p_NovoStatus == QLatin1String("R")))
-        return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = ?") + onde, {p_NovoStatus, p_CodSenha},
-                                true);
+        return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = ?"), {p_NovoStatus});
 
     if (atual == QLatin1String("R") && (p_NovoStatus == QLatin1String("E") || p_NovoStatus == QLatin1String("F")))
-        return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = ?") + onde, {p_NovoStatus, p_CodSenha},
-                                true);
+        return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = ?"), {p_NovoStatus});
 
     return false;
 }

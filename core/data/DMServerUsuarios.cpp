@@ -3,8 +3,8 @@
 // the address restriction, release requests and one audit row.
 #include "core/data/DMServer.h"
 
-#include "core/lib/Datas.h"
-#include "core/lib/Texto.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
 
 namespace {
 
@@ -104,16 +104,22 @@ int TDMServer::ProximaLiberacao()
 bool TDMServer::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
                                         const QString& p_NomeSupervisor)
 {
-    return ExecutaInstrucao(QStringLiteral("UPDATE LIBERATRANSACAO SET SUPERVISOR = ?, JUSTIFICATIVA = ?, STATUS = ? "
-                                           "WHERE CODLIBERACAO = ?"),
-                            {Corta(p_NomeSupervisor, 20), Corta(p_Justificativa, 100), QStringLiteral("L"),
-                             p_NumeroTransacao});
+    // Only a request still waiting: a second supervisor must not overwrite
+    // the first, nor a release revive a reversed request.
+    const auto alteradas = AlteraLinhas(QStringLiteral("UPDATE LIBERATRANSACAO SET SUPERVISOR = ?, JUSTIFICATIVA = ?, "
+                                                       "STATUS = ? WHERE CODLIBERACAO = ? AND STATUS = 'A'"),
+                                        {Corta(p_NomeSupervisor, 20), Corta(p_Justificativa, 100), QStringLiteral("L"),
+                                         p_NumeroTransacao});
+    return alteradas && *alteradas > 0;
 }
 
 bool TDMServer::EstornaTransacao(int p_NumeroTransacao)
 {
-    return ExecutaInstrucao(QStringLiteral("UPDATE LIBERATRANSACAO SET STATUS = ? WHERE CODLIBERACAO = ?"),
-                            {QStringLiteral("X"), p_NumeroTransacao});
+    // A request already released stays released.
+    const auto alteradas = AlteraLinhas(
+        QStringLiteral("UPDATE LIBERATRANSACAO SET STATUS = ? WHERE CODLIBERACAO = ? AND STATUS = 'A'"),
+        {QStringLiteral("X"), p_NumeroTransacao});
+    return alteradas && *alteradas > 0;
 }
 
 bool TDMServer::GravaAuditoriaTransacao(const QString& p_Empresa, const QString& p_Tabela, const QString& p_Chave,

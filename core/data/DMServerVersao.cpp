@@ -1,6 +1,6 @@
 // The server-version query of the server module, through the Firebird
 // service manager.
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMServer.h"
 
 #include <firebird/Interface.h>

@@ -5,8 +5,8 @@
 // the size and the required flag of their column, and can be defined before
 // the first open (the dataset then keeps exactly those fields).
 #include "core/data/FbCliente.h"
-#include "core/lib/DataHora.h"
-#include "core/lib/Moeda.h"
+#include "core/base/DataHora.h"
+#include "core/base/Moeda.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -3,9 +3,9 @@
 #include "core/data/CursorEspera.h"
 #include "core/data/FbCliente.h"
 #include "core/data/Model.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/ScriptSql.h"
-#include "core/lib/Texto.h"
+#include "core/system/Mensagem.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 
 #include <ibase.h>
 
@@ -168,7 +168,7 @@ QString TFactorySQL::RetornaScript()
 
 QString TFactorySQL::QuotedStr(const QString& p_Valor)
 {
-    return QuotedStrScript(p_Valor);
+    return ::QuotedStr(p_Valor);
 }
 
 QString TFactorySQL::TextoDataHora(TDateTime p_Valor)

@@ -3,7 +3,7 @@
 // holds the one SQL script of the process: every statement it writes ends in
 // "; " and every statement of the script is followed by the separator. The
 // script is emptied by InicializaScript and after every execution attempt.
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QString>
 

@@ -7,9 +7,9 @@
 #include "core/data/Firebird.h"
 #include "core/data/Model.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/PastaPrograma.h"
-#include "core/lib/ScriptSql.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
+#include "core/base/ScriptSql.h"
 
 #include <QFile>
 

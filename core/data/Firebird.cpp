@@ -1,11 +1,12 @@
 #include "core/data/Firebird.h"
 
-#include "core/data/ArquivoEstacao.h"
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/ArquivosPastas.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
 
 #include <QFile>
 #include <QMutex>
@@ -76,9 +77,7 @@ bool TFirebird::CriaConexao(TConexaoFirebird& p_SQLConnection, const QString& p_
     {
         QMutexLocker l(&g_Trava);
         if (g_Endereco.isEmpty() || g_Endereco == CARREGAR) {
-            QString pasta = p_PastaAplicacao.isEmpty() ? PastaPrograma() : p_PastaAplicacao;
-            if (!pasta.endsWith('/'))
-                pasta += '/';
+            const QString pasta = ComSeparadorFinal(p_PastaAplicacao.isEmpty() ? PastaPrograma() : p_PastaAplicacao);
             QString endereco;
             if (!LeEnderecoDosArquivos(pasta, endereco)) {
                 l.unlock();

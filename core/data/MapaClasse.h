@@ -5,18 +5,22 @@
 //
 //   class TCidadeCTR : public TModel {
 //       MAPEAMENTO(TCidadeCTR, "CIDADE");
-//       CAMPO(int, CODCIDADE, "Código", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+//       CAMPO(int, CODCIDADE, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false,
+//                              .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
 //       GENERATOR(CODCIDADE, "CODCIDADE_GEN");
-//       CAMPO(QString, CIDADE, "Cidade", false, 60, false, true, true, "", false, 300, false, "", false, "E", ftString);
-//       CAMPO(TDateTime, HORAFUNDACAO, "Hora", false, 0, true, false, false, "", false, 50, true, "", false, "C", ftTime);
+//       CAMPO(QString, CIDADE, {.Titulo = "Cidade", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300});
+//       CAMPO(TDateTime, HORAFUNDACAO, {.Titulo = "Hora", .MostraNoGride = false, .PermiteConsulta = false,
+//                                       .TamanhoColunaGrid = 50, .CampoTimeStamp = true, .AlinhamentoGrid = "C",
+//                                       .TipoCampo = ftTime});
 //       PROPRIEDADE(bool, HORAFUNDACAO_IS_NULL);
 //       DETALHES(TBairroCTR, BAIRROS, "CODCIDADE");
 //       ...hooks...
 //   };
 //
-// CAMPO(type, NAME, ...) declares the member NAME (the column of the same
-// name) and its TCampo attribute: the arguments after the name are TCampo's
-// own from the caption on (the column name is the member's name). GENERATOR
+// CAMPO(type, NAME, {options}) declares the member NAME (the column of the
+// same name) and its TCampo attribute: the options are TOpcoesCampo's fields,
+// named only where they differ from its defaults (the column name is the
+// member's name). GENERATOR
 // and CHAVE_PRIMARIA attach their attribute to a property already declared;
 // PROPRIEDADE declares a member that is read and written by name without
 // mapping a column (the _IS_NULL flags); DETALHES declares a list of detail
@@ -26,8 +30,8 @@
 // QImage (ftTypedBinary columns). One declaration per line. A mapped class
 // derives from TModel or from a helper class that maps nothing.
 #include "core/data/AtributosMapeamento.h"
-#include "core/lib/DataHora.h"
-#include "core/lib/Moeda.h"
+#include "core/base/DataHora.h"
+#include "core/base/Moeda.h"
 
 #include <QImage>
 #include <QString>
@@ -286,7 +290,7 @@ public:                                                                         
 #define CAMPO(Tipo, Nome, ...) CAMPO_MAPA_(__LINE__, Tipo, Nome, __VA_ARGS__)
 #define CAMPO_MAPA_(N, Tipo, Nome, ...) \
     Tipo Nome{};                        \
-    DECLARACAO_MAPA_(N, c_.Coluna(#Nome, &TClasseMapeada_::Nome, TCampo(QStringLiteral(#Nome), __VA_ARGS__)))
+    DECLARACAO_MAPA_(N, c_.Coluna(#Nome, &TClasseMapeada_::Nome, TCampo(QStringLiteral(#Nome), TOpcoesCampo __VA_ARGS__)))
 
 #define PROPRIEDADE(Tipo, Nome) PROPRIEDADE_MAPA_(__LINE__, Tipo, Nome)
 #define PROPRIEDADE_MAPA_(N, Tipo, Nome) \

@@ -1,7 +1,7 @@
 #include "core/data/Model.h"
 
 #include "core/data/FactorySQL.h"
-#include "core/lib/Mensagem.h"
+#include "core/system/Mensagem.h"
 
 #include <stdexcept>
 

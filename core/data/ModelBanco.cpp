@@ -5,7 +5,7 @@
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FactorySQL.h"
 #include "core/data/Model.h"
-#include "core/lib/Mensagem.h"
+#include "core/system/Mensagem.h"
 
 namespace {
 

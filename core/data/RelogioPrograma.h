@@ -2,7 +2,7 @@
 // The program's clock. The workstation's own clock is never set: when the
 // program learns the server's time it keeps the difference, and every place
 // that wants "now" as the office sees it reads it here.
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 
 #include <QDateTime>
 

@@ -1,7 +1,7 @@
 #include "core/data/TransacoesBancoDados.h"
 
 #include "core/data/FbCliente.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 
 namespace {
 

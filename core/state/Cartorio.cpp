@@ -1,27 +1,18 @@
 #include "core/state/Cartorio.h"
 
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMClient.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Datas.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/Texto.h"
+#include "core/system/ArquivoIni.h"
+#include "core/base/Datas.h"
+#include "core/system/Mensagem.h"
+#include "core/base/Texto.h"
+#include "core/state/CamposDataSet.h"
 #include "core/state/InfoConexao.h"
 
 namespace {
 
-QString Texto(TDataSetMemoria& d, const char* p_Campo)
-{
-    TCampoMemoria* c = d.ProcuraCampo(QString::fromLatin1(p_Campo));
-    return c ? c->ComoTexto() : QString();
-}
-
-int Inteiro(TDataSetMemoria& d, const char* p_Campo)
-{
-    bool ok = false;
-    const int v = Texto(d, p_Campo).trimmed().toInt(&ok);
-    return ok ? v : 0;
-}
+using CamposDataSet::Inteiro;
+using CamposDataSet::Texto;
 
 bool Sim(TDataSetMemoria& d, const char* p_Campo)
 {

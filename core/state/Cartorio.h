@@ -1,7 +1,7 @@
 #pragma once
 // The registry office's parameters for this workstation and user, loaded
 // once after the login, and the seal-stock and holiday questions.
-#include "core/lib/DataHora.h"
+#include "core/base/DataHora.h"
 #include "core/state/TiposImpressao.h"
 
 #include <QDate>

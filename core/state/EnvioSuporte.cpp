@@ -1,16 +1,17 @@
 #include "core/state/EnvioSuporte.h"
 
-#include "core/data/CredenciaisBanco.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/EnviaEmail.h"
-#include "core/lib/PastaPrograma.h"
-#include "core/lib/Sistema.h"
-#include "core/lib/Zip.h"
+#include "core/system/CredenciaisBanco.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/EnviaEmail.h"
+#include "core/system/PastaPrograma.h"
+#include "core/system/Sistema.h"
+#include "core/system/Zip.h"
 #include "core/state/InfoConexao.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 std::function<TDadosEmpresaSuporte()> g_FonteEmpresa;
@@ -45,18 +46,21 @@ QStringList CorpoEmailSuporte(const TMensagemSuporte& p, const TDadosEmpresaSupo
 
 bool EnviaMensagemSuporte(const TMensagemSuporte& p_Mensagem, const std::function<void(TEnviaEmail&)>& p_Configura)
 {
-    const QString pasta = PastaPrograma() + QStringLiteral("TEMP/");
-    QDir().mkpath(pasta);
+    // A folder of our own, made exclusively, so that no link planted in TEMP
+    // under a predictable name is followed when the screen shot is written.
+    QDir().mkpath(PastaPrograma() + QStringLiteral("TEMP/"));
+    QTemporaryDir temporaria(PastaPrograma() + QStringLiteral("TEMP/suporteXXXXXX"));
+    if (!temporaria.isValid())
+        return false;
+    const QString pasta = temporaria.path() + QLatin1Char('/');
     const QString nome = QDateTime::currentDateTime().toString(QStringLiteral("yyMMddHHmmss"));
     const QString imagem = pasta + nome + QStringLiteral(".jpg");
     const QString arquivo = pasta + nome + QStringLiteral(".ZIP");
-    QFile::remove(imagem);
-    QFile::remove(arquivo);
 
     bool enviado = false;
     {
         QFile f(imagem);
-        if (f.open(QIODevice::WriteOnly))
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
             f.write(CapturaTelaJPEG());
     }
     CompactaArquivos(pasta, nome + QStringLiteral(".jpg"), nome + QStringLiteral(".ZIP"));
@@ -78,9 +82,7 @@ bool EnviaMensagemSuporte(const TMensagemSuporte& p_Mensagem, const std::functio
     } catch (const EEnviaEmail&) {
         enviado = false;  // the sender's status window has shown why
     }
-    QFile::remove(imagem);
-    QFile::remove(arquivo);
-    return enviado;
+    return enviado;  // the folder goes with what it holds
 }
 
 void InstalaEnvioMensagemSuporte()

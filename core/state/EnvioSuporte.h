@@ -1,7 +1,7 @@
 #pragma once
 // The message form's e-mail-to-support tool: a picture of the screen, packed,
 // mailed with the message through the administrator's account.
-#include "core/lib/FrmMensagem.h"
+#include "core/widgets/FrmMensagem.h"
 
 #include <QString>
 #include <QStringList>

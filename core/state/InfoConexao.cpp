@@ -1,20 +1,22 @@
 #include "core/state/InfoConexao.h"
 
-#include "core/data/ArquivoEstacao.h"
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMClient.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Embaralha.h"
-#include "core/lib/EnviaEmail.h"
-#include "core/lib/Estacao.h"
-#include "core/lib/HashSenha.h"
-#include "core/lib/Impressoras.h"
-#include "core/lib/Log.h"
-#include "core/lib/Mensagem.h"
-#include "core/lib/PastaPrograma.h"
-#include "core/lib/Texto.h"
-#include "core/lib/Versao.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/Embaralha.h"
+#include "core/system/EnviaEmail.h"
+#include "core/system/Estacao.h"
+#include "core/base/HashSenha.h"
+#include "core/system/Impressoras.h"
+#include "core/system/Log.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
+#include "core/base/Texto.h"
+#include "core/base/Versao.h"
 #include "core/state/EnvioSuporte.h"
+#include "core/state/CaminhoLocal.h"
+#include "core/state/CamposDataSet.h"
 #include "core/state/PastaSistema.h"
 
 #include <QCoreApplication>
@@ -53,17 +55,16 @@ std::unique_ptr<TDataSetMemoria> Abre(const QString& p_Sql, bool p_Aborta)
                                      p_Aborta);
 }
 
-QString Texto(TDataSetMemoria& p_Ds, const QString& p_Campo)
-{
-    TCampoMemoria* c = p_Ds.ProcuraCampo(p_Campo);
-    return c ? c->ComoTexto() : QString();
-}
+using CamposDataSet::Inteiro;
+using CamposDataSet::Texto;
 
-int Inteiro(TDataSetMemoria& p_Ds, const QString& p_Campo)
+// A stored scrambled value; empty without the installation's key, which
+// would only give garbage.
+QString DecodificaGuardado(const QString& p_Guardado)
 {
-    bool ok = false;
-    const int v = Texto(p_Ds, p_Campo).trimmed().toInt(&ok);
-    return ok ? v : 0;
+    if (!TInfoConexao::ChaveCriptografiaDefinida)
+        return QString();
+    return DecodificaTexto(p_Guardado, TInfoConexao::ChaveTextosGuardados());
 }
 
 // Administrator's mail account: section EMAIL_ADMIN of the installation's
@@ -154,14 +155,29 @@ void TInfoConexao::Reinicia()
     ExtensaoGED.clear();
 }
 
+QString TInfoConexao::PastaSistemaLocal()
+{
+    return ComSeparadorFinal(CaminhoLocal(PastaSistema));
+}
+
+int TInfoConexao::ChaveTextosGuardados()
+{
+    if (!ChaveCriptografiaDefinida)
+        throw EChaveCriptografia(MensagemChaveCriptografia(NumeroEmpresaChave()));
+    return ChaveCriptografia + 64;
+}
+
 void TInfoConexao::Inicializa()
 {
     PastaExecutavel = PastaPrograma();
     PastaSistema = ComSeparadorFinal(PastaExecutavel);
 
-    const auto chave = ::ChaveCriptografia(NumeroEmpresaChave());
+    const QString numeroEmpresa = NumeroEmpresaChave();
+    const auto chave = ::ChaveCriptografia(numeroEmpresa);
     ChaveCriptografiaDefinida = chave.has_value();
     ChaveCriptografia = chave.value_or(0);
+    if (!ChaveCriptografiaDefinida)
+        ExibeMensagem(0, MensagemChaveCriptografia(numeroEmpresa), MSG_ERRO);
     VersaoSistema = RetornaVersaoArquivo(QCoreApplication::applicationFilePath(), QStringLiteral("BUILD"));
     NomeComputador = RetornaNomeEstacao(TipoAplicacao);
     SessaoRemota = EhSessaoTerminal(TipoAplicacao);
@@ -182,7 +198,7 @@ void TInfoConexao::Inicializa()
     LogAtivo = ArquivoEstacao::LogAtivo(ini, QDate::currentDate()) ? QStringLiteral("S") : QStringLiteral("N");
 
     const QString impressora = RetornaImpressoraPadrao();
-    if (impressora.startsWith(QLatin1String("Erro ao carregar impressoras do Windows"))) {
+    if (impressora.startsWith(QLatin1String("Erro ao carregar impressoras do sistema"))) {
         ExibeMensagem(0, impressora, MSG_ERRO, QString(), QString(), 5000);
         ImpressoraPadrao.clear();
     } else {
@@ -270,7 +286,7 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
         TUsuarioLogado::Email_Aut_SSL = Texto(d, "O_UCEMAIL_AUT_SSL");
         TUsuarioLogado::Email_Conta = Texto(d, "O_UCEMAIL");
         TUsuarioLogado::Email_Usuario = Texto(d, "O_UCEMAIL_USUARIO");
-        TUsuarioLogado::Email_Senha = DecodificaTexto(Texto(d, "O_UCEMAIL_SENHA"), ChaveTextosGuardados());
+        TUsuarioLogado::Email_Senha = DecodificaGuardado(Texto(d, "O_UCEMAIL_SENHA"));
         TUsuarioLogado::AcaoNovoFormulario =
             Texto(d, "O_ACAONOVOFORMUSUARIO").compare(QLatin1String("PERGUNTAR"), Qt::CaseInsensitive) == 0
                 ? QStringLiteral("Perguntar")
@@ -337,7 +353,7 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
                                   Texto(*us, "FIR_DIGITAL");
             if (Texto(*us, "UCKEY") == HashSenha(linha))
                 TUsuarioLogado::ListaDeTipoSupervisor =
-                    DecodificaTexto(Texto(*us, "UCTIPO_SUPERVISOR"), ChaveTextosGuardados());
+                    DecodificaGuardado(Texto(*us, "UCTIPO_SUPERVISOR"));
         }
         return true;
     } catch (const std::exception& e) {
@@ -416,7 +432,7 @@ void TInfoConexao::GetParametros_EmailAdmin()
     EmailAdmin_SSL = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SSL"), QStringLiteral("N"));
     EmailAdmin_Remetente = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("REMETENTE"));
     EmailAdmin_Usuario = ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("USUARIO"));
-    EmailAdmin_Senha = DecodificaTexto(ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SENHA")), ChaveTextosGuardados());
+    EmailAdmin_Senha = DecodificaGuardado(ini.LeTexto(SECAO_EMAIL_ADMIN, QStringLiteral("SENHA")));
     GravaLog(QStringLiteral("EMAIL Admin: 2-2 - Parâmetros de email Administrador Sistema obtido com sucesso."),
              LogAtivo);
     // With the office's account known the message window can mail support.

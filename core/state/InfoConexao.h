@@ -7,9 +7,19 @@
 
 #include <QString>
 
+#include <stdexcept>
+
 #include <functional>
 
 class TEnviaEmail;
+
+class EChaveCriptografia : public std::runtime_error {
+public:
+    explicit EChaveCriptografia(const QString& p_Mensagem)
+        : std::runtime_error(p_Mensagem.toStdString())
+    {
+    }
+};
 
 class TInfoConexao {
 public:
@@ -21,7 +31,10 @@ public:
     static inline QString NomeSistema = QStringLiteral("DUXOR Cartório");
     static inline QString NomeModulo;
     static inline QString PastaExecutavel;
-    static inline QString PastaSistema;
+    static inline QString PastaSistema;  // as stored: other workstations read the same text
+    // PastaSistema as a folder of this workstation (ECaminhoLocal when its
+    // share or drive is not mapped here): what files are opened through.
+    static QString PastaSistemaLocal();
     static inline QString LogAtivo = QStringLiteral("N");
     static inline QString NomeComputador;
     static inline bool SessaoRemota = false;
@@ -86,8 +99,10 @@ public:
     static TEnviaEmail* EnviaEmail();
 
     // The scrambler key plus the offset that the stored e-mail passwords
-    // and supervisor kinds use.
-    static int ChaveTextosGuardados() { return ChaveCriptografia + 64; }
+    // and supervisor kinds use. Throws EChaveCriptografia, with the message
+    // for the user, when the installation has no key: scrambling with none
+    // would store values no workstation can read.
+    static int ChaveTextosGuardados();
 
     // How the program is asked to end (default: the application's quit).
     static void DefineFimAplicacao(std::function<void()> p_Fim);

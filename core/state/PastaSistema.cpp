@@ -3,20 +3,6 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-QString ComSeparadorFinal(const QString& p_Pasta)
-{
-    if (p_Pasta.endsWith('\\') || p_Pasta.endsWith('/'))
-        return p_Pasta;
-    return p_Pasta + '/';
-}
-
-QString UnidadeDoCaminho(const QString& p_Caminho)
-{
-    static const QRegularExpression unidade(QStringLiteral("^[A-Za-z]:"));
-    const auto m = unidade.match(p_Caminho);
-    return m.hasMatch() ? m.captured(0).toUpper() : QString();
-}
-
 QString PastaSistemaDoUsuario(const QString& p_PastaAtual, const QString& p_ServidorArquivos)
 {
     if (p_ServidorArquivos.trimmed().isEmpty() || p_ServidorArquivos.contains(QLatin1String("LOCALHOST")))

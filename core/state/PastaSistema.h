@@ -1,6 +1,8 @@
 #pragma once
 // Where the shared system folder (templates, documents) lies, from the stored
 // Windows-style texts of the installation. Pure rules, no database.
+#include "core/system/ArquivosPastas.h"
+
 #include <QString>
 
 struct TEntradaPastaSistema {
@@ -19,9 +21,3 @@ QString CalculaPastaSistema(const TEntradaPastaSistema& p_Entrada);
 // The folder from the user's file-server setting: a value naming LOCALHOST
 // leaves the current folder, and so does an empty one.
 QString PastaSistemaDoUsuario(const QString& p_PastaAtual, const QString& p_ServidorArquivos);
-
-// Appends "/" unless the text already ends with "\" or "/".
-QString ComSeparadorFinal(const QString& p_Pasta);
-
-// The drive letter and colon at the start of a path ("D:"), or empty.
-QString UnidadeDoCaminho(const QString& p_Caminho);

@@ -1,8 +1,16 @@
 #include "core/state/ServidorGED.h"
 
 #include "core/data/DMClient.h"
-#include "core/lib/Log.h"
+#include "core/system/ArquivosPastas.h"
+#include "core/system/Log.h"
+#include "core/state/CaminhoLocal.h"
+#include "core/state/CamposDataSet.h"
 #include "core/state/InfoConexao.h"
+
+QString TServidorGED::ServidorArquivoLocal()
+{
+    return ComSeparadorFinal(CaminhoLocal(ServidorArquivoGED));
+}
 
 void TServidorGED::CarregaDadosServidorGED()
 {
@@ -24,7 +32,7 @@ void TServidorGED::CarregaDadosServidorGED()
         return;
     }
     ds->Primeiro();
-    auto texto = [&](const char* c) { return ds->CampoPorNome(QString::fromLatin1(c)).ComoTexto(); };
+    auto texto = [&](const char* c) { return CamposDataSet::Texto(*ds, QString::fromLatin1(c)); };
     ServidorArquivoGED = NormalizaServidorArquivo(texto("SERVIDOR_ARQUIVO"));
     PastaPadraoGED = NormalizaPastaPadrao(texto("CAMINHO_PADRAO"));
     DPIGED = NormalizaDPI(ds->CampoPorNome(QStringLiteral("DPI")).Nulo() ? 300

@@ -18,6 +18,10 @@ public:
 
     static void CarregaDadosServidorGED();
 
+    // ServidorArquivoGED as a folder of this workstation (ECaminhoLocal when
+    // its share or drive is not mapped here).
+    static QString ServidorArquivoLocal();
+
     // The normalising rules of the stored values.
     static QString NormalizaServidorArquivo(const QString& p_Valor);
     static QString NormalizaPastaPadrao(const QString& p_Valor);

@@ -1,11 +1,16 @@
 #include "core/state/ServidorGED.h"
 
+#include "core/system/ArquivosPastas.h"
+
 QString TServidorGED::NormalizaServidorArquivo(const QString& p_Valor)
 {
     QString s = p_Valor.trimmed();
+    // A folder of this machine ("/srv/ged") is no share: it keeps its form.
+    if (s.startsWith('/') && !s.startsWith(QLatin1String("//")))
+        return ComSeparadorFinal(s);
     s.remove(QLatin1String("\\\\"));
     s.replace('\\', '/');
-    if (!(s.size() > 1 && s[1] == ':'))
+    if (UnidadeDoCaminho(s).isEmpty())
         s.prepend(QLatin1String("\\\\"));
     if (!s.endsWith('/'))
         s += '/';

@@ -1,8 +1,8 @@
 #include "db/tool/CriacaoBanco.h"
 
 #include "core/data/FbCliente.h"
-#include "core/lib/HashSenha.h"
-#include "core/lib/Texto.h"
+#include "core/base/HashSenha.h"
+#include "core/base/Texto.h"
 #include "db/tool/ScriptDdl.h"
 
 #include <QFile>

@@ -1,5 +1,5 @@
 // criabanco ADDRESS: makes a new office database from the schema files.
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "db/tool/CriacaoBanco.h"
 
 #include <QCoreApplication>

@@ -2,8 +2,8 @@
 #include "db/tool/ScriptDdl.h"
 #include "tests/support/BancoTeste.h"
 
-#include "core/lib/HashSenha.h"
-#include "core/lib/Texto.h"
+#include "core/base/HashSenha.h"
+#include "core/base/Texto.h"
 
 #include <QFile>
 #include <QProcess>

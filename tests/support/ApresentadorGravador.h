@@ -1,5 +1,5 @@
 #pragma once
-#include "core/lib/Mensagem.h"
+#include "core/system/Mensagem.h"
 
 #include <QList>
 

@@ -1,8 +1,8 @@
 #include "tests/support/BancoTeste.h"
 
 #include "core/data/Firebird.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/PastaPrograma.h"
 #include "tests/support/ApresentadorGravador.h"
 
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "tests/support/ServidorSmtp.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -11,7 +12,7 @@ namespace {
 
 QString ScriptServidor()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().absoluteFilePath(QStringLiteral("servidor_smtp.py"));
+    return QStringLiteral(PASTA_APOIO_TESTES "/servidor_smtp.py");
 }
 
 QString Python()
@@ -26,7 +27,7 @@ QString Python()
 TServidorSmtp::TServidorSmtp(const QString& p_Modo)
 {
     EXPECT_TRUE(m_Dir.isValid());
-    if (p_Modo != QStringLiteral("semtls")) {
+    if (p_Modo != QStringLiteral("semtls") && p_Modo != QStringLiteral("aberto")) {
         QProcess openssl;
         openssl.start(QStringLiteral("openssl"),
                       {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",

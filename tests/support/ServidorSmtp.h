@@ -13,7 +13,7 @@ public:
     static inline const QString REMETENTE = QStringLiteral("escrevente@cartorio.teste");
     static inline const QString SENHA = QStringLiteral("s3nh@ Correta");
 
-    // p_Modo: "starttls", "implicito" or "semtls".
+    // p_Modo: "starttls", "implicito", "semtls" or "aberto" (no TLS, no AUTH).
     explicit TServidorSmtp(const QString& p_Modo);
     ~TServidorSmtp();
 

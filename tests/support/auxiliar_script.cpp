@@ -2,7 +2,7 @@
 // end a process in the middle of one: auxiliar_script DATABASE
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 
 #include <cstdio>
 

@@ -5,7 +5,7 @@
 // the lock and prints "LIBERADO"; "FIM" ends.
 #include "core/data/DMClient.h"
 #include "core/data/Firebird.h"
-#include "core/lib/PastaPrograma.h"
+#include "core/system/PastaPrograma.h"
 
 #include <QThread>
 

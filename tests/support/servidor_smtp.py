@@ -10,6 +10,7 @@ Modes:
   starttls   offers STARTTLS and requires it; AUTH only after it
   implicito  TLS from the connection on
   semtls     no TLS at all (AUTH would be accepted in clear)
+  aberto     no TLS and no AUTH required: takes any message in clear
 """
 import argparse
 import asyncio
@@ -26,7 +27,7 @@ from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
 
 def argumentos():
     p = argparse.ArgumentParser()
-    p.add_argument("--modo", choices=["starttls", "implicito", "semtls"], default="starttls")
+    p.add_argument("--modo", choices=["starttls", "implicito", "semtls", "aberto"], default="starttls")
     p.add_argument("--certificado")
     p.add_argument("--chave")
     p.add_argument("--usuario", required=True)
@@ -97,7 +98,7 @@ def autenticador(usuario, senha):
 
 async def principal(a):
     contexto = None
-    if a.modo != "semtls":
+    if a.modo not in ("semtls", "aberto"):
         contexto = ssl.create_default_context(ssl.Purpose.CLIENT_AUTH)
         contexto.load_cert_chain(a.certificado, a.chave)
     gravador = Gravador(a.saida)
@@ -106,7 +107,7 @@ async def principal(a):
         opcoes = dict(
             hostname="teste.local",
             authenticator=autenticador(a.usuario, a.senha),
-            auth_required=True,
+            auth_required=a.modo != "aberto",
             auth_require_tls=a.modo == "starttls",
         )
         if a.modo == "starttls":

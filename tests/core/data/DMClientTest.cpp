@@ -1,10 +1,10 @@
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
 #include "core/data/RelogioPrograma.h"
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/Log.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/Log.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

@@ -1,8 +1,8 @@
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

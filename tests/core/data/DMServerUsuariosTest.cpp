@@ -1,6 +1,6 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
@@ -169,8 +169,11 @@ TEST_F(DMServerUsuariosTest, SolicitacaoLiberacaoEEstorno)
     EXPECT_EQ(Escalar("SELECT SUPERVISOR" + onde).toString(), QStringLiteral("SUPERVISORA DO CARTO"));
     EXPECT_EQ(Escalar("SELECT JUSTIFICATIVA" + onde).toString(), QString(99, QLatin1Char('j')));
 
-    ASSERT_TRUE(m_Servidor->EstornaTransacao(n));
-    EXPECT_EQ(Escalar("SELECT STATUS" + onde).toString(), QStringLiteral("X"));
+    // Released once: neither a second supervisor nor a reversal changes it.
+    EXPECT_FALSE(m_Servidor->GravaLiberacaoTransacao(n, QStringLiteral("outra"), QStringLiteral("OUTRO SUPERVISOR")));
+    EXPECT_FALSE(m_Servidor->EstornaTransacao(n));
+    EXPECT_EQ(Escalar("SELECT STATUS" + onde).toString(), QStringLiteral("L"));
+    EXPECT_EQ(Escalar("SELECT SUPERVISOR" + onde).toString(), QStringLiteral("SUPERVISORA DO CARTO"));
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 
     // The one-letter kind is kept; a duplicate number fails with the message.
@@ -185,7 +188,7 @@ TEST_F(DMServerUsuariosTest, SolicitacaoLiberacaoEEstorno)
                                                                QStringLiteral("C"), QStringLiteral("x")));
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith(QStringLiteral("Erro inesperado.\r\n")));
-    EXPECT_EQ(Escalar(QStringLiteral("SELECT STATUS") + onde).toString(), QStringLiteral("X"));
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT STATUS") + onde).toString(), QStringLiteral("L"));
 }
 
 TEST_F(DMServerUsuariosTest, LinhaDeAuditoria)
@@ -240,8 +243,16 @@ TEST_F(DMServerUsuariosTest, PeloModuloCliente)
     EXPECT_EQ(Escalar(status).toString(), QStringLiteral("A"));
     ASSERT_TRUE(cliente.GravaLiberacaoTransacao(n, QStringLiteral("ok"), QStringLiteral("SUP")));
     EXPECT_EQ(Escalar(status).toString(), QStringLiteral("L"));
-    ASSERT_TRUE(cliente.EstornaTransacao(n));
-    EXPECT_EQ(Escalar(status).toString(), QStringLiteral("X"));
+    EXPECT_FALSE(cliente.EstornaTransacao(n));
+    EXPECT_EQ(Escalar(status).toString(), QStringLiteral("L"));
+    const int m = cliente.ProximaLiberacao();
+    ASSERT_TRUE(cliente.GeraSolicitacaoLiberacaoTransacao(m, TDateTime::DeData(QDate(2026, 12, 16)),
+                                                          QStringLiteral("PC"), QStringLiteral("ANA"),
+                                                          QStringLiteral("C"), QStringLiteral("outro")));
+    ASSERT_TRUE(cliente.EstornaTransacao(m));
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT STATUS FROM LIBERATRANSACAO WHERE CODLIBERACAO = %1").arg(m)).toString(),
+              QStringLiteral("X"));
+    EXPECT_FALSE(cliente.GravaLiberacaoTransacao(m, QStringLiteral("tarde"), QStringLiteral("SUP")));
 
     ASSERT_TRUE(cliente.GravaAuditoriaTransacao(QStringLiteral("01"), QStringLiteral("T"), QStringLiteral("K"),
                                                 QStringLiteral("INCLUSÃO"), QStringLiteral("PC"),

@@ -1,7 +1,7 @@
 // The text the SQL factory writes into the script, without a database.
 #include "core/data/FactorySQL.h"
 #include "core/data/FbCliente.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/core/data/ModelosTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 
@@ -13,7 +13,7 @@ const QString SEP = SeparadorScript();
 
 class TSemChaveCTR : public TModeloTeste {
     MAPEAMENTO(TSemChaveCTR, "SEM_CHAVE");
-    CAMPO(QString, NOME, "Nome", false, 10, true, true, true, "", false, 100, false, "", false, "E", ftString);
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 10, .TamanhoColunaGrid = 100});
 };
 
 class FactoryTexto : public ::testing::Test {

@@ -1,8 +1,8 @@
-#include "core/data/ArquivoEstacao.h"
-#include "core/data/CredenciaisBanco.h"
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/data/FbCliente.h"
 #include "core/data/Firebird.h"
-#include "core/lib/ArquivoIni.h"
+#include "core/system/ArquivoIni.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

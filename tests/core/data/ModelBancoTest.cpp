@@ -5,7 +5,7 @@
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FactorySQL.h"
 #include "core/data/Firebird.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/core/data/ModelosTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
@@ -20,20 +20,20 @@ namespace {
 // A class that is only read: it answers no hook.
 class TSomenteLeituraCTR : public TModel {
     MAPEAMENTO(TSomenteLeituraCTR, "T_PEDIDO");
-    CAMPO(int, ID_PEDIDO, "Pedido", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, ID_PEDIDO, {.Titulo = "Pedido", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
 };
 
 class TFotoCTR : public TModeloTeste {
     MAPEAMENTO(TFotoCTR, "T_FOTO");
-    CAMPO(int, ID, "Id", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QImage, FOTO, "Foto", false, 0, true, false, false, "", false, 0, false, "", false, "E", ftTypedBinary);
+    CAMPO(int, ID, {.Titulo = "Id", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QImage, FOTO, {.Titulo = "Foto", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftTypedBinary});
 };
 
 class TGeradorAusenteCTR : public TModeloTeste {
     MAPEAMENTO(TGeradorAusenteCTR, "T_PEDIDO");
-    CAMPO(int, ID_PEDIDO, "Pedido", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, ID_PEDIDO, {.Titulo = "Pedido", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(ID_PEDIDO, "GEN_T_PEDIDO");
-    CAMPO(QString, CLIENTE, "Cliente", false, 60, false, true, true, "", false, 300, false, "", false, "E", ftString);
+    CAMPO(QString, CLIENTE, {.Titulo = "Cliente", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300});
     void DefineGeneratorFinal() override
     {
         if (ID_PEDIDO <= 0)

@@ -43,65 +43,65 @@ protected:
 
 class TCidadeCTR : public TModeloTeste {
     MAPEAMENTO(TCidadeCTR, "CIDADE");
-    CAMPO(int, CODCIDADE, "Código", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, CODCIDADE, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(CODCIDADE, "CODCIDADE_GEN");
-    CAMPO(QString, CIDADE, "Cidade", false, 60, false, true, true, "", false, 300, false, "", false, "E", ftString, true);
-    CAMPO(QString, ESTADO, "UF", false, 2, false, true, true, "", false, 30, false, "", false, "C", ftString);
-    CAMPO(QString, STATUS, "Situação", false, 1, false, false, true, "", false, 30, false, "", true, "C", ftString);
-    CAMPO(QString, NOMEESTADO, "Estado", false, 60, true, true, true, "", true, 100, false, "E.NOME", false, "E", ftString);
+    CAMPO(QString, CIDADE, {.Titulo = "Cidade", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300, .CampoFonetico = true});
+    CAMPO(QString, ESTADO, {.Titulo = "UF", .Tamanho = 2, .PodeSerNulo = false, .TamanhoColunaGrid = 30, .AlinhamentoGrid = "C"});
+    CAMPO(QString, STATUS, {.Titulo = "Situação", .Tamanho = 1, .PodeSerNulo = false, .MostraNoGride = false, .TamanhoColunaGrid = 30, .CampoStatus = true, .AlinhamentoGrid = "C"});
+    CAMPO(QString, NOMEESTADO, {.Titulo = "Estado", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 100, .CampoPesquisa = "E.NOME"});
 };
 
 class TJornalCTR : public TModeloTeste {
     MAPEAMENTO(TJornalCTR, "JORNAL");
-    CAMPO(int, CODJORNAL, "Código", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QString, NOME, "Nome", false, 60, false, true, true, "", false, 300, false, "", false, "E", ftString);
+    CAMPO(int, CODJORNAL, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300});
 };
 
 class TNascimentoCTR : public TModeloTeste {
     MAPEAMENTO(TNascimentoCTR, "NASCIMENTO");
-    CAMPO(int, CODNASCIMENTO, "Código", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QString, NOME, "Nome", false, 100, false, true, true, "", false, 300, false, "", false, "E", ftString, true);
-    CAMPO(QString, NOMEPAI, "Pai", false, 100, true, true, true, "", false, 300, false, "", false, "E", ftString);
-    CAMPO(TDateTime, DATANASC, "Nascimento", false, 0, true, true, true, "", false, 80, true, "", false, "C", ftDate);
-    CAMPO(TDateTime, HORANASC, "Hora", false, 0, true, false, false, "99\\:99;0;", false, 50, true, "", false, "C", ftTime);
+    CAMPO(int, CODNASCIMENTO, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 100, .PodeSerNulo = false, .TamanhoColunaGrid = 300, .CampoFonetico = true});
+    CAMPO(QString, NOMEPAI, {.Titulo = "Pai", .Tamanho = 100, .TamanhoColunaGrid = 300});
+    CAMPO(TDateTime, DATANASC, {.Titulo = "Nascimento", .TamanhoColunaGrid = 80, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, HORANASC, {.Titulo = "Hora", .MostraNoGride = false, .PermiteConsulta = false, .Mascara = "99\\:99;0;", .TamanhoColunaGrid = 50, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
     PROPRIEDADE(bool, HORANASC_IS_NULL);
-    CAMPO(TDateTime, HORAOBITO, "Óbito", false, 0, true, false, false, "", false, 50, true, "", false, "C", ftTime);
+    CAMPO(TDateTime, HORAOBITO, {.Titulo = "Óbito", .MostraNoGride = false, .PermiteConsulta = false, .TamanhoColunaGrid = 50, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
     PROPRIEDADE(bool, HORAOBITO_IS_NULL);
 };
 
 // One column of each kind the factory writes differently.
 class TValoresCTR : public TModeloTeste {
     MAPEAMENTO(TValoresCTR, "VALORES");
-    CAMPO(int, ID, "Id", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QString, NOME, "Nome", false, 10, true, true, true, "", false, 100, false, "", false, "E", ftString);
-    CAMPO(QString, LIVRE, "Livre", false, 0, true, true, true, "", false, 100, false, "", false, "E", ftString);
-    CAMPO(Currency, VALOR, "Valor", false, 0, true, true, true, "#,##0.00", false, 80, false, "", false, "D", ftCurrency);
-    CAMPO(double, TAXA, "Taxa", false, 0, true, true, true, "", false, 80, false, "", false, "D", ftCurrency);
-    CAMPO(TDateTime, DATA, "Data", false, 0, true, true, true, "", false, 80, true, "", false, "C", ftDateTime);
-    CAMPO(TDateTime, HORA, "Hora", false, 0, true, true, true, "", false, 50, true, "", false, "C", ftTime);
-    CAMPO(QString, OBS, "Observação", false, 0, true, false, false, "", false, 0, false, "", false, "E", ftMemo);
-    CAMPO(int, QTDE, "Quantidade", false, 0, false, true, true, "", false, 60, false, "", false, "D", ftInteger);
-    CAMPO(QString, CALCULADO, "Calculado", false, 0, true, true, true, "", true, 60, false, "", false, "E", ftString);
-    CAMPO(QImage, FOTO, "Foto", false, 0, true, false, false, "", false, 0, false, "", false, "E", ftTypedBinary);
+    CAMPO(int, ID, {.Titulo = "Id", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 10, .TamanhoColunaGrid = 100});
+    CAMPO(QString, LIVRE, {.Titulo = "Livre", .TamanhoColunaGrid = 100});
+    CAMPO(Currency, VALOR, {.Titulo = "Valor", .Mascara = "#,##0.00", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(double, TAXA, {.Titulo = "Taxa", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(TDateTime, DATA, {.Titulo = "Data", .TamanhoColunaGrid = 80, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDateTime});
+    CAMPO(TDateTime, HORA, {.Titulo = "Hora", .TamanhoColunaGrid = 50, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
+    CAMPO(QString, OBS, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
+    CAMPO(int, QTDE, {.Titulo = "Quantidade", .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
+    CAMPO(QString, CALCULADO, {.Titulo = "Calculado", .CampoCalculado = true, .TamanhoColunaGrid = 60});
+    CAMPO(QImage, FOTO, {.Titulo = "Foto", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftTypedBinary});
 };
 
 // Master, detail and detail of detail over test tables.
 class TSubItemCTR : public TModeloTeste {
     MAPEAMENTO(TSubItemCTR, "T_SUBITEM");
-    CAMPO(int, ID_ITEM, "Item", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, ID_ITEM, {.Titulo = "Item", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     CHAVE_PRIMARIA(ID_ITEM, "ID_ITEM, ORDEM");
-    CAMPO(int, ORDEM, "Ordem", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QString, TEXTO, "Texto", false, 20, false, true, true, "", false, 100, false, "", false, "E", ftString);
+    CAMPO(int, ORDEM, {.Titulo = "Ordem", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, TEXTO, {.Titulo = "Texto", .Tamanho = 20, .PodeSerNulo = false, .TamanhoColunaGrid = 100});
 };
 
 class TItemCTR : public TModeloTeste {
     MAPEAMENTO(TItemCTR, "T_ITEM");
-    CAMPO(int, ID_ITEM, "Item", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, ID_ITEM, {.Titulo = "Item", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     CHAVE_PRIMARIA(ID_ITEM, "ID_ITEM");
     GENERATOR(ID_ITEM, "GEN_T_ITEM");
-    CAMPO(int, ID_PEDIDO, "Pedido", false, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
-    CAMPO(QString, PRODUTO, "Produto", false, 40, false, true, true, "", false, 200, false, "", false, "E", ftString);
-    CAMPO(Currency, PRECO, "Preço", false, 0, true, true, true, "#,##0.00", false, 80, false, "", false, "D", ftCurrency);
+    CAMPO(int, ID_PEDIDO, {.Titulo = "Pedido", .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, PRODUTO, {.Titulo = "Produto", .Tamanho = 40, .PodeSerNulo = false, .TamanhoColunaGrid = 200});
+    CAMPO(Currency, PRECO, {.Titulo = "Preço", .Mascara = "#,##0.00", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
     DETALHES(TSubItemCTR, SUBITENS, "ID_ITEM");
 
     void DefineGeneratorFinal() override;
@@ -109,15 +109,15 @@ class TItemCTR : public TModeloTeste {
 
 class TPedidoCTR : public TModeloTeste {
     MAPEAMENTO(TPedidoCTR, "T_PEDIDO");
-    CAMPO(int, ID_PEDIDO, "Pedido", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(int, ID_PEDIDO, {.Titulo = "Pedido", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(ID_PEDIDO, "GEN_T_PEDIDO");
-    CAMPO(QString, CLIENTE, "Cliente", false, 60, false, true, true, "", false, 300, false, "", false, "E", ftString);
-    CAMPO(TDateTime, DATA, "Data", false, 0, true, true, true, "", false, 80, true, "", false, "C", ftDate);
-    CAMPO(TDateTime, HORA, "Hora", false, 0, true, true, true, "", false, 50, true, "", false, "C", ftTime);
+    CAMPO(QString, CLIENTE, {.Titulo = "Cliente", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300});
+    CAMPO(TDateTime, DATA, {.Titulo = "Data", .TamanhoColunaGrid = 80, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, HORA, {.Titulo = "Hora", .TamanhoColunaGrid = 50, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
     PROPRIEDADE(bool, HORA_IS_NULL);
-    CAMPO(Currency, TOTAL, "Total", false, 0, true, true, true, "#,##0.00", false, 80, false, "", false, "D", ftCurrency);
-    CAMPO(QString, OBS, "Observação", false, 0, true, false, false, "", false, 0, false, "", false, "E", ftMemo);
-    CAMPO(QString, STATUS, "Situação", false, 1, false, true, true, "", false, 30, false, "", true, "C", ftString);
+    CAMPO(Currency, TOTAL, {.Titulo = "Total", .Mascara = "#,##0.00", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(QString, OBS, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
+    CAMPO(QString, STATUS, {.Titulo = "Situação", .Tamanho = 1, .PodeSerNulo = false, .TamanhoColunaGrid = 30, .CampoStatus = true, .AlinhamentoGrid = "C"});
     DETALHES(TItemCTR, ITENS, "ID_PEDIDO");
 
     void DefineGeneratorFinal() override;

@@ -1,6 +1,7 @@
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QCoreApplication>
@@ -68,7 +69,7 @@ TEST_F(ExecutorScript, StatementsKeepTheirOwnEndingAndBlankPiecesAreSkipped)
 TEST_F(ExecutorScript, ValueHoldingTheSeparatorStaysInItsStatement)
 {
     const QString valor = "D'Ávila" + SEP + "x" + SEP;
-    const QString script = "INSERT INTO T_ITEM VALUES (1, " + QuotedStrScript(valor) + "); " + SEP;
+    const QString script = "INSERT INTO T_ITEM VALUES (1, " + QuotedStr(valor) + "); " + SEP;
     ASSERT_EQ(SeparaScript(script).size(), 1);
     EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false), "OK");
     EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), valor);

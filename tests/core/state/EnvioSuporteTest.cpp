@@ -1,12 +1,14 @@
-#include "core/lib/ArquivoIni.h"
-#include "core/lib/EnviaEmail.h"
-#include "core/lib/FrmMensagem.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/EnviaEmail.h"
+#include "core/widgets/FrmMensagem.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/state/InfoConexao.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/ServidorSmtp.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -73,6 +75,36 @@ TEST(EnvioSuporte, FailedSendStillRemovesTheFiles)
     TInfoConexao::Reinicia();
     EXPECT_FALSE(enviado);
     EXPECT_TRUE(QDir(pasta.Pasta() + "TEMP").entryList(QDir::Files).isEmpty());
+}
+
+TEST(EnvioSuporte, ALinkPlantedUnderThePictureNameIsNotFollowed)
+{
+    TPastaProgramaTeste pasta;
+    QDir().mkpath(pasta.Pasta() + "TEMP");
+    const QString vitima = pasta.Pasta() + "vitima.txt";
+    {
+        QFile f(vitima);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("intacto");
+    }
+    // Links under every name the next seconds would give.
+    const QDateTime agora = QDateTime::currentDateTime();
+    for (int s = 0; s < 5; ++s)
+        for (const char* ext : {".jpg", ".ZIP"})
+            QFile::link(vitima, pasta.Pasta() + "TEMP/" + agora.addSecs(s).toString("yyMMddHHmmss") + ext);
+    TInfoConexao::EmailAdmin_SMTP = "127.0.0.1";
+    TInfoConexao::EmailAdmin_Porta = "1";  // nothing listens there
+    TInfoConexao::EmailAdmin_Remetente = TServidorSmtp::REMETENTE;
+    const bool enviado = EnviaMensagemSuporte({7, {"x"}, "y"}, [](TEnviaEmail& e) {
+        e.TabelaDominios.clear();
+        e.TempoEsperaErroMs = 0;
+    });
+    TInfoConexao::Reinicia();
+    EXPECT_FALSE(enviado);
+    QFile f(vitima);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "intacto");
+    EXPECT_TRUE(QDir(pasta.Pasta() + "TEMP").entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 }
 
 }  // namespace

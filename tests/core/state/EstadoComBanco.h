@@ -3,7 +3,7 @@
 // installation's scrambler number set and the connection state forgotten.
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
-#include "core/lib/ArquivoIni.h"
+#include "core/system/ArquivoIni.h"
 #include "core/state/InfoConexao.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"

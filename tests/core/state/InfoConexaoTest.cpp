@@ -1,7 +1,7 @@
-#include "core/lib/Embaralha.h"
-#include "core/lib/FrmMensagem.h"
-#include "core/lib/HashSenha.h"
-#include "core/lib/Texto.h"
+#include "core/system/Embaralha.h"
+#include "core/widgets/FrmMensagem.h"
+#include "core/base/HashSenha.h"
+#include "core/base/Texto.h"
 #include "tests/core/state/EstadoComBanco.h"
 
 #include <QCoreApplication>
@@ -234,6 +234,31 @@ TEST_F(InfoConexao, AdministratorMailAccountIsAnInstallationSettingKeptScrambled
     EXPECT_EQ(TInfoConexao::EmailAdmin_Remetente, "cartorio@escritorio.test");
     EXPECT_EQ(TInfoConexao::EmailAdmin_Senha, "segredo");
     EXPECT_FALSE(ini.LeTexto("EMAIL_ADMIN", "SENHA").contains("segredo"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InfoConexao, AShortCompanyNumberIsRefusedAndNothingIsReadWithAWrongKey)
+{
+    TInfoConexao::GetInstance();
+    const QString senha = CodificaTexto("segredo", TInfoConexao::ChaveTextosGuardados());
+    TInfoConexao::Reinicia();
+    TArquivoIni ini(Pasta() + "DUXOR_BANCO.INI");
+    ini.GravaTexto("CHAVE", "NUMERO_EMPRESA", "1234567");
+    ini.GravaTexto("EMAIL_ADMIN", "SENHA", senha);
+    Gravador().Limpa();
+
+    TInfoConexao::GetInstance();
+    ASSERT_FALSE(Gravador().mensagens.isEmpty());
+    EXPECT_TRUE(Gravador().mensagens.first().texto.contains("NUMERO_EMPRESA"));
+    EXPECT_FALSE(TInfoConexao::ChaveCriptografiaDefinida);
+    EXPECT_THROW(TInfoConexao::ChaveTextosGuardados(), EChaveCriptografia);
+    DefineEnvioMensagemSuporte(nullptr);
+    TInfoConexao::GetParametros_EmailAdmin();
+    DefineEnvioMensagemSuporte(nullptr);
+    EXPECT_EQ(TInfoConexao::EmailAdmin_Senha, "");  // not unscrambled with key 0
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ TEST(ServidorGED, StoredValuesAreNormalised)
     EXPECT_EQ(TServidorGED::NormalizaServidorArquivo("\\\\SRV\\GED"), "\\\\SRV/GED/");
     EXPECT_EQ(TServidorGED::NormalizaServidorArquivo("C:\\GED"), "C:/GED/");
     EXPECT_EQ(TServidorGED::NormalizaServidorArquivo(" \\\\SRV\\GED\\ "), "\\\\SRV/GED/");
+    EXPECT_EQ(TServidorGED::NormalizaServidorArquivo("/srv/ged"), "/srv/ged/");  // this machine's folder
     EXPECT_EQ(TServidorGED::NormalizaPastaPadrao("\\DOCUMENTOS\\GED"), "DOCUMENTOS/GED");
     EXPECT_EQ(TServidorGED::NormalizaPastaPadrao(QString(60, 'A')).size(), 50);
     EXPECT_EQ(TServidorGED::NormalizaDPI(75), 100);

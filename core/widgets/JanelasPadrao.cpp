@@ -1,0 +1,12 @@
+#include "core/widgets/JanelasPadrao.h"
+
+#include "core/system/EnviaEmail.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/FrmMensagem.h"
+#include "core/widgets/FrmStatusEnvioEmail.h"
+
+void InstalaJanelasPadrao()
+{
+    DefineFabricaApresentadorJanelas(&ApresentadorFormularioMensagem);
+    DefineFabricaStatusEnvioEmail(&CriaStatusJanelaEnvioEmail);
+}

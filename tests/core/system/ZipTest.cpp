@@ -1,0 +1,202 @@
+#include "core/system/Zip.h"
+#include "core/system/ArquivosPastas.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QResource>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <zip.h>
+
+namespace {
+
+void Grava(const QString& p, const QByteArray& b)
+{
+    QFile f(p);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
+    f.write(b);
+}
+
+QByteArray Le(const QString& p)
+{
+    QFile f(p);
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+QByteArray Aleatorio(int p_Tamanho)
+{
+    QByteArray b(p_Tamanho, '\0');
+    QRandomGenerator gerador(p_Tamanho);
+    for (char& c : b)
+        c = char(gerador.bounded(256));
+    return b;
+}
+
+// An archive with the entries given by hand, for names our own routine never writes.
+void ZipComEntradas(const QString& p_Arquivo, const QList<QPair<QString, QByteArray>>& p_Entradas)
+{
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(p_Arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    ASSERT_NE(z, nullptr);
+    QList<QByteArray> dados;  // kept alive until the archive is closed
+    for (const auto& e : p_Entradas) {
+        dados << e.second;
+        zip_source_t* s = zip_source_buffer(z, dados.last().constData(), dados.last().size(), 0);
+        ASSERT_GE(zip_file_add(z, e.first.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8), 0) << e.first.toStdString();
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+TEST(Zip, CompressesAndExtractsBackByteForByte)
+{
+    QTemporaryDir dir;
+    const QString origem = dir.path() + "/origem/";
+    const QString destino = dir.path() + "/destino/";
+    QDir().mkpath(origem + "subpasta");
+    QDir().mkpath(destino);
+    const QMap<QString, QByteArray> arquivos = {
+        {"tela.jpg", Aleatorio(300000)},
+        {QString::fromUtf8("relatório ção.txt"), "linha 1\r\nlinha 2\r\n"},
+        {"vazio.dat", QByteArray()},
+        {".oculto", "segredo"},
+        {"semextensao", Aleatorio(1000)},
+    };
+    for (auto i = arquivos.begin(); i != arquivos.end(); ++i)
+        Grava(origem + i.key(), i.value());
+    Grava(origem + "subpasta/fora.txt", "nao entra");
+
+    ASSERT_TRUE(CompactaArquivos("  " + dir.path() + "/origem  ", " *.* ", "PACOTE.ZIP"));
+    ASSERT_TRUE(QFileInfo::exists(origem + "PACOTE.ZIP"));
+
+    QStringList recusados;
+    EXPECT_EQ(ExtraiArquivosZip(origem + "PACOTE.ZIP", destino, &recusados), arquivos.size());
+    EXPECT_TRUE(recusados.isEmpty());
+    QStringList extraidos = QDir(destino).entryList(QDir::Files | QDir::Hidden);
+    QStringList esperados = arquivos.keys();
+    extraidos.sort();
+    esperados.sort();
+    EXPECT_EQ(extraidos, esperados);  // no subfolder file, not the archive itself
+    for (auto i = arquivos.begin(); i != arquivos.end(); ++i)
+        EXPECT_EQ(Le(destino + i.key()), i.value()) << i.key().toStdString();
+}
+
+TEST(Zip, MaskChoosesTheFilesAndReplacesAnOldArchive)
+{
+    QTemporaryDir dir;
+    const QString p = dir.path() + "/";
+    Grava(p + "a.xml", "<a/>");
+    Grava(p + "B.XML", "<b/>");
+    Grava(p + "c.txt", "c");
+    Grava(p + "LOTE.ZIP", "lixo antigo, nao e um zip");
+    ASSERT_TRUE(CompactaArquivos(p, "*.xml", "LOTE.ZIP"));
+
+    QTemporaryDir saida;
+    EXPECT_EQ(ExtraiArquivosZip(p + "LOTE.ZIP", saida.path()), 2);
+    EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList({"a.xml", "B.XML"}));
+}
+
+TEST(Zip, CompressFailsWithNothingToAdd)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(CompactaArquivos(dir.path() + "/falta", "*.*", "X.ZIP"));
+    Grava(dir.path() + "/a.txt", "a");
+    EXPECT_FALSE(CompactaArquivos(dir.path(), "*.jpg", "X.ZIP"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/X.ZIP"));
+}
+
+TEST(Zip, CompressFailsForAFileThatCannotBeRead)
+{
+    QTemporaryDir dir;
+    Grava(dir.path() + "/a.txt", "a");
+    ASSERT_TRUE(QFile::link(dir.path() + "/sumiu.txt", dir.path() + "/b.txt"));  // points nowhere
+    EXPECT_FALSE(CompactaArquivos(dir.path(), "*.txt", "X.ZIP"));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/X.ZIP"));
+}
+
+TEST(Zip, EntriesThatWouldLandOutsideAreRefused)
+{
+    QTemporaryDir dir;
+    const QString zip = dir.path() + "/malicioso.zip";
+    ZipComEntradas(zip, {
+                            {"../fora.txt", "fora"},
+                            {"sub/../../fora2.txt", "fora"},
+                            {"/tmp/absoluto.txt", "fora"},
+                            {"..\\janelas.txt", "fora"},
+                            {"C:\\Windows\\win.ini", "fora"},
+                            {"ok.txt", "dentro"},
+                            {"lib/modulo.so", "modulo"},
+                            {"lib/", ""},
+                        });
+    const QString destino = dir.path() + "/a/b/";
+    QDir().mkpath(destino);
+    QStringList recusados;
+    EXPECT_EQ(ExtraiArquivosZip(zip, destino, &recusados), 2);
+    EXPECT_EQ(recusados, QStringList({"../fora.txt", "sub/../../fora2.txt", "/tmp/absoluto.txt", "..\\janelas.txt",
+                                      "C:\\Windows\\win.ini"}));
+    EXPECT_EQ(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"modulo.so", "ok.txt"}));
+    EXPECT_EQ(Le(destino + "ok.txt"), "dentro");
+    EXPECT_EQ(QDir(dir.path() + "/a").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"b"}));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fora.txt"));
+    EXPECT_FALSE(QFileInfo::exists("/tmp/absoluto.txt"));
+}
+
+TEST(Zip, ExtractionNeverOverwritesNorFollowsALink)
+{
+    QTemporaryDir dir;
+    const QString zip = dir.path() + "/p.zip";
+    ZipComEntradas(zip, {{"existe.txt", "novo"}, {"link.txt", "novo"}, {"novo.txt", "novo"}});
+    const QString destino = dir.path() + "/d/";
+    QDir().mkpath(destino);
+    Grava(destino + "existe.txt", "antigo");
+    Grava(dir.path() + "/alvo.txt", "alvo");
+    ASSERT_TRUE(QFile::link(dir.path() + "/alvo.txt", destino + "link.txt"));
+
+    EXPECT_EQ(ExtraiArquivosZip(zip, destino), 1);
+    EXPECT_EQ(Le(destino + "existe.txt"), "antigo");
+    EXPECT_EQ(Le(dir.path() + "/alvo.txt"), "alvo");
+    EXPECT_EQ(Le(destino + "novo.txt"), "novo");
+    EXPECT_EQ(ExtraiArquivosZip(dir.path() + "/falta.zip", destino), -1);
+}
+
+TEST(Zip, ResourceArchiveIsWrittenExtractedAndDeleted)
+{
+    QTemporaryDir dir;
+    // The archive, compiled into a resource file under the prefix /ZIP.
+    const QString fonte = dir.path() + "/fonte/";
+    QDir().mkpath(fonte);
+    Grava(fonte + "libxml2.so", Aleatorio(5000));
+    Grava(fonte + "leia.txt", "do pacote");
+    ASSERT_TRUE(CompactaArquivos(fonte, "*.*", "pacote.zip"));
+    Grava(dir.path() + "/recurso.qrc",
+          "<RCC><qresource prefix=\"/ZIP\"><file alias=\"ARQ_ZIP_TESTE\">fonte/pacote.zip</file></qresource></RCC>");
+    const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
+    QProcess processo;
+    processo.setWorkingDirectory(dir.path());
+    processo.start(rcc, {"-binary", "recurso.qrc", "-o", "recurso.rcc"});
+    ASSERT_TRUE(processo.waitForFinished(30000)) << rcc.toStdString();
+    ASSERT_EQ(processo.exitCode(), 0) << processo.readAllStandardError().toStdString();
+    ASSERT_TRUE(QResource::registerResource(dir.path() + "/recurso.rcc"));
+
+    TPastaProgramaTeste pasta;
+    Grava(pasta.Pasta() + "leia.txt", "ja estava");
+    ExtraiRecursoZip("ARQ_ZIP_TESTE", "LIBXML.ZIP");
+    EXPECT_EQ(Le(pasta.Pasta() + "libxml2.so"), Le(fonte + "libxml2.so"));
+    EXPECT_EQ(Le(pasta.Pasta() + "leia.txt"), "ja estava");
+    EXPECT_FALSE(QFileInfo::exists(pasta.Pasta() + "LIBXML.ZIP"));
+
+    // A resource that is not there writes and extracts nothing.
+    const QStringList antes = QDir(pasta.Pasta()).entryList(QDir::Files);
+    ExtraiRecursoZip("NAO_EXISTE", "OUTRO.ZIP");
+    EXPECT_EQ(QDir(pasta.Pasta()).entryList(QDir::Files), antes);
+    QResource::unregisterResource(dir.path() + "/recurso.rcc");
+}
+
+}  // namespace

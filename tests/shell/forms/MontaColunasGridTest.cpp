@@ -1,0 +1,194 @@
+#include "core/data/DataSetMemoria.h"
+#include "core/data/Model.h"
+#include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
+
+#include <QHeaderView>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A register class whose attributes hold one edge case per column.
+class TPessoaGrid : public TModel {
+    MAPEAMENTO(TPessoaGrid, "PESSOA_GRID");
+    CAMPO(int, CODIGO, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .CampoPesquisa = "P.CODIGO", .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 300, .CampoPesquisa = "P.NOME"});
+    CAMPO(QString, SENHA, {.Titulo = "Senha", .Tamanho = 20, .MostraNoGride = false, .TamanhoColunaGrid = 50});
+    CAMPO(QString, ATIVO, {.Titulo = "Ativo", .Tamanho = 3, .TamanhoColunaGrid = 40, .AlinhamentoGrid = "C", .GridCheckBox = true});
+    CAMPO(QString, OBS, {.Titulo = "Observação", .PermiteConsulta = false, .AlinhamentoGrid = "X"});
+    CAMPO(Currency, VALOR, {.Titulo = "Valor", .PermiteConsulta = false, .Mascara = "#,##0.00", .TamanhoColunaGrid = 80, .AlinhamentoGrid = "D", .TipoCampo = ftCurrency, .GridFontStyle = fsBold | fsItalic, .GridFontColor = 0x0000FF});
+    CAMPO(QString, CPF, {.Titulo = "CPF", .Tamanho = 11, .PermiteConsulta = false, .Mascara = "999\\.999\\.999\\-99;0; "});
+    CAMPO(int, IDADE, {.Titulo = "Idade", .PermiteConsulta = false, .TamanhoColunaGrid = 30, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+};
+
+class MontaColunasGridTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto def = [](const char* n, TTipoColuna t, int tam = 0, int escala = 0) {
+            TDefinicaoCampo d;
+            d.nome = QString::fromLatin1(n);
+            d.tipo = t;
+            d.tamanho = tam;
+            d.escala = escala;
+            return d;
+        };
+        m_DataSet.DefineCampos({def("CODIGO", TTipoColuna::Inteiro), def("NOME", TTipoColuna::Texto, 60),
+                                def("SENHA", TTipoColuna::Texto, 20), def("ATIVO", TTipoColuna::Texto, 3),
+                                def("OBS", TTipoColuna::Texto), def("VALOR", TTipoColuna::Escalado, 0, 4),
+                                def("CPF", TTipoColuna::Texto, 11), def("IDADE", TTipoColuna::Inteiro),
+                                def("EXTRA", TTipoColuna::Texto, 10)});
+        m_DataSet.CriaDataSet();
+        Linha(1, "MARIA", "SIM", Currency::DeBruto(12345600), "12345678901");
+        Linha(2, "JOSE", "Não", Currency::DeBruto(-50000), "98765432100");
+        Linha(3, "ANA", "talvez", Currency(), "");
+    }
+    void Linha(int codigo, const char* nome, const char* ativo, Currency valor, const char* cpf)
+    {
+        m_DataSet.Adiciona();
+        m_DataSet.CampoPorNome("CODIGO").DefineValor(codigo);
+        m_DataSet.CampoPorNome("NOME").DefineValor(QString::fromUtf8(nome));
+        m_DataSet.CampoPorNome("ATIVO").DefineValor(QString::fromUtf8(ativo));
+        m_DataSet.CampoPorNome("VALOR").DefineMoeda(valor);
+        m_DataSet.CampoPorNome("CPF").DefineValor(QString::fromUtf8(cpf));
+        m_DataSet.Grava();
+    }
+    int Coluna(const char* campo) { return Modelo().ColunaDoCampo(QString::fromLatin1(campo)); }
+    TModeloGrid& Modelo() { return *ModeloGridDe(m_View); }
+    QVariant Dado(int linha, const char* campo, int papel = Qt::DisplayRole)
+    {
+        return Modelo().data(Modelo().index(linha, Coluna(campo)), papel);
+    }
+
+    TDataSetMemoria m_DataSet;
+    TPessoaGrid m_Objeto;
+    QTableView m_View;
+};
+
+TEST_F(MontaColunasGridTest, ColunasDosAtributosDaClasse)
+{
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    TModeloGrid& m = Modelo();
+    // SENHA is searchable but not shown: no column.
+    ASSERT_EQ(m.columnCount(), 8);
+    EXPECT_EQ(Coluna("SENHA"), -1);
+
+    struct Caso {
+        const char* campo;
+        const char* titulo;
+        int tag;
+        const char* dica;
+        int largura;
+        bool checkBox;
+    };
+    const Caso casos[] = {
+        {"CODIGO", "Código", 1, "P.CODIGO", 60, false},
+        {"NOME", "Nome", 1, "P.NOME", 300, false},
+        {"ATIVO", "Ativo", 1, "ATIVO", 40, true},  // tag 11: check box offered as search field
+        {"OBS", "Observação", 0, "OBS", 15, false},  // no width and no size
+        {"VALOR", "Valor", 0, "VALOR", 80, false},
+        {"CPF", "CPF", 0, "CPF", 11, false},         // no grid width: the size
+        {"IDADE", "Idade", 0, "IDADE", 30, false},
+        {"EXTRA", "EXTRA", 0, "", 15, false},      // no attribute: the field's defaults
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        const int col = Coluna(c.campo);
+        ASSERT_GE(col, 0);
+        EXPECT_EQ(m.headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
+        EXPECT_EQ(m.TagColuna(col), c.tag);
+        EXPECT_EQ(m.headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString(), QString::fromUtf8(c.dica));
+        EXPECT_EQ(m_View.columnWidth(col), c.largura);
+        EXPECT_EQ(m.ColunaCheckBox(col), c.checkBox);
+    }
+    EXPECT_TRUE(m_View.isSortingEnabled());
+}
+
+TEST_F(MontaColunasGridTest, AlinhamentoMascarasCheckBoxEEstilos)
+{
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, false, QString());
+    EXPECT_EQ(Dado(0, "CODIGO", Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    EXPECT_EQ(Dado(0, "IDADE", Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
+              Qt::AlignHCenter);
+    // "X" keeps the dataset's own alignment.
+    const QModelIndex origemObs = Modelo().mapToSource(Modelo().index(0, Coluna("OBS")));
+    EXPECT_EQ(Dado(0, "OBS", Qt::TextAlignmentRole), Modelo().sourceModel()->data(origemObs, Qt::TextAlignmentRole));
+
+    EXPECT_EQ(Dado(0, "VALOR").toString(), QStringLiteral("1.234,56"));
+    EXPECT_EQ(Dado(1, "VALOR").toString(), QStringLiteral("-5,00"));
+    EXPECT_EQ(Dado(0, "CPF").toString(), QStringLiteral("123.456.789-01"));
+
+    const std::pair<int, Qt::CheckState> marcas[] = {{0, Qt::Checked}, {1, Qt::Unchecked}, {2, Qt::Unchecked}};
+    for (const auto& [linha, estado] : marcas) {
+        SCOPED_TRACE(linha);
+        EXPECT_EQ(Dado(linha, "ATIVO", Qt::CheckStateRole).value<Qt::CheckState>(), estado);
+        EXPECT_FALSE(Dado(linha, "ATIVO").isValid());
+    }
+
+    const TEstiloColuna* estilo = Modelo().EstiloColuna(Coluna("VALOR"));
+    ASSERT_NE(estilo, nullptr);
+    EXPECT_EQ(estilo->cor, QColor(255, 0, 0));
+    EXPECT_TRUE(estilo->fonte.bold());
+    EXPECT_TRUE(estilo->fonte.italic());
+    EXPECT_FALSE(estilo->fonte.underline());
+    EXPECT_EQ(estilo->fonte.family(), QStringLiteral("Verdana"));
+    // Black and no style: no style of its own.
+    EXPECT_EQ(Modelo().EstiloColuna(Coluna("IDADE")), nullptr);
+    EXPECT_FALSE(Dado(0, "IDADE", Qt::FontRole).isValid());
+    EXPECT_FALSE(m_View.isSortingEnabled());
+}
+
+TEST_F(MontaColunasGridTest, CampoFavoritoVaiParaAPrimeiraPosicao)
+{
+    QHeaderView* h = m_View.horizontalHeader();
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QStringLiteral("Nome"));
+    EXPECT_EQ(h->logicalIndex(0), Coluna("NOME"));
+    EXPECT_EQ(h->logicalIndex(1), Coluna("CODIGO"));
+
+    // Rebuilt with a caption no column has: field order again.
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QStringLiteral("Inexistente"));
+    for (int i = 0; i < Modelo().columnCount(); ++i)
+        EXPECT_EQ(h->logicalIndex(i), i);
+}
+
+TEST_F(MontaColunasGridTest, SemObjetoCadaCampoTemColunaComSeuNome)
+{
+    MontaColunasGrid(nullptr, m_DataSet, m_View, true, QString());
+    TModeloGrid& m = Modelo();
+    ASSERT_EQ(m.columnCount(), m_DataSet.NumeroCampos());
+    for (int i = 0; i < m.columnCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(m.headerData(i, Qt::Horizontal).toString(), m_DataSet.Campo(i).Nome());
+        EXPECT_EQ(m.TagColuna(i), 0);
+        EXPECT_FALSE(m.ColunaCheckBox(i));
+        EXPECT_EQ(m_View.columnWidth(i), 15);
+    }
+    EXPECT_EQ(Dado(0, "ATIVO").toString(), QStringLiteral("SIM"));
+
+    // The same view built again over the class keeps one model.
+    TModeloGrid* antes = &m;
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    EXPECT_EQ(ModeloGridDe(m_View), antes);
+    EXPECT_EQ(Modelo().columnCount(), 8);
+}
+
+TEST(FormataExibicao, FormatosDeNumero)
+{
+    struct Caso {
+        const char* formato;
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {"#,##0.00", 1234567.891, "1.234.567,89"}, {"#,##0.00", 0, "0,00"}, {"0000", 42, "0042"},
+        {"#,###", 0, ""},                          {"#,###", 1234, "1.234"}, {"0.##", 2.5, "2,5"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.formato);
+        EXPECT_EQ(FormataExibicao(QString::fromLatin1(c.formato), c.valor), QString::fromLatin1(c.texto));
+    }
+}
+
+}  // namespace
