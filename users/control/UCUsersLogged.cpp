@@ -42,12 +42,12 @@ bool TUCUsersLogged::RegistraUsuarioLogado(const QString& p_ServidorAplicacao)
                                  p_ServidorAplicacao};
     QStringList citados;
     for (const QString& v : valores)
-        citados << QuotedStrScript(v);
+        citados << QuotedStr(v);
     if (!conector.UCExecSQL(QStringLiteral("INSERT INTO UC_USERSLOGGED (") + colunas.join(QLatin1Char(',')) +
                             QStringLiteral(") Values( ") + citados.join(QLatin1Char(',')) + QLatin1Char(')')))
         return false;
-    return conector.UCExecSQL(QStringLiteral("EXECUTE PROCEDURE SP_SET_CONTEXTO(") + QuotedStrScript(usuario.UserName) +
-                              QLatin1Char(',') + QuotedStrScript(estacao) + QLatin1Char(')'));
+    return conector.UCExecSQL(QStringLiteral("EXECUTE PROCEDURE SP_SET_CONTEXTO(") + QuotedStr(usuario.UserName) +
+                              QLatin1Char(',') + QuotedStr(estacao) + QLatin1Char(')'));
 }
 
 void TUCUsersLogged::DelCurrentUser()
@@ -57,7 +57,7 @@ void TUCUsersLogged::DelCurrentUser()
     if (!Active || !conector || idLogon.isEmpty())
         return;
     conector->UCExecSQL(QStringLiteral("DELETE FROM UC_USERSLOGGED WHERE %1 = %2")
-                            .arg(m_UserControl.TableUsersLogged.FieldLogonID, QuotedStrScript(idLogon)));
+                            .arg(m_UserControl.TableUsersLogged.FieldLogonID, QuotedStr(idLogon)));
 }
 
 bool TUCUsersLogged::UsuarioJaLogado(int p_IdUser)

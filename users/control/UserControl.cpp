@@ -130,9 +130,9 @@ void TUserControl::Log(const QString& p_Msg, int p_Level)
     // One arg() call: a "%1" typed in the message must stay as typed.
     m_DataConnector->UCExecSQL(QStringLiteral("INSERT INTO %1 (UCAPPLICATIONID, IDUSER, UCMENSAGEM, UCDATA, UCNIVEL) "
                                               "VALUES (%2, %3, %4, %5, %6)")
-                                   .arg(LogControl.TableLog, QuotedStrScript(ApplicationID),
-                                        QString::number(m_CurrentUser.UserID), QuotedStrScript(p_Msg.left(250)),
-                                        QuotedStrScript(data), QString::number(p_Level)));
+                                   .arg(LogControl.TableLog, QuotedStr(ApplicationID),
+                                        QString::number(m_CurrentUser.UserID), QuotedStr(p_Msg.left(250)),
+                                        QuotedStr(data), QString::number(p_Level)));
 }
 
 bool TUserControl::ExisteUsuario(const QString& p_Login)

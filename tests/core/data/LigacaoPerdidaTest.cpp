@@ -4,7 +4,7 @@
 #include "core/data/DMServer.h"
 #include "core/data/FactorySQL.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

@@ -6,7 +6,7 @@
 #include "core/data/FactorySQL.h"
 #include "core/data/Model.h"
 #include "core/data/TransacoesBancoDados.h"
-#include "core/lib/ScriptSql.h"
+#include "core/base/ScriptSql.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
@@ -19,11 +19,11 @@ namespace {
 
 class THostilCTR : public TModel {
     MAPEAMENTO(THostilCTR, "T_HOSTIL");
-    CAMPO(qint64, ID, "Código", true, 0, false, true, true, "", false, 60, false, "", false, "C", ftInteger);
+    CAMPO(qint64, ID, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(ID, "GEN_T_HOSTIL");
-    CAMPO(QString, NOME, "Nome", false, 60, true, true, true, "", false, 300, false, "", false, "E", ftString);
-    CAMPO(QString, MEMO, "Observação", false, 0, true, false, false, "", false, 0, false, "", false, "E", ftMemo);
-    CAMPO(TDateTime, QUANDO, "Quando", false, 0, true, true, true, "", false, 80, true, "", false, "C", ftDateTime);
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .TamanhoColunaGrid = 300});
+    CAMPO(QString, MEMO, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
+    CAMPO(TDateTime, QUANDO, {.Titulo = "Quando", .TamanhoColunaGrid = 80, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDateTime});
 
 public:
     bool PodeGravar(const QString&) override { return true; }
