@@ -514,6 +514,17 @@ QString TextoParametro(const QVariant& v)
     }
 }
 
+// Firebird counts days from 17/11/1858 and times in ten-thousandths of a second.
+ISC_DATE DiaFirebird(const QDate& p_Data)
+{
+    return ISC_DATE(p_Data.toJulianDay() - 2400001);
+}
+
+ISC_TIME HoraFirebird(const QTime& p_Hora)
+{
+    return ISC_TIME(p_Hora.msecsSinceStartOfDay()) * 10;
+}
+
 void GravaBlob(IAttachment* p_Anexo, ITransaction* p_Tra, const QByteArray& p_Bytes, unsigned char* p_Destino)
 {
     Status st;
@@ -611,6 +622,9 @@ void TComandoFirebird::Prepara()
         m_TipoComando = m_Comando->getType(&st);
         TSolta<IMessageMetadata> entrada(m_Comando->getInputMetadata(&st));
         m_ParametrosEsperados = entrada->getCount(&st);
+        m_TipoParametro.resize(m_ParametrosEsperados);
+        for (unsigned i = 0; i < m_ParametrosEsperados; ++i)
+            m_TipoParametro[i] = {entrada->getType(&st, i) & ~1u, entrada->getScale(&st, i)};
     });
     m_SqlPreparado = m_Sql;
     m_GeracaoPreparo = m_Conexao.Geracao();
@@ -637,9 +651,26 @@ void TComandoFirebird::MontaEntrada()
             forma[i] = mesma ? m_FormaEntrada[i] : std::pair<unsigned, unsigned>{0, 0};
             continue;
         }
+        const auto [tipoOriginal, escalaOriginal] = m_TipoParametro[i];
+        const bool inteiro = tipoOriginal == SQL_SHORT || tipoOriginal == SQL_LONG || tipoOriginal == SQL_INT64;
+        const int id = v.typeId();
         if (v.typeId() == QMetaType::QByteArray) {
             dados[i] = v.toByteArray();
             forma[i] = {SQL_BLOB, 0};
+        } else if (inteiro && escalaOriginal == 0 &&
+                   (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::UInt || id == QMetaType::Short)) {
+            forma[i] = {SQL_INT64, 0};
+        } else if (inteiro && v.metaType() == QMetaType::fromType<TNumeroEscalado>()) {
+            forma[i] = {SQL_INT64, unsigned(v.value<TNumeroEscalado>().escala)};
+        } else if (tipoOriginal == SQL_TYPE_DATE && id == QMetaType::QDate) {
+            forma[i] = {SQL_TYPE_DATE, 0};
+        } else if (tipoOriginal == SQL_TYPE_TIME && id == QMetaType::QTime) {
+            forma[i] = {SQL_TYPE_TIME, 0};
+        } else if (tipoOriginal == SQL_TIMESTAMP && id == QMetaType::QDateTime) {
+            forma[i] = {SQL_TIMESTAMP, 0};
+        } else if ((tipoOriginal == SQL_DOUBLE || tipoOriginal == SQL_FLOAT) &&
+                   (id == QMetaType::Double || id == QMetaType::Float)) {
+            forma[i] = {SQL_DOUBLE, 0};
         } else {
             dados[i] = m_Conexao.Codifica(TextoParametro(v));
             if (dados[i].size() > MAIOR_VARCHAR)
@@ -668,8 +699,21 @@ void TComandoFirebird::MontaEntrada()
                 if (tipo == SQL_BLOB) {
                     b->setType(&st, i, SQL_BLOB + 1);
                     b->setSubType(&st, i, int(tamanho));  // 0 binary, 1 text
+                    b->setLength(&st, i, sizeof(ISC_QUAD));
                     if (tamanho == 1)
                         b->setCharSet(&st, i, charset);
+                } else if (tipo == SQL_INT64) {
+                    b->setType(&st, i, SQL_INT64 + 1);
+                    b->setLength(&st, i, sizeof(ISC_INT64));
+                    b->setScale(&st, i, -int(tamanho));
+                } else if (tipo == SQL_TYPE_DATE || tipo == SQL_TYPE_TIME) {
+                    b->setType(&st, i, tipo + 1);
+                    b->setLength(&st, i, 4);
+                    b->setScale(&st, i, 0);
+                } else if (tipo == SQL_TIMESTAMP || tipo == SQL_DOUBLE) {
+                    b->setType(&st, i, tipo + 1);
+                    b->setLength(&st, i, 8);
+                    b->setScale(&st, i, 0);
                 } else if (tipo == SQL_VARYING) {
                     b->setType(&st, i, SQL_VARYING + 1);
                     b->setSubType(&st, i, 0);
@@ -699,9 +743,37 @@ void TComandoFirebird::MontaEntrada()
                 continue;
             }
             *nulo = 0;
-            if (forma[i].first == SQL_BLOB) {
-                GravaBlob(m_Conexao.Anexo(), tra, dados[i], dado);
+            switch (forma[i].first) {
+            case SQL_BLOB: GravaBlob(m_Conexao.Anexo(), tra, dados[i], dado); continue;
+            case SQL_INT64: {
+                const int64_t x = v.metaType() == QMetaType::fromType<TNumeroEscalado>()
+                                      ? v.value<TNumeroEscalado>().valor
+                                      : int64_t(v.toLongLong());
+                std::memcpy(dado, &x, sizeof x);
                 continue;
+            }
+            case SQL_TYPE_DATE: {
+                const ISC_DATE x = DiaFirebird(v.toDate());
+                std::memcpy(dado, &x, sizeof x);
+                continue;
+            }
+            case SQL_TYPE_TIME: {
+                const ISC_TIME x = HoraFirebird(v.toTime());
+                std::memcpy(dado, &x, sizeof x);
+                continue;
+            }
+            case SQL_TIMESTAMP: {
+                const QDateTime dh = v.toDateTime();  // its date and time as written, whatever its zone
+                const ISC_TIMESTAMP x{DiaFirebird(dh.date()), HoraFirebird(dh.time())};
+                std::memcpy(dado, &x, sizeof x);
+                continue;
+            }
+            case SQL_DOUBLE: {
+                const double x = v.toDouble();
+                std::memcpy(dado, &x, sizeof x);
+                continue;
+            }
+            default: break;
             }
             const auto tam = static_cast<unsigned short>(dados[i].size());
             std::memcpy(dado, &tam, sizeof tam);

@@ -197,6 +197,9 @@ private:
     // built for; the same shape keeps the metadata and the buffer.
     std::vector<std::pair<unsigned, unsigned>> m_FormaEntrada;
     unsigned m_ParametrosEsperados = 0;
+    // The statement's own type and scale of each parameter: numbers, dates
+    // and times of a matching kind travel in their native form.
+    std::vector<std::pair<unsigned, int>> m_TipoParametro;
     QString m_SqlPreparado;
     quint64 m_GeracaoPreparo = 0;
     unsigned m_TipoComando = 0;
