@@ -2,7 +2,7 @@
 
 #include "core/data/RelogioPrograma.h"
 #include "core/system/Estacao.h"
-#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 #include "core/base/Texto.h"
 #include "users/control/UCDataConnector.h"
 

@@ -3,6 +3,7 @@
 #include "core/data/RelogioPrograma.h"
 #include "core/system/Estacao.h"
 #include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"
 #include "users/admin/UCApplicationMessage.h"
 #include "users/control/MailUserControl.h"
