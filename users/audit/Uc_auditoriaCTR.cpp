@@ -195,39 +195,42 @@ QString TUc_auditoriaCTR::MontaCondicaoAuditoria(int p_IDUser, int p_IDUSerSuper
 {
     const QString a = p_Alias.isEmpty() ? QString() : p_Alias + QLatin1Char('.');
     QString condicao;
-    auto adiciona = [&condicao](const QString& p_Parte) { condicao += p_Parte + QStringLiteral(" AND "); };
+    // "(" + column + test + ")", followed by " AND ".
+    auto adiciona = [&](const QString& p_Coluna, const QString& p_Teste) {
+        condicao += QLatin1Char('(') + a + p_Coluna + p_Teste + QStringLiteral(") AND ");
+    };
     if (p_IDUser > 0)
-        adiciona(QStringLiteral("(") + a + QStringLiteral("UCIDUSER = ") + QString::number(p_IDUser) + QLatin1Char(')'));
+        adiciona(QStringLiteral("UCIDUSER"), QStringLiteral(" = ") + QString::number(p_IDUser));
     if (p_IDUSerSupervisor > 0)
-        adiciona(QStringLiteral("(") + a + QStringLiteral("UCIDUSER_SUP = ") + QString::number(p_IDUSerSupervisor) + QLatin1Char(')'));
+        adiciona(QStringLiteral("UCIDUSER_SUP"), QStringLiteral(" = ") + QString::number(p_IDUSerSupervisor));
     if (!p_Tabela.isEmpty())
-        adiciona(QStringLiteral("(") + a + QStringLiteral("TABELA = ") + QuotedStr(p_Tabela) + QLatin1Char(')'));
+        adiciona(QStringLiteral("TABELA"), QStringLiteral(" = ") + QuotedStr(p_Tabela));
     if (!p_ChaveTabela.isEmpty())
-        adiciona(QStringLiteral("(") + a + QStringLiteral("CHAVE = ") + QuotedStr(p_ChaveTabela) + QLatin1Char(')'));
+        adiciona(QStringLiteral("CHAVE"), QStringLiteral(" = ") + QuotedStr(p_ChaveTabela));
     if (!p_Operacao.isEmpty())
-        adiciona(QStringLiteral("(") + a + QStringLiteral("OPERACAO = ") + QuotedStr(p_Operacao) + QLatin1Char(')'));
+        adiciona(QStringLiteral("OPERACAO"), QStringLiteral(" = ") + QuotedStr(p_Operacao));
     if (!p_NomeClasseFormulario.isEmpty())
-        adiciona(QStringLiteral("(") + a + QStringLiteral("FORMULARIO = ") + QuotedStr(NomeFormulario(p_NomeClasseFormulario)) +
-                 QLatin1Char(')'));
+        adiciona(QStringLiteral("FORMULARIO"), QStringLiteral(" = ") + QuotedStr(NomeFormulario(p_NomeClasseFormulario)));
     if (!p_ConteudoPesquisa.isEmpty()) {
         const QString padrao = QuotedStr(QLatin1Char('%') + p_ConteudoPesquisa + QLatin1Char('%'));
-        adiciona(QStringLiteral("((") + a + QStringLiteral("INFORMACAO LIKE ") + padrao + QStringLiteral(") OR (") + a + QStringLiteral("INFOADICIONAL LIKE ") + padrao +
-                 QStringLiteral("))"));
+        condicao += QStringLiteral("((") + a + QStringLiteral("INFORMACAO LIKE ") + padrao + QStringLiteral(") OR (") +
+                    a + QStringLiteral("INFOADICIONAL LIKE ") + padrao + QStringLiteral(")) AND ");
     }
     // The column holds the time of day: the range ends before the day after
     // the last date, or the rows of that day after midnight would be lost.
-    const bool inicio = p_DataInicial.Valor() > 0;
-    const bool fim = p_DataFinal.Valor() > 0;
-    const QString textoInicio = inicio ? QuotedStr(FormataDataSQL(QStringLiteral("/"), p_DataInicial.ParteData())) : QString();
-    const QString textoFim =
-        fim ? QuotedStr(FormataDataSQL(QStringLiteral("/"), p_DataFinal.ParteData() + 1)) : QString();
-    if (inicio && fim)
-        adiciona(QStringLiteral("(") + a + QStringLiteral("DATAOPERACAO >= ") + textoInicio + QStringLiteral(" AND ") + a + QStringLiteral("DATAOPERACAO < ") + textoFim +
-                 QLatin1Char(')'));
-    else if (inicio)
-        adiciona(QStringLiteral("(") + a + QStringLiteral("DATAOPERACAO >= ") + textoInicio + QLatin1Char(')'));
-    else if (fim)
-        adiciona(QStringLiteral("(") + a + QStringLiteral("DATAOPERACAO < ") + textoFim + QLatin1Char(')'));
+    const QString inicio = p_DataInicial.Valor() > 0
+                               ? QuotedStr(FormataDataSQL(QStringLiteral("/"), p_DataInicial.ParteData()))
+                               : QString();
+    const QString fim = p_DataFinal.Valor() > 0
+                            ? QuotedStr(FormataDataSQL(QStringLiteral("/"), p_DataFinal.ParteData() + 1))
+                            : QString();
+    if (!inicio.isEmpty() && !fim.isEmpty())
+        adiciona(QStringLiteral("DATAOPERACAO"),
+                 QStringLiteral(" >= ") + inicio + QStringLiteral(" AND ") + a + QStringLiteral("DATAOPERACAO < ") + fim);
+    else if (!inicio.isEmpty())
+        adiciona(QStringLiteral("DATAOPERACAO"), QStringLiteral(" >= ") + inicio);
+    else if (!fim.isEmpty())
+        adiciona(QStringLiteral("DATAOPERACAO"), QStringLiteral(" < ") + fim);
 
     condicao = Apara(condicao);
     if (condicao.endsWith(QLatin1String(" AND")))
