@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -373,9 +374,12 @@ void TfrmFRPreview::SpeedButtonClick(int p_Tag)
         }
         break;
     }
-    case 1:
-        CustomPreview->print();  // the page set-up of the preview's printer
+    case 1: {
+        QPageSetupDialog dialogo(m_ImpressoraPrevia, this);
+        if (dialogo.exec() == QDialog::Accepted)
+            CustomPreview->updatePreview();
         break;
+    }
     case 2:
     case 16:
     case 17: Exporta(p_Tag); break;
@@ -445,7 +449,13 @@ void TfrmFRPreview::EnviaPorEmail()
     email.Assunto = dados.assunto;
     email.CorpoEmail = dados.texto.split(QLatin1Char('\n'));
     email.Anexos = {pdf};
-    email.EnviarEmail(true);
+    if (PreparaEmail)
+        PreparaEmail(email);
+    try {
+        email.EnviarEmail(true);
+    } catch (const EEnviaEmail& e) {
+        ExibeMensagem(0, e.Mensagem(), MSG_ERRO);
+    }
     QFile::remove(pdf);
 }
 

@@ -99,6 +99,8 @@ public:
         QString para, assunto, texto;
     };
     std::function<bool(TDadosEmail& p_Dados)> PedeDadosEmail;
+    // Last touches on the message before it goes (the tests' certificate authority).
+    std::function<void(class TEnviaEmail& p_Email)> PreparaEmail;
     // Where the direct routines and exports print (CUPS printers through Qt).
     std::function<void(QPrinter& p_Impressora)> PreparaImpressora;
 

@@ -4,7 +4,9 @@
 #include "shell/relatorios/FrmFRPreview.h"
 #include "shell/relatorios/Relatorio.h"
 #include "tests/shell/ComBancoShell.h"
+#include "core/system/EnviaEmail.h"
 #include "tests/support/ApresentadorGravador.h"
+#include "tests/support/ServidorSmtp.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +14,8 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -335,6 +339,39 @@ TEST_F(FrmFRPreviewTest, BotoesPorTagEExportacoes)
     f->EscolhePasta = [&](const QString&) { return outra; };
     EXPECT_TRUE(f->ImprimeDiretoPDF(true));
     EXPECT_TRUE(QFile::exists(outra + QStringLiteral("/Etnias_doCartório.pdf")));
+}
+
+TEST_F(FrmFRPreviewTest, EmailLevaOPdfPelaContaDoUsuario)
+{
+    PreencheEtnias(5);
+    TServidorSmtp servidor(QStringLiteral("starttls"));
+    ASSERT_GT(servidor.Porta(), 0);
+    TUsuarioLogado::Email_SMTP = QStringLiteral("127.0.0.1");
+    TUsuarioLogado::Email_Porta = QString::number(servidor.Porta());
+    TUsuarioLogado::Email_Conta = TServidorSmtp::REMETENTE;
+    TUsuarioLogado::Email_Usuario = TServidorSmtp::REMETENTE;
+    TUsuarioLogado::Email_Senha = TServidorSmtp::SENHA;
+    auto f = Listagem(100);
+    f->show();
+    f->PreparaEmail = [&](TEnviaEmail& e) { e.ArquivoAutoridades = servidor.Certificado(); };
+    f->PedeDadosEmail = [](TfrmFRPreview::TDadosEmail& d) {
+        d.para = QStringLiteral("juiz@forum.teste");
+        return true;
+    };
+    f->SpeedButtonClick(14);
+    TUsuarioLogado::Limpa();
+    TUsuarioLogado::NomeLogin = QStringLiteral("MARIA");
+    EXPECT_TRUE(TApresentadorGravador::Global().mensagens.isEmpty());
+    ASSERT_TRUE(servidor.Recebeu());
+    const QJsonObject m = servidor.Recebida();
+    EXPECT_EQ(m[QStringLiteral("subject")].toString(), QStringLiteral("Listagem de Etnia"));
+    EXPECT_EQ(m[QStringLiteral("destinatarios")].toArray().first().toString(), QStringLiteral("juiz@forum.teste"));
+    const QJsonArray anexos = m[QStringLiteral("anexos")].toArray();
+    ASSERT_EQ(anexos.size(), 1);
+    EXPECT_EQ(anexos[0].toObject()[QStringLiteral("nome")].toString(), QStringLiteral("Listagem_de_Etnia.pdf"));
+    EXPECT_TRUE(QByteArray::fromBase64(anexos[0].toObject()[QStringLiteral("conteudo")].toString().toLatin1())
+                    .startsWith("%PDF"));
+    EXPECT_TRUE(QDir(Pasta() + QStringLiteral("TEMP")).entryList(QDir::Files).isEmpty());
 }
 
 class TPreviewSemDados : public TfrmFRPreview {
