@@ -152,6 +152,9 @@ protected:
     {
         m_Form.reset();
         DefineFonteDireitos(nullptr);
+        // Let the keyboard queue the forms emptied run dry, so that later tests' keys count.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
         DefineVisoresControle(nullptr);
         TUsuarioLogado::UCIdUser = 0;
         TInfoConexao::LogAtivo = m_LogAnterior;

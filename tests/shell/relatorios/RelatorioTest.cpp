@@ -56,6 +56,9 @@ protected:
     {
         TUsuarioLogado::NomeLogin.clear();
         TEmpresaRelatorio::Nome.clear();
+        // Let the keyboard queue the forms emptied run dry, so that later tests' keys count.
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
         TTesteShellComBanco::TearDown();
     }
     // p_Linhas people, p_PorCidade to a city, in city order.
