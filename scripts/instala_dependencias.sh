@@ -7,11 +7,11 @@ PACOTES=(
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins
-  libfprint-2-dev libglib2.0-dev
+  libfprint-2-dev libglib2.0-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils python3-openpyxl)
 fi
 
 faltam=()

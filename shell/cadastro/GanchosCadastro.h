@@ -1,0 +1,47 @@
+#pragma once
+// What a register form needs of the user-control layer, which lives above the
+// shell: the rights of its actions at creation and the audit and permission
+// viewers. That layer installs its implementations when the program starts;
+// without them a form keeps its actions as designed and the two viewers
+// cannot open.
+#include <QList>
+#include <QString>
+
+class QAction;
+class QWidget;
+
+class IFonteDireitos {
+public:
+    virtual ~IFonteDireitos() = default;
+    // Sets the enabled state of the form's guarded actions for the logged user.
+    virtual void AplicaDireitos(QWidget& p_Formulario, const QList<QAction*>& p_Acoes) = 0;
+};
+
+struct TPedidoAuditoria {
+    int usuario = 0;
+    int supervisor = 0;
+    QString tabela;
+    QString chave;
+    QString operacao;
+    QString classeFormulario;
+    QString tituloFormulario;
+    QString pesquisa;
+};
+
+class IVisoresControle {
+public:
+    virtual ~IVisoresControle() = default;
+    virtual void MostraFormAuditoria(const TPedidoAuditoria& p_Pedido) = 0;
+    // The viewer adds the module label of the user-control component.
+    virtual void MostraFormPermissoes(const QString& p_NomeComponente, const QString& p_Titulo) = 0;
+};
+
+// Process-wide; not owned. nullptr removes.
+void DefineFonteDireitos(IFonteDireitos* p_Fonte);
+IFonteDireitos* FonteDireitos();
+void DefineVisoresControle(IVisoresControle* p_Visores);
+IVisoresControle* VisoresControle();
+
+// Set while a register form runs a long button action; the main window's
+// form actions and global keys do nothing meanwhile.
+extern bool EmProcessamento;

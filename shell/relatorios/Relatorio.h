@@ -1,0 +1,104 @@
+#pragma once
+// The report layer: a report is a short definition (title, columns, an
+// optional group band) over the rows of an in-memory dataset, laid out in
+// two passes (pages first, so that every footer knows the page count) and
+// painted with QPainter on any paged device: the printer, a PDF writer or the
+// preview's printer.
+#include <QImage>
+#include <QPageLayout>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+class TDataSetMemoria;
+
+struct TColunaRelatorio {
+    QString campo;
+    QString titulo;
+    int largura = 1;  // share of the printable width
+    Qt::Alignment alinhamento = Qt::AlignLeft;
+};
+
+struct TGrupoRelatorio {
+    QString campo;       // a new group starts when its value changes
+    QString titulo;      // shown before the value in the group header
+    bool quebraPagina = false;  // each group after the first starts a page
+    bool rodapeTotal = true;    // "Total: n" under each group
+};
+
+struct TDefinicaoRelatorio {
+    QString titulo;
+    std::vector<TColunaRelatorio> colunas;
+    std::optional<TGrupoRelatorio> grupo;
+    bool sombreamentoAlternado = true;
+    QString textoNenhumaInfo;  // shown when there are no rows (MmNenhumaInfo)
+    QPageLayout::Orientation orientacao = QPageLayout::Portrait;
+};
+
+// Office name and logo of the common header, loaded with the company data.
+struct TEmpresaRelatorio {
+    static inline QString Nome;
+    static inline QImage Logotipo;
+};
+
+class TRelatorio {
+public:
+    TRelatorio() = default;
+    explicit TRelatorio(TDefinicaoRelatorio p_Definicao);
+
+    TDefinicaoRelatorio definicao;
+    TDataSetMemoria* dados = nullptr;  // not owned
+
+    // The memos of the common header and footer.
+    QString MmEmpresa;
+    QImage PctrLogotipo;
+    QString MmTextoRodape;
+    QString MmTituloRodape;
+    const QString& MmTituloRelatorio() const { return definicao.titulo; }
+
+    // Header from the company data, footer from the title, the clock and the logged user.
+    void PreencheCabecalho();
+    void PreencheRodape();
+
+    // First pass: the pages of the device's size; answers the page count.
+    int Prepara(QPagedPaintDevice& p_Dispositivo);
+    // Both passes, painting every page (or pages p_De..p_Ate, 1-based).
+    bool Imprime(QPagedPaintDevice& p_Dispositivo, int p_De = 0, int p_Ate = 0);
+    int TotalPaginas() const { return int(m_Paginas.size()); }
+    // The page (1-based) that prints a dataset row, 0 when none does.
+    int PaginaDaLinha(int p_Linha) const;
+    // Called on every page of the first pass.
+    std::function<void(int)> aoPrimeiroPasso;
+
+    // Title trimmed, blanks as "_", without line breaks nor the characters a
+    // file name cannot hold.
+    QString NomeArquivo() const;
+
+    // Each writes the whole report; false when the file cannot be written.
+    bool ExportaPDF(const QString& p_Caminho);
+    bool ExportaExcel(const QString& p_Caminho) const;
+    bool ExportaHTML(const QString& p_Caminho) const;
+
+    // The text of a cell as the report prints it.
+    QString TextoCelula(int p_Linha, const QString& p_Campo) const;
+
+private:
+    enum class TTipoBanda { Grupo, Detalhe, RodapeGrupo, NenhumaInfo };
+    struct TBanda {
+        TTipoBanda tipo;
+        int linha = -1;     // dataset row (0-based) of a detail or the group's first row
+        int contagem = 0;   // rows of the group, for its footer
+        bool sombreada = false;
+    };
+    struct TMedidas;
+    TMedidas Medidas(QPagedPaintDevice& p_Dispositivo) const;
+    void DesenhaPagina(class QPainter& p, const TMedidas& m, int p_Pagina) const;
+
+    std::vector<std::vector<TBanda>> m_Paginas;
+};
+
+// Text of a report title as a file name, see TRelatorio::NomeArquivo.
+QString NomeArquivoRelatorio(const QString& p_Titulo);
