@@ -1,97 +1,175 @@
-// Opening the in-memory dataset against fetching the same rows straight
-// through TComandoFirebird (every value read and kept): 10,000 rows of 20
-// columns on one embedded database. Prints the time and the peak-memory
-// ratios; the dataset should stay within 1.5x of the raw fetch in time.
+// Opening the in-memory dataset against fetching the same rows with the
+// Firebird client called directly (IStatement/IResultSet, every value decoded
+// to its native type, every row buffer kept): 10,000 rows of 20 columns,
+// rounds interleaved, a fresh table for each round. Prints the time ratio
+// (goal 1.5x at most) and the peak memory against the raw row buffers (goal
+// 2x at most).
 //
 // Peak memory is measured in a fresh process for each side (the program runs
-// itself with --memoria=dataset|direto DATABASE): the growth of the peak
+// itself with --memoria=dataset|bruto DATABASE): the growth of the peak
 // resident size while the rows are loaded.
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FbCliente.h"
 
+#include "bench/FirebirdBruto.h"
 #include "bench/RelatorTempos.h"
+#include "bench/Rodadas.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
-#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr int LINHAS = 10000;
-const char* const SQL = "SELECT * FROM T_BENCH ORDER BY ID";
 TConexaoFirebird* g_Con = nullptr;
+TComparacao g_Comparacao;
+QString g_Tabela = QStringLiteral("T_BENCH");
+int g_NumeroTabela = 0;
+long g_Soma = 0;
 
-void CriaTabela(TConexaoFirebird& con)
+void CriaTabela(TConexaoFirebird& con, const QString& p_Tabela)
 {
     con.Executa(QStringLiteral(
-        "CREATE TABLE T_BENCH (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), ENDERECO VARCHAR(60), "
+        "CREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), ENDERECO VARCHAR(60), "
         "BAIRRO VARCHAR(40), CIDADE VARCHAR(40), MAE VARCHAR(60), PAI VARCHAR(60), LIVRO INTEGER, FOLHA INTEGER, "
         "TERMO INTEGER, VALOR NUMERIC(15,2), FUNDO NUMERIC(15,2), TAXA NUMERIC(15,4), NASCIMENTO DATE, REGISTRO DATE, "
-        "LANCADO TIMESTAMP, HORA TIME, MATRICULA BIGINT, PROTOCOLO BIGINT, INDICE DOUBLE PRECISION)"));
+        "LANCADO TIMESTAMP, HORA TIME, MATRICULA BIGINT, PROTOCOLO BIGINT, INDICE DOUBLE PRECISION)").arg(p_Tabela));
     con.Executa(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO T_BENCH VALUES (:I, 'NOME DA PESSOA ' || :I, 'RUA DAS FLORES, ' || :I, 'CENTRO', "
+        "INSERT INTO %2 VALUES (:I, 'NOME DA PESSOA ' || :I, 'RUA DAS FLORES, ' || :I, 'CENTRO', "
         "'CAMPO GRANDE', 'MARIA DA SILVA ' || :I, 'JOSE DOS SANTOS ' || :I, MOD(:I, 300), MOD(:I, 200), :I, "
         "CAST(:I AS NUMERIC(15,2)) / 100, 12.34, 0.0125, DATEADD(MOD(:I, 20000) DAY TO DATE '1950-01-01'), "
-        "DATE '2024-05-01', TIMESTAMP '2024-05-01 10:00:00', TIME '10:15:02', 10000000000 + :I, 900000 + :I, "
-        ":I / 7.0); I = I + 1; END END")
-                    .arg(LINHAS));
+        "DATE '2024-05-01', DATEADD(:I SECOND TO TIMESTAMP '2024-05-01 10:00:00'), TIME '10:15:02', "
+        "10000000000 + :I, 900000 + :I, :I / 7.0); I = I + 1; END END")
+                    .arg(LINHAS)
+                    .arg(p_Tabela));
+}
+
+QString Sql()
+{
+    return QStringLiteral("SELECT * FROM %1 ORDER BY ID").arg(g_Tabela);
 }
 
 int CarregaDataSet(TConexaoFirebird& con, TDataSetMemoria& ds)
 {
-    TComandoFirebird cmd(con, QString::fromLatin1(SQL));
+    TComandoFirebird cmd(con, Sql());
     cmd.Abre();
     ds.CarregaDoComando(cmd);
     cmd.Fecha();
     return ds.QuantidadeRegistros();
 }
 
-int CarregaDireto(TConexaoFirebird& con, std::vector<QVariant>& valores)
+// The raw fetch: each value decoded to its native type (text to QString,
+// dates and times by arithmetic), each row buffer kept.
+int CarregaBruto(TConexaoFirebird& con, std::vector<std::vector<unsigned char>>& p_Linhas, size_t* p_Tamanho = nullptr)
 {
-    TComandoFirebird cmd(con, QString::fromLatin1(SQL));
-    cmd.Abre();
-    const int n = cmd.NumeroColunas();
+    using namespace Firebird;
+    Bruto::TStatus st;
+    IAttachment* a = con.Anexo();
+    ITransaction* t = Bruto::Inicia(a, st);
+    const QByteArray sql = Sql().toLatin1();
+    IStatement* s = a->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* m = s->getOutputMetadata(&st);
+    const unsigned n = m->getCount(&st);
+    std::vector<unsigned> off(n), nulo(n), tipo(n);
+    for (unsigned i = 0; i < n; ++i) {
+        off[i] = m->getOffset(&st, i);
+        nulo[i] = m->getNullOffset(&st, i);
+        tipo[i] = m->getType(&st, i) & ~1u;
+    }
+    const unsigned tamanho = m->getMessageLength(&st);
+    if (p_Tamanho)
+        *p_Tamanho = tamanho;
+    std::vector<unsigned char> buf(tamanho);
+    IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
     int linhas = 0;
-    while (cmd.Proximo()) {
-        for (int i = 0; i < n; ++i)
-            valores.push_back(cmd.Valor(i));
+    long soma = 0;
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+        for (unsigned i = 0; i < n; ++i) {
+            if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
+                continue;
+            const unsigned char* d = &buf[off[i]];
+            switch (tipo[i]) {
+            case SQL_VARYING: {
+                unsigned short tam;
+                std::memcpy(&tam, d, 2);
+                soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
+                break;
+            }
+            case SQL_LONG: { int32_t v; std::memcpy(&v, d, 4); soma += v; break; }
+            case SQL_INT64: { int64_t v; std::memcpy(&v, d, 8); soma += long(v); break; }
+            case SQL_DOUBLE: { double v; std::memcpy(&v, d, 8); soma += long(v); break; }
+            case SQL_TYPE_DATE: { ISC_DATE v; std::memcpy(&v, d, 4); soma += QDate::fromJulianDay(v + 2400001).day(); break; }
+            case SQL_TYPE_TIME: { ISC_TIME v; std::memcpy(&v, d, 4); soma += QTime::fromMSecsSinceStartOfDay(int(v / 10)).second(); break; }
+            case SQL_TIMESTAMP: {
+                ISC_TIMESTAMP v;
+                std::memcpy(&v, d, 8);
+                soma += QDateTime(QDate::fromJulianDay(v.timestamp_date + 2400001),
+                                  QTime::fromMSecsSinceStartOfDay(int(v.timestamp_time / 10)), Qt::UTC)
+                            .time()
+                            .second();
+                break;
+            }
+            default: break;
+            }
+        }
+        p_Linhas.push_back(buf);
         ++linhas;
     }
-    cmd.Fecha();
+    rs->close(&st);
+    m->release();
+    s->free(&st);
+    t->commit(&st);
+    g_Soma += soma;
     return linhas;
 }
 
-void DataSet(benchmark::State& st)
+// What each side read, freed outside the timed part.
+std::unique_ptr<TDataSetMemoria> g_DataSet;
+std::vector<std::vector<unsigned char>> g_Linhas;
+
+void Prepara(int p_Rodada)
 {
-    for (auto _ : st) {
-        TDataSetMemoria ds;
-        if (CarregaDataSet(*g_Con, ds) != LINHAS)
-            st.SkipWithError("linhas");
-        benchmark::DoNotOptimize(ds.QuantidadeRegistros());
-    }
+    g_DataSet.reset();
+    std::vector<std::vector<unsigned char>>().swap(g_Linhas);
+    static int ultima = -1;
+    if (p_Rodada == ultima)
+        return;  // both sides of a round read the same fresh table
+    ultima = p_Rodada;
+    g_Tabela = QStringLiteral("T_BENCH_%1").arg(++g_NumeroTabela);
+    CriaTabela(*g_Con, g_Tabela);
 }
 
-void Direto(benchmark::State& st)
+void Camada()
 {
-    for (auto _ : st) {
-        std::vector<QVariant> valores;
-        if (CarregaDireto(*g_Con, valores) != LINHAS)
-            st.SkipWithError("linhas");
-        benchmark::DoNotOptimize(valores.data());
-    }
+    g_DataSet = std::make_unique<TDataSetMemoria>();
+    if (CarregaDataSet(*g_Con, *g_DataSet) != LINHAS)
+        std::abort();
 }
 
-BENCHMARK(DataSet)->Unit(benchmark::kMillisecond)->MinTime(3.0);
-BENCHMARK(Direto)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+void Bruto_()
+{
+    if (CarregaBruto(*g_Con, g_Linhas) != LINHAS)
+        std::abort();
+}
+
+void DataSetContraBruto(benchmark::State& st)
+{
+    RodaComparacao(st, g_Comparacao);
+}
+
+BENCHMARK(DataSetContraBruto)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 long LeStatusKb(const char* p_Chave)
 {
@@ -104,7 +182,8 @@ long LeStatusKb(const char* p_Chave)
     return -1;
 }
 
-// One side's peak growth in kB, in this process.
+// One side's peak growth in kB, in this process; the raw side also prints
+// the bytes of its row buffers.
 int MedeMemoria(const QString& p_Lado, const QString& p_Banco)
 {
     TConexaoFirebird con;
@@ -114,8 +193,8 @@ int MedeMemoria(const QString& p_Lado, const QString& p_Banco)
     con.Abre();
     {
         // Warm the engine's caches so that only the rows' memory is measured.
-        std::vector<QVariant> v;
-        CarregaDireto(con, v);
+        std::vector<std::vector<unsigned char>> v;
+        CarregaBruto(con, v);
     }
     QFile limpa(QStringLiteral("/proc/self/clear_refs"));
     if (limpa.open(QIODevice::WriteOnly))
@@ -123,22 +202,25 @@ int MedeMemoria(const QString& p_Lado, const QString& p_Banco)
     limpa.close();
     const long base = LeStatusKb("VmRSS:");
     TDataSetMemoria ds;
-    std::vector<QVariant> valores;
+    std::vector<std::vector<unsigned char>> linhas;
+    size_t tamanho = 0;
     if (p_Lado == QLatin1String("dataset"))
         CarregaDataSet(con, ds);
     else
-        CarregaDireto(con, valores);
-    std::printf("%ld\n", LeStatusKb("VmHWM:") - base);
+        CarregaBruto(con, linhas, &tamanho);
+    std::printf("%ld %zu\n", LeStatusKb("VmHWM:") - base, tamanho * linhas.size() / 1024);
     return 0;
 }
 
-long PicoEmProcesso(const QString& p_Lado, const QString& p_Banco)
+// Peak growth in kB and, for the raw side, the kB of its row buffers.
+std::pair<long, long> PicoEmProcesso(const QString& p_Lado, const QString& p_Banco)
 {
     QProcess p;
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memoria=") + p_Lado, p_Banco});
     if (!p.waitForFinished(300000))
-        return -1;
-    return p.readAllStandardOutput().trimmed().toLong();
+        return {-1, -1};
+    const QList<QByteArray> l = p.readAllStandardOutput().trimmed().split(' ');
+    return {l.value(0).toLong(), l.value(1).toLong()};
 }
 
 }  // namespace
@@ -146,8 +228,10 @@ long PicoEmProcesso(const QString& p_Lado, const QString& p_Banco)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 3 && std::strncmp(argv[1], "--memoria=", 10) == 0)
+    if (argc == 3 && std::strncmp(argv[1], "--memoria=", 10) == 0) {
+        g_Tabela = QStringLiteral("T_BENCH");
         return MedeMemoria(QString::fromLatin1(argv[1] + 10), QString::fromLocal8Bit(argv[2]));
+    }
 
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
@@ -158,22 +242,26 @@ int main(int argc, char** argv)
     p.database = banco;
     con.DefineParametros(p);
     con.Abre();
-    CriaTabela(con);
+    CriaTabela(con, QStringLiteral("T_BENCH"));
     g_Con = &con;
+    g_Comparacao = {Prepara, Camada, Bruto_};
 
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     con.Fecha();
+    ImprimeComparacao("tempo: dataset / leitura bruta", g_Comparacao, 1.5);
 
-    if (rel.tempos.count("DataSet") && rel.tempos.count("Direto")) {
-        const double razao = rel.tempos["DataSet"] / rel.tempos["Direto"];
-        std::printf("tempo: dataset / direto = %.3f (%s)\n", razao, razao <= 1.5 ? "dentro de 1,5x" : "ACIMA de 1,5x");
+    const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco);
+    const auto [memBruto, buffers] = PicoEmProcesso(QStringLiteral("bruto"), banco);
+    if (memDataSet > 0 && buffers > 0 && memBruto > 0) {
+        std::printf("pico de memória: dataset %ld kB; leitura bruta %ld kB, dos quais %ld kB de buffers de linha\n",
+                    memDataSet, memBruto, buffers);
+        // The raw side's peak holds its row buffers and the engine's own
+        // memory for the cursor, which the dataset's peak holds too.
+        ImprimeRazao("memória: pico do dataset / pico da leitura bruta", double(memDataSet) / double(memBruto), 2.0);
+        ImprimeRazao("memória: pico do dataset / bytes dos buffers de linha", double(memDataSet) / double(buffers),
+                     2.0);
     }
-    const long memDataSet = PicoEmProcesso(QStringLiteral("dataset"), banco);
-    const long memDireto = PicoEmProcesso(QStringLiteral("direto"), banco);
-    if (memDataSet > 0 && memDireto > 0)
-        std::printf("pico de memória: dataset %ld kB, direto %ld kB, dataset / direto = %.3f\n", memDataSet, memDireto,
-                    double(memDataSet) / double(memDireto));
-    return 0;
+    return g_Soma < 0;  // the decoded values are used, so the raw decoding is not optimised away
 }

@@ -1,76 +1,76 @@
-// The script executor against the same statements sent straight through the
-// Firebird client in one transaction: 1,000 INSERTs on one embedded database.
-// Prints the ratio of the two; the executor's overhead should stay under 10%.
+// The script executor against the Firebird client called directly on the
+// same 1,000 INSERT statements in one transaction (IAttachment::execute),
+// rounds interleaved, each side on a fresh table. Prints executor / raw;
+// the goal is 1.10 at most.
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
 #include "core/base/ScriptSql.h"
 
+#include "bench/FirebirdBruto.h"
 #include "bench/RelatorTempos.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/Rodadas.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <cstdio>
-#include <map>
+#include <vector>
 
 namespace {
 
 constexpr int N = 1000;
-QTemporaryDir* g_Dir = nullptr;
 TConexaoFirebird* g_Con = nullptr;
-int g_Lote = 0;
+TComparacao g_Comparacao;
+QString g_Script;
+std::vector<QByteArray> g_Comandos;
+int g_Tabela = 0;
 
-QStringList Comandos()
+// A fresh table and the statements that fill it, as text and as bytes.
+void Prepara(int)
 {
-    QStringList l;
-    ++g_Lote;
-    for (int i = 0; i < N; ++i)
-        l << QStringLiteral("INSERT INTO T_BENCH (LOTE, ID, NOME) VALUES (%1, %2, 'NOME DO REGISTRO %2'); ")
-                 .arg(g_Lote)
-                 .arg(i);
-    return l;
-}
-
-void Executor(benchmark::State& st)
-{
-    for (auto _ : st) {
-        st.PauseTiming();
-        QString script;
-        for (const QString& c : Comandos())
-            script += c + SeparadorScript();
-        st.ResumeTiming();
-        const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *g_Con, false);
-        if (r != QLatin1String("OK"))
-            st.SkipWithError(r.toLocal8Bit().constData());
+    const QString tabela = QStringLiteral("T_BENCH_%1").arg(++g_Tabela);
+    g_Con->Executa(QStringLiteral("CREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), "
+                                  "VALOR NUMERIC(15,2), DATA DATE)")
+                       .arg(tabela));
+    g_Script.clear();
+    g_Comandos.clear();
+    for (int i = 0; i < N; ++i) {
+        const QString c = QStringLiteral("INSERT INTO %1 (ID, NOME, VALOR, DATA) VALUES (%2, 'NOME DO REGISTRO %2', "
+                                         "'%2.50', '05/03/2015'); ")
+                              .arg(tabela)
+                              .arg(i);
+        g_Script += c + SeparadorScript();
+        g_Comandos.push_back(c.toLatin1());
     }
 }
 
-void Direto(benchmark::State& st)
+void Camada()
 {
-    for (auto _ : st) {
-        st.PauseTiming();
-        std::vector<QByteArray> sql;
-        for (const QString& c : Comandos())
-            sql.push_back(c.toLatin1());
-        st.ResumeTiming();
-        g_Con->IniciaTransacao();
-        for (const QByteArray& s : sql)
-            g_Con->Executa(QString::fromLatin1(s));
-        g_Con->Commit();
-    }
+    if (TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(g_Script, *g_Con, false) != TTransacoesBancoDados::RESPOSTA_OK)
+        std::abort();
 }
 
-BENCHMARK(Executor)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(Direto)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+void Bruto_()
+{
+    Bruto::TStatus st;
+    Firebird::IAttachment* a = g_Con->Anexo();
+    Firebird::ITransaction* t = Bruto::Inicia(a, st);
+    for (const QByteArray& c : g_Comandos)
+        a->execute(&st, t, unsigned(c.size()), c.constData(), 3, nullptr, nullptr, nullptr, nullptr);
+    t->commit(&st);
+}
+
+void ExecutorContraBruto(benchmark::State& st)
+{
+    RodaComparacao(st, g_Comparacao);
+}
+
+BENCHMARK(ExecutorContraBruto)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
     QTemporaryDir dir;
-    g_Dir = &dir;
     const QString banco = dir.path() + "/BENCH.FDB";
     if (QProcess::execute(QStringLiteral(CRIABANCO_EXE), {banco}) != 0)
         return 1;
@@ -79,17 +79,13 @@ int main(int argc, char** argv)
     p.database = banco;
     con.DefineParametros(p);
     con.Abre();
-    con.Executa("CREATE TABLE T_BENCH (LOTE INTEGER NOT NULL, ID INTEGER NOT NULL, NOME VARCHAR(60), "
-                "PRIMARY KEY (LOTE, ID))");
     g_Con = &con;
+    g_Comparacao = {Prepara, Camada, Bruto_};
 
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
-    if (rel.tempos.count("Executor") && rel.tempos.count("Direto")) {
-        const double razao = rel.tempos["Executor"] / rel.tempos["Direto"];
-        std::printf("executor / direto = %.3f (%s)\n", razao, razao < 1.10 ? "dentro de 10%" : "ACIMA de 10%");
-    }
+    ImprimeComparacao("executor / bruto", g_Comparacao, 1.10);
     con.Fecha();
     return 0;
 }

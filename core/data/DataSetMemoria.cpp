@@ -63,6 +63,11 @@ bool LeEscalado(const QString& p_Texto, int p_Escala, TNumeroEscalado& p_Saida)
     return true;
 }
 
+QDateTime DataHoraSemFuso(const QDate& p_Data, const QTime& p_Hora)
+{
+    return QDateTime(p_Data, p_Hora, Qt::UTC);
+}
+
 [[noreturn]] void ErroConversao(const QVariant& p_Valor, const QString& p_Campo, const char* p_Tipo)
 {
     throw EDataSetMemoria(QStringLiteral("'%1' não é um valor %2 válido para o campo '%3'.")
@@ -155,17 +160,26 @@ QVariant Converte(const QVariant& v, const TDefinicaoCampo& d)
         if (const QTime x = QTime::fromString(v.toString().trimmed(), QStringLiteral("HH:mm:ss")); x.isValid())
             return x;
         ErroConversao(v, d.nome, "de hora");
-    case TTipoColuna::DataHora:
+    case TTipoColuna::DataHora: {
+        // Kept as wall-clock date and time, never through the local zone.
         if (v.typeId() == QMetaType::QDate)
-            return QDateTime(v.toDate(), QTime(0, 0));
-        if (v.typeId() == QMetaType::QDateTime)
-            return v;
-        if (const QDateTime x = QDateTime::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-            x.isValid())
-            return x;
-        if (const QDate x = QDate::fromString(v.toString().trimmed(), QStringLiteral("dd/MM/yyyy")); x.isValid())
-            return QDateTime(x, QTime(0, 0));
+            return DataHoraSemFuso(v.toDate(), QTime(0, 0));
+        if (v.typeId() == QMetaType::QDateTime) {
+            const QDateTime x = v.toDateTime();
+            return x.timeSpec() == Qt::UTC ? v : DataHoraSemFuso(x.date(), x.time());
+        }
+        const QString t = v.toString().trimmed();
+        const qsizetype espaco = t.indexOf(QLatin1Char(' '));
+        if (espaco > 0) {
+            const QDate x = QDate::fromString(t.left(espaco), QStringLiteral("dd/MM/yyyy"));
+            const QTime h = QTime::fromString(t.mid(espaco + 1).trimmed(), QStringLiteral("HH:mm:ss"));
+            if (x.isValid() && h.isValid())
+                return DataHoraSemFuso(x, h);
+        }
+        if (const QDate x = QDate::fromString(t, QStringLiteral("dd/MM/yyyy")); x.isValid())
+            return DataHoraSemFuso(x, QTime(0, 0));
         ErroConversao(v, d.nome, "de data e hora");
+    }
     case TTipoColuna::Booleano: return v.toBool();
     case TTipoColuna::BlobBinario:
     case TTipoColuna::Binario: return v.toByteArray();
@@ -339,7 +353,7 @@ void TCampoMemoria::DefineDataHora(TDateTime p_Valor)
     switch (m_Def.tipo) {
     case TTipoColuna::Data: DefineValor(p_Valor.Data()); break;
     case TTipoColuna::Hora: DefineValor(p_Valor.Hora()); break;
-    default: DefineValor(p_Valor.DataHora());
+    default: DefineValor(DataHoraSemFuso(p_Valor.Data(), p_Valor.Hora()));
     }
 }
 
@@ -529,8 +543,14 @@ void TDataSetMemoria::CarregaDoComando(TComandoFirebird& p_Comando)
 
     const size_t n = m_Campos.size();
     std::vector<bool> escalado(n);
-    for (size_t j = 0; j < n; ++j)
+    std::vector<bool> texto(n);
+    for (size_t j = 0; j < n; ++j) {
         escalado[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Escalado;
+        texto[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Texto && !converter[j];
+    }
+    // The previous row's text of each column: an equal text shares its
+    // storage (cities, states, situations repeat down a listing).
+    std::vector<QString> anterior(n);
     try {
         while (p_Comando.Proximo()) {
             for (size_t j = 0; j < n; ++j) {
@@ -544,6 +564,13 @@ void TDataSetMemoria::CarregaDoComando(TComandoFirebird& p_Comando)
                 }
                 if (converter[j])
                     v = Converte(v, m_Campos[j]->Definicao());
+                else if (texto[j] && v.isValid()) {
+                    const QString* t = static_cast<const QString*>(v.constData());
+                    if (*t == anterior[j])
+                        v = QVariant(anterior[j]);
+                    else
+                        anterior[j] = *t;
+                }
                 m_Valores.push_back(std::move(v));
             }
             ++m_Linhas;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -200,7 +201,9 @@ private:
     QHash<QString, int> m_IndicePorNome;  // upper-case name
     bool m_CamposDefinidos = false;
 
-    std::vector<QVariant> m_Valores;  // rows one after another, NumeroCampos() cells each
+    // Rows one after another, NumeroCampos() cells each; in blocks, so that
+    // loading never copies what it has read.
+    std::deque<QVariant> m_Valores;
     int m_Linhas = 0;
     int m_Atual = -1;
     bool m_Fim = true;

@@ -7,6 +7,8 @@
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 
+#include <ibase.h>
+
 namespace {
 
 // The script of the process: used by the main thread only.
@@ -347,11 +349,39 @@ bool EDBException::isPK(const std::exception& Ae) { return isPK(Mensagem(Ae)); }
 bool EDBException::isFK(const std::exception& Ae) { return isFK(Mensagem(Ae)); }
 bool EDBException::isUK(const std::exception& Ae) { return isUK(Mensagem(Ae)); }
 bool EDBException::isCK(const std::exception& Ae) { return isCK(Mensagem(Ae)); }
-bool EDBException::isNW(const std::exception& Ae) { return isNW(Mensagem(Ae)); }
+bool EDBException::isNW(const std::vector<long>& p_Codigos)
+{
+    // The link broke, the server or the database was shut down, or this
+    // attachment was cut by the server's own tools.
+    static const long rede[] = {isc_network_error,     isc_net_read_err,        isc_net_write_err,
+                                isc_lost_db_connection, isc_conn_lost,           isc_shutdown,
+                                isc_att_shutdown,       isc_net_connect_err,     isc_net_lookup_err,
+                                isc_net_init_error,     isc_net_server_shutdown, isc_shutinprog,
+                                isc_bad_db_handle,      isc_unavailable};
+    for (long c : p_Codigos)
+        for (long r : rede)
+            if (c == r)
+                return true;
+    return false;
+}
+
+bool EDBException::isNW(const std::exception& Ae)
+{
+    if (auto fb = dynamic_cast<const EFirebird*>(&Ae); fb && isNW(fb->Codigos()))
+        return true;
+    return isNW(Mensagem(Ae));
+}
 
 void EDBException::TrataErroBanco(const QString& p_Mensagem)
 {
-    if (isFK(p_Mensagem) || isPK(p_Mensagem) || isUK(p_Mensagem) || isCK(p_Mensagem))
+    TrataErroBanco(p_Mensagem, {});
+}
+
+void EDBException::TrataErroBanco(const QString& p_Mensagem, const std::vector<long>& p_Codigos)
+{
+    if (isNW(p_Codigos))
+        ExibeMensagem(3, QStringLiteral("Erro de conexão com servidor. Mensagem recebida:\r\n") + p_Mensagem, MSG_ERRO);
+    else if (isFK(p_Mensagem) || isPK(p_Mensagem) || isUK(p_Mensagem) || isCK(p_Mensagem))
         ExibeMensagem(2, QStringLiteral("Erro de Banco de Dados. Mensagem recebida:\r\n") + p_Mensagem, MSG_ERRO);
     else if (isNW(p_Mensagem))
         ExibeMensagem(3, QStringLiteral("Erro de conexão com servidor. Mensagem recebida:\r\n") + p_Mensagem, MSG_ERRO);
@@ -362,5 +392,6 @@ void EDBException::TrataErroBanco(const QString& p_Mensagem)
 
 void EDBException::TrataErroBanco(const std::exception& Ae)
 {
-    TrataErroBanco(Mensagem(Ae));
+    const auto fb = dynamic_cast<const EFirebird*>(&Ae);
+    TrataErroBanco(Mensagem(Ae), fb ? fb->Codigos() : std::vector<long>());
 }

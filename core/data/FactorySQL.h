@@ -64,7 +64,8 @@ public:
     static QString TextoDataHora(TDateTime p_Valor);
 };
 
-// Classifies database errors by the words of their message.
+// Classifies database errors: a lost link by Firebird's error codes (their
+// words differ between versions), the others by the words of the message.
 class EDBException : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -73,16 +74,20 @@ public:
     static bool isFK(const std::exception& Ae);  // "FOREIGN KEY"
     static bool isUK(const std::exception& Ae);  // "UNIQUE"
     static bool isCK(const std::exception& Ae);  // "CHECK"
-    static bool isNW(const std::exception& Ae);  // "NETWORK"
+    static bool isNW(const std::exception& Ae);  // a lost-link code, or "NETWORK"
     static bool isPK(const QString& p_Mensagem);
     static bool isFK(const QString& p_Mensagem);
     static bool isUK(const QString& p_Mensagem);
     static bool isCK(const QString& p_Mensagem);
     static bool isNW(const QString& p_Mensagem);
+    // Any of the codes tells that the link to the server is gone.
+    static bool isNW(const std::vector<long>& p_Codigos);
 
     // Shows the message 2 (key, unique or check), 3 (network) or 10 (other).
     static void TrataErroBanco(const std::exception& Ae);
     static void TrataErroBanco(const QString& p_Mensagem);
+    // The message with Firebird's codes of the same failure.
+    static void TrataErroBanco(const QString& p_Mensagem, const std::vector<long>& p_Codigos);
 
     // The text of an exception (Firebird's own for database errors).
     static QString Mensagem(const std::exception& Ae);

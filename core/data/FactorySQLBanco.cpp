@@ -47,13 +47,13 @@ QString MensagemDoBanco(const QString& p_Resposta, const QString& p_Script)
 
 // "OK" is success. A statement's failure is classified by the database's
 // message; any other answer is shown as it came.
-bool TrataResposta(const QString& p_Resposta, const QString& p_Script)
+bool TrataResposta(const QString& p_Resposta, const QString& p_Script, const std::vector<long>& p_Codigos)
 {
     if (p_Resposta == TTransacoesBancoDados::RESPOSTA_OK)
         return true;
     const QString mensagem = MensagemDoBanco(p_Resposta, p_Script);
     if (!mensagem.trimmed().isEmpty())
-        EDBException::TrataErroBanco(mensagem);
+        EDBException::TrataErroBanco(mensagem, p_Codigos);
     else
         ExibeMensagem(53, p_Resposta, MSG_ERRO);
     return false;
@@ -126,7 +126,9 @@ bool TFactorySQL::GravaScriptNoBanco()
     if (script.trimmed().isEmpty())
         return true;
     try {
-        return TrataResposta(Servidor().DMS_ExecutaScriptNoBanco(script, false), script);
+        TDMServer& s = Servidor();
+        const QString resposta = s.DMS_ExecutaScriptNoBanco(script, false);
+        return TrataResposta(resposta, script, s.SQLConnectionServer().CodigosUltimoErro());
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;
@@ -139,7 +141,9 @@ bool TFactorySQL::GravaScriptNoBanco(const std::vector<TComandoFirebird*>& p_Obj
     TEsvaziaScript esvazia;
     const QString script = RetornaScript();
     try {
-        return TrataResposta(Servidor().DMS_ExecutaScriptNoBanco(script, p_ObjListSQLDataSet, false), script);
+        TDMServer& s = Servidor();
+        const QString resposta = s.DMS_ExecutaScriptNoBanco(script, p_ObjListSQLDataSet, false);
+        return TrataResposta(resposta, script, s.SQLConnectionServer().CodigosUltimoErro());
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;

@@ -17,19 +17,25 @@ class ITransaction;
 class IStatement;
 class IResultSet;
 class IMessageMetadata;
+class IStatus;
 }  // namespace Firebird
 
 class EFirebird : public std::runtime_error {
 public:
-    EFirebird(const QString& p_Mensagem, long p_CodigoGds = 0, int p_SqlCode = 0);
+    EFirebird(const QString& p_Mensagem, long p_CodigoGds = 0, int p_SqlCode = 0,
+              std::vector<long> p_Codigos = {});
     QString Mensagem() const { return m_Mensagem; }
     long CodigoGds() const { return m_CodigoGds; }
     int SqlCode() const { return m_SqlCode; }
+    // Every error code of Firebird's status vector, in order (the first is
+    // CodigoGds); the words of the message differ between versions, these not.
+    const std::vector<long>& Codigos() const { return m_Codigos; }
 
 private:
     QString m_Mensagem;
     long m_CodigoGds;
     int m_SqlCode;
+    std::vector<long> m_Codigos;
 };
 
 // Connection settings in Firebird terms.
@@ -68,7 +74,7 @@ public:
     TConexaoFirebird(const TConexaoFirebird&) = delete;
     TConexaoFirebird& operator=(const TConexaoFirebird&) = delete;
 
-    void DefineParametros(const TParametrosConexao& p_Parametros) { m_Parametros = p_Parametros; }
+    void DefineParametros(const TParametrosConexao& p_Parametros);
     const TParametrosConexao& Parametros() const { return m_Parametros; }
 
     void Abre();
@@ -77,6 +83,8 @@ public:
 
     // Creates a new database at Parametros().database and leaves it attached.
     void CriaBanco(int p_TamanhoPagina = 8192);
+    // Drops the attached database (its file goes with it) and closes.
+    void ApagaBanco();
 
     // Read-committed, record-version, wait, read-write transaction.
     void IniciaTransacao();
@@ -90,20 +98,42 @@ public:
 
     Firebird::IAttachment* Anexo() const { return m_Anexo; }
     Firebird::ITransaction* Transacao() const { return m_Transacao; }
+    // Changes at every attach, so a statement prepared on an earlier link is
+    // never used on a new one.
+    quint64 Geracao() const { return m_Geracao; }
 
-    // Text in the connection's character set (ISO8859_1: one byte per character).
-    QByteArray Codifica(const QString& p_Texto) const;
+    // Text in the connection's character set (ISO8859_1: one byte per
+    // character). A character the set cannot hold raises EFirebird naming it
+    // and the column (p_Coluna, or, with p_ComandoSql, the column the literal
+    // holding it is written to); nothing is ever replaced by "?".
+    QByteArray Codifica(const QString& p_Texto, const QString& p_Coluna = QString(), bool p_ComandoSql = false) const;
     QString Decodifica(const char* p_Dados, int p_Tamanho) const;
+    unsigned IdCharset() const { return m_IdCharset; }
+
+    // Error codes of the last failure the script executor met on this
+    // connection (empty after a run that succeeded).
+    const std::vector<long>& CodigosUltimoErro() const { return m_CodigosUltimoErro; }
+    void DefineCodigosUltimoErro(std::vector<long> p_Codigos) { m_CodigosUltimoErro = std::move(p_Codigos); }
 
 private:
     TParametrosConexao m_Parametros;
+    unsigned m_IdCharset = 21;  // Firebird's number of the character set, looked up once
+    Firebird::IStatus* m_Status;  // one for every statement run directly
     Firebird::IAttachment* m_Anexo = nullptr;
     Firebird::ITransaction* m_Transacao = nullptr;
+    quint64 m_Geracao = 0;
+    std::vector<long> m_CodigosUltimoErro;
 };
+
+// The column a literal at p_Posicao of an INSERT or "COLUMN = 'value'" text
+// is written to; empty when it cannot be told.
+QString ColunaDoLiteral(const QString& p_Sql, qsizetype p_Posicao);
 
 // A statement with positional ("?") parameters, run once or opened as a
 // cursor. Uses the connection's open transaction, or one of its own that is
-// committed when the statement is closed.
+// committed when the statement is closed. The statement stays prepared while
+// only the parameter values change. Texts longer than a VARCHAR parameter
+// can carry travel as text blobs.
 class TComandoFirebird {
 public:
     explicit TComandoFirebird(TConexaoFirebird& p_Conexao, const QString& p_Sql = QString());
@@ -113,6 +143,7 @@ public:
 
     void DefineSql(const QString& p_Sql);
     const QString& Sql() const { return m_Sql; }
+    TConexaoFirebird& Conexao() const { return m_Conexao; }
 
     // Parameter values by position: QString (text), integers, double,
     // TNumeroEscalado, QDate, QTime, QDateTime, bool, QByteArray (blob) or an
@@ -141,10 +172,13 @@ private:
     void Prepara();
     void MontaEntrada();
     void DescreveSaida();
+    void Fecha(bool p_Commit);
     void TerminaTransacaoPropria(bool p_Commit);
+    void Libera();  // the prepared statement and its metadata
     QByteArray LeBlob(const unsigned char* p_Id) const;
 
     TConexaoFirebird& m_Conexao;
+    Firebird::IStatus* m_Status;  // one for every fetch and execution of this statement
     QString m_Sql;
     std::vector<QVariant> m_Valores;
     Firebird::ITransaction* m_TransacaoPropria = nullptr;
@@ -155,6 +189,19 @@ private:
     std::vector<unsigned char> m_BufEntrada;
     std::vector<unsigned char> m_BufSaida;
     std::vector<TColunaInfo> m_Colunas;
+    std::vector<unsigned> m_OffsetEntrada;
+    std::vector<unsigned> m_OffsetNuloEntrada;
+    std::vector<unsigned> m_OffsetSaida;
+    std::vector<unsigned> m_OffsetNuloSaida;
+    // The shape (type and length of each parameter) the input metadata was
+    // built for; the same shape keeps the metadata and the buffer.
+    std::vector<std::pair<unsigned, unsigned>> m_FormaEntrada;
+    unsigned m_ParametrosEsperados = 0;
+    // The statement's own type and scale of each parameter: numbers, dates
+    // and times of a matching kind travel in their native form.
+    std::vector<std::pair<unsigned, int>> m_TipoParametro;
+    QString m_SqlPreparado;
+    quint64 m_GeracaoPreparo = 0;
     unsigned m_TipoComando = 0;
     bool m_TemLinha = false;
 };

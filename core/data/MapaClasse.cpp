@@ -180,9 +180,17 @@ bool DataHoraDeTexto(const QString& p_Texto, TDateTime& p_Valor)
     static const char* const formatosDataHora[] = {"dd/MM/yyyy HH:mm:ss", "d/M/yyyy H:mm:ss", "dd/MM/yyyy HH:mm",
                                                    "d/M/yyyy H:mm", "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss"};
     for (const char* f : formatosDataHora) {
-        const QDateTime dh = QDateTime::fromString(t, QLatin1String(f));
-        if (dh.isValid()) {
-            p_Valor = TDateTime::DeDataHora(dh);
+        // Date and time read apart: a time the local zone skips is still a time.
+        const QString formato = QLatin1String(f);
+        const qsizetype corte = formato.indexOf(QLatin1Char(' ')) >= 0 ? formato.indexOf(QLatin1Char(' '))
+                                                                        : formato.indexOf(QLatin1Char('T'));
+        const qsizetype corteTexto = t.indexOf(formato[corte]);
+        if (corteTexto <= 0)
+            continue;
+        const QDate d = QDate::fromString(t.left(corteTexto), formato.left(corte));
+        const QTime h = QTime::fromString(t.mid(corteTexto + 1), formato.mid(corte + 1));
+        if (d.isValid() && h.isValid()) {
+            p_Valor = TDateTime::DeDataEHora(d, h);
             return true;
         }
     }

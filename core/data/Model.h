@@ -77,7 +77,8 @@ public:
 
     // Value of the class's generator: increment 1 takes the next number, 0
     // reads the current one. 0 when the class has none or the read fails.
-    static int RetornaGenerator(const TModel& pObjeto, int pIncremento, const QString& p_Empresa = QString());
+    // Keys of 64 bits pass whole.
+    static qint64 RetornaGenerator(const TModel& pObjeto, int pIncremento, const QString& p_Empresa = QString());
 
     // Gives an empty dataset the fields of the select list that the class maps.
     static void CriaDataSetClasseDoObjeto(const TModel& p_Objeto, const QString& p_SQLSelect,

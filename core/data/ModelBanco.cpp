@@ -91,7 +91,7 @@ TModel* TModel::Consultar(TModel& pObjeto, const QString& p_CodigoChave, const Q
 }
 
 
-int TModel::RetornaGenerator(const TModel& pObjeto, int pIncremento, const QString&)
+qint64 TModel::RetornaGenerator(const TModel& pObjeto, int pIncremento, const QString&)
 {
     const TGenerator* g = pObjeto.Mapa().PrimeiroAtributo<TGenerator>();
     if (!g) {
@@ -99,11 +99,11 @@ int TModel::RetornaGenerator(const TModel& pObjeto, int pIncremento, const QStri
         return 0;
     }
     if (TDMClient* cliente = DMClient())
-        return int(cliente->RetornaGenerator(g->Generator(), pIncremento));
+        return cliente->RetornaGenerator(g->Generator(), pIncremento);
     // Without the client data module (tools, tests): what its wrapper does,
     // a server module of its own for the call.
     TDMServer servidor;
-    return int(servidor.RetornaValorGenerator(g->Generator(), pIncremento));
+    return servidor.RetornaValorGenerator(g->Generator(), pIncremento);
 }
 
 void TModel::CriaDataSetClasseDoObjeto(const TModel& p_Objeto, const QString& p_SQLSelect,

@@ -7,6 +7,7 @@ TModeloDataSetMemoria::TModeloDataSetMemoria(TDataSetMemoria* p_DataSet, QObject
     , m_DataSet(p_DataSet)
 {
     Liga();
+    m_Linhas = m_DataSet ? m_DataSet->QuantidadeRegistros() : 0;
 }
 
 TModeloDataSetMemoria::~TModeloDataSetMemoria()
@@ -34,6 +35,7 @@ void TModeloDataSetMemoria::DefineDataSet(TDataSetMemoria* p_DataSet)
     Desliga();
     m_DataSet = p_DataSet;
     Liga();
+    m_Linhas = m_DataSet ? m_DataSet->QuantidadeRegistros() : 0;
     endResetModel();
 }
 
@@ -42,11 +44,28 @@ void TModeloDataSetMemoria::Evento(int p_Evento, int p_Linha)
     using E = TDataSetMemoria::TEvento;
     switch (E(p_Evento)) {
     case E::Estrutura:
-    case E::RegistroIncluido:
-    case E::RegistroExcluido:
-        // The dataset tells after the change, so the views read it anew.
         beginResetModel();
+        m_Linhas = m_DataSet ? m_DataSet->QuantidadeRegistros() : 0;
         endResetModel();
+        break;
+    case E::RegistroIncluido:
+        // One row at a time, so a bulk edit costs each row once.
+        if (p_Linha < 0 || p_Linha > m_Linhas) {
+            Evento(int(E::Estrutura), -1);
+            break;
+        }
+        beginInsertRows(QModelIndex(), p_Linha, p_Linha);
+        ++m_Linhas;
+        endInsertRows();
+        break;
+    case E::RegistroExcluido:
+        if (p_Linha < 0 || p_Linha >= m_Linhas) {
+            Evento(int(E::Estrutura), -1);
+            break;
+        }
+        beginRemoveRows(QModelIndex(), p_Linha, p_Linha);
+        --m_Linhas;
+        endRemoveRows();
         break;
     case E::RegistroAlterado:
         if (p_Linha >= 0 && columnCount() > 0)
@@ -56,6 +75,7 @@ void TModeloDataSetMemoria::Evento(int p_Evento, int p_Linha)
         beginResetModel();
         m_DataSet = nullptr;
         m_Observador = 0;
+        m_Linhas = 0;
         endResetModel();
         break;
     case E::Cursor: break;
@@ -66,7 +86,7 @@ int TModeloDataSetMemoria::rowCount(const QModelIndex& p_Pai) const
 {
     if (p_Pai.isValid() || !m_DataSet)
         return 0;
-    return m_DataSet->QuantidadeRegistros();
+    return m_Linhas;
 }
 
 int TModeloDataSetMemoria::columnCount(const QModelIndex& p_Pai) const

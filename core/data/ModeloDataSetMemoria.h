@@ -28,4 +28,5 @@ private:
 
     TDataSetMemoria* m_DataSet = nullptr;
     int m_Observador = 0;
+    int m_Linhas = 0;  // the rows the views were told of
 };

@@ -5,26 +5,127 @@
 
 namespace {
 
+// Firebird refuses statement texts over 64 KB and literals over 32 KB: a
+// statement longer than this sends its long literals as parameters.
+constexpr qsizetype COMANDO_LONGO = 16000;
+constexpr qsizetype LITERAL_LONGO = 1000;
+
+// The statement with every long literal (or chain of literals joined by ||,
+// as the quoting routine writes around a separator) replaced by "?", and
+// the literals' values in order. False when nothing was replaced.
+bool SeparaLiteraisLongos(const QString& s, QString& p_Modelo, std::vector<QVariant>& p_Valores)
+{
+    p_Modelo.clear();
+    p_Valores.clear();
+    bool trocou = false;
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    // One literal from its opening apostrophe: its value, and where it ends.
+    const auto leLiteral = [&](qsizetype p_Inicio, QString& p_Valor) {
+        qsizetype k = p_Inicio + 1;
+        while (k < n) {
+            if (s[k] == QLatin1Char('\'')) {
+                if (k + 1 < n && s[k + 1] == QLatin1Char('\'')) {
+                    p_Valor += QLatin1Char('\'');
+                    k += 2;
+                    continue;
+                }
+                return k + 1;
+            }
+            p_Valor += s[k++];
+        }
+        return qsizetype(-1);  // not closed: leave the text to the server
+    };
+    while (i < n) {
+        if (s[i] != QLatin1Char('\'')) {
+            p_Modelo += s[i++];
+            continue;
+        }
+        QString valor;
+        qsizetype fim = leLiteral(i, valor);
+        if (fim < 0) {
+            p_Modelo += s.mid(i);
+            break;
+        }
+        // Literals joined by || make one value.
+        for (;;) {
+            qsizetype k = fim;
+            while (k < n && s[k].isSpace())
+                ++k;
+            if (k + 1 >= n || s[k] != QLatin1Char('|') || s[k + 1] != QLatin1Char('|'))
+                break;
+            k += 2;
+            while (k < n && s[k].isSpace())
+                ++k;
+            if (k >= n || s[k] != QLatin1Char('\''))
+                break;
+            QString resto;
+            const qsizetype f = leLiteral(k, resto);
+            if (f < 0)
+                break;
+            valor += resto;
+            fim = f;
+        }
+        if (valor.size() > LITERAL_LONGO) {
+            p_Modelo += QLatin1Char('?');
+            p_Valores.push_back(valor);
+            trocou = true;
+        } else {
+            p_Modelo += s.mid(i, fim - i);
+        }
+        i = fim;
+    }
+    return trocou;
+}
+
+void ExecutaComando(TConexaoFirebird& p_Con, const QString& p_Comando)
+{
+    if (p_Comando.size() > COMANDO_LONGO) {
+        QString modelo;
+        std::vector<QVariant> valores;
+        if (SeparaLiteraisLongos(p_Comando, modelo, valores)) {
+            // In the script's transaction, in the statement's own place.
+            TComandoFirebird c(p_Con, modelo);
+            c.DefineParametros(valores);
+            c.Executa();
+            c.Fecha();
+            return;
+        }
+    }
+    p_Con.Executa(p_Comando);
+}
+
 QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vector<TComandoFirebird*>* p_Comandos)
 {
+    p_Con.DefineCodigosUltimoErro({});
     QString resultado = QStringLiteral("Erro ao executar Script no banco de dados.");
+    // A statement of another connection would run and commit in a
+    // transaction of its own: refused before anything runs.
+    if (p_Comandos)
+        for (TComandoFirebird* c : *p_Comandos)
+            if (!c || &c->Conexao() != &p_Con)
+                return QStringLiteral("Erro ao processar SQLDataSet: ") + (c ? c->Sql() : QString()) +
+                       QStringLiteral("\r\nO comando pertence a outra conexão com o banco de dados e não foi "
+                                      "executado. Nada foi gravado.");
     try {
         p_Con.IniciaTransacao();
     } catch (const EFirebird& e) {
+        p_Con.DefineCodigosUltimoErro(e.Codigos());
         return resultado + QStringLiteral("\r\n") + e.Mensagem();
     }
 
     QString ultimoErro;
     bool falhou = false;
     for (const QString& comando : SeparaScript(p_Script)) {
-        if (comando.trimmed().isEmpty())
+        if (QStringView(comando).trimmed().isEmpty())
             continue;  // nothing to send for a blank piece
         resultado = QStringLiteral("Erro ao executar Script") + comando;
         ultimoErro.clear();
         try {
-            p_Con.Executa(comando);
+            ExecutaComando(p_Con, comando);
         } catch (const EFirebird& e) {
             ultimoErro = e.Mensagem();
+            p_Con.DefineCodigosUltimoErro(e.Codigos());
             falhou = true;
             break;
         }
@@ -37,7 +138,8 @@ QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vec
             try {
                 c->Executa();
                 c->Fecha();
-            } catch (const EFirebird&) {
+            } catch (const EFirebird& e) {
+                p_Con.DefineCodigosUltimoErro(e.Codigos());
                 break;
             }
             resultado = TTransacoesBancoDados::RESPOSTA_OK;
@@ -51,6 +153,7 @@ QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vec
         } catch (const EFirebird& e) {
             resultado = QStringLiteral("Erro ao executar Script no banco de dados.");
             ultimoErro = e.Mensagem();
+            p_Con.DefineCodigosUltimoErro(e.Codigos());
         }
     }
     resultado += QStringLiteral("\r\n") + ultimoErro;

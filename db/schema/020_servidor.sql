@@ -99,7 +99,10 @@ CREATE TABLE SEMAFORO (
 );
 
 -- OPERACAO '1' takes the lock of kind TIPO for COMPUTADOR: RETORNO '1' when
--- taken, 'N' when it is held (by another computer, or already by this one).
+-- taken, 'N' when another computer holds it. A computer that takes its own
+-- lock again renews it ('1'). A lock older than the system setting
+-- #CONFIG_SISTEMA# / SEMAFORO / VALIDADE_SEGUNDOS (120 when absent) belongs to
+-- a workstation that stopped without releasing it and is taken over.
 -- OPERACAO '0' releases it: '0' when this computer's lock was removed, 'X'
 -- when this computer held none. A lock or update conflict with another
 -- workstation answers 'N' (try again); it never comes out as an error.
@@ -107,11 +110,22 @@ SET TERM ^ ;
 CREATE PROCEDURE SP_SEMAFORO (OPERACAO VARCHAR(10), COMPUTADOR VARCHAR(100), TIPO VARCHAR(10))
 RETURNS (RETORNO VARCHAR(1))
 AS
+DECLARE VARIABLE V_TEXTO VARCHAR(4000);
+DECLARE VARIABLE V_VALIDADE INTEGER = 120;
 BEGIN
   RETORNO = 'N';
   IF (OPERACAO = '1') THEN
   BEGIN
-    INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA) VALUES (:TIPO, :COMPUTADOR, CURRENT_TIMESTAMP);
+    SELECT FIRST 1 TRIM(CONTEUDO) FROM CONFIGURACAO
+     WHERE MAQUINA = '#CONFIG_SISTEMA#' AND IDENTIFICADOR = 'SEMAFORO' AND PARAMETRO = 'VALIDADE_SEGUNDOS'
+      INTO :V_TEXTO;
+    IF (V_TEXTO SIMILAR TO '[0-9]{1,9}') THEN
+      V_VALIDADE = CAST(V_TEXTO AS INTEGER);
+    UPDATE SEMAFORO SET COMPUTADOR = :COMPUTADOR, DATA_HORA = CURRENT_TIMESTAMP
+     WHERE TIPO = :TIPO
+       AND (COMPUTADOR = :COMPUTADOR OR DATA_HORA < DATEADD(SECOND, -:V_VALIDADE, CURRENT_TIMESTAMP));
+    IF (ROW_COUNT = 0) THEN
+      INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA) VALUES (:TIPO, :COMPUTADOR, CURRENT_TIMESTAMP);
     RETORNO = '1';
     WHEN ANY DO
       RETORNO = 'N';

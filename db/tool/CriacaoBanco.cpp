@@ -71,20 +71,30 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
                e.Mensagem();
     }
 
+    // A half-made database is dropped, so that the next attempt starts clean.
+    const auto desfaz = [&](const QString& p_Erro) {
+        try {
+            con.ApagaBanco();
+        } catch (const EFirebird& e) {
+            con.Fecha();
+            return p_Erro + QStringLiteral("\nO banco de dados incompleto não pôde ser apagado: ") + e.Mensagem();
+        }
+        return p_Erro;
+    };
     for (const TArquivoEsquema& arq : p_Esquema) {
         for (const QString& comando : SeparaScriptDdl(arq.texto)) {
             try {
                 con.Executa(comando);  // each in its own committed transaction
             } catch (const EFirebird& e) {
-                return QStringLiteral("Erro em ") + arq.nome + QStringLiteral(":\n") + comando + QStringLiteral("\n") +
-                       e.Mensagem();
+                return desfaz(QStringLiteral("Erro em ") + arq.nome + QStringLiteral(":\n") + comando +
+                              QStringLiteral("\n") + e.Mensagem());
             }
         }
     }
     try {
         GravaAdministrador(con, p_SenhaAdministrador);
     } catch (const EFirebird& e) {
-        return QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem();
+        return desfaz(QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem());
     }
     con.Fecha();
     return QString();

@@ -40,6 +40,47 @@ TEST(EnderecoBanco, ServerAddressesAndLocalPaths)
     EXPECT_FALSE(EnderecoEmServidor("C:\\DADOS\\BASE.FDB"));
 }
 
+// A schema file that fails leaves no half-made database behind, so the next
+// attempt, with the file mended, makes the database.
+TEST(CriaBanco, AFailedSchemaDropsWhatItMadeAndCanBeRetried)
+{
+    QTemporaryDir dir;
+    const QString banco = dir.path() + "/RETENTA.FDB";
+    const TArquivoEsquema usuarios{
+        "010_usuarios.sql",
+        "CREATE TABLE UC_USUARIOS (UCIDUSER INTEGER NOT NULL PRIMARY KEY, UCUSERNAME VARCHAR(60), "
+        "UCLOGIN VARCHAR(30), UCPASSWORD VARCHAR(250), UCUSEREXPIRED INTEGER, UCPRIVILEGED INTEGER, "
+        "UCTYPEREC VARCHAR(1), UCKEY VARCHAR(250), UCINATIVO INTEGER);"};
+    const struct {
+        const char* descricao;
+        QList<TArquivoEsquema> esquema;
+        const char* erro;
+    } falhas[] = {
+        {"um arquivo do esquema falha", {usuarios, {"020_tabela.sql", "CREATE TABLE T (X TIPO_QUE_NAO_EXISTE);"}},
+         "Erro em 020_tabela.sql"},
+        {"o administrador não pode ser gravado", {{"020_tabela.sql", "CREATE TABLE T (X INTEGER);"}},
+         "Erro ao gravar o administrador"},
+    };
+    for (const auto& f : falhas) {
+        SCOPED_TRACE(f.descricao);
+        const QString erro = CriaBancoEscritorio(banco, QString(), QString(), f.esquema, "senha-inicial");
+        EXPECT_TRUE(erro.startsWith(QString::fromUtf8(f.erro))) << erro.toStdString();
+        EXPECT_FALSE(QFile::exists(banco));
+    }
+    ASSERT_EQ(CriaBancoEscritorio(banco, QString(), QString(),
+                                  {usuarios, {"020_tabela.sql", "CREATE TABLE T (X INTEGER);"}}, "senha-inicial"),
+              QString());
+    TConexaoFirebird con;
+    TParametrosConexao p;
+    p.database = banco;
+    con.DefineParametros(p);
+    con.Abre();
+    TComandoFirebird c(con, "SELECT (SELECT COUNT(*) FROM T), (SELECT COUNT(*) FROM UC_USUARIOS) FROM RDB$DATABASE");
+    c.Executa();
+    EXPECT_EQ(c.Valor(0).toInt(), 0);
+    EXPECT_EQ(c.Valor(1).toInt(), 1);
+}
+
 TEST(CriaBanco, MakesAWorkingDatabaseAndRefusesToOverwriteIt)
 {
     QTemporaryDir dir;

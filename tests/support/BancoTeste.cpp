@@ -161,3 +161,31 @@ std::vector<qint64> TTesteComBanco::ValoresConcorrentes(const QString& p_Sql, in
         todos.insert(todos.end(), v.begin(), v.end());
     return todos;
 }
+
+void TTesteComServidor::SetUp()
+{
+    TTesteComBanco::SetUp();
+    Gravador().Limpa();
+    m_Servidor = std::make_unique<TDMServer>();
+    DefineDMServer(m_Servidor.get());
+    if (m_ComCliente) {
+        m_Cliente = std::make_unique<TDMClient>();
+        DefineDMClient(m_Cliente.get());
+    }
+}
+
+void TTesteComServidor::TearDown()
+{
+    if (m_Cliente) {
+        DefineDMClient(nullptr);
+        m_Cliente.reset();
+    }
+    DefineDMServer(nullptr);
+    m_Servidor.reset();
+    TTesteComBanco::TearDown();
+}
+
+TApresentadorGravador& TTesteComServidor::Gravador() const
+{
+    return TApresentadorGravador::Global();
+}

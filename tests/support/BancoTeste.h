@@ -2,6 +2,8 @@
 // Test fixtures: a temporary program folder, and a fresh office database made
 // by criabanco from db/ (embedded, or on the Firebird server when a test asks
 // for it).
+#include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
 #include "core/data/FbCliente.h"
 
 #include <QString>
@@ -10,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+class TApresentadorGravador;
 
 // A temporary folder that is the program's folder while the object lives.
 class TPastaProgramaTeste {
@@ -64,4 +68,24 @@ protected:
 
     std::unique_ptr<TPastaProgramaTeste> m_Pasta;
     QString m_Caminho;
+};
+
+// The same with the in-process server module installed, and the client
+// module too when the test's forms or state classes read through it; the
+// recorded messages start empty.
+class TTesteComServidor : public TTesteComBanco {
+protected:
+    explicit TTesteComServidor(bool p_ComCliente = false)
+        : m_ComCliente(p_ComCliente)
+    {
+    }
+    void SetUp() override;
+    void TearDown() override;
+    TApresentadorGravador& Gravador() const;
+
+    std::unique_ptr<TDMServer> m_Servidor;
+    std::unique_ptr<TDMClient> m_Cliente;
+
+private:
+    bool m_ComCliente;
 };

@@ -27,23 +27,8 @@ std::ostream& operator<<(std::ostream& o, const TNumero& n)
     return o << n.livro << "/" << n.folha << "/" << n.termo << "/" << n.fv.toStdString();
 }
 
-class DMServerRegistrosTest : public TTesteComBanco {
+class DMServerRegistrosTest : public TTesteComServidor {
 protected:
-    void SetUp() override
-    {
-        TTesteComBanco::SetUp();
-        Gravador().Limpa();
-        m_Servidor = std::make_unique<TDMServer>();
-        DefineDMServer(m_Servidor.get());
-    }
-    void TearDown() override
-    {
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        TTesteComBanco::TearDown();
-    }
-    TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
-
     using TResposta = TNumero;
     TResposta Nascimento(int p_Loc, int p_Folhas, const QString& p_FV)
     {
@@ -116,7 +101,6 @@ protected:
             Sql(QStringLiteral("CREATE TABLE %1 (%2)").arg(p_Tabela, p_Colunas));
     }
 
-    std::unique_ptr<TDMServer> m_Servidor;
     int m_Codigo = 0;
 };
 

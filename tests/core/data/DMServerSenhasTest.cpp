@@ -9,14 +9,11 @@ namespace {
 
 const QDate DIA(2026, 12, 16);
 
-class DMServerSenhasTest : public TTesteComBanco {
+class DMServerSenhasTest : public TTesteComServidor {
 protected:
     void SetUp() override
     {
-        TTesteComBanco::SetUp();
-        Gravador().Limpa();
-        m_Servidor = std::make_unique<TDMServer>();
-        DefineDMServer(m_Servidor.get());
+        TTesteComServidor::SetUp();
         Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (1, 'BALCAO01', 'PN')");
         Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (7, 'BALCAO07', 'PN')");
         Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS, CONTADOR_ATENDIMENTO) "
@@ -30,13 +27,6 @@ protected:
         Sql("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (1, 1)");
         Sql("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (1, 2)");
     }
-    void TearDown() override
-    {
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        TTesteComBanco::TearDown();
-    }
-    TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
     // A ticket issued at 08:00; terminal 0 for none.
     void Senha(int p_Cod, const QString& p_Sigla, int p_Numero, int p_Preferencial, const QString& p_Status = "A",
                int p_Terminal = 0, const QDate& p_Dia = DIA) const
@@ -67,7 +57,6 @@ protected:
         return r;
     }
 
-    std::unique_ptr<TDMServer> m_Servidor;
 };
 
 TEST_F(DMServerSenhasTest, FilaDoTerminalPeloModoDeAtendimento)

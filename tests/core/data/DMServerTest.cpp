@@ -293,7 +293,7 @@ TEST_F(DMServerTest, SemaforoNumProcesso)
     const Passo passos[] = {
         {"1", "PC1", "SEL", "1"},  // taken
         {"1", "PC2", "SEL", "N"},  // held by another computer
-        {"1", "PC1", "SEL", "N"},  // not taken twice
+        {"1", "PC1", "SEL", "1"},  // its own lock taken again: renewed
         {"1", "PC2", "SNH", "1"},  // another kind is another lock
         {"0", "PC2", "SEL", "X"},  // PC2 holds no SEL: nothing released
         {"0", "PC1", "SEL", "0"},  // released
@@ -306,6 +306,34 @@ TEST_F(DMServerTest, SemaforoNumProcesso)
                                             QString::fromLatin1(p.tipo)),
                   QString::fromLatin1(p.esperado));
     }
+}
+
+// A workstation that stopped holding a lock does not stop every other one:
+// past its age (the system setting, 120 seconds when absent) it is taken over.
+TEST_F(DMServerTest, SemaforoVelhoETomadoEONovoNao)
+{
+    TDMServer servidor;
+    const auto toma = [&](const char* p_Computador) {
+        return servidor.SinalizaSemaforo("1", QString::fromLatin1(p_Computador), "SEL");
+    };
+    const auto envelhece = [&](int p_Segundos) {
+        Sql(QStringLiteral("UPDATE SEMAFORO SET DATA_HORA = DATEADD(SECOND, -%1, CURRENT_TIMESTAMP)").arg(p_Segundos));
+    };
+    ASSERT_EQ(toma("PC1"), "1");
+    envelhece(100);
+    EXPECT_EQ(toma("PC2"), "N");  // still fresh
+    envelhece(130);
+    EXPECT_EQ(toma("PC2"), "1");  // older than two minutes: taken over
+    EXPECT_EQ(Escalar("SELECT COMPUTADOR FROM SEMAFORO WHERE TIPO = 'SEL'").toString(), "PC2");
+    EXPECT_EQ(toma("PC1"), "N");  // the new holder's lock is fresh again
+    EXPECT_EQ(servidor.SinalizaSemaforo("0", "PC1", "SEL"), "X");  // the old holder has nothing to release
+
+    ASSERT_TRUE(servidor.GravaConfiguracao("#CONFIG_SISTEMA#", "SEMAFORO", "VALIDADE_SEGUNDOS", "30"));
+    envelhece(20);
+    EXPECT_EQ(toma("PC3"), "N");
+    envelhece(40);
+    EXPECT_EQ(toma("PC3"), "1");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM SEMAFORO").toInt(), 1);
 }
 
 TEST_F(DMServerTest, VersaoDoServidorFirebird)

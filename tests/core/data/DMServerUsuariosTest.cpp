@@ -10,22 +10,8 @@
 
 namespace {
 
-class DMServerUsuariosTest : public TTesteComBanco {
+class DMServerUsuariosTest : public TTesteComServidor {
 protected:
-    void SetUp() override
-    {
-        TTesteComBanco::SetUp();
-        Gravador().Limpa();
-        m_Servidor = std::make_unique<TDMServer>();
-        DefineDMServer(m_Servidor.get());
-    }
-    void TearDown() override
-    {
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        TTesteComBanco::TearDown();
-    }
-    TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
     void Usuario(int p_Id, const QString& p_Login, const QString& p_Duxor) const
     {
         Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCIDDUXOR) "
@@ -35,7 +21,6 @@ protected:
     }
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
 
-    std::unique_ptr<TDMServer> m_Servidor;
 };
 
 TEST_F(DMServerUsuariosTest, LoginEEscreventeDuplicados)

@@ -242,6 +242,40 @@ TEST_F(DataSetMemoriaTest, CamposDefinidosAntesDeAbrir)
     EXPECT_THROW(ds.Abre(), EDataSetMemoria);
 }
 
+// Appending and deleting rows tells the views of those rows only, so a bulk
+// edit does not make every view read the whole dataset again per row.
+TEST_F(DataSetMemoriaTest, ModeloAvisaAsLinhasIncluidasEExcluidasSemReiniciar)
+{
+    auto ds = AbreSemServidor(QStringLiteral("SELECT ID, NOME, VALOR, NASC FROM T_TIPOS ORDER BY ID"));
+    TModeloDataSetMemoria modelo(ds.get());
+    int reinicios = 0;
+    std::vector<std::pair<int, int>> incluidas, excluidas;
+    QObject::connect(&modelo, &QAbstractItemModel::modelReset, [&] { ++reinicios; });
+    QObject::connect(&modelo, &QAbstractItemModel::rowsAboutToBeInserted,
+                     [&](const QModelIndex&, int a, int b) { EXPECT_EQ(modelo.rowCount(), a) << b; });
+    QObject::connect(&modelo, &QAbstractItemModel::rowsInserted,
+                     [&](const QModelIndex&, int a, int b) { incluidas.emplace_back(a, b); });
+    QObject::connect(&modelo, &QAbstractItemModel::rowsRemoved,
+                     [&](const QModelIndex&, int a, int b) { excluidas.emplace_back(a, b); });
+    for (int i = 0; i < 3; ++i) {
+        ds->Adiciona();
+        ds->CampoPorNome("ID").DefineValor(10 + i);
+        ds->CampoPorNome("NOME").DefineValor(QStringLiteral("NOVO"));
+        ds->Grava();
+    }
+    EXPECT_EQ(modelo.rowCount(), 6);
+    EXPECT_EQ(modelo.index(5, 0).data().toString(), "12");
+    ds->DefineNumeroRegistro(2);
+    ds->Exclui();
+    ds->Adiciona();
+    ds->Cancela();
+    EXPECT_EQ(reinicios, 0);
+    EXPECT_EQ(incluidas, (std::vector<std::pair<int, int>>{{3, 3}, {4, 4}, {5, 5}, {5, 5}}));
+    EXPECT_EQ(excluidas, (std::vector<std::pair<int, int>>{{1, 1}, {5, 5}}));
+    EXPECT_EQ(modelo.rowCount(), 5);
+    EXPECT_EQ(modelo.index(1, 0).data().toString(), ds->ValorEm(1, 0).toString());
+}
+
 TEST_F(DataSetMemoriaTest, ModeloMostraODataSetNumaGrade)
 {
     auto ds = AbreSemServidor(QStringLiteral("SELECT ID, NOME, VALOR, NASC FROM T_TIPOS ORDER BY ID"));

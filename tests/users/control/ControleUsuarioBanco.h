@@ -8,24 +8,19 @@
 #include "users/control/UCDataConnector.h"
 #include "users/control/UserControl.h"
 
-class TControleUsuarioBanco : public TTesteComBanco {
+class TControleUsuarioBanco : public TTesteComServidor {
 protected:
     void SetUp() override
     {
-        TTesteComBanco::SetUp();
-        m_Servidor = std::make_unique<TDMServer>();
-        DefineDMServer(m_Servidor.get());
+        TTesteComServidor::SetUp();
         m_Form = std::make_unique<TFrmUserControl>(m_Servidor.get());
         Gravador().Limpa();
     }
     void TearDown() override
     {
         m_Form.reset();
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        TTesteComBanco::TearDown();
+        TTesteComServidor::TearDown();
     }
-    TApresentadorGravador& Gravador() const { return TApresentadorGravador::Global(); }
     TUserControl& UC() const { return *m_Form->UserControlDUXOR(); }
     void Usuario(int p_Id, const QString& p_Nome, const QString& p_Login, const char* p_Tipo = "U") const
     {
@@ -37,6 +32,5 @@ protected:
     }
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
 
-    std::unique_ptr<TDMServer> m_Servidor;
     std::unique_ptr<TFrmUserControl> m_Form;
 };

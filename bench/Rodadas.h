@@ -1,0 +1,72 @@
+#pragma once
+// Runs the layer and its baseline on the same work in alternating order,
+// each on fresh state, and keeps both times, so that the ratio does not
+// depend on which ran first or on the machine's drift.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+struct TComparacao {
+    std::function<void(int p_Rodada)> prepara;  // fresh state for one side of a round, not timed
+    std::function<void()> camada;
+    std::function<void()> bruto;
+    double tempoCamada = 0;
+    double tempoBruto = 0;
+    std::vector<double> razoes;  // one per round
+    // Sum of the layer's times over the sum of the baseline's.
+    double Razao() const { return tempoBruto > 0 ? tempoCamada / tempoBruto : 0; }
+    // The middle round: a round slowed by other work on the machine does not move it.
+    double Mediana() const
+    {
+        if (razoes.empty())
+            return 0;
+        std::vector<double> r = razoes;
+        std::nth_element(r.begin(), r.begin() + std::ptrdiff_t(r.size() / 2), r.end());
+        return r[r.size() / 2];
+    }
+};
+
+inline void RodaComparacao(benchmark::State& st, TComparacao& c)
+{
+    int rodada = 0;
+    const auto mede = [&](const std::function<void()>& f) {
+        c.prepara(rodada);
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
+    for (auto _ : st) {
+        double tc = 0, tb = 0;
+        if (rodada % 2 == 0) {
+            tc = mede(c.camada);
+            tb = mede(c.bruto);
+        } else {
+            tb = mede(c.bruto);
+            tc = mede(c.camada);
+        }
+        c.tempoCamada += tc;
+        c.tempoBruto += tb;
+        c.razoes.push_back(tb > 0 ? tc / tb : 0);
+        st.SetIterationTime(tc);
+        ++rodada;
+    }
+    st.counters["bruto_ms"] = benchmark::Counter(c.tempoBruto * 1000.0 / rodada);
+    st.counters["razao"] = benchmark::Counter(c.Razao());
+    st.counters["mediana"] = benchmark::Counter(c.Mediana());
+}
+
+inline void ImprimeRazao(const char* p_Nome, double p_Razao, double p_Meta)
+{
+    std::printf("%s = %.3f (meta <= %.2f: %s)\n", p_Nome, p_Razao, p_Meta, p_Razao <= p_Meta ? "atingida" : "NÃO atingida");
+}
+
+// The median of the rounds against the goal, and the ratio of the sums beside it.
+inline void ImprimeComparacao(const char* p_Nome, const TComparacao& c, double p_Meta)
+{
+    ImprimeRazao(p_Nome, c.Mediana(), p_Meta);
+    std::printf("  (soma das rodadas: %.3f; %zu rodadas alternadas)\n", c.Razao(), c.razoes.size());
+}

@@ -1,0 +1,303 @@
+// Values a clerk really types or pastes, written through the script executor
+// and through TModel, and read back from a second connection: each comes back
+// identical, or is refused with its message and nothing written.
+#include "core/data/DMServer.h"
+#include "core/data/DataSetMemoria.h"
+#include "core/data/FactorySQL.h"
+#include "core/data/Model.h"
+#include "core/data/TransacoesBancoDados.h"
+#include "core/base/ScriptSql.h"
+#include "tests/support/ApresentadorGravador.h"
+#include "tests/support/BancoTeste.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+class THostilCTR : public TModel {
+    MAPEAMENTO(THostilCTR, "T_HOSTIL");
+    CAMPO(qint64, ID, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    GENERATOR(ID, "GEN_T_HOSTIL");
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .TamanhoColunaGrid = 300});
+    CAMPO(QString, MEMO, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
+    CAMPO(TDateTime, QUANDO, {.Titulo = "Quando", .TamanhoColunaGrid = 80, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDateTime});
+
+public:
+    bool PodeGravar(const QString&) override { return true; }
+    void DefineGeneratorFinal() override
+    {
+        if (ID <= 0)
+            ID = RetornaGenerator(*this, 1);
+    }
+    bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
+    void SetOldValue(TModel&) override {}
+};
+
+// The local zone of the office's region, which kept daylight saving until 2019.
+class TFusoSaoPaulo {
+public:
+    TFusoSaoPaulo()
+    {
+        const char* tz = std::getenv("TZ");
+        m_Tinha = tz != nullptr;
+        if (tz)
+            m_Anterior = tz;
+        setenv("TZ", "America/Sao_Paulo", 1);
+        tzset();
+    }
+    ~TFusoSaoPaulo()
+    {
+        if (m_Tinha)
+            setenv("TZ", m_Anterior.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_Tinha = false;
+    std::string m_Anterior;
+};
+
+struct TCaso {
+    const char* descricao;
+    QString nome;
+    QString memo;
+    TDateTime quando;
+    QString caractereRecusado;  // empty: the value must come back identical
+};
+
+std::vector<TCaso> Casos()
+{
+    const QString sep = SeparadorScript();
+    return {
+        {"letras do Latin-1", QString::fromUtf8("JOÃO D'ÁVILA ½ ç"), "linha 1\r\nlinha 2",
+         TDateTime::DeDataEHora(QDate(2015, 3, 5), QTime(14, 30)), {}},
+        {"aspas tipográficas", QString::fromUtf8("“aspas”"), "x", TDateTime::DeData(QDate(2020, 1, 2)),
+         QString::fromUtf8("“")},
+        {"euro", QString::fromUtf8("R$ ou €"), "x", TDateTime::DeData(QDate(2020, 1, 2)), QString::fromUtf8("€")},
+        {"travessão no memo", "NOME", QString::fromUtf8("de 1 – 2"), TDateTime::DeData(QDate(2020, 1, 2)),
+         QString::fromUtf8("–")},
+        {"memo de 70.000 caracteres com o separador", "MEMO LONGO",
+         QString(35000, 'a') + sep + QString(34992, QChar(0xE9)) + "'fim'", TDateTime::DeData(QDate(2021, 6, 1)), {}},
+        {"hora na lacuna do horário de verão", "LACUNA", "x",
+         TDateTime::DeDataEHora(QDate(2018, 11, 4), QTime(0, 30)), {}},
+        {"meia-noite do dia da lacuna", "MEIA-NOITE", "x", TDateTime::DeData(QDate(2018, 11, 4)), {}},
+    };
+}
+
+class ValoresHostis : public TTesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TTesteComBanco::SetUp();
+        Sql("CREATE TABLE T_HOSTIL (ID BIGINT NOT NULL PRIMARY KEY, NOME VARCHAR(60), MEMO BLOB SUB_TYPE TEXT, "
+            "QUANDO TIMESTAMP)");
+        Sql("CREATE GENERATOR GEN_T_HOSTIL");
+        m_Servidor = std::make_unique<TDMServer>();
+        ASSERT_TRUE(m_Servidor->SQLConnectionServer().Conectado());
+        DefineDMServer(m_Servidor.get());
+        TFactorySQL::InicializaScript();
+        Gravador().Limpa();
+    }
+    void TearDown() override
+    {
+        TFactorySQL::InicializaScript();
+        DefineDMServer(nullptr);
+        m_Servidor.reset();
+        TTesteComBanco::TearDown();
+    }
+    static TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
+    int Linhas() const { return Escalar("SELECT COUNT(*) FROM T_HOSTIL").toInt(); }
+
+    // The row as the program reads it, from a connection of its own.
+    void ConfereLinha(qint64 p_Id, const TCaso& p_Caso) const
+    {
+        auto con = NovaConexao();
+        TComandoFirebird cmd(*con, "SELECT ID, NOME, MEMO, QUANDO FROM T_HOSTIL WHERE ID = ?");
+        cmd.DefineParametros({qlonglong(p_Id)});
+        cmd.Abre();
+        TDataSetMemoria ds;
+        ds.CarregaDoComando(cmd);
+        cmd.Fecha();
+        ASSERT_EQ(ds.QuantidadeRegistros(), 1);
+        EXPECT_EQ(ds.CampoPorNome("ID").ComoInteiro64(), p_Id);
+        EXPECT_EQ(ds.CampoPorNome("NOME").ComoTexto(), p_Caso.nome);
+        EXPECT_EQ(ds.CampoPorNome("MEMO").ComoTexto(), p_Caso.memo);
+        EXPECT_EQ(ds.CampoPorNome("QUANDO").ComoDataHora(), p_Caso.quando);
+        EXPECT_EQ(ds.CampoPorNome("QUANDO").ComoDataHora().Data(), p_Caso.quando.Data());
+    }
+
+    std::unique_ptr<TDMServer> m_Servidor;
+};
+
+TEST_F(ValoresHostis, ThroughTheExecutorEachComesBackIdenticalOrIsRefusedNamingItsCharacterAndColumn)
+{
+    TFusoSaoPaulo fuso;
+    qint64 id = 0;
+    for (const TCaso& c : Casos()) {
+        SCOPED_TRACE(c.descricao);
+        ++id;
+        const QString script = QStringLiteral("INSERT INTO T_HOSTIL (ID, NOME, MEMO, QUANDO) VALUES (%1, ").arg(id) +
+                               TFactorySQL::QuotedStr(c.nome) + ", " + TFactorySQL::QuotedStr(c.memo) + ", " +
+                               TFactorySQL::QuotedStr(TFactorySQL::TextoDataHora(c.quando)) + "); " +
+                               SeparadorScript();
+        auto con = NovaConexao();
+        const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false);
+        if (c.caractereRecusado.isEmpty()) {
+            ASSERT_EQ(r, "OK") << r.left(300).toStdString();
+            ConfereLinha(id, c);
+        } else {
+            EXPECT_TRUE(r.startsWith("Erro ao executar Script")) << r.toStdString();
+            EXPECT_TRUE(r.contains("\"" + c.caractereRecusado + "\"")) << r.toStdString();
+            const QString coluna = c.memo.contains(c.caractereRecusado) ? "MEMO" : "NOME";
+            EXPECT_TRUE(r.contains("do campo " + coluna)) << r.toStdString();
+            EXPECT_EQ(Escalar(QStringLiteral("SELECT COUNT(*) FROM T_HOSTIL WHERE ID = %1").arg(id)).toInt(), 0);
+            EXPECT_FALSE(con->EmTransacao());
+        }
+    }
+}
+
+TEST_F(ValoresHostis, ThroughTModelInserirEachComesBackIdenticalOrIsRefusedWithItsMessage)
+{
+    TFusoSaoPaulo fuso;
+    // Keys beyond 32 bits come whole from the generator to the row.
+    Sql("SET GENERATOR GEN_T_HOSTIL TO 5000000000");
+    qint64 esperado = 5000000000;
+    for (const TCaso& c : Casos()) {
+        SCOPED_TRACE(c.descricao);
+        Gravador().Limpa();
+        const int antes = Linhas();
+        THostilCTR o;
+        o.NOME = c.nome;
+        o.MEMO = c.memo;
+        o.QUANDO = c.quando;
+        const bool gravou = TModel::InsertDireto(o, true, true);
+        ++esperado;  // the generator moves also for a save that is refused
+        EXPECT_EQ(o.ID, esperado);
+        if (c.caractereRecusado.isEmpty()) {
+            ASSERT_TRUE(gravou);
+            EXPECT_TRUE(Gravador().mensagens.isEmpty());
+            ConfereLinha(o.ID, c);
+            // And loaded back into an object.
+            THostilCTR lido;
+            ASSERT_EQ(TModel::Consultar(lido, QString::number(o.ID), "", "", "", ""), &lido);
+            EXPECT_EQ(lido.ID, o.ID);
+            EXPECT_EQ(lido.NOME, c.nome);
+            EXPECT_EQ(lido.MEMO, c.memo);
+            EXPECT_EQ(lido.QUANDO, c.quando);
+        } else {
+            EXPECT_FALSE(gravou);
+            EXPECT_EQ(Linhas(), antes);
+            bool mostrou = false;
+            for (const TPedidoMensagem& m : Gravador().mensagens)
+                if (m.numero == 10 && m.texto.contains("\"" + c.caractereRecusado + "\""))
+                    mostrou = true;
+            EXPECT_TRUE(mostrou);
+        }
+    }
+}
+
+TEST_F(ValoresHostis, LongTextParametersTravelWholeOrAreRefusedNeverCut)
+{
+    Sql("CREATE TABLE T_CURTO (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60))");
+    const QString longo = QString(70000, 'x') + QString::fromUtf8("ÿ");
+    auto con = NovaConexao();
+    {
+        TComandoFirebird c(*con, "INSERT INTO T_HOSTIL (ID, MEMO) VALUES (?, ?)");
+        c.DefineParametros({1, longo});
+        c.Executa();
+    }
+    EXPECT_EQ(Escalar("SELECT MEMO FROM T_HOSTIL WHERE ID = 1").toString(), longo);
+
+    // Too long for its column: an error, and nothing of it stored.
+    TComandoFirebird c(*con, "INSERT INTO T_CURTO (ID, NOME) VALUES (?, ?)");
+    c.DefineParametros({1, longo});
+    EXPECT_THROW(c.Executa(), EFirebird);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM T_CURTO").toInt(), 0);
+
+    // A parameter the connection's set cannot hold never reaches the server.
+    c.DefineParametros({2, QString::fromUtf8("preço €")});
+    try {
+        c.Executa();
+        ADD_FAILURE() << "aceitou o €";
+    } catch (const EFirebird& e) {
+        EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8("\"€\" (U+20AC)"))) << e.Mensagem().toStdString();
+    }
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM T_CURTO").toInt(), 0);
+}
+
+TEST_F(ValoresHostis, LongSettingsReachTheLoginRead)
+{
+    const QString longo = QString(1200, 'A');
+    const char* const parametros[][2] = {{"SISTEMA", "COR_BOTOES"}, {"SISTEMA", "COR_TELA"},
+                                         {"SISTEMA", "ACAO_NOVO_FORM"}, {"SERVIDOR", "PASTA"}};
+    for (const auto& p : parametros)
+        ASSERT_TRUE(m_Servidor->GravaConfiguracao("#CONFIG_SISTEMA#", p[0], p[1], longo));
+    ASSERT_TRUE(m_Servidor->GravaConfiguracao("UCIDUSER=999999999", "SISTEMA", "TIPO_ACESSO_SERVIDOR", longo));
+
+    auto con = NovaConexao();
+    TComandoFirebird c(*con, "SELECT O_UCLOGIN, O_CORBOTOES, O_CORTELA, O_ACAONOVOFORMPADRAO, "
+                             "O_TIPOACESSOSERVIDOR, O_SERVIDOR_ARQUIVOS FROM SP_INFOUSUARIO_LOGADO(999999999, "
+                             "'REGISTRO CIVIL', '00-00-00-00-00-00', 'CARTORIO')");
+    c.Abre();
+    ASSERT_TRUE(c.Proximo());
+    EXPECT_EQ(c.Valor(0).toString(), "ADMINISTRADOR");
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(c.Valor(i).toString(), longo) << i;
+    c.Fecha();
+    EXPECT_EQ(Escalar("SELECT O_CONTEUDO FROM SP_LE_CONFIGURACAO('#CONFIG_SISTEMA#', 'SERVIDOR', 'PASTA')").toString(),
+              longo);
+}
+
+TEST_F(ValoresHostis, AStatementOfAnotherConnectionIsRefusedBeforeAnythingRuns)
+{
+    auto outra = NovaConexao();
+    TComandoFirebird deOutra(*outra, "INSERT INTO T_HOSTIL (ID, NOME) VALUES (?, ?)");
+    deOutra.DefineParametros({2, "DA OUTRA"});
+    auto con = NovaConexao();
+    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(
+        "INSERT INTO T_HOSTIL (ID, NOME) VALUES (1, 'DO SCRIPT'); " + SeparadorScript(), *con, {&deOutra}, false);
+    EXPECT_TRUE(r.startsWith("Erro ao processar SQLDataSet: INSERT INTO T_HOSTIL (ID, NOME) VALUES (?, ?)\r\n"))
+        << r.toStdString();
+    EXPECT_EQ(Linhas(), 0);
+    EXPECT_FALSE(con->EmTransacao());
+}
+
+TEST_F(ValoresHostis, AFailedCommitLeavesTheConnectionUsable)
+{
+    Sql("CREATE EXCEPTION E_NO_COMMIT 'commit recusado'");
+    Sql("CREATE TRIGGER T_NO_COMMIT ON TRANSACTION COMMIT AS BEGIN "
+        "IF (RDB$GET_CONTEXT('USER_TRANSACTION', 'RECUSA') = '1') THEN EXCEPTION E_NO_COMMIT; END");
+    const QString recusa = "EXECUTE BLOCK AS DECLARE X INTEGER; BEGIN "
+                           "X = RDB$SET_CONTEXT('USER_TRANSACTION', 'RECUSA', '1'); END";
+    auto con = NovaConexao();
+    EXPECT_THROW(con->Executa(recusa), EFirebird);
+    EXPECT_FALSE(con->EmTransacao());
+    con->Executa("INSERT INTO T_HOSTIL (ID, NOME) VALUES (1, 'DEPOIS')");
+    EXPECT_EQ(Linhas(), 1);
+
+    // The executor: the commit's error in its answer, nothing kept, and the next script runs.
+    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(
+        "INSERT INTO T_HOSTIL (ID, NOME) VALUES (2, 'PERDIDO'); " + SeparadorScript() + recusa + SeparadorScript(),
+        *con, false);
+    EXPECT_TRUE(r.startsWith("Erro ao executar Script no banco de dados.\r\n")) << r.toStdString();
+    EXPECT_TRUE(r.contains("commit recusado")) << r.toStdString();
+    EXPECT_EQ(Linhas(), 1);
+    EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_HOSTIL (ID) VALUES (3)", *con, false),
+              "OK");
+    EXPECT_EQ(Linhas(), 2);
+}
+
+TEST_F(ValoresHostis, OneNamePerTerminalWhateverItsCase)
+{
+    Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (1, 'BALCAO01', 'PN')");
+    EXPECT_THROW(Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (2, 'balcao01', 'SP')"),
+                 EFirebird);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM SP_PARAMETROCARTORIO('Balcao01', 1)").toInt(), 1);
+}
+
+}  // namespace
