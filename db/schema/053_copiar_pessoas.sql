@@ -1,0 +1,61 @@
+-- Every person already recorded, for the forms that copy a person's data
+-- into their own fields. The search window lists nothing for '@#!'; any
+-- other text lists the persons whose name begins with it (a leading "%"
+-- searches anywhere in the name, as the other searches do). Columns a
+-- person table does not keep come back NULL.
+
+SET TERM ^ ;
+
+CREATE PROCEDURE SP_COPIARPESSOAS (P_NOME VARCHAR(123))
+RETURNS (
+  NOME VARCHAR(123),
+  CODIGO INTEGER,
+  CPF VARCHAR(14),
+  DATANASC DATE,
+  RG VARCHAR(25),
+  RG_SIGLAORGAO VARCHAR(10),
+  RG_UF VARCHAR(2),
+  RG_DATA_EXPEDICAO DATE,
+  CNH VARCHAR(11),
+  CNH_UF VARCHAR(2),
+  CNH_DATAEXP DATE,
+  CNH_VALIDADE DATE,
+  DOCUMENTO VARCHAR(60),
+  ENDERECO VARCHAR(100),
+  NUMEROPREDIO VARCHAR(10),
+  COMPLEMENTO VARCHAR(40),
+  BAIRRO VARCHAR(60),
+  CEP VARCHAR(8),
+  CIDADERESID INTEGER,
+  SEXO VARCHAR(1),
+  PROFISSAO VARCHAR(60),
+  ESTADOCIVIL VARCHAR(20),
+  CIDADENASC INTEGER,
+  CODNACAO INTEGER,
+  NOMEPAI VARCHAR(123),
+  NOMEMAE VARCHAR(123),
+  DDD1 VARCHAR(3),
+  TELEFONE1 VARCHAR(10),
+  DDD2 VARCHAR(3),
+  TELEFONE2 VARCHAR(10),
+  TIPO VARCHAR(20),
+  EMAIL VARCHAR(100))
+AS
+DECLARE VARIABLE V_PADRAO VARCHAR(124);
+BEGIN
+  IF (P_NOME IS NULL OR P_NOME = '@#!') THEN
+    EXIT;
+  V_PADRAO = UPPER(TRIM(P_NOME)) || '%';
+  -- The clients of the office's services.
+  FOR SELECT C.NOME, C.CODCLIENTE, C.CPF
+      FROM CLIENTE C
+      WHERE UPPER(C.NOME) LIKE :V_PADRAO
+      INTO :NOME, :CODIGO, :CPF
+  DO
+  BEGIN
+    TIPO = 'CLIENTE';
+    SUSPEND;
+  END
+END^
+
+SET TERM ; ^
