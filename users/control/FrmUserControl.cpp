@@ -46,7 +46,7 @@ TFrmUserControl::TFrmUserControl(TDMServer* p_Servidor, QWidget* p_Parent)
     uc.Connection = p_Servidor;
     uc.LocalConnection = p_Servidor;
     uc.SetDataConnector(m_Conector);
-    uc.ExtraRights = CatalogoDireitosExtras();
+    uc.ExtraRights = CatalogoExtraRights();
 
     TUCTableUsers& u = uc.TableUsers;
     u.FieldUserID = QStringLiteral("UCIdUser");

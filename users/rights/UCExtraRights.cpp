@@ -284,7 +284,7 @@ void TUCExtraRights::DefineGrupoDoFormulario(const QString& p_FormName, const QS
             item.SetGroupName(p_GroupName);
 }
 
-TUCExtraRights CatalogoDireitosExtras()
+TUCExtraRights CatalogoExtraRights()
 {
     TUCExtraRights catalogo;
     for (const TItemCatalogo& i : CATALOGO)

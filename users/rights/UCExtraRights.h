@@ -45,4 +45,4 @@ private:
 };
 
 // The office's catalogue: every form component that the rights editor offers.
-TUCExtraRights CatalogoDireitosExtras();
+TUCExtraRights CatalogoExtraRights();

@@ -184,7 +184,7 @@ TEST_F(DireitosTest, AFailedReadStopsTheLogin)
 
 TEST(CatalogoDireitos, HoldsTheOfficesFormComponents)
 {
-    const TUCExtraRights catalogo = CatalogoDireitosExtras();
+    const TUCExtraRights catalogo = CatalogoExtraRights();
     EXPECT_EQ(catalogo.Count(), 253);
     QSet<QString> grupos, formularios;
     for (const TUCExtraRightsItem& i : catalogo.Itens()) {
