@@ -255,6 +255,8 @@ QString TCampoMemoria::TextoExibicao() const
 
 QString TCampoMemoria::TextoExibicaoDe(const QVariant& p_Valor) const
 {
+    if (m_AoObterTexto)
+        return m_AoObterTexto(*this, p_Valor);
     if (!p_Valor.isValid())
         return QString();
     if (m_Def.tipo == TTipoColuna::BlobBinario)
@@ -335,6 +337,8 @@ QByteArray TCampoMemoria::ComoBytes() const
 
 void TCampoMemoria::DefineValor(const QVariant& p_Valor)
 {
+    if (m_SomenteLeitura)
+        throw EDataSetMemoria(QStringLiteral("O campo %1 não pode ser alterado.").arg(m_Def.nome));
     m_DataSet.ExigeEdicao();
     m_DataSet.Celula(m_Indice) = Converte(p_Valor, m_Def);
     m_DataSet.Avisa(TDataSetMemoria::TEvento::RegistroAlterado, m_DataSet.m_Atual);

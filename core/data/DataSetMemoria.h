@@ -95,11 +95,24 @@ public:
     void DefineMoeda(Currency p_Valor);
     void DefineNulo();
 
+    // A read-only field refuses every write; a hidden one leaves the grids.
+    bool SomenteLeitura() const { return m_SomenteLeitura; }
+    void DefineSomenteLeitura(bool p_SomenteLeitura) { m_SomenteLeitura = p_SomenteLeitura; }
+    bool Visivel() const { return m_Visivel; }
+    void DefineVisivel(bool p_Visivel) { m_Visivel = p_Visivel; }
+    // When set, the text shown for a value comes from here instead.
+    using TTextoCampo = std::function<QString(const TCampoMemoria& p_Campo, const QVariant& p_ValorBruto)>;
+    void DefineAoObterTexto(TTextoCampo p_AoObterTexto) { m_AoObterTexto = std::move(p_AoObterTexto); }
+    bool TemAoObterTexto() const { return bool(m_AoObterTexto); }
+
 private:
     friend class TDataSetMemoria;
     TDataSetMemoria& m_DataSet;
     int m_Indice;
     TDefinicaoCampo m_Def;
+    bool m_SomenteLeitura = false;
+    bool m_Visivel = true;
+    TTextoCampo m_AoObterTexto;
 };
 
 class TDataSetMemoria {

@@ -292,7 +292,7 @@ void TEnviaEmail::Envia()
     std::unique_ptr<curl_slist, TLiberaCurl> cabecalhos;
     const QString dominio = SoEndereco(m_Conta).section(QLatin1Char('@'), 1);
     adiciona(cabecalhos, "Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1());
-    adiciona(cabecalhos, "From: " + Caixa(m_Conta, m_Conta));
+    adiciona(cabecalhos, "From: " + Caixa(NomeRemetente.isEmpty() ? m_Conta : NomeRemetente, m_Conta));
     adiciona(cabecalhos, "To: " + Caixa(NomePara, EmailPara));
     if (!SoEndereco(EmailCC).isEmpty())
         adiciona(cabecalhos, "Cc: " + Caixa(EmailCC, EmailCC));

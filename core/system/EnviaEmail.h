@@ -93,6 +93,7 @@ public:
     int Porta() const { return m_Porta; }
     TSegurancaEmail Seguranca() const { return m_Seguranca; }
 
+    QString NomeRemetente;  // shown beside the sender address; empty: the address
     QString EmailPara;
     QString NomePara;
     QString EmailCC;

@@ -1,7 +1,7 @@
 #include "users/control/FrmUserControl.h"
 
 #include "core/state/InfoConexao.h"
-#include "users/admin/UCApplicationMessage.h"
+#include "users/messages/UCApplicationMessage.h"
 #include "users/control/MailUserControl.h"
 #include "users/control/UCDataConnector.h"
 #include "users/control/UserControl.h"
@@ -46,6 +46,7 @@ TFrmUserControl::TFrmUserControl(TDMServer* p_Servidor, QWidget* p_Parent)
     uc.Connection = p_Servidor;
     uc.LocalConnection = p_Servidor;
     uc.SetDataConnector(m_Conector);
+    uc.ExtraRights = CatalogoExtraRights();
 
     TUCTableUsers& u = uc.TableUsers;
     u.FieldUserID = QStringLiteral("UCIdUser");

@@ -9,6 +9,7 @@
 #include "users/control/UCTabelas.h"
 #include "users/control/UCUserSettings.h"
 #include "users/control/UCUsersLogged.h"
+#include "users/rights/UCExtraRights.h"
 
 #include <QList>
 #include <QObject>
@@ -69,6 +70,7 @@ public:
     TUCTableUsers TableUsers;
     TUCTableRights TableRights;
     TUCTableUsersLogged TableUsersLogged;
+    TUCExtraRights ExtraRights;  // the form components that can receive rights
     TDMServer* Connection = nullptr;       // handed to the data connector
     TDMServer* LocalConnection = nullptr;  // handed to the data connector
     bool CheckValidationKey = false;

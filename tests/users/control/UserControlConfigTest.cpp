@@ -1,7 +1,7 @@
 #include "tests/users/control/ControleUsuarioBanco.h"
 
 #include "core/state/InfoConexao.h"
-#include "users/admin/UCApplicationMessage.h"
+#include "users/messages/UCApplicationMessage.h"
 #include "users/control/MailUserControl.h"
 #include "users/control/UCGUID.h"
 

@@ -5,7 +5,7 @@
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"
-#include "users/admin/UCApplicationMessage.h"
+#include "users/messages/UCApplicationMessage.h"
 #include "users/control/MailUserControl.h"
 #include "users/control/UCGUID.h"
 
