@@ -1,13 +1,19 @@
 #include "users/permissoes/CatalogoDireitos.h"
 
+#include "users/rights/UCExtraRights.h"
+
 namespace {
 
 std::vector<TDireitoExtra>& Catalogo()
 {
-    // The controls the user control itself guards.
-    static std::vector<TDireitoExtra> catalogo = {
-        {QStringLiteral("frmUC_Usuarios"), QStringLiteral("BtnPermissoes"), QStringLiteral("Supervisor de Usuários")},
-    };
+    // The office's catalogue of guarded controls, the one the rights use.
+    static std::vector<TDireitoExtra> catalogo = [] {
+        std::vector<TDireitoExtra> c;
+        const TUCExtraRights direitos = CatalogoExtraRights();
+        for (const TUCExtraRightsItem& i : direitos.Itens())
+            c.push_back({i.FormName(), i.CompName(), i.Caption()});
+        return c;
+    }();
     return catalogo;
 }
 

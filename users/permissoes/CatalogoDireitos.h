@@ -11,7 +11,7 @@ struct TDireitoExtra {
     QString caption;
 };
 
-// The catalogue in use; a program may replace it with its full table.
+// The catalogue in use: the rights catalogue, unless replaced.
 const std::vector<TDireitoExtra>& CatalogoDireitosExtras();
 void DefineCatalogoDireitosExtras(std::vector<TDireitoExtra> p_Catalogo);
 

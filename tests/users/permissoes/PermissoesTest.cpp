@@ -168,7 +168,8 @@ TEST_F(Permissoes, ASupervisorDeletesTheRightHeldThroughTheProfileAfterYes)
     // The profile's shared right is gone; the other form's right of the profile stays.
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_PERMISSOESEX WHERE UCIDUSER = 50").toInt(), 1);
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_PERMISSOESEX WHERE UCIDUSER = 50 AND UCFORMULARIO = 'FrmJornal'").toInt(), 1);
-    EXPECT_EQ(Grade(f), (QStringList{"ANA PAULA|ActnAlterar|USUÁRIO"}));
+    // The grid shows the catalogue's caption of the right.
+    EXPECT_EQ(Grade(f), (QStringList{"ANA PAULA|Alterar|USUÁRIO"}));
 }
 
 TEST_F(Permissoes, SaveRulesOfAnExtendedRight)
