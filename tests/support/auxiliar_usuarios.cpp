@@ -7,7 +7,7 @@
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
 #include "core/system/PastaPrograma.h"
-#include "users/control/FrmUserControl.h"
+#include "users/host/FrmUserControl.h"
 #include "users/control/UserControl.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "users/control/UCTabelas.h"
 #include "users/control/UCUserSettings.h"
 #include "users/control/UCUsersLogged.h"
-#include "users/rights/UCExtraRights.h"
+#include "users/control/UCExtraRights.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "users/permissoes/CatalogoDireitos.h"
 
-#include "users/rights/UCExtraRights.h"
+#include "users/control/UCExtraRights.h"
 
 namespace {
 

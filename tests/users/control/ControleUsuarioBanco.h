@@ -4,7 +4,7 @@
 #include "core/data/DMServer.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
-#include "users/control/FrmUserControl.h"
+#include "users/host/FrmUserControl.h"
 #include "users/control/UCDataConnector.h"
 #include "users/control/UserControl.h"
 

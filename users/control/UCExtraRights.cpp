@@ -1,4 +1,4 @@
-#include "users/rights/UCExtraRights.h"
+#include "users/control/UCExtraRights.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "users/control/FrmUserControl.h"
+#include "users/host/FrmUserControl.h"
 
 #include "core/state/InfoConexao.h"
 #include "users/messages/UCApplicationMessage.h"
