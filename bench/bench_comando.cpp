@@ -2,6 +2,7 @@
 // TComandoFirebird, against the Firebird client's own prepared statement
 // reused with native values in its own input message. Rounds interleaved,
 // each side on a fresh table. The goal is 1.2x at most.
+#include "bench/BancoBench.h"
 #include "core/data/FbCliente.h"
 
 #include "bench/FirebirdBruto.h"
@@ -101,13 +102,9 @@ int main(int argc, char** argv)
 {
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
-    if (QProcess::execute(QStringLiteral(CRIABANCO_EXE), {banco}) != 0)
-        return 1;
     TConexaoFirebird con;
-    TParametrosConexao p;
-    p.database = banco;
-    con.DefineParametros(p);
-    con.Abre();
+    if (!AbreBancoBench(banco, con))
+        return 1;
     g_Con = &con;
     g_Comparacao = {Prepara, [] { Camada(); }, [] { Bruto_(); }};
     g_Comparacao.prepara = [](int r) {

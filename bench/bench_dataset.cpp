@@ -8,6 +8,7 @@
 // Peak memory is measured in a fresh process for each side (the program runs
 // itself with --memoria=dataset|bruto DATABASE): the growth of the peak
 // resident size while the rows are loaded.
+#include "bench/BancoBench.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/data/FbCliente.h"
 
@@ -235,13 +236,9 @@ int main(int argc, char** argv)
 
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
-    if (QProcess::execute(QStringLiteral(CRIABANCO_EXE), {banco}) != 0)
-        return 1;
     TConexaoFirebird con;
-    TParametrosConexao p;
-    p.database = banco;
-    con.DefineParametros(p);
-    con.Abre();
+    if (!AbreBancoBench(banco, con))
+        return 1;
     CriaTabela(con, QStringLiteral("T_BENCH"));
     g_Con = &con;
     g_Comparacao = {Prepara, Camada, Bruto_};

@@ -2,6 +2,7 @@
 // same 1,000 INSERT statements in one transaction (IAttachment::execute),
 // rounds interleaved, each side on a fresh table. Prints executor / raw;
 // the goal is 1.10 at most.
+#include "bench/BancoBench.h"
 #include "core/data/FbCliente.h"
 #include "core/data/TransacoesBancoDados.h"
 #include "core/base/ScriptSql.h"
@@ -72,13 +73,9 @@ int main(int argc, char** argv)
 {
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
-    if (QProcess::execute(QStringLiteral(CRIABANCO_EXE), {banco}) != 0)
-        return 1;
     TConexaoFirebird con;
-    TParametrosConexao p;
-    p.database = banco;
-    con.DefineParametros(p);
-    con.Abre();
+    if (!AbreBancoBench(banco, con))
+        return 1;
     g_Con = &con;
     g_Comparacao = {Prepara, Camada, Bruto_};
 
