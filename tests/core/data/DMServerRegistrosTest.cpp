@@ -92,15 +92,6 @@ protected:
                 .arg(p_N.fv)
                 .arg(p_Inclusao ? QStringLiteral("'%1'").arg(QLatin1String(p_Inclusao)) : QStringLiteral("NULL")));
     }
-    // Creates a table some other part of the office owns when this database
-    // does not have it yet.
-    void GaranteTabela(const QString& p_Tabela, const QString& p_Colunas) const
-    {
-        if (Escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = '%1'").arg(p_Tabela))
-                .toInt() == 0)
-            Sql(QStringLiteral("CREATE TABLE %1 (%2)").arg(p_Tabela, p_Colunas));
-    }
-
     int m_Codigo = 0;
 };
 
@@ -466,19 +457,14 @@ TEST_F(DMServerRegistrosTest, DuplicadosPorDocumentoNacionalidadeECidade)
     EXPECT_EQ(m_Servidor->NacionalidadeDuplicada(QStringLiteral("BRASILEIRA")), 3);
     EXPECT_EQ(m_Servidor->NacionalidadeDuplicada(QStringLiteral("ARGENTINA")), 0);
 
-    GaranteTabela(QStringLiteral("CIDADE"),
-                  QStringLiteral("CODCIDADE INTEGER NOT NULL PRIMARY KEY, CIDADE VARCHAR(60), ESTADO VARCHAR(2)"));
     Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (77, 'SÃO PAULO', 'SP')"));
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("  SÃO PAULO  "), QStringLiteral("SP")), 77);
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("SÃO PAULO"), QStringLiteral(" SP")), 0);
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("SAO PAULO"), QStringLiteral("SP")), 0);
 
-    GaranteTabela(QStringLiteral("ZIDAZUZO"), QStringLiteral("CODIGO INTEGER NOT NULL PRIMARY KEY"));
-    const bool antes = m_Servidor->CartorioJaCadastrado();
-    Sql(QStringLiteral("DELETE FROM ZIDAZUZO"));
     EXPECT_FALSE(m_Servidor->CartorioJaCadastrado());
-    if (!antes)
-        Sql(QStringLiteral("INSERT INTO ZIDAZUZO (CODIGO) VALUES (1)"));
+    Sql(QStringLiteral("INSERT INTO ZIDAZUZO (CODCARTORIO, NOME) VALUES (1, 'CARTORIO')"));
+    EXPECT_TRUE(m_Servidor->CartorioJaCadastrado());
 }
 
 // Another entry holding the number is found wherever it comes in the rows.
