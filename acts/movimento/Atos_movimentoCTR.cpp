@@ -176,6 +176,27 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     return true;
 }
 
+bool TAtos_movimentoCTR::ValidaNumeroSelo(const QString& p_Selo)
+{
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        return false;
+    auto ds = cliente->GetClientDataSet(
+        QStringLiteral("SELECT S.ID_SELO, S.STATUS FROM SELO_ESTOQUE S WHERE (S.NUMERO = ") + QuotedStr(p_Selo) +
+        QStringLiteral(")"));
+    if (!ds)
+        return false;
+    if (ds->Vazio()) {
+        ExibeMensagem(0, QStringLiteral("Selo não localizado."), MSG_INFORMACAO);
+        return false;
+    }
+    ds->Primeiro();
+    if (ds->CampoPorNome(QStringLiteral("STATUS")).ComoTexto() == QLatin1String("U"))
+        return true;
+    ExibeMensagem(0, QStringLiteral("Selo ainda não utilizado"), MSG_INFORMACAO);
+    return false;
+}
+
 bool TAtos_movimentoCTR::GeraLogIncluirMovimento(int p_ID_Movimento, const QString& p_Informacao)
 {
     return GeraLogMovimento(p_ID_Movimento, TUc_auditoriaCTR::OP_INCLUSAO, p_Informacao);

@@ -70,6 +70,10 @@ public:
     // longer be deleted is refused first, with its reason.
     static bool ExcluirMovimentoAto(int p_ID_Movimento, const QString& p_Mensagem, const QString& p_TextoLibercao);
 
+    // True for a seal of the stock already used; otherwise false after
+    // "Selo não localizado." or "Selo ainda não utilizado".
+    static bool ValidaNumeroSelo(const QString& p_Selo);
+
     // One audit row each, saved at once (the support users are not audited).
     static bool GeraLogIncluirMovimento(int p_ID_Movimento, const QString& p_Informacao);
     static bool GeraLogAlterarMovimento(int p_ID_Movimento, const QString& p_Informacao);
