@@ -1,5 +1,6 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -11,12 +12,6 @@
 
 namespace {
 
-TAtos_movimentoCTR::TAutorizaTransacao& Autorizacao()
-{
-    static TAtos_movimentoCTR::TAutorizaTransacao autoriza;
-    return autoriza;
-}
-
 void Marca(QStringList& p_Lista, std::initializer_list<std::pair<const char*, bool>> p_Colunas)
 {
     for (const auto& [coluna, marcada] : p_Colunas)
@@ -25,11 +20,6 @@ void Marca(QStringList& p_Lista, std::initializer_list<std::pair<const char*, bo
 }
 
 }  // namespace
-
-void TAtos_movimentoCTR::DefineAutorizaTransacao(TAutorizaTransacao p_Autoriza)
-{
-    Autorizacao() = std::move(p_Autoriza);
-}
 
 bool TAtos_movimentoCTR::PodeGravar(const QString& p_Operacao)
 {
@@ -151,8 +141,7 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     const QStringList pedido{QStringLiteral("0007"), QStringLiteral("/CLANÇAMENTO DE ATOS - EXCLUSÃO"),
                              QStringLiteral("/C") + p_TextoLibercao,
                              QStringLiteral("/IAutorizar exclusão de lançamento ato")};
-    const TAutorizaTransacao& autoriza = Autorizacao();
-    if (!autoriza || !autoriza(7, pedido))
+    if (!AutorizaTransacao(7, pedido))
         return false;
     TDMServer* servidor = DMServer();
     const QString resposta =

@@ -6,8 +6,6 @@
 #include "acts/movimento/DetalhesMovimento.h"
 #include "core/data/Model.h"
 
-#include <functional>
-
 class TAtos_movimentoCTR : public TModel {
     MAPEAMENTO(TAtos_movimentoCTR, "ATOS_MOVIMENTO");
     CAMPO(int, ID_MOVIMENTO, {.Titulo = "ID_MOVIMENTO", .Chave = true, .PodeSerNulo = false, .TipoCampo = ftInteger});
@@ -78,11 +76,6 @@ public:
     static bool GeraLogIncluirMovimento(int p_ID_Movimento, const QString& p_Informacao);
     static bool GeraLogAlterarMovimento(int p_ID_Movimento, const QString& p_Informacao);
     static bool GeraLogExcluirMovimento(int p_ID_Movimento, const QString& p_Informacao);
-
-    // The supervisor release of an operation (level, request lines); true
-    // when it may go on. Until one is installed every release is refused.
-    using TAutorizaTransacao = std::function<bool(int p_NivelSeguranca, const QStringList& p_ListaDeLiberacoes)>;
-    static void DefineAutorizaTransacao(TAutorizaTransacao p_Autoriza);
 
 private:
     static bool GeraLogMovimento(int p_ID_Movimento, const QString& p_Operacao, const QString& p_Informacao);

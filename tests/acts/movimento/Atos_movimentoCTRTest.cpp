@@ -1,3 +1,4 @@
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "core/state/UsuarioLogado.h"
 #include "tests/acts/ComBancoAtos.h"
@@ -15,14 +16,14 @@ protected:
         Ato(1, 301, QStringLiteral("REGISTRO"), "100", 0, "S");
         Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
                            "(5, 'ABC12345-123', 'D', 'ABC', 'DG')"));
-        TAtos_movimentoCTR::DefineAutorizaTransacao([this](int p_Nivel, const QStringList& p_Pedido) {
+        DefineAutorizaTransacao([this](int p_Nivel, const QStringList& p_Pedido) {
             m_Pedidos << QString::number(p_Nivel) + QLatin1Char(':') + p_Pedido.join(QLatin1Char('|'));
             return m_Libera;
         });
     }
     void TearDown() override
     {
-        TAtos_movimentoCTR::DefineAutorizaTransacao({});
+        DefineAutorizaTransacao({});
         TTesteAtosComBanco::TearDown();
     }
 
