@@ -157,7 +157,7 @@ TEST_F(PreenchimentoDocx, MarcadoresDeEmolumentosDeAtosGratuitosEIsentos)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto.toStdString());
         auto lido = Preenche(corpo, [&](TDocumentoWord& d) {
-            SubstituiValorEmolumentosWord(d, QStringLiteral("EMOLUMENTOS"), c.gratuito, c.isento, 101, 0, 0, true);
+            SubstituiValorEmolumentosWord(d, QStringLiteral("EMOLUMENTOS"), c.gratuito, c.isento, 101, Currency(), Currency(), true);
         });
         EXPECT_EQ(lido->TextoCorpo(), c.texto + '\n' + c.texto + '\n' + c.texto);
     }
