@@ -9,6 +9,7 @@ PACOTES=(
   libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins
   libfprint-2-dev libglib2.0-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libreoffice-writer cups-client
 )
 if [ "${1:-}" = "--testes" ]; then
   PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils python3-openpyxl zbar-tools)
