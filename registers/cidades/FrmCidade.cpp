@@ -3,7 +3,6 @@
 #include "core/base/EstadosPaises.h"
 #include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"
-#include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "registers/cidades/CidadeCTR.h"
 #include "registers/cidades/FrmFRPreviewCidade.h"
@@ -188,19 +187,7 @@ void TFrmCidade::LblLinkIBGEClick()
     QZ_ValidadorDoc_CodIBGE->setFocus();
 }
 
-void TFrmCidade::GeraListagem()
-{
-    delete gvo_FormListagem;
-    auto* listagem = new TfrmFRPreviewCidade(PnlListagem);
-    gvo_FormListagem = listagem;
-    DefineTag(listagem, 100);
-    listagem->ReportDataSet = &CDSConsulta();
-    listagem->Report.dados = &CDSConsulta();
-    if (!PnlListagem->layout())
-        new QVBoxLayout(PnlListagem);
-    PnlListagem->layout()->addWidget(listagem);
-    listagem->show();
-}
+void TFrmCidade::GeraListagem() { CriaListagemNoPainel(QStringLiteral("TfrmFRPreviewCidade")); }
 
 bool TFrmCidade::eventFilter(QObject* o, QEvent* e)
 {

@@ -1,6 +1,8 @@
 // The cities form under the offscreen platform, driven by its widgets' names.
 #include "core/base/Texto.h"
+#include "core/data/FbCliente.h"
 #include "core/state/InfoConexao.h"
+#include "core/state/UsuarioLogado.h"
 #include "registers/cidades/CidadeCTR.h"
 #include "registers/cidades/FrmCidade.h"
 #include "registers/cidades/FrmFRPreviewCidade.h"
@@ -8,8 +10,11 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "tests/registers/ComBancoRegistros.h"
+#include "users/audit/AuditoriaCadastro.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QToolButton>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,12 +45,16 @@ protected:
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (2, 'DIAS D''ÁVILA', 'BA', '2910057', 'BRASIL')");
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (3, 'ROSÁRIO', '**', '989999999', 'ARGENTINA')");
         Sql("SET GENERATOR CODCIDADE_GEN TO 3");
+        TFrmCidade::Registra();
+        InstalaAuditoriaCadastro();
+        TUsuarioLogado::UCIdUser = 7;
     }
     void TearDown() override
     {
         m_Form.reset();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
+        TUsuarioLogado::UCIdUser = 0;
         TTesteRegistros::TearDown();
     }
     TFrmCidade& Abre()
@@ -71,6 +80,28 @@ protected:
         W* w = m_Form->findChild<W*>(QString::fromLatin1(p_Nome));
         EXPECT_NE(w, nullptr) << p_Nome;
         return w;
+    }
+    // Searches p_Texto in the field of that caption, as the clerk does.
+    void Pesquisa(const QString& p_Campo, const QString& p_Texto)
+    {
+        auto* combo = Controle<QComboBox>("CmbBxCampoPesquisa");
+        combo->setCurrentIndex(combo->findText(p_Campo));
+        m_Form->CmbBxCampoPesquisaChange(combo);
+        Controle<QLineEdit>("LbldEdtPesquisarPorCadastro")->setText(p_Texto);
+        Controle<QToolButton>("SpdBtnLocalizar")->click();
+    }
+    QString Linha(int p_Codigo) const
+    {
+        auto con = NovaConexao();
+        TComandoFirebird cmd(*con, QStringLiteral("SELECT CIDADE, ESTADO, CODIBGE, PAIS FROM CIDADE WHERE CODCIDADE = ") +
+                                       QString::number(p_Codigo));
+        cmd.Abre();
+        QString linha;
+        if (cmd.Proximo())
+            linha = QStringList{cmd.Valor(0).toString(), cmd.Valor(1).toString(), cmd.Valor(2).toString(),
+                                cmd.Valor(3).toString()}.join('|');
+        cmd.Fecha();
+        return linha;
     }
     void Seleciona(const QString& p_Cidade)
     {
@@ -210,8 +241,13 @@ TEST_F(FrmCidadeTest, TheLinkOpensTheCodeSearchForTheTypedName)
 TEST_F(FrmCidadeTest, TheListingPrintsTheRowsOfTheSearch)
 {
     TFrmCidade& f = Abre();
-    CarregaGrid("WHERE ESTADO <> 'BA'");
-    f.GeraListagem();
+    Pesquisa("Estado", "MS");
+    Pesquisa("País", "ARGENTINA");
+    EXPECT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    Pesquisa("Cidade", "%O");
+    ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 2);
+    f.ActnListar->trigger();
+    EXPECT_EQ(f.PgCntrlCadastro->currentWidget(), f.TbShtListagem);
     auto* listagem = qobject_cast<TfrmFRPreviewCidade*>(f.gvo_FormListagem);
     ASSERT_NE(listagem, nullptr);
     QApplication::processEvents();
@@ -227,6 +263,71 @@ TEST_F(FrmCidadeTest, TheListingPrintsTheRowsOfTheSearch)
                                "ARGENTINA", "989999999"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho;
     EXPECT_FALSE(texto.contains("DIAS D'ÁVILA"));
+}
+
+TEST_F(FrmCidadeTest, IncludingAlteringAndRefusingThroughTheSaveButton)
+{
+    TFrmCidade& f = Abre();
+    auto* nome = Controle<TQZ_TextEdit>("QZ_TextEdit_Cidade");
+    auto* estado = Controle<TQZ_ComboSelecao>("QZ_ComboSelecao_Estado");
+    auto* pais = Controle<TQZ_ComboSelecao>("QZ_ComboSelecao_Pais");
+    auto* codigo = Controle<TQZ_ValidadorDoc>("QZ_ValidadorDoc_CodIBGE");
+
+    // A new city of São Paulo, the code completed after the state's digits.
+    f.ActnIncluir->trigger();
+    nome->setText("SANTA BÁRBARA D'OESTE");
+    estado->SetTexto("SP", 1);
+    EXPECT_EQ(Apara(codigo->Texto()), "35");
+    codigo->DefineTexto("3545803");
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Numeros(), QList<int>{15});
+    EXPECT_EQ(f.go_Operacao, opConsulta);
+    EXPECT_EQ(Linha(4), "SANTA BÁRBARA D'OESTE|SP|3545803|BRASIL");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'CIDADE' AND OPERACAO = 'INCLUSÃO'").toInt(), 1);
+
+    // The same city again: refused, the form keeps what was typed.
+    Gravador().Limpa();
+    f.ActnIncluir->trigger();
+    nome->setText("DIAS D'ÁVILA");
+    estado->SetTexto("BA", 1);
+    codigo->DefineTexto("2910057");
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Numeros(), QList<int>{98});
+    EXPECT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_EQ(nome->text(), "DIAS D'ÁVILA");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CIDADE").toInt(), 4);
+
+    // Abroad, whatever the code and state typed.
+    Gravador().Limpa();
+    nome->setText("DIAS D'ÁVILA");
+    pais->SetTexto("PORTUGAL", 30);
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Numeros(), QList<int>{15});
+    EXPECT_EQ(Linha(5), "DIAS D'ÁVILA|**|989999999|PORTUGAL");
+
+    // An alteration of a city found by the search.
+    Gravador().Limpa();
+    Pesquisa("Cidade", "CAMPO");
+    ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    f.ActnAlterar->trigger();
+    ASSERT_EQ(f.go_Operacao, opEdicao);
+    EXPECT_EQ(nome->text(), "CAMPO GRANDE");
+    f.ActnGravar->trigger();  // unchanged: not a duplicate of itself
+    EXPECT_EQ(Numeros(), QList<int>{15});
+    Gravador().Limpa();
+    Pesquisa("Cidade", "CAMPO");
+    f.ActnAlterar->trigger();
+    codigo->DefineTexto("3550308");
+    f.ActnGravar->trigger();  // a São Paulo code for a city of Mato Grosso do Sul
+    EXPECT_EQ(Numeros(), QList<int>{111});
+    EXPECT_EQ(f.go_Operacao, opEdicao);
+    Gravador().Limpa();
+    nome->setText("CAMPO GRANDE DO SUL");
+    codigo->DefineTexto("5002704");
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Numeros(), QList<int>{15});
+    EXPECT_EQ(Linha(1), "CAMPO GRANDE DO SUL|MS|5002704|BRASIL");
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'CIDADE' AND OPERACAO = 'ALTERAÇÃO'").toInt(), 1);
 }
 
 }  // namespace
