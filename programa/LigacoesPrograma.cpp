@@ -1,6 +1,7 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/caixa/InfoCaixa.h"
+#include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
@@ -15,5 +16,6 @@ void InstalaLigacoesPrograma()
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
+    servicos.CarregaDadosCartorioMemoria = [] { TDadosCartorioMemoria::GetInstance(); };
     DefineServicosPrincipal(servicos);
 }

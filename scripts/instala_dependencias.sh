@@ -11,7 +11,7 @@ PACOTES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils python3-openpyxl)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl)
 fi
 
 faltam=()
