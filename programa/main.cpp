@@ -1,10 +1,14 @@
 // The program: one instance per user and workstation, the main window and
 // the user-control form, then the message loop.
+#include "core/data/DMServer.h"
 #include "core/state/InfoConexao.h"
 #include "core/widgets/Processando.h"
+#include "programa/ControleUsuarioPrograma.h"
 #include "programa/LigacoesPrograma.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/InstanciaUnica.h"
+#include "users/host/FrmUserControl.h"
+#include "users/login/FimPrograma.h"
 
 #include <QApplication>
 
@@ -40,6 +44,11 @@ int main(int argc, char** argv)
     auto principal = std::make_unique<TFrmPrincipal>();
     if (principal->Recusada())
         return 0;
+    DefineTerminaPrograma(&TFrmPrincipal::Termina);
+    auto usuarios = std::make_unique<TFrmUserControl>(DMServer());
+    DefineFrmUserControl(usuarios.get());
+    TControleUsuarioPrograma controle(*usuarios);
+    DefineControleUsuarioPrincipal(&controle);
     QObject::connect(&instancia, &TInstanciaUnica::OutraInstanciaIniciada, principal.get(), [&principal] {
         principal->setWindowState((principal->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         principal->show();
@@ -48,5 +57,7 @@ int main(int argc, char** argv)
     });
     progresso.reset();
     principal->showMaximized();
-    return app.exec();
+    const int saida = app.exec();
+    DefineControleUsuarioPrincipal(nullptr);
+    return saida;
 }

@@ -48,6 +48,7 @@ if ! espera_janela ': Login"'; then
   cat "$PASTA/saida1.txt" "$PASTA"/LOG/*.txt 2>/dev/null | tail -40
   exit 1
 fi
+xwininfo -root -tree | grep -o "\"[^\"]*: Login\"" | head -1
 echo "Janela de login exibida."
 
 # A second start ends at once and leaves the first one running.
