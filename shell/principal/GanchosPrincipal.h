@@ -33,6 +33,8 @@ struct TServicosPrincipal {
     std::function<void(const QString& p_LogAtivo)> CriaInfoCaixa;
     std::function<bool()> CaixaAbertoDataAtual;
     std::function<void()> CarregaDadosCartorioMemoria;
+    // The supervisor release window in its query mode.
+    std::function<void()> AbreLiberacaoTransacao;
 };
 
 void DefineControleUsuarioPrincipal(IControleUsuarioPrincipal* p_Controle);

@@ -1,4 +1,6 @@
-#include "shell/principal/JanelaModal.h"
+#include "shell/principal/FormularioModal.h"
+
+#include "core/widgets/JanelaModal.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -33,7 +35,7 @@ void MostraModal(QWidget* p_Janela)
     if (!p_Janela)
         return;
     if (auto* dialogo = qobject_cast<QDialog*>(p_Janela)) {
-        dialogo->exec();
+        ExibeModal(*dialogo);
         return;
     }
     QPointer<QWidget> janela(p_Janela);
