@@ -244,7 +244,9 @@ int main(int argc, char** argv)
         b.sql = b.form->CDSConsulta().TextoComando();
         std::printf("\n%s: %s\n  %d linhas no gride\n", b.nome, qPrintable(b.sql), LinhasNaGrade(*b.form));
         g_Busca = &b;
-        benchmark::RunSpecifiedBenchmarks();
+        // A reporter of its own for each run: the library's default one lives for one run only.
+        benchmark::ConsoleReporter relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
         const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
         std::printf("tempo: pesquisa do cadastro até o gride / consulta bruta = %.3f (mediana de %zu rodadas "
                     "alternadas; soma das rodadas: %.3f)\n",

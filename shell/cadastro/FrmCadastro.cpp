@@ -359,10 +359,10 @@ void TFrmCadastro::Cria()
 
 void TFrmCadastro::closeEvent(QCloseEvent* e)
 {
-    if (go_Operacao == opInclusao || go_Operacao == opEdicao)
-        e->ignore();
-    else
+    if (FormCloseQuery(this))
         QWidget::closeEvent(e);
+    else
+        e->ignore();
 }
 
 void TFrmCadastro::showEvent(QShowEvent* e)
