@@ -24,7 +24,7 @@ protected:
         const QString senhaEmail = CodificaTexto("s3nh@Email", chave);
         const QString modulo = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
         Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI, CPF) "
-            "VALUES (7, 'MARIA DA SILVA SOUZA', 'A', 'ESCREVENTE', 'SUBSTITUTA', '111.444.777-35')");
+            "VALUES (7, 'MARIA DA SILVA SOUZA', 'A', 'ESCREVENTE', 'SUBSTITUTA', '11144477735')");
         Sql("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL) VALUES (7, '" + modulo + "')");
         // id, login, privileged, inactive, kinds and no fingerprint
         const QString linha = "5MARIA00" + tipos;
@@ -53,11 +53,14 @@ protected:
 TEST_F(InfoConexao, LoggedUserComesFromTheProcedureAndTheClerk)
 {
     CriaUsuario();
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "COR_BOTOES", "Azul");
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "MAX_FORMS", "0");
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "ACAO_NOVO_FORM", "perguntar");
-    Configuracao("UCIDUSER=5", "SISTEMA", "ACAO_NOVO_FORM", "PERGUNTAR");
-    Configuracao("UCIDUSER=5", "SISTEMA", "TIPO_ACESSO_SERVIDOR", "IP");
+    Configuracao("UCIDUSER=5", "APARENCIA", "COR_BOTOES", "Azul");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_INT = 0, CAMPO_VAR = 'perguntar' WHERE ID_PARAMETRO = 4");
+    Configuracao("UCIDUSER=5", "FORMULÁRIO", "AÇÃO", "PERGUNTAR");
+    Configuracao(TInfoConexao::EnderecoMAC, "SERVIDOR", "ACESSO", "IP");
+    // Another user's and another workstation's rows are not read.
+    Configuracao("UCIDUSER=6", "APARENCIA", "COR_BOTOES", "Colorido");
+    Configuracao("UCIDUSER=6", "FORMULÁRIO", "AÇÃO", "Abrir");
+    Configuracao("OUTRA-ESTACAO", "SERVIDOR", "ACESSO", "LOCAL");
     Configuracao("#CONFIG_SISTEMA#", "SERVIDOR", "PASTA", "\\\\SRV\\DUXOR\\");
 
     ASSERT_TRUE(TInfoConexao::GetInfoUsuarioLogado(5));
@@ -67,7 +70,7 @@ TEST_F(InfoConexao, LoggedUserComesFromTheProcedureAndTheClerk)
     EXPECT_EQ(TUsuarioLogado::CodigoDUXOR, "7");
     EXPECT_EQ(TUsuarioLogado::CargoEscrevente, "ESCREVENTE");
     EXPECT_EQ(TUsuarioLogado::CargoZuzAdadi, "SUBSTITUTA");
-    EXPECT_EQ(TUsuarioLogado::CPF, "111.444.777-35");
+    EXPECT_EQ(TUsuarioLogado::CPF, "11144477735");
     EXPECT_EQ(TUsuarioLogado::UCIdUser, 5);
     EXPECT_EQ(TUsuarioLogado::UCProfile, 40);
     EXPECT_EQ(TUsuarioLogado::Email_SMTP, "smtp.cartorio.test");
@@ -180,8 +183,8 @@ TEST_F(InfoConexao, MissingWorkstationFileEndsTheProgram)
 
 TEST_F(InfoConexao, LinksPrintersByNetworkCardAndMailSwitches)
 {
-    Sql("INSERT INTO PARAMETRO_SISTEMA (ID_PARAMETRO, CAMPO_VAR) VALUES (7, 'HTTP://Cidades.Example/')");
-    Sql("INSERT INTO PARAMETRO_SISTEMA (ID_PARAMETRO, CAMPO_VAR) VALUES (9, 'HTTP://CPF.Example/')");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_VAR = 'HTTP://Cidades.Example/' WHERE ID_PARAMETRO = 7");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_VAR = 'HTTP://CPF.Example/' WHERE ID_PARAMETRO = 9");
     TInfoConexao::GetInstance();
     TInfoConexao::EnderecoMAC = "AA-BB-CC-DD-EE-01";
     TInfoConexao::ImpressoraPadrao = "PADRAO";
