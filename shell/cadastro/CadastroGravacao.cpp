@@ -8,6 +8,7 @@
 #include "shell/cadastro/GanchosCadastro.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -152,4 +153,12 @@ void TFrmCadastro::ActnCancelarExecute(QObject*)
 bool TFrmCadastro::FormCloseQuery(QObject*)
 {
     return go_Operacao != opInclusao && go_Operacao != opEdicao;
+}
+
+void TFrmCadastro::closeEvent(QCloseEvent* e)
+{
+    if (FormCloseQuery(this))
+        e->accept();
+    else
+        e->ignore();
 }

@@ -357,14 +357,6 @@ void TFrmCadastro::Cria()
     FormCreate(this);
 }
 
-void TFrmCadastro::closeEvent(QCloseEvent* e)
-{
-    if (FormCloseQuery(this))
-        QWidget::closeEvent(e);
-    else
-        e->ignore();
-}
-
 void TFrmCadastro::showEvent(QShowEvent* e)
 {
     Cria();
