@@ -5,6 +5,7 @@
 #include "core/widgets/JanelasPadrao.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/calculadora/FrmCalc.h"
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/principal/InfoEmpresa.h"
 
@@ -12,6 +13,7 @@ void InstalaLigacoesPrograma()
 {
     InstalaJanelasPadrao();
     TFrmCadastro::Registra();
+    TfrmCalc::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };

@@ -28,6 +28,7 @@ class TListaImagens;
 class TRibbon;
 class TRotuloRolante;
 class TAbasPrincipal;
+class TTeclasPrincipal;
 
 class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -58,6 +59,9 @@ public:
     void JvNvPnTlPnlAreaServicoClick();
     void JvNvPnTlPnlAreaServicoClose();
     bool PainelAberto() const;
+    // The form finder: the actions whose number or caption holds the text.
+    void FiltraFormularios(const QString& p_Texto);
+    void ExecutaFormularioEscolhido();
     bool PainelEsquerda() const;
 
     // Every action of the action manager, in the order of the table.
@@ -112,6 +116,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -128,6 +133,7 @@ private:
     std::unique_ptr<TDMServer> m_DMServer;
     std::unique_ptr<TDMClient> m_DMClient;
     std::unique_ptr<TAbasPrincipal> m_Abas;
+    TTeclasPrincipal* m_Teclas = nullptr;
     QPointer<QWidget> m_FrmAgenda;
     bool m_Recusada = false;
     bool m_Mostrada = false;
