@@ -331,7 +331,8 @@ void TFrmPrincipal::MontaTela()
 
     TmrNotificacoes = new QTimer(this);
     TmrNotificacoes->setObjectName(QStringLiteral("TmrNotificacoes"));
-    TmrNotificacoes->setInterval(10000);
+    TmrNotificacoes->setInterval(IntervaloNotificacoes(10000));
+    connect(TmrNotificacoes, &QTimer::timeout, this, &TFrmPrincipal::TmrNotificacoesTimer);
 }
 
 void TFrmPrincipal::FormCreate()

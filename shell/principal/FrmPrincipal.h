@@ -64,6 +64,16 @@ public:
     void ExecutaFormularioEscolhido();
     bool PainelEsquerda() const;
 
+    // The notifications: the tick, the start of one run, the memory trim.
+    void TmrNotificacoesTimer();
+    void DisparaNotificacoes(bool p_AtualizarDataHora, bool p_AtualizaDataHoraLogin);
+    static void LiberaMemoriaProcesso();
+    // Shortens every interval of the notifications timer (tests); the
+    // accumulators still count the full times.
+    static inline double FatorTempoNotificacoes = 1.0;
+    static int IntervaloNotificacoes(int p_Ms);
+    int LiberacoesMemoria = 0;
+
     // Every action of the action manager, in the order of the table.
     QList<QAction*> Acoes() const;
     QAction* Acao(const QString& p_Nome) const;
