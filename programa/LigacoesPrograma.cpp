@@ -2,6 +2,7 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
@@ -15,6 +16,7 @@ void InstalaLigacoesPrograma()
     TFrmCadastro::Registra();
     TfrmCalc::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
+    DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
