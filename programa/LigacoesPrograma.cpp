@@ -9,6 +9,7 @@
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/principal/InfoEmpresa.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 
 void InstalaLigacoesPrograma()
 {
@@ -22,5 +23,9 @@ void InstalaLigacoesPrograma()
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
     servicos.TemSenhaEmEsperaParaAlerta = &TInfoCaixa::TemSenhaEmEsperaParaAlerta;
     servicos.CarregaDadosCartorioMemoria = [] { TDadosCartorioMemoria::GetInstance(); };
+    // Level 0: the release window in its query mode.
+    servicos.AbreLiberacaoTransacao = [] {
+        TLiberatransacaoCTR::AutorizaTransacao(0, {TLiberatransacaoCTR::LinhaNivel(0)});
+    };
     DefineServicosPrincipal(servicos);
 }
