@@ -5,6 +5,7 @@
 #include "core/widgets/Janelas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QTabBar>
 
 TFormTeste::TFormTeste(const QString& p_Titulo, int p_Contexto)
