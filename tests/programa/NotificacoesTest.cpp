@@ -45,7 +45,8 @@ protected:
     {
         TTesteComServidor::SetUp();
         TFrmPrincipal::DefineFimAplicacao([] {});
-        TFrmPrincipal::FatorTempoNotificacoes = 0.01;
+        // The ticks come from the test; the timer's own would come in an hour.
+        TFrmPrincipal::FatorTempoNotificacoes = 120;
         DefineControleUsuarioPrincipal(&m_Controle);
         TServicosPrincipal s;
         s.TemSenhaEmEsperaParaAlerta = &TInfoCaixa::TemSenhaEmEsperaParaAlerta;
@@ -190,10 +191,17 @@ TEST_F(TNotificacoes, UmaRespostaAnteriorDoServidorNaoRecuaAData)
 
 TEST_F(TNotificacoes, OPrimeiroTiqueEmDezSegundosDepoisTrintaEAMemoriaDevolvidaComOUsuarioAusente)
 {
+    TFrmPrincipal::FatorTempoNotificacoes = 0.01;
     m_Principal->TmrNotificacoes->start(TFrmPrincipal::IntervaloNotificacoes(10000));
     EXPECT_EQ(m_Principal->TmrNotificacoes->interval(), 100);
-    Tique();
+    QElapsedTimer t;
+    t.start();
+    while (ThreadNotificacao::ExecucoesIniciadas() == m_Iniciadas && t.elapsed() < 20000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EsperaExecucoes();
+    EXPECT_EQ(ThreadNotificacao::ExecucoesIniciadas(), m_Iniciadas + 1);  // the first tick, by the timer
     EXPECT_EQ(m_Principal->TmrNotificacoes->interval(), 300);
+    TFrmPrincipal::FatorTempoNotificacoes = 120;
     EXPECT_TRUE(m_Principal->TmrNotificacoes->isActive());
     EXPECT_EQ(m_Principal->LiberacoesMemoria, 0);
     m_Principal->gv_LastTick = TTeclasPrincipal::ContadorTicks() - 121000;
