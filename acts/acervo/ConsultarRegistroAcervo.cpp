@@ -1,5 +1,6 @@
 #include "acts/acervo/ConsultarRegistroAcervo.h"
 
+#include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/forms/FrmConsulta.h"
@@ -10,12 +11,6 @@
 #include <memory>
 
 namespace {
-
-TConsultarRegistroAcervo::TExibeJanela& Exibe()
-{
-    static TConsultarRegistroAcervo::TExibeJanela exibe;
-    return exibe;
-}
 
 struct TConsultaTipo {
     QString palavra, select, from, whereFixo, order, titulos;
@@ -91,11 +86,6 @@ bool Consulta(TConsultarRegistroAcervo::TTabela p_Tabela, bool p_Habilitacao, TC
 }
 
 }  // namespace
-
-void TConsultarRegistroAcervo::DefineExibeJanela(TExibeJanela p_Exibe)
-{
-    Exibe() = std::move(p_Exibe);
-}
 
 bool TConsultarRegistroAcervo::PreparaConsulta(TFrmConsulta& p_Janela, TTabela p_Tabela, bool p_HabilitacaoCasamento)
 {
@@ -183,10 +173,7 @@ bool TConsultarRegistroAcervo::ConsultaRegistrosDoAcervo(TTabela p_Tabela, bool 
     auto* consulta = qobject_cast<TFrmConsulta*>(janela.get());
     if (!consulta || !PreparaConsulta(*consulta, p_Tabela, p_HabilitacaoCasamento))
         return false;
-    if (Exibe())
-        Exibe()(*consulta);
-    else
-        consulta->exec();
+    ExibeModal(*consulta);
     if (Tag(consulta) != 1 || !consulta->CDSConsulta().Ativo() || consulta->CDSConsulta().Vazio())
         return false;
     LeRegistroEscolhido(*consulta, p_Tabela);

@@ -8,8 +8,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class TFrmConsulta;
 
 class TConsultarRegistroAcervo {
@@ -46,8 +44,4 @@ public:
     static bool PreparaConsulta(TFrmConsulta& p_Janela, TTabela p_Tabela, bool p_HabilitacaoCasamento);
     // Copies the window's chosen row into the properties.
     void LeRegistroEscolhido(TFrmConsulta& p_Janela, TTabela p_Tabela);
-
-    // How the window is shown (modally by default; tests choose a row).
-    using TExibeJanela = std::function<void(TFrmConsulta& p_Janela)>;
-    static void DefineExibeJanela(TExibeJanela p_Exibe);
 };

@@ -1,6 +1,6 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -141,7 +141,7 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     const QStringList pedido{QStringLiteral("0007"), QStringLiteral("/CLANÇAMENTO DE ATOS - EXCLUSÃO"),
                              QStringLiteral("/C") + p_TextoLibercao,
                              QStringLiteral("/IAutorizar exclusão de lançamento ato")};
-    if (!AutorizaTransacao(7, pedido))
+    if (!TLiberatransacaoCTR::AutorizaTransacao(7, pedido))
         return false;
     TDMServer* servidor = DMServer();
     const QString resposta =

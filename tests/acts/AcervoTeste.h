@@ -56,12 +56,14 @@ protected:
         };
         for (const char* l : linhas)
             Sql(QString::fromUtf8(l));
-        T::DefineExibeJanela([this](TFrmConsulta& j) { Escolhe(j); });
     }
-    void TearDown() override
+    int Modal(QDialog& p_Janela) override
     {
-        T::DefineExibeJanela({});
-        TTesteAtosComBanco::TearDown();
+        if (auto* consulta = qobject_cast<TFrmConsulta*>(&p_Janela)) {
+            Escolhe(*consulta);
+            return Tag(consulta) == 1 ? int(QDialog::Accepted) : int(QDialog::Rejected);
+        }
+        return TTesteAtosComBanco::Modal(p_Janela);
     }
     using T = TConsultarRegistroAcervo;
 
