@@ -5,6 +5,7 @@
 // seal system.
 #include "acts/movimento/DetalhesMovimento.h"
 #include "acts/movimento/TiposMovimento.h"
+#include "acts/selecao/GrupoAtos.h"
 #include "core/data/Model.h"
 #include "shell/atos/TipoDeDados.h"
 
@@ -97,6 +98,19 @@ public:
                                    int p_CodAtend_Prot, bool p_ForcarUsoSeloDigAntigo,
                                    const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
                                    const QString& p_RenovacaoCartao);
+    // The clerk chooses the act of the group (TSelo_Controller), which is
+    // then recorded and its seal shown. The new ID_MOVIMENTO; 1 for "Somente
+    // consulta"; -1 when cancelled or the base values are missing; 0 when
+    // the recording failed.
+    static int Selecionar_E_Gerar_Ato(TGrupoAtos p_GrupoAto, TDateTime p_DataAto, const QStringList* p_FaixaValores,
+                                      const QString& p_Livro, const QString& p_Folha, const QString& p_FolhaFinal,
+                                      int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValorAto,
+                                      TTipoAtoMov p_TipoAtoMov, const QString& p_SemEfeito,
+                                      const QString& p_Matricula_RC, int p_QtdAtos, QStringList p_ListaDeNomes,
+                                      Currency p_ValorEmol, TTabelaRelacionamento p_TabelaRelacionamento,
+                                      int p_ChaveRelacionamento, bool p_PreSelecionadoGerarLanc,
+                                      const QString& p_Permuta, const QString& p_NumProtocolo, int p_Num_Averbacao,
+                                      const QString& p_AtoPadrao);
     // The statement that ties the act to its register row (empty: none).
     static QString ComandoLigacao(TTipoAtoMov p_TipoAtoMov, TTabelaRelacionamento p_Tabela, int p_Chave,
                                   int p_ID_Movimento, int p_ID_Ato, int p_Num_Averbacao,
