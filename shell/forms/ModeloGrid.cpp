@@ -283,7 +283,9 @@ void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
     invalidateRowsFilter();
 }
 
-bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex&) const
+bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex& p_Pai) const
 {
-    return !m_FiltroLinhas || m_FiltroLinhas(p_LinhaOrigem);
+    // The row filter comes on top of the text filter of the proxy, never in its place.
+    return (!m_FiltroLinhas || m_FiltroLinhas(p_LinhaOrigem)) &&
+           QSortFilterProxyModel::filterAcceptsRow(p_LinhaOrigem, p_Pai);
 }

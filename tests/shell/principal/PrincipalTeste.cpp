@@ -1,8 +1,12 @@
 #include "tests/shell/principal/PrincipalTeste.h"
 
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/ArquivoIni.h"
+
 #include "core/widgets/Janelas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QTabBar>
 
 TFormTeste::TFormTeste(const QString& p_Titulo, int p_Contexto)
@@ -39,6 +43,11 @@ void TTestePrincipal::SetUp()
     RegistraClasseFormulario(QStringLiteral("TFrmIndicadorPessoalGeral"),
                              [] { return new TFormTeste(QStringLiteral("Indicador Pessoal - Geral"), 1); });
     TInfoConexao::LogAtivo = QStringLiteral("S");
+    // The same switch in the workstation file, for when the connection state is read from it.
+    TArquivoIni ini(ArquivoEstacao::Caminho());
+    ini.GravaTexto(ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::LOG_ATIVO, QStringLiteral("S"));
+    ini.GravaTexto(ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::DATA_LOG_ATIVO,
+                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     TInfoConexao::MaxFormularios = 3;
     TUsuarioLogado::AcaoNovoFormulario = QStringLiteral("Abrir");
     TFrmPrincipal::ReiniciaTermino();

@@ -3,6 +3,7 @@
 // their scrambled kinds and row keys, the logged clerk, and the release
 // window driven by the test instead of run.
 #include "core/base/HashSenha.h"
+#include "core/base/ScriptSql.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Embaralha.h"
@@ -50,7 +51,7 @@ protected:
         const QString guardado =
             p_Tipos.isEmpty() ? QString() : CodificaTexto(p_Tipos, TInfoConexao::ChaveTextosGuardados());
         const QString id = QString::number(p_Id);
-        Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
+        Executa(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
                            "UCKEY, UCINATIVO, UCTIPO_SUPERVISOR, UCIDDUXOR) VALUES (%1, '%2', '%3', '%4', 0, 'U', '%5', "
                            "%6, %7, '%8')")
                 .arg(id, QStringLiteral("Nome ") + p_Login, p_Login, HashSenhaUsuario(p_Senha, p_Id),
@@ -60,12 +61,21 @@ protected:
     }
     void Nivel(int p_Nivel, const char* p_PedeSenha, const char* p_Supervisor, const char* p_Justifica) const
     {
-        Sql(QStringLiteral("UPDATE OR INSERT INTO UC_NIVELSEGURANCA (CODNIVEL, FORMULARIO, DESCRICAO, PEDESENHA, "
+        Executa(QStringLiteral("UPDATE OR INSERT INTO UC_NIVELSEGURANCA (CODNIVEL, FORMULARIO, DESCRICAO, PEDESENHA, "
                            "SUPERVISOR, JUSTIFICA) VALUES (%1, 'TESTE', 'NÍVEL DE TESTE', '%2', '%3', '%4') MATCHING "
                            "(CODNIVEL)")
                 .arg(p_Nivel)
                 .arg(QString::fromLatin1(p_PedeSenha), QString::fromLatin1(p_Supervisor),
                      QString::fromLatin1(p_Justifica)));
+    }
+    // One statement on the test's database, local or on the server.
+    void Executa(const QString& p_Sql) const
+    {
+        if (!m_NoServidor) {
+            Sql(p_Sql);
+            return;
+        }
+        ASSERT_EQ(m_Servidor->DMS_ExecutaScriptNoBanco(p_Sql + QStringLiteral("; ") + SeparadorScript(), false), "OK");
     }
     QStringList Textos() const
     {
@@ -77,6 +87,7 @@ protected:
     static QString QuotedStr(const QString& p_Texto) { return "'" + QString(p_Texto).replace("'", "''") + "'"; }
 
     std::function<int(QDialog&)> m_Modal;
+    bool m_NoServidor = false;
 
 private:
     int m_Chave = 0;
