@@ -338,31 +338,35 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
     return resultado;
 }
 
+namespace {
+
+// Act 110 of a signature card, principal act of the card's row.
+int GeraAtoCartao(const QString& p_Nome, int p_CodFirma, TTabelaRelacionamento p_TipoCartao, TTipoValorAto p_Tipo,
+                  TRequerenteAto p_Requerente, const QString& p_Renovacao, const QString& p_MensagemErro)
+{
+    const QStringList partes{p_Nome.trimmed()};
+    const int id = TAtos_movimentoCTR::IncluiAtoAutomatico(
+        110, tamPrincipal, TInfoConexao::DataServidor, nullptr, nullptr, QStringLiteral("N"), QString(), QString(),
+        QString(), &partes, p_Tipo, p_Requerente, QStringLiteral("N"), 0, 1, {}, QString(), QString(), QString(),
+        QString(), {}, p_TipoCartao, p_CodFirma, 0, false, QString(), 0, p_Renovacao);
+    if (id == 0)
+        ExibeMensagem(0, p_MensagemErro, MSG_AVISO);
+    return id;
+}
+
+}  // namespace
+
 int TAtos_movimentoCTR::GeraAtoAberturaCartao(const QString& p_Nome, int p_CodFirma, TTabelaRelacionamento p_TipoCartao,
                                               TTipoValorAto p_TipoValorAto, TRequerenteAto p_Requerente)
 {
-    const QStringList partes{p_Nome.trimmed()};
-    const int id = IncluiAtoAutomatico(110, tamPrincipal, TInfoConexao::DataServidor, nullptr, nullptr,
-                                       QStringLiteral("N"), QString(), QString(), QString(), &partes, p_TipoValorAto,
-                                       p_Requerente, QStringLiteral("N"), 0, 1, {}, QString(), QString(), QString(),
-                                       QString(), {}, p_TipoCartao, p_CodFirma, 0, false, QString(), 0,
-                                       QStringLiteral("N"));
-    if (id == 0)
-        ExibeMensagem(0, QStringLiteral("Erro ao gerar Ato de Abertura de Cartão.\rVerifique lançamento no módulo Administração."),
-                      MSG_AVISO);
-    return id;
+    return GeraAtoCartao(p_Nome, p_CodFirma, p_TipoCartao, p_TipoValorAto, p_Requerente, QStringLiteral("N"),
+                         QStringLiteral("Erro ao gerar Ato de Abertura de Cartão.\rVerifique lançamento no módulo "
+                                        "Administração."));
 }
 
 int TAtos_movimentoCTR::GeraAtoRenovacaoCartao(const QString& p_Nome, int p_CodFirma, TTabelaRelacionamento p_TipoCartao)
 {
-    const QStringList partes{p_Nome.trimmed()};
-    const int id = IncluiAtoAutomatico(110, tamPrincipal, TInfoConexao::DataServidor, nullptr, nullptr,
-                                       QStringLiteral("N"), QString(), QString(), QString(), &partes, tvaGratuito,
-                                       raOUTROS, QStringLiteral("N"), 0, 1, {}, QString(), QString(), QString(),
-                                       QString(), {}, p_TipoCartao, p_CodFirma, 0, false, QString(), 0,
-                                       QStringLiteral("S"));
-    if (id == 0)
-        ExibeMensagem(0, QStringLiteral("Erro ao gerar Ato de Renovação de Cartão.\r\nVerifique lançamento no módulo Administração."),
-                      MSG_AVISO);
-    return id;
+    return GeraAtoCartao(p_Nome, p_CodFirma, p_TipoCartao, tvaGratuito, raOUTROS, QStringLiteral("S"),
+                         QStringLiteral("Erro ao gerar Ato de Renovação de Cartão.\r\nVerifique lançamento no módulo "
+                                        "Administração."));
 }

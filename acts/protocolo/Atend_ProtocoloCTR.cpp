@@ -1,5 +1,6 @@
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 
+#include "acts/comum/ApoioAtos.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -51,7 +52,7 @@ bool TAtend_ProtocoloCTR::PodeGravar(const QString& p_Operacao)
         ORIGEM = QStringLiteral("B");
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    const std::pair<const char*, bool> nulos[] = {
+    MarcaColunas(LISTA_NULOS, {
         {"DATA_PROTOCOLO", DATA_PROTOCOLO.Vazia()}, {"DATA_RETIRADA", DATA_RETIRADA.Vazia()},
         {"DATA_DIGITADO", DATA_DIGITADO.Vazia()},   {"DATARETIRA", DATARETIRA.Vazia()},
         {"LIVRO", LIVRO == 0},                      {"FOLHA", FOLHA == 0},
@@ -62,10 +63,7 @@ bool TAtend_ProtocoloCTR::PodeGravar(const QString& p_Operacao)
         {"CPF", CPF.isEmpty()},                     {"TELEFONE", TELEFONE.trimmed().isEmpty()},
         {"NOME", NOME.isEmpty()},                   {"ANOTACAO", ANOTACAO.isEmpty()},
         {"STATUS", STATUS.isEmpty()},               {"TIPO", TIPO.isEmpty()},
-        {"HORARETIRA", HORARETIRA_SET_NULL}};
-    for (const auto& [coluna, nulo] : nulos)
-        if (nulo)
-            LISTA_NULOS << QString::fromLatin1(coluna);
+        {"HORARETIRA", HORARETIRA_SET_NULL}});
     if (ORIGEM.isEmpty())
         LISTA_NAO_NULOS << QStringLiteral("ORIGEM");
     if (CODATEND_PROT == 0)

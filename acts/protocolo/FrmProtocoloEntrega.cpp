@@ -1,8 +1,8 @@
 #include "acts/protocolo/FrmProtocoloEntrega.h"
 
 #include "acts/acervo/ConsultarRegistroAcervo.h"
+#include "acts/comum/ApoioAtos.h"
 #include "core/data/DMClient.h"
-#include "core/data/DMServer.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/RegistroFormularios.h"
@@ -34,11 +34,11 @@ const char* const SELECT_PROTOCOLOS =
     "ANOTACAO, CODATEND_LANC, CODATEND_SENHA, STATUS, TIPO, CODESCREVENTE, DATARETIRA, HORARETIRA, RG, CPF, NUM_VIAS, "
     "ORIGEM FROM ATEND_PROTOCOLO WHERE CODATEND_SENHA = ";
 
+// A field with its caption label.
 template <class W>
 W* Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda = QString())
 {
-    auto* w = new W(p_Pai);
-    w->setObjectName(QString::fromLatin1(p_Nome));
+    W* w = CriaComponente<W>(p_Pai, p_Nome);
     if constexpr (std::is_base_of_v<TControleQZ, W>)
         if (!p_Legenda.isEmpty())
             w->QZ_Label()->setText(p_Legenda);
@@ -167,12 +167,7 @@ TFrmProtocoloEntrega::TFrmProtocoloEntrega(QWidget* p_Pai)
     });
     connect(m_Origens, &QButtonGroup::idClicked, this, &TFrmProtocoloEntrega::OrigemClick);
 
-    if (TDMClient* cliente = DMClient())
-        cliente->SetRemoteServer(*m_CDS, 0);
-    else {
-        m_CDS->DefineServidor(DMServer());
-        m_CDS->DefineNomeProvedor(QStringLiteral("DSPConsulta1"));
-    }
+    LigaDataSetAoServidor(*m_CDS, 0);
 }
 
 TFrmProtocoloEntrega::~TFrmProtocoloEntrega() = default;

@@ -1,11 +1,10 @@
 #include "acts/selecao/FrmSelecaoAto.h"
 
+#include "acts/comum/ApoioAtos.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 #include "acts/tabela/FaixasEmolumento.h"
 #include "acts/taxas/Emolumentos_E_Taxas.h"
-#include "core/data/DMClient.h"
-#include "core/data/DMServer.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
 #include "shell/atos/TipoDeDados.h"
@@ -28,14 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <class W>
-W* Cria(QWidget* p_Pai, const char* p_Nome)
-{
-    auto* w = new W(p_Pai);
-    w->setObjectName(QString::fromLatin1(p_Nome));
-    return w;
-}
 
 QString TipoDoGrupo(TGrupoAtos p_Grupo)
 {
@@ -72,9 +63,9 @@ TfrmSelecaoAto::TfrmSelecaoAto(QWidget* p_Pai)
 
     RdGrpSelecao = new QGroupBox(QStringLiteral(" Selecione a opção desejada:"), this);
     RdGrpSelecao->setObjectName(QStringLiteral("RdGrpSelecao"));
-    RdBtnSomenteConsulta = Cria<QRadioButton>(RdGrpSelecao, "RdBtnSomenteConsulta");
+    RdBtnSomenteConsulta = CriaComponente<QRadioButton>(RdGrpSelecao, "RdBtnSomenteConsulta");
     RdBtnSomenteConsulta->setText(QStringLiteral("Somente consulta"));
-    RdBtnGerarLancamento = Cria<QRadioButton>(RdGrpSelecao, "RdBtnGerarLancamento");
+    RdBtnGerarLancamento = CriaComponente<QRadioButton>(RdGrpSelecao, "RdBtnGerarLancamento");
     RdBtnGerarLancamento->setText(QStringLiteral("Gerar lançamento de Ato"));
     m_Opcoes = new QButtonGroup(this);
     m_Opcoes->addButton(RdBtnSomenteConsulta, 0);
@@ -85,25 +76,25 @@ TfrmSelecaoAto::TfrmSelecaoAto(QWidget* p_Pai)
 
     GrpBxAtos = new QGroupBox(QStringLiteral(" Selecione o Ato a ser Gerado "), this);
     GrpBxAtos->setObjectName(QStringLiteral("GrpBxAtos"));
-    CmBxAtosSelecao = Cria<QComboBox>(GrpBxAtos, "CmBxAtosSelecao");
+    CmBxAtosSelecao = CriaComponente<QComboBox>(GrpBxAtos, "CmBxAtosSelecao");
     CmBxAtosSelecao->setMaxVisibleItems(12);
-    QZ_TextEdit_NomeParte = Cria<TQZ_TextEdit>(GrpBxAtos, "QZ_TextEdit_NomeParte");
+    QZ_TextEdit_NomeParte = CriaComponente<TQZ_TextEdit>(GrpBxAtos, "QZ_TextEdit_NomeParte");
     QZ_TextEdit_NomeParte->QZ_Label()->setText(QStringLiteral("Nome"));
     QZ_TextEdit_NomeParte->DefineCharCase(ecUpperCase);
     QZ_TextEdit_NomeParte->setMaxLength(120);
     QZ_TextEdit_NomeParte->hide();
-    QZ_ComboSelecao_ValorAto = Cria<TQZ_ComboSelecao>(GrpBxAtos, "QZ_ComboSelecao_ValorAto");
+    QZ_ComboSelecao_ValorAto = CriaComponente<TQZ_ComboSelecao>(GrpBxAtos, "QZ_ComboSelecao_ValorAto");
     QZ_ComboSelecao_ValorAto->QZ_Label()->setText(QStringLiteral(" Valor Emolumento"));
-    QZ_ComboSelecao_Requerente = Cria<TQZ_ComboSelecao>(GrpBxAtos, "QZ_ComboSelecao_Requerente");
+    QZ_ComboSelecao_Requerente = CriaComponente<TQZ_ComboSelecao>(GrpBxAtos, "QZ_ComboSelecao_Requerente");
     QZ_ComboSelecao_Requerente->QZ_Label()->setText(QStringLiteral(" Requerente"));
     GrpBxProtocolo = new QGroupBox(QStringLiteral("Nº Protocolo"), GrpBxAtos);
     GrpBxProtocolo->setObjectName(QStringLiteral("GrpBxProtocolo"));
-    QZ_ValidadorNum_Protocolo = Cria<TQZ_ValidadorNum>(GrpBxProtocolo, "QZ_ValidadorNum_Protocolo");
+    QZ_ValidadorNum_Protocolo = CriaComponente<TQZ_ValidadorNum>(GrpBxProtocolo, "QZ_ValidadorNum_Protocolo");
     QZ_ValidadorNum_Protocolo->setMaxLength(10);
     (new QHBoxLayout(GrpBxProtocolo))->addWidget(QZ_ValidadorNum_Protocolo);
 
     auto valor = [this](const char* p_Nome, const char* p_Legenda) {
-        auto* v = Cria<TQZ_ValidadorNum>(GrpBxAtos, p_Nome);
+        auto* v = CriaComponente<TQZ_ValidadorNum>(GrpBxAtos, p_Nome);
         v->QZ_Label()->setText(QString::fromUtf8(p_Legenda));
         v->setReadOnly(true);
         return v;
@@ -114,10 +105,10 @@ TfrmSelecaoAto::TfrmSelecaoAto(QWidget* p_Pai)
 
     JvgGroupBox1 = new QGroupBox(QStringLiteral("Base de Cálculo  Emolumentos"), this);
     JvgGroupBox1->setObjectName(QStringLiteral("JvgGroupBox1"));
-    DBGrdValores = Cria<QTableView>(JvgGroupBox1, "DBGrdValores");
+    DBGrdValores = CriaComponente<QTableView>(JvgGroupBox1, "DBGrdValores");
     DBGrdValores->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrdValores->setModel(new TModeloGrid(m_CDSValor.get(), this));
-    QZ_CheckBox_Permuta = Cria<TQZ_CheckBox>(JvgGroupBox1, "QZ_CheckBox_Permuta");
+    QZ_CheckBox_Permuta = CriaComponente<TQZ_CheckBox>(JvgGroupBox1, "QZ_CheckBox_Permuta");
     QZ_CheckBox_Permuta->setText(QStringLiteral("Permuta"));
     auto* base = new QVBoxLayout(JvgGroupBox1);
     base->addWidget(DBGrdValores);
@@ -160,12 +151,7 @@ TfrmSelecaoAto::TfrmSelecaoAto(QWidget* p_Pai)
     CarregaComboRequerenteAto(*QZ_ComboSelecao_Requerente, true);
     SelecionaRequerenteOutros(false, *QZ_ComboSelecao_Requerente);
 
-    if (TDMClient* cliente = DMClient())
-        cliente->SetRemoteServer(*m_CDSValor, 4);
-    else {
-        m_CDSValor->DefineServidor(DMServer());
-        m_CDSValor->DefineNomeProvedor(QStringLiteral("DSPConsulta5"));
-    }
+    LigaDataSetAoServidor(*m_CDSValor, 4);
     m_CDSValor->DefineTextoComando(
         QStringLiteral("SELECT AMF.VALOR, AMF.CPF_CNPJ\r\nFROM ATOS_MOVFAIXA AMF\r\nWHERE AMF.ID_ATOSMOVFAIXA IS "
                        "NULL\r\nORDER BY AMF.CPF_CNPJ, AMF.VALOR DESCENDING"));
