@@ -3,16 +3,40 @@
 // one save road of the register forms: the object's statements, then the
 // script in one transaction.
 #include "core/data/Model.h"
+#include "shell/cadastro/GanchosCadastro.h"
+#include "tests/users/ImprimeTexto.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QAction>
 #include <QList>
+
+// The logged user may use every action of a register form.
+class TTodosOsDireitos : public IFonteDireitos {
+public:
+    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
+    {
+        for (QAction* a : p_Acoes)
+            a->setEnabled(true);
+    }
+};
 
 class TTesteRegistros : public TTesteComServidor {
 protected:
     TTesteRegistros()
         : TTesteComServidor(true)
     {
+    }
+
+    void SetUp() override
+    {
+        TTesteComServidor::SetUp();
+        DefineFonteDireitos(&m_Direitos);
+    }
+    void TearDown() override
+    {
+        DefineFonteDireitos(nullptr);
+        TTesteComServidor::TearDown();
     }
 
     // Inserts (or, with p_Copia, updates) the object and runs the script.
@@ -34,4 +58,7 @@ protected:
             n << m.numero;
         return n;
     }
+
+private:
+    TTodosOsDireitos m_Direitos;
 };
