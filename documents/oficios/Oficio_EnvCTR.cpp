@@ -1,5 +1,6 @@
 #include "documents/oficios/Oficio_EnvCTR.h"
 
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "core/base/Datas.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -7,7 +8,11 @@
 #include "core/data/TransacoesBancoDados.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/ArquivosPastas.h"
+#include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
+#include "users/audit/Uc_auditoriaCTR.h"
+
+#include <QFile>
 
 #include <vector>
 
@@ -150,4 +155,64 @@ QString TOficio_EnvCTR::ArquivoWordOficio(const QString& p_PastaServidor, int p_
 {
     return ComSeparadorFinal(p_PastaServidor) + QStringLiteral("DOCUMENTOS/OFICIO/OF_")
            + CompletaEsquerda(QString::number(p_IDOficio), 7, QLatin1Char('0')) + QStringLiteral(".doc");
+}
+
+bool TOficio_EnvCTR::DefineSituacaoRegistro(int p_ID_Oficio, const QString& p_NumOficio,
+                                            const QString& p_Destinatario, const QString& p_Situacao,
+                                            const QString& p_MotivoCancelado, const TOficio_EnvCTR* p_Objeto,
+                                            const TOficio_EnvCTR* p_Copia)
+{
+    const QString status = p_Situacao == QLatin1String("A") ? QStringLiteral("Status = Ativo")
+                                                            : QStringLiteral("Status = Inativo");
+    QStringList linhas = {QStringLiteral("0050"), QStringLiteral("/IALTERAR SITUAÇÃO DE OFÍCIO ENVIADO: ") + status,
+                          QStringLiteral("/COfício nº: ") + p_NumOficio,
+                          QStringLiteral("/CDestinatário: ") + p_Destinatario};
+    if (p_Situacao == QLatin1String("C"))
+        linhas << QStringLiteral("/CMotivo: ") + p_MotivoCancelado;
+    if (!AutorizaTransacao(50, linhas))
+        return false;
+    TModel::InicializaScript();
+    TModel::AdicionaScript(QStringLiteral("UPDATE OFICIO_ENV  SET STATUS = ") + QuotedStr(p_Situacao)
+                           + QStringLiteral(", MOTIVOCANCELADO = ") + QuotedStr(p_MotivoCancelado)
+                           + QStringLiteral(" WHERE ID_OFICIO_ENV = ") + QString::number(p_ID_Oficio)
+                           + QStringLiteral("; "));
+    if (p_Objeto && p_Copia && TUsuarioLogado::UCIdUser < 999999998) {
+        // A change whose audit row cannot be made is not written either.
+        const bool mudou = !TUc_auditoriaCTR::TextoDiferencas(*p_Objeto, *p_Copia).isEmpty();
+        TUc_auditoriaCTR auditoria;
+        if (!TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, *p_Objeto, p_Copia, TUc_auditoriaCTR::OP_ALTERACAO,
+                                                      QStringLiteral("TFrmOficio_Env"),
+                                                      QStringLiteral("Ofícios Enviados"), QStringLiteral("OFICIO_ENV"))
+            && mudou) {
+            TModel::InicializaScript();
+            return false;
+        }
+    }
+    return TModel::GravaScriptNoBanco();
+}
+
+void TOficio_EnvCTR::ExcluiArqWordOficio(int p_IDOficio, const QString& p_NumOficio, const QString& p_Destinatario)
+{
+    const QString arquivo = ArquivoWordOficio(TInfoConexao::PastaSistemaLocal(), p_IDOficio);
+    if (!QFile::exists(arquivo)) {
+        ExibeMensagem(0, QStringLiteral("Arquivo do Ofício Nº ") + p_NumOficio
+                             + QStringLiteral("\r\nnão localizado ou ainda não foi gerado."),
+                      MSG_INFORMACAO);
+        return;
+    }
+    if (ExibeMensagem(0, QStringLiteral("Excluir arquivo do Word referente ao Ofício Nº ") + p_NumOficio
+                             + QStringLiteral("\r\nConfirma?"),
+                      MSG_PERGUNTA | MSG_SIM_NAO)
+        != RESP_SIM)
+        return;
+    const QStringList linhas = {QStringLiteral("0051"),
+                                QStringLiteral("/IEXCLUIR ARQUIVO WORD DE OFÍCIO ENVIADO: ") + p_NumOficio,
+                                QStringLiteral("/COfício nº: ") + p_NumOficio,
+                                QStringLiteral("/CDestinatário: ") + p_Destinatario};
+    if (!AutorizaTransacao(51, linhas))
+        return;
+    if (QFile::remove(arquivo))
+        ExibeMensagem(0, QStringLiteral("Arquivo excluido com sucesso!"), MSG_INFORMACAO);
+    else
+        ExibeMensagem(0, QStringLiteral("Não foi possível excluir o arquivo!"), MSG_ERRO);
 }

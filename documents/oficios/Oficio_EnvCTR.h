@@ -60,6 +60,17 @@ public:
     // refuses the second); the save that loses is run again, and refused
     // with a message when it keeps losing.
     static bool GravaScriptOficio();
+    // Changes the status ("A" active, "C" cancelled) under a level-50
+    // release. The update and, when the letter and its copy taken at load
+    // are given and the user is audited, its audit row go in one script.
+    static bool DefineSituacaoRegistro(int p_ID_Oficio, const QString& p_NumOficio, const QString& p_Destinatario,
+                                       const QString& p_Situacao, const QString& p_MotivoCancelado,
+                                       const TOficio_EnvCTR* p_Objeto = nullptr,
+                                       const TOficio_EnvCTR* p_Copia = nullptr);
+    // Deletes the letter's stored Word file after the clerk confirms and a
+    // supervisor releases it (level 51); the row stays.
+    static void ExcluiArqWordOficio(int p_IDOficio, const QString& p_NumOficio, const QString& p_Destinatario);
+
     // The stored Word file of a letter: DOCUMENTOS/OFICIO/OF_0000123.doc
     // under the file-server folder.
     static QString ArquivoWordOficio(const QString& p_PastaServidor, int p_IDOficio);
