@@ -3,6 +3,7 @@
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/feriados/FrmFeriados.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/GanchosPrincipal.h"
@@ -12,6 +13,7 @@ void InstalaLigacoesPrograma()
 {
     InstalaJanelasPadrao();
     TFrmCadastro::Registra();
+    TFrmFeriados::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
