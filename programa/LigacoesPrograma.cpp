@@ -4,6 +4,7 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
+#include "documents/oficios/FrmOficio_Modelos.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/GanchosPrincipal.h"
@@ -14,6 +15,7 @@ void InstalaLigacoesPrograma()
     InstalaJanelasPadrao();
     TFrmCadastro::Registra();
     TFrmFeriados::Registra();
+    TFrmOficio_Modelos::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
