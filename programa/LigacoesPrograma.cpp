@@ -5,6 +5,7 @@
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/GanchosPrincipal.h"
@@ -16,6 +17,7 @@ void InstalaLigacoesPrograma()
     TFrmCadastro::Registra();
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rem_Dest::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
