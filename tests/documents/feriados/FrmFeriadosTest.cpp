@@ -1,14 +1,12 @@
 // The holidays register form under the offscreen platform: a new holiday
 // starts as moving, a save reaches the database through the form's one
 // road, and the deletion asks with the holiday's name and date.
-#include "core/state/UsuarioLogado.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
-#include "tests/registers/ComBancoRegistros.h"
-#include "users/audit/AuditoriaCadastro.h"
+#include "tests/documents/ComFormCadastro.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,50 +16,14 @@
 
 namespace {
 
-class FrmFeriadosTest : public TTesteRegistros {
+class FrmFeriadosTest : public TTesteFormCadastro<TFrmFeriados> {
 protected:
     void SetUp() override
     {
-        TTesteRegistros::SetUp();
-        Gravador().Instala();
-        TFrmFeriados::Registra();
-        InstalaAuditoriaCadastro();
-        TUsuarioLogado::UCIdUser = 7;
+        TTesteFormCadastro::SetUp();
         Sql("INSERT INTO FERIADO (ID_FERIADO, DATA, TIPO, DESCRICAO) VALUES (GEN_ID(ID_FERIADO_GEN, 1), '2024-11-15', 'F', "
             "'PROCLAMAÇÃO DA REPÚBLICA')");
     }
-    void TearDown() override
-    {
-        m_Form.reset();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        TUsuarioLogado::UCIdUser = 0;
-        TTesteRegistros::TearDown();
-    }
-    TFrmFeriados& Abre()
-    {
-        m_Form = std::make_unique<TFrmFeriados>();
-        m_Form->Cria();
-        m_Form->show();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return *m_Form;
-    }
-    void CarregaGrid()
-    {
-        TDataSetMemoria& ds = m_Form->CDSConsulta();
-        ds.DefineTextoComando(m_Form->gv_SQLConsulta_Select + ' ' + m_Form->gv_SQLConsulta_From + ' ' +
-                              m_Form->gv_SQLConsulta_Order);
-        ds.Abre();
-    }
-    template <class W>
-    W* Controle(const char* p_Nome)
-    {
-        W* w = m_Form->findChild<W*>(QString::fromLatin1(p_Nome));
-        EXPECT_NE(w, nullptr) << p_Nome;
-        return w;
-    }
-    std::unique_ptr<TFrmFeriados> m_Form;
 };
 
 }  // namespace

@@ -2,14 +2,12 @@
 // active, the chosen file is stored by name, and "Ver Modelo" shows the
 // model found in MODELOS whatever the letter case on disk.
 #include "core/state/InfoConexao.h"
-#include "core/state/UsuarioLogado.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/word/AbridorDocumento.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "tests/documents/DocxTeste.h"
-#include "tests/registers/ComBancoRegistros.h"
-#include "users/audit/AuditoriaCadastro.h"
+#include "tests/documents/ComFormCadastro.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,52 +28,20 @@ public:
     QStringList arquivos;
 };
 
-class FrmOficio_ModelosTest : public TTesteRegistros {
+class FrmOficio_ModelosTest : public TTesteFormCadastro<TFrmOficio_Modelos> {
 protected:
     void SetUp() override
     {
-        TTesteRegistros::SetUp();
-        Gravador().Instala();
-        TFrmOficio_Modelos::Registra();
-        InstalaAuditoriaCadastro();
-        TUsuarioLogado::UCIdUser = 7;
+        TTesteFormCadastro::SetUp();
         TInfoConexao::PastaSistema = Pasta();
         DefineAbridorDocumento(&abridor);
     }
     void TearDown() override
     {
-        m_Form.reset();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
         DefineAbridorDocumento(nullptr);
         TInfoConexao::PastaSistema.clear();
-        TUsuarioLogado::UCIdUser = 0;
-        TTesteRegistros::TearDown();
+        TTesteFormCadastro::TearDown();
     }
-    TFrmOficio_Modelos& Abre()
-    {
-        m_Form = std::make_unique<TFrmOficio_Modelos>();
-        m_Form->Cria();
-        m_Form->show();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return *m_Form;
-    }
-    void CarregaGrid()
-    {
-        TDataSetMemoria& ds = m_Form->CDSConsulta();
-        ds.DefineTextoComando(m_Form->gv_SQLConsulta_Select + ' ' + m_Form->gv_SQLConsulta_From + ' ' +
-                              m_Form->gv_SQLConsulta_Order);
-        ds.Abre();
-    }
-    template <class W>
-    W* Controle(const char* p_Nome)
-    {
-        W* w = m_Form->findChild<W*>(QString::fromLatin1(p_Nome));
-        EXPECT_NE(w, nullptr) << p_Nome;
-        return w;
-    }
-    std::unique_ptr<TFrmOficio_Modelos> m_Form;
     TAbridorGravador abridor;
 };
 

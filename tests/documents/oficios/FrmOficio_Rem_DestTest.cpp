@@ -1,13 +1,11 @@
 // The correspondents form under the offscreen platform: the fields reach
 // the database with the city of the look-up panel, and a correspondent
 // without a city is refused.
-#include "core/state/UsuarioLogado.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
-#include "tests/registers/ComBancoRegistros.h"
-#include "users/audit/AuditoriaCadastro.h"
+#include "tests/documents/ComFormCadastro.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,40 +15,12 @@
 
 namespace {
 
-class FrmOficio_Rem_DestTest : public TTesteRegistros {
+class FrmOficio_Rem_DestTest : public TTesteFormCadastro<TFrmOficio_Rem_Dest> {
 protected:
     void SetUp() override
     {
-        TTesteRegistros::SetUp();
-        Gravador().Instala();
-        TFrmOficio_Rem_Dest::Registra();
-        InstalaAuditoriaCadastro();
-        TUsuarioLogado::UCIdUser = 7;
+        TTesteFormCadastro::SetUp();
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (5, 'DOURADOS', 'MS', '5003702', 'BRASIL')");
-    }
-    void TearDown() override
-    {
-        m_Form.reset();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        TUsuarioLogado::UCIdUser = 0;
-        TTesteRegistros::TearDown();
-    }
-    TFrmOficio_Rem_Dest& Abre()
-    {
-        m_Form = std::make_unique<TFrmOficio_Rem_Dest>();
-        m_Form->Cria();
-        m_Form->show();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return *m_Form;
-    }
-    template <class W>
-    W* Controle(const char* p_Nome)
-    {
-        W* w = m_Form->findChild<W*>(QString::fromLatin1(p_Nome));
-        EXPECT_NE(w, nullptr) << p_Nome;
-        return w;
     }
     void Preenche()
     {
@@ -60,7 +30,6 @@ protected:
         Controle<TQZ_TextEdit>("QZ_TextEdit_Bairro")->setText(QStringLiteral("JARDIM"));
         Controle<TQZ_ValidadorDoc>("QZ_ValidadorDoc_CEP")->DefineTexto(QStringLiteral("79824900"));
     }
-    std::unique_ptr<TFrmOficio_Rem_Dest> m_Form;
 };
 
 }  // namespace
