@@ -4,6 +4,9 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/feriados/FrmFeriados.h"
+#include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -23,6 +26,9 @@ void InstalaLigacoesPrograma()
     TfrmCalc::Registra();
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
+    TFrmFeriados::Registra();
+    TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rem_Dest::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
