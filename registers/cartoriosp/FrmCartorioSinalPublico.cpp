@@ -23,16 +23,6 @@ namespace {
 
 constexpr int CONSULTA_CIDADES = 10;
 
-TQZ_TextEdit* Texto(QWidget* p_Pai, const char* p_Nome, int p_Tamanho, const char* p_Legenda)
-{
-    auto* e = new TQZ_TextEdit(p_Pai);
-    e->setObjectName(QString::fromLatin1(p_Nome));
-    e->DefineCharCase(ecUpperCase);
-    e->setMaxLength(p_Tamanho);
-    e->QZ_Label()->setText(QString::fromUtf8(p_Legenda));
-    return e;
-}
-
 }  // namespace
 
 TFrmCartorioSinalPublico::TFrmCartorioSinalPublico(QWidget* p_Pai)
@@ -41,14 +31,14 @@ TFrmCartorioSinalPublico::TFrmCartorioSinalPublico(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmCartorioSinalPublico"));
     setWindowTitle(QStringLiteral("Cartório - Sinal Público"));
     QWidget* fundo = ScrlBxFundoTela->widget();
-    QZ_TextEdit_NomeCartorio = Texto(fundo, "QZ_TextEdit_NomeCartorio", 60, " Nome Cartório *");
+    QZ_TextEdit_NomeCartorio = CriaTextoCadastro(fundo, "QZ_TextEdit_NomeCartorio", 60, " Nome Cartório *");
     QZ_ValidadorDoc_CNS = new TQZ_ValidadorDoc(fundo);
     QZ_ValidadorDoc_CNS->setObjectName(QStringLiteral("QZ_ValidadorDoc_CNS"));
     QZ_ValidadorDoc_CNS->DefineEditMask(QStringLiteral("99\\.999\\-9;0; "));
     QZ_ValidadorDoc_CNS->QZ_Label()->setText(QStringLiteral(" CNS"));
-    QZ_TextEdit_Endereco = Texto(fundo, "QZ_TextEdit_Endereco", 40, " Endereço          *");
-    QZ_TextEdit_Numero = Texto(fundo, "QZ_TextEdit_Numero", 6, " Nº *");
-    QZ_TextEdit_Bairro = Texto(fundo, "QZ_TextEdit_Bairro", 30, " Bairro                *");
+    QZ_TextEdit_Endereco = CriaTextoCadastro(fundo, "QZ_TextEdit_Endereco", 40, " Endereço          *");
+    QZ_TextEdit_Numero = CriaTextoCadastro(fundo, "QZ_TextEdit_Numero", 6, " Nº *");
+    QZ_TextEdit_Bairro = CriaTextoCadastro(fundo, "QZ_TextEdit_Bairro", 30, " Bairro                *");
     PnlValidadorCEP_SinalPu = new TPnlValidadorCEP(fundo);
     PnlValidadorCEP_SinalPu->setObjectName(QStringLiteral("PnlValidadorCEP_SinalPu"));
     PnlValidadorCEP_SinalPu->DefineObrigatorio(Nao);

@@ -68,16 +68,6 @@ const TDescricaoCadastroNome FUNERARIA = {"FrmFuneraria", "Funerária", "Funerá
                                           " Nome                    *", "NOMEFUNERARIA", "TfrmFRPreviewFuneraria",
                                           false};
 
-TQZ_TextEdit* Texto(QWidget* p_Pai, const char* p_Nome, int p_Tamanho, const char* p_Legenda)
-{
-    auto* e = new TQZ_TextEdit(p_Pai);
-    e->setObjectName(QString::fromLatin1(p_Nome));
-    e->DefineCharCase(ecUpperCase);
-    e->setMaxLength(p_Tamanho);
-    e->QZ_Label()->setText(QString::fromUtf8(p_Legenda));
-    return e;
-}
-
 TPnlPesquisa* PainelCidade(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda)
 {
     auto* p = new TPnlPesquisa(p_Pai);
@@ -93,6 +83,16 @@ void MostraCidade(TPnlPesquisa& p_Painel, int p_Codigo)
 }
 
 }  // namespace
+
+TQZ_TextEdit* CriaTextoCadastro(QWidget* p_Pai, const char* p_Nome, int p_Tamanho, const char* p_Legenda)
+{
+    auto* e = new TQZ_TextEdit(p_Pai);
+    e->setObjectName(QString::fromLatin1(p_Nome));
+    e->DefineCharCase(ecUpperCase);
+    e->setMaxLength(p_Tamanho);
+    e->QZ_Label()->setText(QString::fromUtf8(p_Legenda));
+    return e;
+}
 
 int CodigoCidadeDoPainel(const TPnlPesquisa& p_Painel)
 {
@@ -129,7 +129,7 @@ TFrmJuizes::TFrmJuizes(QWidget* p_Pai)
     : TFrmCadastroNome(JUIZES, FABRICAS(TJuizCTR), p_Pai)
 {
     QWidget* fundo = ScrlBxFundoTela->widget();
-    QZ_TextEdit_VaraLoc = Texto(fundo, "QZ_TextEdit_VaraLoc", 100, " Vara Localidade *");
+    QZ_TextEdit_VaraLoc = CriaTextoCadastro(fundo, "QZ_TextEdit_VaraLoc", 100, " Vara Localidade *");
     QZ_ComboSelecao_Status = new TQZ_ComboSelecao(fundo);
     QZ_ComboSelecao_Status->setObjectName(QStringLiteral("QZ_ComboSelecao_Status"));
     QZ_ComboSelecao_Status->DefineValues({QStringLiteral("A | Ativo"), QStringLiteral("I | Inativo")});
@@ -174,10 +174,10 @@ TFrmFuneraria::TFrmFuneraria(QWidget* p_Pai)
     : TFrmCadastroNome(FUNERARIA, FABRICAS(TFunerariaCTR), p_Pai)
 {
     QWidget* fundo = ScrlBxFundoTela->widget();
-    QZ_TextEdit_EndFuneraria = Texto(fundo, "QZ_TextEdit_EndFuneraria", 40, " Endereço");
-    QZ_TextEdit_NumFuneraria = Texto(fundo, "QZ_TextEdit_NumFuneraria", 6, " Nº");
-    QZ_TextEdit_ComplementoFuner = Texto(fundo, "QZ_TextEdit_ComplementoFuner", 15, " Complemento");
-    QZ_TextEdit_Bairro = Texto(fundo, "QZ_TextEdit_Bairro", 30, " Bairro");
+    QZ_TextEdit_EndFuneraria = CriaTextoCadastro(fundo, "QZ_TextEdit_EndFuneraria", 40, " Endereço");
+    QZ_TextEdit_NumFuneraria = CriaTextoCadastro(fundo, "QZ_TextEdit_NumFuneraria", 6, " Nº");
+    QZ_TextEdit_ComplementoFuner = CriaTextoCadastro(fundo, "QZ_TextEdit_ComplementoFuner", 15, " Complemento");
+    QZ_TextEdit_Bairro = CriaTextoCadastro(fundo, "QZ_TextEdit_Bairro", 30, " Bairro");
     PnlValidadorCEPFune = new TPnlValidadorCEP(fundo);
     PnlValidadorCEPFune->setObjectName(QStringLiteral("PnlValidadorCEPFune"));
     PnlValidadorCEPFune->DefineObrigatorio(Nao);

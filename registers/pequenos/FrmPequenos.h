@@ -95,7 +95,9 @@ protected:
 // Registers every form of the small registers and the listings they open.
 void RegistraFormulariosPequenos();
 
-// Helpers the registers with an address share.
+// Helpers the register forms with an address share.
+// An upper-case text edit with its caption.
+TQZ_TextEdit* CriaTextoCadastro(QWidget* p_Pai, const char* p_Nome, int p_Tamanho, const char* p_Legenda);
 // The key of the city the look-up shows, 0 when none.
 int CodigoCidadeDoPainel(const TPnlPesquisa& p_Painel);
 // After a postal-code look-up found an address: street and district into the

@@ -56,19 +56,5 @@ protected:
         Controle<QLineEdit>("LbldEdtPesquisarPorCadastro")->setText(p_Texto);
         Controle<QToolButton>("SpdBtnLocalizar")->click();
     }
-    // The columns of a select's first row joined by "|"; NULL as "<nulo>".
-    QString Linha(const QString& p_Sql) const
-    {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, p_Sql);
-        cmd.Abre();
-        QStringList valores;
-        if (cmd.Proximo())
-            for (int i = 0; i < cmd.NumeroColunas(); ++i)
-                valores << (cmd.Nulo(i) ? QStringLiteral("<nulo>") : cmd.Valor(i).toString());
-        cmd.Fecha();
-        return valores.join('|');
-    }
-
     std::unique_ptr<TFrmCadastro> m_Form;
 };

@@ -26,15 +26,7 @@ protected:
     // Columns of one stored row joined by "|"; NULL as "<nulo>".
     QString Linha(int p_Codigo, const QString& p_Colunas) const
     {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, "SELECT " + p_Colunas + " FROM CLIENTE WHERE CODCLIENTE = " + QString::number(p_Codigo));
-        cmd.Abre();
-        QStringList valores;
-        if (cmd.Proximo())
-            for (int i = 0; i < cmd.NumeroColunas(); ++i)
-                valores << (cmd.Nulo(i) ? QStringLiteral("<nulo>") : cmd.Valor(i).toString());
-        cmd.Fecha();
-        return valores.join('|');
+        return TTesteRegistros::Linha("SELECT " + p_Colunas + " FROM CLIENTE WHERE CODCLIENTE = " + QString::number(p_Codigo));
     }
 };
 
