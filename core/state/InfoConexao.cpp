@@ -349,10 +349,9 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
                        false);
         if (us && !us->Vazio()) {
             us->Primeiro();
-            const QString linha = Texto(*us, "UCIDUSER") + Texto(*us, "UCLOGIN") + Texto(*us, "UCPRIVILEGED") +
-                                  Texto(*us, "UCINATIVO") + Texto(*us, "UCTIPO_SUPERVISOR") +
-                                  Texto(*us, "FIR_DIGITAL");
-            if (Texto(*us, "UCKEY") == HashSenha(linha))
+            if (Texto(*us, "UCKEY") == ChaveLinhaUsuario(Texto(*us, "UCIDUSER"), Texto(*us, "UCLOGIN"),
+                                                         Texto(*us, "UCPRIVILEGED"), Texto(*us, "UCINATIVO"),
+                                                         Texto(*us, "UCTIPO_SUPERVISOR"), Texto(*us, "FIR_DIGITAL")))
                 TUsuarioLogado::ListaDeTipoSupervisor =
                     DecodificaGuardado(Texto(*us, "UCTIPO_SUPERVISOR"));
         }

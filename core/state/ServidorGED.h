@@ -13,6 +13,9 @@ public:
     static inline QString HostServidorGED;
     static inline int PortaSocketGED = 0;
     static inline QString ExtensaoGED = QStringLiteral("*.pdf");
+    // Document files travel through the document server instead of the
+    // shared folder; no configuration turns it on.
+    static inline bool TransferenciaServidorGED = false;
     // Folder of each record group, 1 to 14; empty until a row was loaded.
     static inline QStringList PastasGrupos;
 

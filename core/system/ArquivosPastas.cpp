@@ -113,6 +113,13 @@ QString RetornaPastaFaixa(const QString& p_PastaBase, const QString& p_Numero)
 {
     const QString base = ComSeparadorFinal(p_PastaBase);
     QDir().mkpath(base);
+    const QString pasta = base + NomePastaFaixa(p_Numero) + QLatin1Char('/');
+    QDir().mkpath(pasta);
+    return pasta;
+}
+
+QString NomePastaFaixa(const QString& p_Numero)
+{
     const QString numero = Apara(p_Numero);
     const int largura = std::max<qsizetype>(7, numero.size());
     bool ok = false;
@@ -121,7 +128,5 @@ QString RetornaPastaFaixa(const QString& p_PastaBase, const QString& p_Numero)
         valor = 0;
     // The first range start s = 0, 10000, 20000, ... with s + 10000 >= number.
     const qint64 inicio = valor <= 10000 ? 0 : ((valor - 1) / 10000) * 10000;
-    const QString pasta = base + QString::number(inicio + 1).rightJustified(largura, QLatin1Char('0')) + QLatin1Char('/');
-    QDir().mkpath(pasta);
-    return pasta;
+    return QString::number(inicio + 1).rightJustified(largura, QLatin1Char('0'));
 }

@@ -47,3 +47,5 @@ bool CriaPasta(const QString& p_Pasta);
 // The name has seven digits, or as many as the number when it is longer. Both
 // folders are made when missing. The answer ends with "/".
 QString RetornaPastaFaixa(const QString& p_PastaBase, const QString& p_Numero);
+// The name alone of that range folder ("0010001"), nothing made.
+QString NomePastaFaixa(const QString& p_Numero);

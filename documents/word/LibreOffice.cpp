@@ -59,8 +59,9 @@ bool ConverteComLibreOffice(const QString& p_Arquivo, const QString& p_Formato, 
         p.waitForFinished(5000);
         return falha(QStringLiteral("O LibreOffice não concluiu a conversão no tempo limite:\r\n") + p_Arquivo);
     }
+    // "doc:MS Word 97" names the filter after the extension.
     const QString gerado = saida + QLatin1Char('/') + QFileInfo(p_Arquivo).completeBaseName() + QLatin1Char('.')
-                           + p_Formato;
+                           + p_Formato.section(QLatin1Char(':'), 0, 0);
     if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !QFileInfo(gerado).isFile()
         || QFileInfo(gerado).size() == 0)
         return falha(QStringLiteral("O LibreOffice não conseguiu converter o arquivo:\r\n") + p_Arquivo

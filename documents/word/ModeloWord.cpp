@@ -95,7 +95,9 @@ QString ArquivoDocxDoModelo(const QString& p_Caminho, QString* p_Erro)
             && QString::fromUtf8(f.readAll()) == Carimbo(info))
             return cache;
     }
+    // A DOCX of an older template is never served again.
     QFile::remove(carimbo);
+    QFile::remove(cache);
     // LibreOffice names its output after the input: convert a copy named as
     // the cache entry.
     const QString copia = pasta + chave;

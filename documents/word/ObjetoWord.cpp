@@ -299,7 +299,7 @@ void TObjetoWord_DUXOR::SubstituiTextoLongo_String(const QString& p_Variavel, co
 }
 
 void TObjetoWord_DUXOR::SubstituiValorEmolumentos(const QString& p_Variavel, bool p_Gratuito, bool p_Isento,
-                                                  int p_CodAtoTJ, double p_ValorAto, double p_ValorSelo,
+                                                  int p_CodAtoTJ, Currency p_ValorAto, Currency p_ValorSelo,
                                                   bool p_Recalcular)
 {
     SubstituiValorEmolumentosWord(Criado(), p_Variavel, p_Gratuito, p_Isento, p_CodAtoTJ, p_ValorAto, p_ValorSelo,

@@ -3,6 +3,7 @@
 // a document made from a template or opened from a file, filled in the
 // template language, shown in LibreOffice Writer, saved and printed. Every
 // instance shares one state, as the letters' code expects.
+#include "core/base/Moeda.h"
 #include "documents/word/DocumentoWord.h"
 
 #include <QImage>
@@ -45,7 +46,7 @@ public:
     void SubstituiTextoLongo_SL(const QString& p_Variavel, QStringList& p_Texto);
     void SubstituiTextoLongo_String(const QString& p_Variavel, const QString& p_Texto, bool p_SubstituiNoCabecalho);
     void SubstituiValorEmolumentos(const QString& p_Variavel, bool p_Gratuito, bool p_Isento, int p_CodAtoTJ,
-                                   double p_ValorAto, double p_ValorSelo, bool p_Recalcular);
+                                   Currency p_ValorAto, Currency p_ValorSelo, bool p_Recalcular);
     void SubstituiImagem(const QString& p_Variavel, const QImage& p_Imagem);
     void TextoNegrito_Sublinhado_Centralizado(const QString& p_Texto, bool p_Negrito, bool p_Sublinhado,
                                               bool p_Centralizado);

@@ -1,14 +1,8 @@
 #include "documents/word/RotinasWord.h"
 
+#include "acts/taxas/Emolumentos_E_Taxas.h"
 #include "core/base/Texto.h"
 #include "documents/word/VariavelModelo.h"
-
-namespace {
-
-TCalculoEmolumentos g_Calculo;
-TTextosEmolumentos g_Ultimos;
-
-}  // namespace
 
 void SubstituiTextoWord(TDocumentoWord& p_Documento, const QString& p_Variavel, const QString& p_Conteudo,
                         const QString& p_Tipo, const QString& p_ConteudoPadraoQuandoVazio,
@@ -58,18 +52,8 @@ void SubstituiImagemWord(TDocumentoWord& p_Documento, const QString& p_Variavel,
     p_Documento.SubstituiPorImagem(Marcador(TFormaMarcador::Cerquilha, p_Variavel), p_Imagem);
 }
 
-void DefineCalculoEmolumentos(TCalculoEmolumentos p_Calculo)
-{
-    g_Calculo = std::move(p_Calculo);
-}
-
-TTextosEmolumentos UltimosTextosEmolumentos()
-{
-    return g_Ultimos;
-}
-
 void SubstituiValorEmolumentosWord(TDocumentoWord& p_Documento, const QString& p_Variavel, bool p_Gratuito,
-                                   bool p_Isento, int p_CodAtoTJ, double p_ValorAto, double p_ValorSelo,
+                                   bool p_Isento, int p_CodAtoTJ, Currency p_ValorAto, Currency p_ValorSelo,
                                    bool p_Recalcular)
 {
     const QString marcador = Marcador(TFormaMarcador::Cerquilha, p_Variavel);
@@ -81,11 +65,16 @@ void SubstituiValorEmolumentosWord(TDocumentoWord& p_Documento, const QString& p
             p_Documento.Substitui(m, texto, false, false);
         return;
     }
-    if (p_Recalcular && g_Calculo)
-        g_Ultimos = p_ValorAto == 0 ? g_Calculo(p_CodAtoTJ, 0, 0) : g_Calculo(0, p_ValorAto, p_ValorSelo);
-    p_Documento.Substitui(marcador, g_Ultimos.comTotal, false, false);
-    p_Documento.Substitui(semTotal, g_Ultimos.semTotal, false, false);
-    p_Documento.Substitui(com5F, g_Ultimos.semTotalCom5F, false, false);
+    if (p_Recalcular) {
+        if (p_ValorAto == Currency())
+            TEmolumentos_E_Taxas::CalculaTaxas(tvaNormal, p_CodAtoTJ, Currency(), Currency(), 1, false);
+        else
+            TEmolumentos_E_Taxas::CalculaTaxas(tvaNormal, 0, p_ValorAto, p_ValorSelo, 1, false);
+    }
+    const TResultadoTaxas& r = TEmolumentos_E_Taxas::Resultados();
+    p_Documento.Substitui(marcador, r.TextoEmolumentos, false, false);
+    p_Documento.Substitui(semTotal, r.TextoEmolumentosSemTotal, false, false);
+    p_Documento.Substitui(com5F, r.TextoEmolumentosSemTotalCom5F, false, false);
 }
 
 void PreencheLinhaTabelaWord(TTabelaWord& p_Tabela, int p_Linha, const QStringList& p_Itens, bool p_BordaInferior,

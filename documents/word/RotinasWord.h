@@ -1,13 +1,13 @@
 #pragma once
 // The filling routines of the template language over a document: variables
 // in their six forms, long texts, pictures, the fee markers and table rows.
+#include "core/base/Moeda.h"
 #include "documents/word/DocumentoWord.h"
 
 #include <QImage>
 #include <QString>
 #include <QStringList>
 
-#include <functional>
 
 // Fills the six forms of the variable (angle, hash, plus, bang, at,
 // bracket) with the renderings of its type; a value that its type cannot
@@ -29,26 +29,14 @@ void SubstituiTextoLongoWord_String(TDocumentoWord& p_Documento, const QString& 
 // and the headers.
 void SubstituiImagemWord(TDocumentoWord& p_Documento, const QString& p_Variavel, const QImage& p_Imagem);
 
-// The three fee texts of one computation.
-struct TTextosEmolumentos {
-    QString comTotal;           // the full fee text with the total
-    QString semTotal;           // without the total
-    QString semTotalCom5F;      // without the total, with the 5% fund line
-};
-// Computes the fees of an act: its code in the court's table with zero
-// values, or code 0 with the emolument and seal value given.
-using TCalculoEmolumentos = std::function<TTextosEmolumentos(int p_CodAtoTJ, double p_ValorAto, double p_ValorSelo)>;
-void DefineCalculoEmolumentos(TCalculoEmolumentos p_Calculo);
-
 // "Emolumentos: Gratuito." or "Emolumentos: Isento." into the fee
 // variable's hash form, "#EMOL_SEMTOTAL#" and "#EMOL_SEMTOTAL_COM5F#";
-// otherwise the three texts of the computation (made again when asked,
-// else those of the last one).
+// otherwise the three texts of the fee computation: made again when asked
+// (for the act's code with its table values when p_ValorAto is 0, else for
+// the given emolument and seal value), else those of the last one.
 void SubstituiValorEmolumentosWord(TDocumentoWord& p_Documento, const QString& p_Variavel, bool p_Gratuito,
-                                   bool p_Isento, int p_CodAtoTJ, double p_ValorAto, double p_ValorSelo,
+                                   bool p_Isento, int p_CodAtoTJ, Currency p_ValorAto, Currency p_ValorSelo,
                                    bool p_Recalcular);
-// The texts of the last fee computation.
-TTextosEmolumentos UltimosTextosEmolumentos();
 
 // Appends each item to its cell of the row, with the right border where the
 // item is not empty (or always, when asked) and the bottom border when asked.

@@ -13,6 +13,7 @@
 #include "shell/forms/MontaColunasGrid.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
@@ -354,6 +355,14 @@ void TFrmCadastro::Cria()
         fonte->AplicaDireitos(*this, {ActnIncluir, ActnAlterar, ActnDesativar, ActnReativar, ActnGravar,
                                       ActnCancelar, ActnListar, ActnAuditoria, ActnVerPermissoes});
     FormCreate(this);
+}
+
+void TFrmCadastro::closeEvent(QCloseEvent* e)
+{
+    if (go_Operacao == opInclusao || go_Operacao == opEdicao)
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
 }
 
 void TFrmCadastro::showEvent(QShowEvent* e)

@@ -223,6 +223,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A form in inclusion or alteration refuses to close.
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void Log(const QString& p_Passo) const;

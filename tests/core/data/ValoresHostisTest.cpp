@@ -233,11 +233,15 @@ TEST_F(ValoresHostis, LongTextParametersTravelWholeOrAreRefusedNeverCut)
 TEST_F(ValoresHostis, LongSettingsReachTheLoginRead)
 {
     const QString longo = QString(1200, 'A');
-    const char* const parametros[][2] = {{"SISTEMA", "COR_BOTOES"}, {"SISTEMA", "COR_TELA"},
-                                         {"SISTEMA", "ACAO_NOVO_FORM"}, {"SERVIDOR", "PASTA"}};
+    const char* const parametros[][3] = {{"UCIDUSER=999999999", "APARENCIA", "COR_BOTOES"},
+                                         {"#CONFIG_SISTEMA#", "SISTEMA", "COR_TELA"},
+                                         {"00-00-00-00-00-00", "SERVIDOR", "ACESSO"},
+                                         {"#CONFIG_SISTEMA#", "SERVIDOR", "PASTA"}};
     for (const auto& p : parametros)
-        ASSERT_TRUE(m_Servidor->GravaConfiguracao("#CONFIG_SISTEMA#", p[0], p[1], longo));
-    ASSERT_TRUE(m_Servidor->GravaConfiguracao("UCIDUSER=999999999", "SISTEMA", "TIPO_ACESSO_SERVIDOR", longo));
+        ASSERT_TRUE(m_Servidor->GravaConfiguracao(p[0], p[1], p[2], longo));
+    // The office's form action is system parameter 4, as wide as its column.
+    const QString acao = QString(1000, 'A');
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_VAR = '" + acao + "' WHERE ID_PARAMETRO = 4");
 
     auto con = NovaConexao();
     TComandoFirebird c(*con, "SELECT O_UCLOGIN, O_CORBOTOES, O_CORTELA, O_ACAONOVOFORMPADRAO, "
@@ -247,7 +251,7 @@ TEST_F(ValoresHostis, LongSettingsReachTheLoginRead)
     ASSERT_TRUE(c.Proximo());
     EXPECT_EQ(c.Valor(0).toString(), "ADMINISTRADOR");
     for (int i = 1; i < 6; ++i)
-        EXPECT_EQ(c.Valor(i).toString(), longo) << i;
+        EXPECT_EQ(c.Valor(i).toString(), i == 3 ? acao : longo) << i;
     c.Fecha();
     EXPECT_EQ(Escalar("SELECT O_CONTEUDO FROM SP_LE_CONFIGURACAO('#CONFIG_SISTEMA#', 'SERVIDOR', 'PASTA')").toString(),
               longo);

@@ -53,11 +53,14 @@ protected:
 TEST_F(InfoConexao, LoggedUserComesFromTheProcedureAndTheClerk)
 {
     CriaUsuario();
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "COR_BOTOES", "Azul");
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "MAX_FORMS", "0");
-    Configuracao("#CONFIG_SISTEMA#", "SISTEMA", "ACAO_NOVO_FORM", "perguntar");
-    Configuracao("UCIDUSER=5", "SISTEMA", "ACAO_NOVO_FORM", "PERGUNTAR");
-    Configuracao("UCIDUSER=5", "SISTEMA", "TIPO_ACESSO_SERVIDOR", "IP");
+    Configuracao("UCIDUSER=5", "APARENCIA", "COR_BOTOES", "Azul");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_INT = 0, CAMPO_VAR = 'perguntar' WHERE ID_PARAMETRO = 4");
+    Configuracao("UCIDUSER=5", "FORMULÁRIO", "AÇÃO", "PERGUNTAR");
+    Configuracao(TInfoConexao::EnderecoMAC, "SERVIDOR", "ACESSO", "IP");
+    // Another user's and another workstation's rows are not read.
+    Configuracao("UCIDUSER=6", "APARENCIA", "COR_BOTOES", "Colorido");
+    Configuracao("UCIDUSER=6", "FORMULÁRIO", "AÇÃO", "Abrir");
+    Configuracao("OUTRA-ESTACAO", "SERVIDOR", "ACESSO", "LOCAL");
     Configuracao("#CONFIG_SISTEMA#", "SERVIDOR", "PASTA", "\\\\SRV\\DUXOR\\");
 
     ASSERT_TRUE(TInfoConexao::GetInfoUsuarioLogado(5));
@@ -180,8 +183,8 @@ TEST_F(InfoConexao, MissingWorkstationFileEndsTheProgram)
 
 TEST_F(InfoConexao, LinksPrintersByNetworkCardAndMailSwitches)
 {
-    Sql("INSERT INTO PARAMETRO_SISTEMA (ID_PARAMETRO, CAMPO_VAR) VALUES (7, 'HTTP://Cidades.Example/')");
-    Sql("INSERT INTO PARAMETRO_SISTEMA (ID_PARAMETRO, CAMPO_VAR) VALUES (9, 'HTTP://CPF.Example/')");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_VAR = 'HTTP://Cidades.Example/' WHERE ID_PARAMETRO = 7");
+    Sql("UPDATE PARAMETRO_SISTEMA SET CAMPO_VAR = 'HTTP://CPF.Example/' WHERE ID_PARAMETRO = 9");
     TInfoConexao::GetInstance();
     TInfoConexao::EnderecoMAC = "AA-BB-CC-DD-EE-01";
     TInfoConexao::ImpressoraPadrao = "PADRAO";
