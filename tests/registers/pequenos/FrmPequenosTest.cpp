@@ -2,6 +2,8 @@
 // search and listing on a real embedded database, and each member's own rule.
 #include "core/base/Texto.h"
 #include "core/system/ArquivoIni.h"
+#include "core/widgets/RegistroFormularios.h"
+#include "registers/FormulariosRegistros.h"
 #include "registers/pequenos/FrmPequenos.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_TextEdit.h"
@@ -220,6 +222,20 @@ TEST_F(FrmPequenosTest, ThePostalCodeFillsTheAddressAndTheCityWhenTheRegisterHas
         EXPECT_EQ(Controle<TQZ_TextEdit>("QZ_TextEdit_EndFuneraria")->text().toUpper(), QString::fromUtf8(k.rua));
         EXPECT_EQ(Controle<TQZ_TextEdit>("QZ_TextEdit_Bairro")->text().toUpper(), QString::fromUtf8(k.bairro));
         EXPECT_EQ(Apara(cidade->PesquisaComboEdit->text()), k.cidade);
+    }
+}
+
+TEST_F(FrmPequenosTest, EveryRegisterFormOpensByItsClassName)
+{
+    RegistraFormulariosRegistros();
+    for (const char* classe : {"TFrmCidade", "TFrmMaternidade", "TFrmEtnia", "TFrmPostoIndigena", "TFrmNacionalidade",
+                               "TFrmJornal", "TFrmJuizes", "TFrmCemiterio", "TFrmFuneraria", "TFrmCartorioSinalPublico",
+                               "TFrmTextoPadrao", "TfrmFRPreviewCidade", "TfrmFRPreviewJornal", "TfrmFRPreviewRelJuiz",
+                               "TFrmPreviewCartorioSP"}) {
+        SCOPED_TRACE(classe);
+        std::unique_ptr<QWidget> f(CriaFormularioPorClasse(QString::fromLatin1(classe)));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(QString::fromLatin1(f->metaObject()->className()).mid(1).toLower(), QString::fromLatin1(classe).mid(1).toLower());
     }
 }
 
