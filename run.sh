@@ -28,9 +28,5 @@ if [ ! -f "$INSTALACAO/DUXOR_CLIENTE.INI" ]; then
     "$BANCO" > "$INSTALACAO/DUXOR_CLIENTE.INI"
 fi
 
-if [ -x build/cartorio ]; then
-  cp build/cartorio "$INSTALACAO/cartorio"
-  exec "$INSTALACAO/cartorio"
-fi
-echo "Banco de dados do cartório pronto em $BANCO."
-echo "O programa ainda não tem janela principal: nada mais a iniciar."
+cp build/cartorio "$INSTALACAO/cartorio"
+exec "$INSTALACAO/cartorio"

@@ -17,3 +17,7 @@ fi
 export QT_QPA_PLATFORM=offscreen
 cd build
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+cd ..
+
+# The real program under Xvfb: the login window, and a second start.
+bash scripts/verifica_programa.sh build

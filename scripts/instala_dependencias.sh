@@ -10,9 +10,10 @@ PACOTES=(
   libfprint-2-dev libglib2.0-dev libxlsxwriter-dev
   libsane-dev libsane1 libsane-common
   libgtest-dev libgmock-dev libbenchmark-dev
+  libpugixml-dev libreoffice-writer cups-client
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb poppler-utils python3-openpyxl)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools)
 fi
 
 faltam=()

@@ -108,6 +108,7 @@ bool TCartorio::GetParametrosCartorio(TDateTime p_DataServidor)
     TipoAtendTerminal = temLinha ? Texto(*ds, "O_TIPO_ATEND_TERMINAL") : QString();
 
     FeriadosCadastrados = FeriadoCadastrado(p_DataServidor);
+    SeloDigitalAtivo = true;
     return true;
 }
 

@@ -36,6 +36,8 @@ public:
     static inline QDate DataCorteProcessoCasamento;
     static inline QString EnderecoConsultaSelo;
     static inline bool FeriadosCadastrados = false;
+    // The court's seal system: off until the parameters are loaded, then on.
+    static inline bool SeloDigitalAtivo = false;
 
     // Loads the parameters; p_DataServidor is the server's date read at the
     // start. False when they could not be read (the program is then ended).

@@ -139,6 +139,7 @@ void TInfoConexao::Reinicia()
     EstiloBotoes = 0;
     MaxFormularios = 3;
     AcaoNovoFormularioPadrao = QStringLiteral("Abrir");
+    DataServidor = TDateTime();
     EmailAdmin_SMTP.clear();
     EmailAdmin_Porta = QStringLiteral("587");
     EmailAdmin_SSL = QStringLiteral("N");
@@ -348,10 +349,9 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
                        false);
         if (us && !us->Vazio()) {
             us->Primeiro();
-            const QString linha = Texto(*us, "UCIDUSER") + Texto(*us, "UCLOGIN") + Texto(*us, "UCPRIVILEGED") +
-                                  Texto(*us, "UCINATIVO") + Texto(*us, "UCTIPO_SUPERVISOR") +
-                                  Texto(*us, "FIR_DIGITAL");
-            if (Texto(*us, "UCKEY") == HashSenha(linha))
+            if (Texto(*us, "UCKEY") == ChaveLinhaUsuario(Texto(*us, "UCIDUSER"), Texto(*us, "UCLOGIN"),
+                                                         Texto(*us, "UCPRIVILEGED"), Texto(*us, "UCINATIVO"),
+                                                         Texto(*us, "UCTIPO_SUPERVISOR"), Texto(*us, "FIR_DIGITAL")))
                 TUsuarioLogado::ListaDeTipoSupervisor =
                     DecodificaGuardado(Texto(*us, "UCTIPO_SUPERVISOR"));
         }

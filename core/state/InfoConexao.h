@@ -3,6 +3,7 @@
 // it reaches the database, the log switch, the shared folder, the outside
 // services' links, the printers and the e-mail settings. Made on first use;
 // loaded after the login in a fixed order.
+#include "core/base/DataHora.h"
 #include "core/state/UsuarioLogado.h"
 
 #include <QString>
@@ -63,6 +64,9 @@ public:
     static inline int MaxFormularios = 3;
     static inline QString AcaoNovoFormularioPadrao = QStringLiteral("Abrir");
     static inline int IntervaloHoraServidor = 600000;
+    // The server's date of the day: read at the login, renewed with the
+    // server's hour.
+    static inline TDateTime DataServidor;
 
     static inline QString EmailAdmin_SMTP;
     static inline QString EmailAdmin_Porta = QStringLiteral("587");

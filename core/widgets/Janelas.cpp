@@ -25,6 +25,17 @@ void DefineTag(QObject* p_Objeto, int p_Tag)
         p_Objeto->setProperty("Tag", p_Tag);
 }
 
+int HelpContext(const QObject* p_Objeto)
+{
+    return p_Objeto ? p_Objeto->property("HelpContext").toInt() : 0;
+}
+
+void DefineHelpContext(QObject* p_Objeto, int p_Contexto)
+{
+    if (p_Objeto)
+        p_Objeto->setProperty("HelpContext", p_Contexto);
+}
+
 namespace {
 
 bool EventoTeclado(QEvent::Type p_Tipo)

@@ -11,6 +11,10 @@ class QWidget;
 // The integer tag of a form or control (0 when never set).
 int Tag(const QObject* p_Objeto);
 void DefineTag(QObject* p_Objeto, int p_Tag);
+// The help context of a form (0 when never set): 900 marks a form opened in
+// exclusive mode, 1 a form that is never opened twice.
+int HelpContext(const QObject* p_Objeto);
+void DefineHelpContext(QObject* p_Objeto, int p_Contexto);
 
 // Drops the keyboard (key presses, releases and the shortcuts they would
 // fire) or the mouse input (moves, buttons, double clicks, wheel) that is

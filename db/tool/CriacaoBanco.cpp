@@ -3,6 +3,7 @@
 #include "core/data/FbCliente.h"
 #include "core/base/HashSenha.h"
 #include "core/base/Texto.h"
+#include "db/tool/DireitosAdministrador.h"
 #include "db/tool/ScriptDdl.h"
 
 #include <QFile>
@@ -18,14 +19,15 @@ bool EnderecoEmServidor(const QString& p_Endereco)
 
 QString SenhaInicialAdministrador(bool& p_Gerada)
 {
-    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN");
+    // Passwords are typed in lower case at the login, so they are kept so.
+    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN").toLower();
     p_Gerada = doAmbiente.isEmpty();
     if (!p_Gerada)
         return doAmbiente;
     // Letters and digits that cannot be mistaken for one another when read aloud.
-    static const QString alfabeto = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789");
+    static const QString alfabeto = QStringLiteral("abcdefghijkmnpqrstuvwxyz23456789");
     QString senha;
-    for (int i = 0; i < 12; ++i)
+    for (int i = 0; i < 14; ++i)
         senha += alfabeto[int(QRandomGenerator::system()->bounded(quint32(alfabeto.size())))];
     return senha;
 }
@@ -36,14 +38,26 @@ void GravaAdministrador(TConexaoFirebird& p_Con, const QString& p_Senha)
 {
     const QString id = QString::number(ID_ADMINISTRADOR);
     const QString login = QStringLiteral("ADMINISTRADOR");
-    const QString privilegiado = QStringLiteral("-1");
-    const QString inativo = QStringLiteral("0");
     TComandoFirebird c(p_Con, QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, "
                                              "UCUSEREXPIRED, UCPRIVILEGED, UCTYPEREC, UCKEY, UCINATIVO) "
                                              "VALUES (?, ?, ?, ?, 1, -1, 'U', ?, 0)"));
-    c.DefineParametros({ID_ADMINISTRADOR, login, login, HashSenha(p_Senha + NumeroParaLetras(ID_ADMINISTRADOR)),
-                        HashSenha(id + login + privilegiado + inativo)});
+    c.DefineParametros({ID_ADMINISTRADOR, login, login, HashSenhaUsuario(p_Senha, ID_ADMINISTRADOR),
+                        ChaveLinhaUsuario(id, login, QStringLiteral("-1"), QStringLiteral("0"), QString(), QString())});
     c.Executa();
+    // Without rights every action would be locked after the first login.
+    TComandoFirebird direito(p_Con, QStringLiteral("INSERT INTO UC_PERMISSOES (UCIDUSER, UCMODULO, UCCOMPONENTE, "
+                                                   "UCKEY) VALUES (?, ?, ?, ?)"));
+    TComandoFirebird direitoEx(p_Con, QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCCOMPONENTE, "
+                                                     "UCFORMULARIO, UCKEY) VALUES (?, ?, ?, ?, ?)"));
+    for (const TDireitoAdministrador& d : DireitosAdministrador()) {
+        if (d.tabela == QLatin1String("UC_PERMISSOES")) {
+            direito.DefineParametros({ID_ADMINISTRADOR, d.modulo, d.componente, d.chave});
+            direito.Executa();
+        } else {
+            direitoEx.DefineParametros({ID_ADMINISTRADOR, d.modulo, d.componente, d.formulario, d.chave});
+            direitoEx.Executa();
+        }
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "shell/forms/MontaColunasGrid.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <algorithm>
 #include <QApplication>
 #include <QCheckBox>
@@ -193,6 +194,8 @@ void TFrmCadastro::MontaTela()
     BtBtnVoltarParaConsulta->setText(QStringLiteral("Voltar"));
     BtBtnVoltarParaConsulta->setToolTip(QStringLiteral("Voltar para tela de consulta"));
     BtBtnVoltarParaConsulta->hide();
+    connect(BtBtnVoltarParaConsulta, &QToolButton::clicked, this,
+            [this] { BtBtnVoltarParaConsultaClick(BtBtnVoltarParaConsulta); });
     int imagem = 0;
     for (TBotaoNavegacao* b : {btnActnIncluir, btnActnAlterar, BtBtnActnGravar, btnActnCancelar, BtBtnActnListar,
                                BtBtnVoltarParaConsulta}) {
@@ -299,6 +302,7 @@ void TFrmCadastro::MontaTela()
             ActnAlterarExecute(cxGrdConsulta);
     });
     connect(SpdBtnLocalizar, &QToolButton::clicked, this, [this] { SpdBtnLocalizarClick(SpdBtnLocalizar); });
+    connect(SpdBtnCampoFavorito, &QToolButton::clicked, this, [this] { SpdBtnCampoFavoritoClick(SpdBtnCampoFavorito); });
     connect(LbldEdtPesquisarPorCadastro, &QLineEdit::textChanged, this, [this] { AtualizaBotaoLocalizar(); });
     connect(CmbBxCampoPesquisa, &QComboBox::activated, this, [this] {
         SpdBtnCampoFavorito->show();
@@ -351,6 +355,14 @@ void TFrmCadastro::Cria()
         fonte->AplicaDireitos(*this, {ActnIncluir, ActnAlterar, ActnDesativar, ActnReativar, ActnGravar,
                                       ActnCancelar, ActnListar, ActnAuditoria, ActnVerPermissoes});
     FormCreate(this);
+}
+
+void TFrmCadastro::closeEvent(QCloseEvent* e)
+{
+    if (go_Operacao == opInclusao || go_Operacao == opEdicao)
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
 }
 
 void TFrmCadastro::showEvent(QShowEvent* e)
@@ -534,18 +546,14 @@ void TFrmCadastro::ActnAlterarExecute(QObject*)
     }
 }
 
-// The cancel, the save and the search are those of the save and search unit.
-void TFrmCadastro::ActnCancelarExecute(QObject*) {}
-bool TFrmCadastro::LiberadoIncluirAlterar(TOperacao) { return true; }
-void TFrmCadastro::SpdBtnLocalizarClick(QObject*) {}
 
 void TFrmCadastro::AjustaCamposGrideConsulta(TModel* p_Objeto)
 {
     MontaColunasGrid(p_Objeto, m_CDSConsulta, *cxGrdConsulta, true, gv_CampoPrincipalInicial);
 }
 
-bool TFrmCadastro::CarregaConsulta(bool, const QString&) { return false; }
-QString TFrmCadastro::MontaCondicaoFiltro() { return QString(); }
+bool TFrmCadastro::LiberadoIncluirAlterar(TOperacao) { return true; }
+void TFrmCadastro::MontaCondicaoFiltro(TCondicaoFiltro&) {}
 void TFrmCadastro::DefineRemoteServerAuxiliar(TConexaoFirebird*) {}
 void TFrmCadastro::TrataDemaisStatusRegistros() {}
 
@@ -555,8 +563,6 @@ void TFrmCadastro::CDSConsultaAfterOpen(TDataSetMemoria&)
         AjustaCamposGrideConsulta(ObjetoConsulta());
 }
 
-void TFrmCadastro::ActnGravarExecute(QObject*) {}
-bool TFrmCadastro::GeraScriptPrincipal(TModel*, TModel*) { return false; }
 void TFrmCadastro::ExecutaMetodoAposGravar(TOperacao) {}
 
 void TFrmCadastro::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
@@ -582,7 +588,6 @@ void TFrmCadastro::FormKeyDown(QObject*, int& Key, Qt::KeyboardModifiers)
     }
 }
 
-void TFrmCadastro::CmbBxCampoPesquisaChange(QObject*) {}
 void TFrmCadastro::FechaConexaoBanco() {}
 bool TFrmCadastro::GeraScriptAuxiliar() { return true; }
 QString TFrmCadastro::RetornaAlternateCaption(const QString&) { return QString(); }
@@ -593,6 +598,7 @@ void TFrmCadastro::MnRegistrosAtivosClick(QObject*)
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 0);
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Somente Registros Ativos|0"));
+    AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();
 }
 
@@ -602,6 +608,7 @@ void TFrmCadastro::MnRegistrosInativosClick(QObject*)
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 1);
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Somente Registros Inativos|1"));
+    AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();
 }
 
@@ -611,6 +618,7 @@ void TFrmCadastro::MnRegistrosTodosClick(QObject*)
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 2);
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Todos os Registros (Ativos/Inativos)|2"));
+    AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();
 }
 
@@ -684,8 +692,6 @@ void TFrmCadastro::EstadoBotoes_Alterar_Listar()
 }
 
 void TFrmCadastro::GeraListagem() {}
-void TFrmCadastro::GeraLogTabela(TModel*, TModel*) {}
-void TFrmCadastro::GeraLogTabela_Auxiliar() {}
 
 void TFrmCadastro::ActnAuditoriaExecute(QObject*)
 {
@@ -922,7 +928,6 @@ void TFrmCadastro::ActnVerPermissoesExecute(QObject*)
         visores->MostraFormPermissoes(objectName(), windowTitle());
 }
 
-void TFrmCadastro::ActnListarExecute(QObject*) {}
 
 // ---- Keys and mouse ----
 

@@ -5,11 +5,13 @@
 // between object and screen through the virtual operations below; the base
 // drives the order of calls, the pages, the buttons and the keys.
 #include "core/data/DataSetMemoria.h"
+#include "shell/cadastro/CondicaoPesquisa.h"
 
 #include <QMap>
 #include <QString>
 #include <QWidget>
 
+#include <exception>
 #include <memory>
 
 class QAction;
@@ -29,6 +31,12 @@ class TBotaoNavegacao;
 class TConexaoFirebird;
 class TListaImagens;
 class TModel;
+
+// Raised by a descendant's Tela_Para_Controller to stop a save without a message.
+class EAbortaSilencioso : public std::exception {
+public:
+    const char* what() const noexcept override;
+};
 
 enum TOperacao { opConsulta = 0, opInclusao = 1, opEdicao = 2, opEspecial = 3 };
 enum TPaginaExibir { peGrid, peDados, peListagem, peFiltro, peEspecial_1, peEspecial_2, peEspecial_3 };
@@ -141,7 +149,8 @@ public:
     virtual void SpdBtnLocalizarClick(QObject* Sender);
     virtual void AjustaCamposGrideConsulta(TModel* p_Objeto);
     virtual bool CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro);
-    virtual QString MontaCondicaoFiltro();
+    // The descendant's extra condition, from typed values only.
+    virtual void MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao);
     virtual void DefineRemoteServerAuxiliar(TConexaoFirebird* p_SQLConnection);
     virtual void TrataDemaisStatusRegistros();
     virtual void CDSConsultaAfterOpen(TDataSetMemoria& DataSet);
@@ -161,8 +170,9 @@ public:
     virtual void ExibePaginaEspecial(TPaginaExibir p_PaginaEspecial);
     virtual void EstadoBotoes_Alterar_Listar();
     virtual void GeraListagem();
-    virtual void GeraLogTabela(TModel* p_Objeto, TModel* p_CopiaObjeto);
-    virtual void GeraLogTabela_Auxiliar();
+    // False stops the save (the audit row could not be written).
+    virtual bool GeraLogTabela(TModel* p_Objeto, TModel* p_CopiaObjeto);
+    virtual bool GeraLogTabela_Auxiliar();
     virtual void ActnAuditoriaExecute(QObject* Sender);
     virtual QString RetornaChaveParaAuditoria();
     virtual void Muda_Cor(int p_CorBarra, bool p_MudarCor);
@@ -189,9 +199,32 @@ public:
 
     void ActnVerPermissoesExecute(QObject* Sender);
     void ActnListarExecute(QObject* Sender);
+    void BtBtnVoltarParaConsultaClick(QObject* Sender);
+    // What a descendant's GeraListagem does: the report form of that
+    // registered class in the listing panel, printing the grid's rows in the
+    // grid's order and status filter.
+    void CriaListagemNoPainel(const QString& p_ClasseRelatorio);
+    // False while a record is being included or altered.
+    bool FormCloseQuery(QObject* Sender);
+    void LocalizaRegistros(bool p_MostrarMensagem);
+    QString RetornaCondicaoFiltro();
+    void SpdBtnCampoFavoritoClick(QObject* Sender);
+    void CDSConsultaAfterClose(TDataSetMemoria& DataSet);
+    // A click on a search-grid header: ascending by its field, then descending.
+    void CabecalhoGridClicado(int p_Coluna);
+    // The sort in force: "" (the query's order), the field name, or the field name + "_INV".
+    const QString& NomeIndiceConsulta() const { return m_IndiceConsulta; }
+    // The grid shows the status filter of the status button again.
+    void AplicaFiltroStatus();
+    // The filter caption panel: its open height and the button pressed
+    // ("minimizar", "maximizar", "ajuda").
+    static void TrataBotaoPainelFiltro(QWidget* p_Painel, int p_AlturaAberto, const QString& p_Botao);
+    static void AlternaPainelFiltro(QWidget* p_Painel, int p_AlturaAberto);
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // A form in inclusion or alteration refuses to close.
+    void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
     void Log(const QString& p_Passo) const;
 
@@ -208,4 +241,5 @@ private:
     bool m_Criado = false;
     bool m_Mostrado = false;
     bool m_AfterOpenLigado = true;
+    QString m_IndiceConsulta;
 };

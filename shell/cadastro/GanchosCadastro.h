@@ -9,6 +9,7 @@
 
 class QAction;
 class QWidget;
+class TModel;
 
 class IFonteDireitos {
 public:
@@ -36,11 +37,23 @@ public:
     virtual void MostraFormPermissoes(const QString& p_NomeComponente, const QString& p_Titulo) = 0;
 };
 
+// The audit writer of the saves: appends to the current script the row that
+// records the object's inclusion or alteration (against the copy taken when
+// it was loaded), so that both commit or neither.
+class IAuditoriaCadastro {
+public:
+    virtual ~IAuditoriaCadastro() = default;
+    virtual void GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
+                               const QString& p_ClasseFormulario, const QString& p_Apelido) = 0;
+};
+
 // Process-wide; not owned. nullptr removes.
 void DefineFonteDireitos(IFonteDireitos* p_Fonte);
 IFonteDireitos* FonteDireitos();
 void DefineVisoresControle(IVisoresControle* p_Visores);
 IVisoresControle* VisoresControle();
+void DefineAuditoriaCadastro(IAuditoriaCadastro* p_Auditoria);
+IAuditoriaCadastro* AuditoriaCadastro();
 
 // Set while a register form runs a long button action; the main window's
 // form actions and global keys do nothing meanwhile.

@@ -276,3 +276,14 @@ Qt::ItemFlags TModeloGrid::flags(const QModelIndex& p_Indice) const
         f |= Qt::ItemIsUserCheckable;
     return f;
 }
+
+void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
+{
+    m_FiltroLinhas = std::move(p_Filtro);
+    invalidateRowsFilter();
+}
+
+bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex&) const
+{
+    return !m_FiltroLinhas || m_FiltroLinhas(p_LinhaOrigem);
+}

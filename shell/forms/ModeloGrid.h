@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QSortFilterProxyModel>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -61,12 +62,16 @@ public:
     // The model column of a field, or -1 when it has none.
     int ColunaDoCampo(const QString& p_Nome) const;
 
+    // Rows shown: those of the dataset (by row index) the test accepts; none set shows every row.
+    void DefineFiltroLinhas(std::function<bool(int p_LinhaDataSet)> p_Filtro);
+
     QVariant data(const QModelIndex& p_Indice, int p_Papel = Qt::DisplayRole) const override;
     QVariant headerData(int p_Secao, Qt::Orientation p_Orientacao, int p_Papel = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& p_Indice) const override;
 
 protected:
     bool filterAcceptsColumn(int p_ColunaOrigem, const QModelIndex& p_Pai) const override;
+    bool filterAcceptsRow(int p_LinhaOrigem, const QModelIndex& p_Pai) const override;
 
 private:
     const TCampoGrid* CampoDe(int p_Coluna) const;
@@ -74,6 +79,7 @@ private:
     TModeloDataSetMemoria* m_Origem;
     std::vector<TCampoGrid> m_Campos;
     std::vector<std::optional<TEstiloColuna>> m_Estilos;  // by field
+    std::function<bool(int)> m_FiltroLinhas;
 };
 
 // Delphi colour names of the grid attribute ("clRed"; "$00BBGGRR" for others)

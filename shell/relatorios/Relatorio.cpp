@@ -21,6 +21,39 @@ constexpr double MM_DETALHE = 5.5;
 constexpr double MM_GRUPO = 7.5;
 constexpr double MM_RODAPE_GRUPO = 6.5;
 constexpr double MM_RODAPE = 12.0;
+constexpr double MM_SUBTITULO = 6.0;
+constexpr double MM_ESPACO_FICHA = 2.5;
+
+QFont FonteNormal() { return QFont(QStringLiteral("DejaVu Sans"), 8); }
+
+// The words of a text in lines no wider than p_Largura; a word wider than a line is cut.
+QStringList QuebraLinhas(const QString& p_Texto, const QFontMetrics& p_Metricas, int p_Largura)
+{
+    QStringList linhas;
+    const QString texto = QString(p_Texto).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    for (const QString& paragrafo : texto.split(QLatin1Char('\n'))) {
+        QString atual;
+        for (QString palavra : paragrafo.split(QLatin1Char(' '))) {
+            const QString tentativa = atual.isEmpty() ? palavra : atual + QLatin1Char(' ') + palavra;
+            if (p_Metricas.horizontalAdvance(tentativa) <= p_Largura) {
+                atual = tentativa;
+                continue;
+            }
+            if (!atual.isEmpty())
+                linhas << atual;
+            while (palavra.size() > 1 && p_Metricas.horizontalAdvance(palavra) > p_Largura) {
+                int n = palavra.size() - 1;
+                while (n > 1 && p_Metricas.horizontalAdvance(palavra.left(n)) > p_Largura)
+                    --n;
+                linhas << palavra.left(n);
+                palavra = palavra.mid(n);
+            }
+            atual = palavra;
+        }
+        linhas << atual;
+    }
+    return linhas;
+}
 
 const QColor COR_SOMBRA(235, 235, 235);
 const QColor COR_GRUPO(210, 220, 235);
@@ -31,6 +64,7 @@ struct TRelatorio::TMedidas {
     double pxmm = 1.0;
     int largura = 0, altura = 0;
     int cabecalho = 0, colunas = 0, detalhe = 0, grupo = 0, rodapeGrupo = 0, rodape = 0;
+    int linhaTexto = 0, espacoFicha = 0, subtitulo = 0;
     int CorpoDisponivel() const { return altura - cabecalho - colunas - rodape; }
     int AlturaBanda(TTipoBanda t) const
     {
@@ -72,6 +106,42 @@ void TRelatorio::PreencheRodape()
                      QStringLiteral(" por ") + TUsuarioLogado::NomeLogin;
 }
 
+int TRelatorio::NumeroLinhas() const
+{
+    if (!dados || !dados->Ativo())
+        return 0;
+    return ordemLinhas.empty() ? dados->QuantidadeRegistros() : int(ordemLinhas.size());
+}
+
+int TRelatorio::LinhaDados(int p_Linha) const
+{
+    return ordemLinhas.empty() ? p_Linha : ordemLinhas.at(size_t(p_Linha));
+}
+
+QString TRelatorio::TextoFicha(int p_Linha, const TCampoFicha& p_Campo) const
+{
+    return p_Campo.valor ? p_Campo.valor(LinhaDados(p_Linha)) : TextoCelula(p_Linha, p_Campo.campo);
+}
+
+QStringList TRelatorio::LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMedidas& m, int p_Linha) const
+{
+    if (!definicao.ficha || !definicao.ficha->texto)
+        return {};
+    const QString texto = definicao.ficha->texto(LinhaDados(p_Linha));
+    if (texto.isEmpty())
+        return {};
+    const int margem = int(m.pxmm * 1.5);
+    return QuebraLinhas(texto, QFontMetrics(FonteNormal(), &p_Dispositivo), m.largura - 2 * margem);
+}
+
+int TRelatorio::AlturaBanda(const TMedidas& m, const TBanda& b) const
+{
+    if (b.tipo != TTipoBanda::Ficha)
+        return m.AlturaBanda(b.tipo);
+    const int campos = b.comCampos ? int(definicao.ficha->linhas.size()) * m.detalhe : 0;
+    return campos + (b.textoAte - b.textoDe) * m.linhaTexto + m.espacoFicha;
+}
+
 QString TRelatorio::NomeArquivo() const { return NomeArquivoRelatorio(MmTituloRelatorio()); }
 
 QString TRelatorio::TextoCelula(int p_Linha, const QString& p_Campo) const
@@ -81,7 +151,7 @@ QString TRelatorio::TextoCelula(int p_Linha, const QString& p_Campo) const
     const TCampoMemoria* campo = dados->ProcuraCampo(p_Campo);
     if (!campo)
         return QString();
-    return campo->TextoExibicaoDe(dados->ValorEm(p_Linha, campo->Indice()));
+    return campo->TextoExibicaoDe(dados->ValorEm(LinhaDados(p_Linha), campo->Indice()));
 }
 
 TRelatorio::TMedidas TRelatorio::Medidas(QPagedPaintDevice& p_Dispositivo) const
@@ -99,6 +169,14 @@ TRelatorio::TMedidas TRelatorio::Medidas(QPagedPaintDevice& p_Dispositivo) const
     m.grupo = px(MM_GRUPO);
     m.rodapeGrupo = px(MM_RODAPE_GRUPO);
     m.rodape = px(MM_RODAPE);
+    m.espacoFicha = px(MM_ESPACO_FICHA);
+    m.linhaTexto = QFontMetrics(FonteNormal(), &p_Dispositivo).lineSpacing();
+    if (!definicao.subtitulo.isEmpty()) {
+        m.subtitulo = px(MM_SUBTITULO);
+        m.cabecalho += m.subtitulo;
+    }
+    if (definicao.ficha)
+        m.colunas = 0;
     return m;
 }
 
@@ -119,14 +197,41 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
         usado = 0;
     };
     auto poe = [&](const TBanda& b, int p_Reserva) {
-        const int h = m.AlturaBanda(b.tipo);
+        const int h = AlturaBanda(m, b);
         if (usado > 0 && usado + h + p_Reserva > m.CorpoDisponivel())
             novaPagina();
         m_Paginas.back().push_back(b);
         usado += h;
     };
 
-    const int linhas = dados && dados->Ativo() ? dados->QuantidadeRegistros() : 0;
+    const int linhas = NumeroLinhas();
+    m_TextosFicha.assign(definicao.ficha ? linhas : 0, {});
+    // A card starts a page when its labelled lines and its first text line do
+    // not fit; its text goes on over the next pages as far as it runs.
+    auto PoeFicha = [&](int p_Linha) {
+        m_TextosFicha[p_Linha] = LinhasTexto(p_Dispositivo, m, p_Linha);
+        const int total = int(m_TextosFicha[p_Linha].size());
+        TBanda b{TTipoBanda::Ficha, p_Linha};
+        const int minimo = int(definicao.ficha->linhas.size()) * m.detalhe + (total > 0 ? m.linhaTexto : 0) +
+                           m.espacoFicha;
+        if (usado > 0 && usado + minimo > m.CorpoDisponivel())
+            novaPagina();
+        int de = 0;
+        do {
+            const int campos = b.comCampos ? int(definicao.ficha->linhas.size()) * m.detalhe : 0;
+            const int livre = m.CorpoDisponivel() - usado - campos - m.espacoFicha;
+            const int cabem = qMax(1, m.linhaTexto > 0 ? livre / m.linhaTexto : total);
+            b.textoDe = de;
+            b.textoAte = qMin(total, de + cabem);
+            m_Paginas.back().push_back(b);
+            usado += AlturaBanda(m, b);
+            de = b.textoAte;
+            if (de < total) {
+                novaPagina();
+                b.comCampos = false;
+            }
+        } while (de < total);
+    };
     if (linhas == 0) {
         if (!definicao.textoNenhumaInfo.isEmpty())
             poe({TTipoBanda::NenhumaInfo}, 0);
@@ -143,7 +248,7 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
     };
     for (int i = 0; i < linhas; ++i) {
         if (campoGrupo) {
-            const QVariant v = dados->ValorEm(i, campoGrupo->Indice());
+            const QVariant v = dados->ValorEm(LinhaDados(i), campoGrupo->Indice());
             if (inicioGrupo < 0 || v != valorGrupo) {
                 fechaGrupo();
                 if (inicioGrupo >= 0 && definicao.grupo->quebraPagina && usado > 0)
@@ -156,7 +261,10 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
                 poe({TTipoBanda::Grupo, i}, m.detalhe);
             }
         }
-        poe({TTipoBanda::Detalhe, i, 0, definicao.sombreamentoAlternado && (sombra++ % 2 == 1)}, 0);
+        if (definicao.ficha)
+            PoeFicha(i);
+        else
+            poe({TTipoBanda::Detalhe, i, 0, definicao.sombreamentoAlternado && (sombra++ % 2 == 1)}, 0);
         ++contagem;
     }
     if (campoGrupo)
@@ -170,7 +278,7 @@ int TRelatorio::PaginaDaLinha(int p_Linha) const
 {
     for (size_t i = 0; i < m_Paginas.size(); ++i)
         for (const TBanda& b : m_Paginas[i])
-            if (b.tipo == TTipoBanda::Detalhe && b.linha == p_Linha)
+            if ((b.tipo == TTipoBanda::Detalhe || (b.tipo == TTipoBanda::Ficha && b.comCampos)) && b.linha == p_Linha)
                 return int(i) + 1;
     return 0;
 }
@@ -196,7 +304,7 @@ bool TRelatorio::Imprime(QPagedPaintDevice& p_Dispositivo, int p_De, int p_Ate)
 void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) const
 {
     const int margem = int(m.pxmm * 1.5);
-    QFont normal(QStringLiteral("DejaVu Sans"), 8);
+    QFont normal = FonteNormal();
     QFont negrito = normal;
     negrito.setBold(true);
     QFont titulo(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
@@ -216,6 +324,11 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
     p.setFont(titulo);
     p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignBottom | Qt::AlignHCenter,
                MmTituloRelatorio());
+    if (m.subtitulo > 0) {
+        p.setFont(negrito);
+        p.drawText(QRect(0, m.cabecalho - m.subtitulo, m.largura, m.subtitulo), Qt::AlignVCenter | Qt::AlignLeft,
+                   definicao.subtitulo);
+    }
 
     // Column header.
     int soma = 0;
@@ -235,11 +348,12 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
                    Qt::AlignVCenter | (definicao.colunas[i].alinhamento & Qt::AlignHorizontal_Mask),
                    definicao.colunas[i].titulo);
     y += m.colunas;
-    p.drawLine(0, y - 1, m.largura, y - 1);
+    if (m.colunas > 0)
+        p.drawLine(0, y - 1, m.largura, y - 1);
 
     // Body.
     for (const TBanda& b : m_Paginas.at(p_Pagina - 1)) {
-        const int h = m.AlturaBanda(b.tipo);
+        const int h = AlturaBanda(m, b);
         const QRect faixa(0, y, m.largura, h);
         switch (b.tipo) {
         case TTipoBanda::Grupo:
@@ -257,6 +371,40 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
             p.setFont(negrito);
             p.drawText(faixa, Qt::AlignCenter, definicao.textoNenhumaInfo);
             break;
+        case TTipoBanda::Ficha: {
+            int yy = y;
+            if (b.comCampos) {
+                p.drawLine(0, yy, m.largura, yy);
+                for (const std::vector<TCampoFicha>& linha : definicao.ficha->linhas) {
+                    int somaLinha = 0;
+                    for (const TCampoFicha& c : linha)
+                        somaLinha += qMax(1, c.largura);
+                    int xx = 0;
+                    for (const TCampoFicha& c : linha) {
+                        const int w = m.largura * qMax(1, c.largura) / qMax(1, somaLinha);
+                        const QRect celula(xx + margem, yy, w - 2 * margem, m.detalhe);
+                        p.setFont(negrito);
+                        const QString rotulo = c.rotulo + QLatin1Char(' ');
+                        p.drawText(celula, Qt::AlignVCenter | Qt::AlignLeft, rotulo);
+                        const int wr = p.fontMetrics().horizontalAdvance(rotulo);
+                        p.setFont(normal);
+                        const QRect valor = celula.adjusted(wr, 0, 0, 0);
+                        p.drawText(valor, Qt::AlignVCenter | Qt::AlignLeft,
+                                   p.fontMetrics().elidedText(TextoFicha(b.linha, c), Qt::ElideRight, valor.width()));
+                        xx += w;
+                    }
+                    yy += m.detalhe;
+                }
+            }
+            p.setFont(normal);
+            const QStringList& texto = m_TextosFicha.at(size_t(b.linha));
+            for (int i = b.textoDe; i < b.textoAte; ++i) {
+                p.drawText(QRect(margem, yy, m.largura - 2 * margem, m.linhaTexto), Qt::AlignVCenter | Qt::AlignLeft,
+                           texto.at(i));
+                yy += m.linhaTexto;
+            }
+            break;
+        }
         case TTipoBanda::Detalhe:
             if (b.sombreada)
                 p.fillRect(faixa, COR_SOMBRA);
@@ -296,6 +444,34 @@ bool TRelatorio::ExportaPDF(const QString& p_Caminho)
     return Imprime(pdf);
 }
 
+QStringList TRelatorio::TitulosExportacao() const
+{
+    QStringList t;
+    if (!definicao.ficha) {
+        for (const TColunaRelatorio& c : definicao.colunas)
+            t << c.titulo;
+        return t;
+    }
+    for (const auto& linha : definicao.ficha->linhas)
+        for (const TCampoFicha& c : linha)
+            t << QString(c.rotulo).remove(QLatin1Char(':')).trimmed();
+    if (definicao.ficha->texto)
+        t << definicao.ficha->rotuloTexto;
+    return t;
+}
+
+QString TRelatorio::TextoExportacao(int p_Linha, int p_Coluna) const
+{
+    if (!definicao.ficha)
+        return TextoCelula(p_Linha, definicao.colunas.at(size_t(p_Coluna)).campo);
+    int i = 0;
+    for (const auto& linha : definicao.ficha->linhas)
+        for (const TCampoFicha& c : linha)
+            if (i++ == p_Coluna)
+                return TextoFicha(p_Linha, c);
+    return definicao.ficha->texto ? definicao.ficha->texto(LinhaDados(p_Linha)) : QString();
+}
+
 bool TRelatorio::ExportaExcel(const QString& p_Caminho) const
 {
     lxw_workbook* livro = workbook_new(QFile::encodeName(p_Caminho).constData());
@@ -304,22 +480,23 @@ bool TRelatorio::ExportaExcel(const QString& p_Caminho) const
     lxw_worksheet* planilha = workbook_add_worksheet(livro, nullptr);
     lxw_format* cabecalho = workbook_add_format(livro);
     format_set_bold(cabecalho);
-    for (size_t c = 0; c < definicao.colunas.size(); ++c)
-        worksheet_write_string(planilha, 0, lxw_col_t(c), definicao.colunas[c].titulo.toUtf8().constData(), cabecalho);
-    const int linhas = dados && dados->Ativo() ? dados->QuantidadeRegistros() : 0;
+    const QStringList titulos = TitulosExportacao();
+    for (int c = 0; c < titulos.size(); ++c)
+        worksheet_write_string(planilha, 0, lxw_col_t(c), titulos[c].toUtf8().constData(), cabecalho);
+    const int linhas = NumeroLinhas();
     for (int i = 0; i < linhas; ++i) {
-        for (size_t c = 0; c < definicao.colunas.size(); ++c) {
-            const TCampoMemoria* campo = dados->ProcuraCampo(definicao.colunas[c].campo);
-            if (!campo)
+        const lxw_row_t r = lxw_row_t(i + 1);
+        for (int c = 0; c < titulos.size(); ++c) {
+            const TCampoMemoria* campo =
+                definicao.ficha ? nullptr : dados->ProcuraCampo(definicao.colunas[size_t(c)].campo);
+            if (!definicao.ficha && !campo)
                 continue;
-            const QVariant v = dados->ValorEm(i, campo->Indice());
-            const lxw_row_t r = lxw_row_t(i + 1);
             // Numbers stay numbers so that the sheet can sum them.
-            if (campo->Tipo() == TTipoColuna::Inteiro && v.isValid())
-                worksheet_write_number(planilha, r, lxw_col_t(c), v.toDouble(), nullptr);
-            else
-                worksheet_write_string(planilha, r, lxw_col_t(c), campo->TextoExibicaoDe(v).toUtf8().constData(),
+            if (campo && campo->Tipo() == TTipoColuna::Inteiro && dados->ValorEm(LinhaDados(i), campo->Indice()).isValid())
+                worksheet_write_number(planilha, r, lxw_col_t(c), dados->ValorEm(LinhaDados(i), campo->Indice()).toDouble(),
                                        nullptr);
+            else
+                worksheet_write_string(planilha, r, lxw_col_t(c), TextoExportacao(i, c).toUtf8().constData(), nullptr);
         }
     }
     return workbook_close(livro) == LXW_NO_ERROR;
@@ -331,12 +508,16 @@ bool TRelatorio::ExportaHTML(const QString& p_Caminho) const
     h += QStringLiteral("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>") +
          MmTituloRelatorio().toHtmlEscaped() + QStringLiteral("</title></head>\n<body>\n");
     h += QStringLiteral("<h3>") + MmEmpresa.toHtmlEscaped() + QStringLiteral("</h3>\n<h1>") +
-         MmTituloRelatorio().toHtmlEscaped() + QStringLiteral("</h1>\n<table border=\"1\" cellspacing=\"0\">\n<tr>");
-    for (const TColunaRelatorio& c : definicao.colunas)
-        h += QStringLiteral("<th>") + c.titulo.toHtmlEscaped() + QStringLiteral("</th>");
+         MmTituloRelatorio().toHtmlEscaped() + QStringLiteral("</h1>\n");
+    if (!definicao.subtitulo.isEmpty())
+        h += QStringLiteral("<h2>") + definicao.subtitulo.toHtmlEscaped() + QStringLiteral("</h2>\n");
+    h += QStringLiteral("<table border=\"1\" cellspacing=\"0\">\n<tr>");
+    const QStringList titulos = TitulosExportacao();
+    for (const QString& t : titulos)
+        h += QStringLiteral("<th>") + t.toHtmlEscaped() + QStringLiteral("</th>");
     h += QStringLiteral("</tr>\n");
-    const int linhas = dados && dados->Ativo() ? dados->QuantidadeRegistros() : 0;
-    const int ncol = int(definicao.colunas.size());
+    const int linhas = NumeroLinhas();
+    const int ncol = int(titulos.size());
     QString grupoAtual;
     for (int i = 0; i < linhas; ++i) {
         if (definicao.grupo) {
@@ -348,8 +529,9 @@ bool TRelatorio::ExportaHTML(const QString& p_Caminho) const
             }
         }
         h += QStringLiteral("<tr>");
-        for (const TColunaRelatorio& c : definicao.colunas)
-            h += QStringLiteral("<td>") + TextoCelula(i, c.campo).toHtmlEscaped() + QStringLiteral("</td>");
+        for (int c = 0; c < ncol; ++c)
+            h += QStringLiteral("<td>") + TextoExportacao(i, c).toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")) +
+                 QStringLiteral("</td>");
         h += QStringLiteral("</tr>\n");
     }
     h += QStringLiteral("</table>\n<p>") + MmTextoRodape.toHtmlEscaped() + QStringLiteral("<br>") +

@@ -29,9 +29,28 @@ struct TGrupoRelatorio {
     bool rodapeTotal = true;    // "Total: n" under each group
 };
 
+// One label and value of a record card; the value is the field's text, or
+// what `valor` answers for the row when it is set.
+struct TCampoFicha {
+    QString rotulo;
+    QString campo;
+    int largura = 1;  // share of the card's line
+    std::function<QString(int p_Linha)> valor;
+};
+
+// A detail printed as a card per row: lines of labelled values, then a text
+// that stretches over as many lines (and pages) as it needs.
+struct TFichaRelatorio {
+    std::vector<std::vector<TCampoFicha>> linhas;
+    QString rotuloTexto;                          // caption of the stretching text in the exports
+    std::function<QString(int p_Linha)> texto;  // empty answer: no text lines
+};
+
 struct TDefinicaoRelatorio {
     QString titulo;
     std::vector<TColunaRelatorio> colunas;
+    std::optional<TFichaRelatorio> ficha;  // set: cards instead of columns
+    QString subtitulo;                      // under the title on every page
     std::optional<TGrupoRelatorio> grupo;
     bool sombreamentoAlternado = true;
     QString textoNenhumaInfo;  // shown when there are no rows (MmNenhumaInfo)
@@ -51,6 +70,11 @@ public:
 
     TDefinicaoRelatorio definicao;
     TDataSetMemoria* dados = nullptr;  // not owned
+    // The dataset rows to print, in order (a grid's sorted and filtered rows); empty prints them all.
+    std::vector<int> ordemLinhas;
+    // The rows printed, and the dataset row of a printed one.
+    int NumeroLinhas() const;
+    int LinhaDados(int p_Linha) const;
 
     // The memos of the common header and footer.
     QString MmEmpresa;
@@ -68,7 +92,7 @@ public:
     // Both passes, painting every page (or pages p_De..p_Ate, 1-based).
     bool Imprime(QPagedPaintDevice& p_Dispositivo, int p_De = 0, int p_Ate = 0);
     int TotalPaginas() const { return int(m_Paginas.size()); }
-    // The page (1-based) that prints a dataset row, 0 when none does.
+    // The page (1-based) that prints a row (in print order), 0 when none does.
     int PaginaDaLinha(int p_Linha) const;
     // Called on every page of the first pass.
     std::function<void(int)> aoPrimeiroPasso;
@@ -84,20 +108,32 @@ public:
 
     // The text of a cell as the report prints it.
     QString TextoCelula(int p_Linha, const QString& p_Campo) const;
+    // The card's value of one of its fields.
+    QString TextoFicha(int p_Linha, const TCampoFicha& p_Campo) const;
 
 private:
-    enum class TTipoBanda { Grupo, Detalhe, RodapeGrupo, NenhumaInfo };
+    enum class TTipoBanda { Grupo, Detalhe, RodapeGrupo, NenhumaInfo, Ficha };
     struct TBanda {
         TTipoBanda tipo;
         int linha = -1;     // dataset row (0-based) of a detail or the group's first row
         int contagem = 0;   // rows of the group, for its footer
         bool sombreada = false;
+        // A card: its labelled lines (only on its first part) and the text lines it prints.
+        bool comCampos = true;
+        int textoDe = 0, textoAte = 0;
     };
     struct TMedidas;
+    // The export's headers and one row's values, for columns or cards alike.
+    QStringList TitulosExportacao() const;
+    QString TextoExportacao(int p_Linha, int p_Coluna) const;
+    // The stretching text of a card cut into the lines of the page's width.
+    QStringList LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMedidas& m, int p_Linha) const;
+    int AlturaBanda(const TMedidas& m, const TBanda& b) const;
     TMedidas Medidas(QPagedPaintDevice& p_Dispositivo) const;
     void DesenhaPagina(class QPainter& p, const TMedidas& m, int p_Pagina) const;
 
     std::vector<std::vector<TBanda>> m_Paginas;
+    std::vector<QStringList> m_TextosFicha;  // per dataset row, from the first pass
 };
 
 // Text of a report title as a file name, see TRelatorio::NomeArquivo.

@@ -5,11 +5,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "shell/controls/Obrigatorio.h"
+
 class QLabel;
 class QLineEdit;
 class QToolButton;
 
-enum TObrigatorio { Sim, Nao };
 
 class TPnlValidadorCEP : public QWidget {
     Q_OBJECT

@@ -3,6 +3,8 @@
 #include "tests/support/BancoTeste.h"
 
 #include "core/base/HashSenha.h"
+#include "db/tool/DireitosAdministrador.h"
+#include "users/control/UCExtraRights.h"
 #include "core/base/Texto.h"
 
 #include <QFile>
@@ -50,7 +52,11 @@ TEST(CriaBanco, AFailedSchemaDropsWhatItMadeAndCanBeRetried)
         "010_usuarios.sql",
         "CREATE TABLE UC_USUARIOS (UCIDUSER INTEGER NOT NULL PRIMARY KEY, UCUSERNAME VARCHAR(60), "
         "UCLOGIN VARCHAR(30), UCPASSWORD VARCHAR(250), UCUSEREXPIRED INTEGER, UCPRIVILEGED INTEGER, "
-        "UCTYPEREC VARCHAR(1), UCKEY VARCHAR(250), UCINATIVO INTEGER);"};
+        "UCTYPEREC VARCHAR(1), UCKEY VARCHAR(250), UCINATIVO INTEGER);\n"
+        "CREATE TABLE UC_PERMISSOES (UCIDUSER INTEGER, UCMODULO VARCHAR(50), UCCOMPONENTE VARCHAR(100), "
+        "UCKEY VARCHAR(250));\n"
+        "CREATE TABLE UC_PERMISSOESEX (UCIDUSER INTEGER, UCMODULO VARCHAR(50), UCCOMPONENTE VARCHAR(100), "
+        "UCFORMULARIO VARCHAR(100), UCKEY VARCHAR(250));"};
     const struct {
         const char* descricao;
         QList<TArquivoEsquema> esquema;
@@ -127,7 +133,8 @@ TEST(CriaBanco, FirstAdministratorFromTheEnvironmentMustChangeItsPassword)
                             "FROM UC_USUARIOS WHERE UCIDUSER = 999999999");
     c.Executa();
     EXPECT_EQ(c.Valor("UCLOGIN").toString(), "ADMINISTRADOR");
-    EXPECT_EQ(c.Valor("UCPASSWORD").toString(), HashSenha(QString("Inicial#2026") + NumeroParaLetras(999999999)));
+    // Typed in lower case at the login, so kept in lower case.
+    EXPECT_EQ(c.Valor("UCPASSWORD").toString(), HashSenha(QString("inicial#2026") + NumeroParaLetras(999999999)));
     EXPECT_NE(c.Valor("UCPASSWORD").toString(), HashSenha(QString("outra") + NumeroParaLetras(999999999)));
     EXPECT_EQ(c.Valor("UCUSEREXPIRED").toInt(), 1);
     EXPECT_EQ(c.Valor("UCPRIVILEGED").toInt(), -1);
@@ -150,7 +157,8 @@ TEST(CriaBanco, WithoutAPasswordSetOneIsGeneratedAndPrintedOnce)
     const QString marca = QString::fromUtf8("Senha inicial do usuário ADMINISTRADOR: ");
     ASSERT_EQ(saida.count(marca), 1) << saida.toStdString();
     const QString senha = saida.mid(saida.indexOf(marca) + marca.size()).section('\n', 0, 0).trimmed();
-    EXPECT_EQ(senha.size(), 12);
+    EXPECT_EQ(senha.size(), 14);
+    EXPECT_EQ(senha, senha.toLower());
 
     TConexaoFirebird con;
     TParametrosConexao par;
@@ -160,6 +168,51 @@ TEST(CriaBanco, WithoutAPasswordSetOneIsGeneratedAndPrintedOnce)
     TComandoFirebird c(con, "SELECT UCPASSWORD FROM UC_USUARIOS WHERE UCIDUSER = 999999999");
     c.Executa();
     EXPECT_EQ(c.Valor(0).toString(), HashSenha(senha + NumeroParaLetras(999999999)));
+}
+
+TEST(CriaBanco, TheFirstAdministratorHoldsEveryActionAndEveryFormComponentWithItsKey)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/DIREITOS.FDB";
+    ASSERT_EQ(BancoTeste::ExecutaCriaBanco(caminho), "");
+    TConexaoFirebird con;
+    TParametrosConexao p;
+    p.database = caminho;
+    con.DefineParametros(p);
+    con.Abre();
+
+    QStringList acoes;
+    TComandoFirebird d(con, "SELECT UCIDUSER, UCMODULO, UCCOMPONENTE, UCKEY FROM UC_PERMISSOES ORDER BY UCCOMPONENTE");
+    d.Abre();
+    while (d.Proximo()) {
+        SCOPED_TRACE(d.Valor(2).toString().toStdString());
+        EXPECT_EQ(d.Valor(0).toInt(), 999999999);
+        EXPECT_EQ(d.Valor(1).toString(), "ZIDAZUZO");
+        EXPECT_EQ(d.Valor(3).toString(), HashSenha("999999999ZIDAZUZO" + d.Valor(2).toString()));
+        acoes << d.Valor(2).toString();
+    }
+    QStringList esperadas = AcoesJanelaPrincipal();
+    esperadas.sort();
+    EXPECT_EQ(acoes, esperadas);
+    for (const char* acao : {"ActnCidade", "ActnTrocarSenha", "ActnNivelSeguranca", "Action4", "ActnSair"})
+        EXPECT_TRUE(acoes.contains(acao)) << acao;
+
+    const TUCExtraRights catalogo = CatalogoExtraRights();
+    int linhas = 0;
+    TComandoFirebird x(con, "SELECT UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY FROM UC_PERMISSOESEX");
+    x.Abre();
+    while (x.Proximo()) {
+        ++linhas;
+        const QString form = x.Valor(2).toString();
+        SCOPED_TRACE((form + "." + x.Valor(3).toString()).toStdString());
+        EXPECT_EQ(x.Valor(0).toInt(), 999999999);
+        const bool compartilhado = form.compare("frmUC_Usuarios", Qt::CaseInsensitive) == 0 ||
+                                   form.compare("frmUC_PerfilUsuario", Qt::CaseInsensitive) == 0;
+        EXPECT_EQ(x.Valor(1).toString(), compartilhado ? "ZIDAZUZO" : "ZIDAZUZO:ZUZADADI");
+        EXPECT_EQ(x.Valor(4).toString(), HashSenha("999999999" + form + x.Valor(3).toString()));
+    }
+    EXPECT_EQ(linhas, catalogo.Count());
+    EXPECT_GT(linhas, 200);
 }
 
 }  // namespace

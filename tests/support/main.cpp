@@ -9,7 +9,12 @@
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
+    QByteArray plataforma = qgetenv("QT_QPA_PLATFORM");
+    // The offscreen screen is 1280 x 800, as large as an office's smallest
+    // monitor, so the main window accepts it.
+    if (plataforma.isEmpty() || plataforma == "offscreen")
+        plataforma = QByteArray("offscreen:configfile=") + PASTA_APOIO_TESTES "/tela_offscreen.json";
+    qputenv("QT_QPA_PLATFORM", plataforma);
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     InstalaJanelasPadrao();

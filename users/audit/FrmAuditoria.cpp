@@ -8,6 +8,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
+#include "users/audit/FrmRelAuditoria.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QApplication>
@@ -55,6 +56,8 @@ TfrmAuditoria::TfrmAuditoria(QWidget* p_Dono)
     EdtPesquisa->setObjectName(QStringLiteral("EdtPesquisa"));
     BtnConsultar = new QPushButton(QStringLiteral("Consultar"), GrpBxParametros);
     BtnConsultar->setObjectName(QStringLiteral("BtnConsultar"));
+    BtnGerarRelatorio = new QPushButton(QStringLiteral("Gerar Relatório"), GrpBxParametros);
+    BtnGerarRelatorio->setObjectName(QStringLiteral("BtnGerarRelatorio"));
 
     auto* caixa = new QGridLayout(GrpBxParametros);
     caixa->addWidget(new QLabel(QStringLiteral("Data inicial"), GrpBxParametros), 0, 0);
@@ -68,6 +71,7 @@ TfrmAuditoria::TfrmAuditoria(QWidget* p_Dono)
     caixa->addWidget(new QLabel(QStringLiteral("Pesquisar"), GrpBxParametros), 0, 4);
     caixa->addWidget(EdtPesquisa, 1, 4);
     caixa->addWidget(BtnConsultar, 1, 5);
+    caixa->addWidget(BtnGerarRelatorio, 1, 6);
 
     GrdAuditoria = new QTableView(this);
     GrdAuditoria->setObjectName(QStringLiteral("GrdAuditoria"));
@@ -85,6 +89,7 @@ TfrmAuditoria::TfrmAuditoria(QWidget* p_Dono)
     resize(900, 600);
 
     connect(BtnConsultar, &QPushButton::clicked, this, &TfrmAuditoria::BtnConsultarClick);
+    connect(BtnGerarRelatorio, &QPushButton::clicked, this, &TfrmAuditoria::BtnGerarRelatorioClick);
 }
 
 TfrmAuditoria::~TfrmAuditoria()
@@ -231,4 +236,16 @@ void TfrmAuditoria::BtnConsultarClick()
     } catch (const std::exception&) {
         // Message 58 has already told the user.
     }
+}
+
+void TfrmAuditoria::BtnGerarRelatorioClick()
+{
+    delete m_Relatorio;
+    // The caption from its 26th character: "Auditoria" and the form and record of the filter.
+    const QString titulo = GrpBxParametros->title().mid(25).trimmed();
+    m_Relatorio = new TfrmRelAuditoria(*m_CDS, titulo, this);
+    m_Relatorio->setWindowFlag(Qt::Window);
+    m_Relatorio->setAttribute(Qt::WA_DeleteOnClose);
+    m_Relatorio->resize(1000, 700);
+    m_Relatorio->show();
 }

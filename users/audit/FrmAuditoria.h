@@ -5,6 +5,7 @@
 #include "core/data/DataSetMemoria.h"
 
 #include <QDialog>
+#include <QPointer>
 
 #include <memory>
 
@@ -43,6 +44,7 @@ public:
     QComboBox* CmbBxOperacao;
     QLineEdit* EdtPesquisa;
     QPushButton* BtnConsultar;
+    QPushButton* BtnGerarRelatorio;
     QTableView* GrdAuditoria;
     QPlainTextEdit* MmInformacao;
 
@@ -57,6 +59,10 @@ public:
     void AbreConsulta();
     // Rebuilds the filter from the parameter box and opens it again.
     void BtnConsultarClick();
+    // "Gerar Relatório": the grid's rows in the audit report's preview window.
+    void BtnGerarRelatorioClick();
+    // The preview opened by the last BtnGerarRelatorioClick, while it is open.
+    class TfrmRelAuditoria* Relatorio() const { return m_Relatorio; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -65,6 +71,7 @@ private:
     void MostraInformacao();
 
     std::unique_ptr<TDataSetMemoria> m_CDS;
+    QPointer<class TfrmRelAuditoria> m_Relatorio;
     bool m_Aberto = false;
     // The filter the caller gave, which the box's controls narrow.
     int m_IDUSerSupervisor = 0;

@@ -75,6 +75,12 @@ public:
     TDMServer* LocalConnection = nullptr;  // handed to the data connector
     bool CheckValidationKey = false;
 
+    // Failed attempts of the login window shown now (restarts with each window).
+    int FRetry = 0;
+    // The workstation's LOG_ATIVO ("S" or "N") read at each login attempt; it
+    // switches the login's trace lines.
+    QString FStatusLogDUXOR = QStringLiteral("N");
+
     TUCLanguage Language() const { return m_Language; }
     // Every text but ForcaTrocaSenha takes the language's value.
     void SetLanguage(TUCLanguage p_Idioma);

@@ -41,6 +41,8 @@ TFrmUserControl::TFrmUserControl(TDMServer* p_Servidor, QWidget* p_Parent)
     uc.SetLanguage(TUCLanguage::ucPortuguesBr);
     uc.EncryptKey = quint16(TInfoConexao::ChaveCriptografia);
     uc.Login.MaxLoginAttempts = 3;
+    // Every password is kept and typed in lower case.
+    uc.Login.CharCasePass = TEditCharCase::ecLowerCase;
     uc.Login.InitialLogin.User = QStringLiteral("admin");
     uc.LoginMode = TUCLoginMode::lmPassive;
     uc.Connection = p_Servidor;

@@ -28,7 +28,10 @@ TEST_F(Cartorio, ParametersOfTheOfficeAndTheWorkstation)
     Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (3, 'balcao01', 'PN')");
     Sql("INSERT INTO FERIADO (ID_FERIADO, DATA, TIPO, DESCRICAO) VALUES (1, '2026-12-25', 'F', 'NATAL')");
 
+    TCartorio::SeloDigitalAtivo = false;
     ASSERT_TRUE(TCartorio::GetParametrosCartorio(TDateTime::DeData(QDate(2026, 12, 16))));
+    EXPECT_TRUE(TCartorio::SeloDigitalAtivo);  // the seal system is on once the parameters are loaded
+    TCartorio::SeloDigitalAtivo = false;
     EXPECT_EQ(TCartorio::FolhasNascimento, 300);  // 0 gives 300
     EXPECT_EQ(TCartorio::FolhasObito, 200);
     EXPECT_EQ(TCartorio::AlertaSenhaAtendendo, 120000);

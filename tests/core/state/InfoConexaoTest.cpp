@@ -24,7 +24,7 @@ protected:
         const QString senhaEmail = CodificaTexto("s3nh@Email", chave);
         const QString modulo = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName().toUpper();
         Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI, CPF) "
-            "VALUES (7, 'MARIA DA SILVA SOUZA', 'A', 'ESCREVENTE', 'SUBSTITUTA', '111.444.777-35')");
+            "VALUES (7, 'MARIA DA SILVA SOUZA', 'A', 'ESCREVENTE', 'SUBSTITUTA', '11144477735')");
         Sql("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL) VALUES (7, '" + modulo + "')");
         // id, login, privileged, inactive, kinds and no fingerprint
         const QString linha = "5MARIA00" + tipos;
@@ -70,7 +70,7 @@ TEST_F(InfoConexao, LoggedUserComesFromTheProcedureAndTheClerk)
     EXPECT_EQ(TUsuarioLogado::CodigoDUXOR, "7");
     EXPECT_EQ(TUsuarioLogado::CargoEscrevente, "ESCREVENTE");
     EXPECT_EQ(TUsuarioLogado::CargoZuzAdadi, "SUBSTITUTA");
-    EXPECT_EQ(TUsuarioLogado::CPF, "111.444.777-35");
+    EXPECT_EQ(TUsuarioLogado::CPF, "11144477735");
     EXPECT_EQ(TUsuarioLogado::UCIdUser, 5);
     EXPECT_EQ(TUsuarioLogado::UCProfile, 40);
     EXPECT_EQ(TUsuarioLogado::Email_SMTP, "smtp.cartorio.test");

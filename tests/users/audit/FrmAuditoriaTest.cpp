@@ -8,8 +8,13 @@
 #include "tests/support/BancoTeste.h"
 #include "tests/users/ImprimeTexto.h"
 #include "users/audit/FrmAuditoria.h"
+#include "users/audit/FrmRelAuditoria.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QToolButton>
+#include <QTabWidget>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -121,6 +126,81 @@ TEST_F(FrmAuditoria, AFailingQueryShowsMessage58WithTheSqlAndRaises)
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].numero, 58);
     EXPECT_TRUE(Gravador().mensagens[0].texto.contains("ORDER BY COLUNA_INEXISTENTE"));
+}
+
+QString TextoPdf(const QString& p_Pdf, const QStringList& p_Opcoes = {})
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), p_Opcoes + QStringList{p_Pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+int PaginasPdf(const QString& p_Pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {p_Pdf});
+    p.waitForFinished(60000);
+    const QString saida = QString::fromUtf8(p.readAllStandardOutput());
+    for (const QString& l : saida.split(QLatin1Char('\n')))
+        if (l.startsWith(QStringLiteral("Pages:")))
+            return l.mid(6).trimmed().toInt();
+    return -1;
+}
+
+TEST_F(FrmAuditoria, GerarRelatorioPrintsOneCardPerRowWithTheFilterAsPageHeader)
+{
+    Sql("UPDATE UC_AUDITORIA SET INFOADICIONAL = '  complemento da primeira  ', COMPUTADOR = 'ESTACAO-1', "
+        "EMPRESADUXOR = 'C', JUSTIFICATIVA = 'pedido da parte', FORMULARIO = 'TFrmNascimento' WHERE ID_AUDITORIA = 1");
+    // A text longer than a page goes on over the next ones.
+    Sql("UPDATE UC_AUDITORIA SET INFORMACAO = (SELECT LIST('Campo: LINHA' || LPAD(N, 3, '0') || ' alterado', ASCII_CHAR(10)) "
+        "FROM (SELECT ROW_NUMBER() OVER () AS N FROM RDB$FIELDS ROWS 150)) WHERE ID_AUDITORIA = 2");
+    TfrmAuditoria* f = TfrmAuditoria::Cria(0, 0, "NASCIMENTO", "CODNASCIMENTO = 7", "", "", "Nascimento", "",
+                                           TDateTime(), TDateTime());
+    f->show();
+    f->findChild<QPushButton*>("BtnGerarRelatorio")->click();
+    TfrmRelAuditoria* r = f->Relatorio();
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->PgCntrlRelatorio->currentWidget(), r->TbShtPreview);
+    EXPECT_FALSE(r->findChild<QToolButton*>("SpdBtnVoltarParaParametros")->isVisible());
+    EXPECT_GT(r->TotalPaginas(), 1);
+
+    const QString pdf = Pasta() + "auditoria.pdf";
+    ASSERT_TRUE(r->Report.ExportaPDF(pdf));
+    const int paginas = PaginasPdf(pdf);
+    EXPECT_EQ(paginas, r->Report.TotalPaginas());
+    ASSERT_GT(paginas, 1);
+    const QString primeira = TextoPdf(pdf, {"-f", "1", "-l", "1"});
+    EXPECT_TRUE(primeira.contains("Relatório de Auditoria"));
+    EXPECT_TRUE(primeira.contains("Auditoria Formulário: Nascimento / Registro: CODNASCIMENTO = 7"));
+    EXPECT_TRUE(primeira.contains(QStringLiteral("Página: 1 de %1").arg(paginas)));
+    EXPECT_TRUE(primeira.contains("Sistema DUXOR"));
+    // Newest first: the long alteration, then the inclusion with its complement after its text.
+    // The PDF's font joins "fi" into one glyph.
+    const QString tudo = TextoPdf(pdf).replace(QChar(0xFB01), QStringLiteral("fi"));
+    for (const char* t : {"Tabela: NASCIMENTO", "Chave: CODNASCIMENTO = 7", "ID Auditoria: 1", "Operação: INCLUSÃO",
+                          "Usuário: MARIA", "Usuário: PEDRO", "Computador: ESTACAO-1", "Empresa: C",
+                          "Justificativa: pedido da parte", "Formulário: TFrmNascimento", "Data/Hora:",
+                          "Campo: LINHA001 alterado", "Campo: LINHA150 alterado"})
+        EXPECT_TRUE(tudo.contains(QString::fromUtf8(t))) << t;
+    const qsizetype primeiraInclusao = tudo.indexOf("primeira");
+    EXPECT_GT(tudo.indexOf("complemento da primeira"), primeiraInclusao);
+    EXPECT_GT(primeiraInclusao, tudo.indexOf("Campo: LINHA150 alterado"));
+    EXPECT_TRUE(TextoPdf(pdf, {"-f", QString::number(paginas), "-l", QString::number(paginas)})
+                    .contains(QStringLiteral("Página: %1 de %1").arg(paginas)));
+    // Every line of the long text is printed once.
+    EXPECT_EQ(tudo.count("Campo: LINHA"), 150);
+}
+
+TEST_F(FrmAuditoria, GerarRelatorioWithoutRowsSaysSoAndShowsNoPreview)
+{
+    TfrmAuditoria* f = TfrmAuditoria::Cria(0, 0, "TABELA_SEM_AUDITORIA", "", "", "", "", "", TDateTime(), TDateTime());
+    f->show();
+    f->findChild<QPushButton*>("BtnGerarRelatorio")->click();
+    ASSERT_NE(f->Relatorio(), nullptr);
+    EXPECT_NE(f->Relatorio()->PgCntrlRelatorio->currentWidget(), f->Relatorio()->TbShtPreview);
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.contains("Nenhuma informação a ser mostrada."));
 }
 
 }  // namespace

@@ -1,0 +1,82 @@
+#pragma once
+// An act the office performed: which court act, when, by whom, how many, at
+// which unit value, free or exempt, in which book and page, with its
+// parties, base values and seal. What the office reports to the court's
+// seal system.
+#include "acts/movimento/DetalhesMovimento.h"
+#include "core/data/Model.h"
+
+class TAtos_movimentoCTR : public TModel {
+    MAPEAMENTO(TAtos_movimentoCTR, "ATOS_MOVIMENTO");
+    CAMPO(int, ID_MOVIMENTO, {.Titulo = "ID_MOVIMENTO", .Chave = true, .PodeSerNulo = false, .TipoCampo = ftInteger});
+    GENERATOR(ID_MOVIMENTO, "ID_MOVIMENTO_GEN");
+    CAMPO(TDateTime, DATA, {.Titulo = "DATA", .PodeSerNulo = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(int, QTDE_ATOS, {.Titulo = "QTDE_ATOS", .PodeSerNulo = false, .TipoCampo = ftInteger});
+    CAMPO(Currency, REDUCAO_EMOL, {.Titulo = "REDUCAO_EMOL", .PodeSerNulo = false, .Mascara = "#,##0.00", .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(Currency, VALOR_UNITARIO, {.Titulo = "VALOR_UNITARIO", .PodeSerNulo = false, .Mascara = "#,##0.00", .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(QString, SEM_EFEITO, {.Titulo = "SEM_EFEITO", .Tamanho = 1, .PodeSerNulo = false});
+    CAMPO(QString, SITUACAO_ENVIO, {.Titulo = "SITUACAO_ENVIO", .Tamanho = 1, .PodeSerNulo = false});
+    CAMPO(QString, ISENTO, {.Titulo = "ISENTO", .Tamanho = 1, .PodeSerNulo = false});
+    CAMPO(QString, GRATUITO, {.Titulo = "GRATUITO", .Tamanho = 1, .PodeSerNulo = false});
+    CAMPO(QString, LIVRO, {.Titulo = "LIVRO", .Tamanho = 15});
+    CAMPO(QString, FOLHA, {.Titulo = "FOLHA", .Tamanho = 5});
+    CAMPO(int, ID_ATO, {.Titulo = "ID_ATO", .PodeSerNulo = false, .TipoCampo = ftInteger});
+    CAMPO(QString, COMPUTADOR, {.Titulo = "COMPUTADOR", .Tamanho = 40});
+    CAMPO(QString, USUARIO, {.Titulo = "USUARIO", .Tamanho = 30});
+    CAMPO(QString, CONFIRMADO, {.Titulo = "CONFIRMADO", .Tamanho = 1, .PodeSerNulo = false});
+    CAMPO(TDateTime, HORA_LANCOU, {.Titulo = "HORA_LANCOU", .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
+    CAMPO(QString, USUARIO_CONFIRMOU, {.Titulo = "USUARIO_CONFIRMOU", .Tamanho = 30});
+    CAMPO(TDateTime, HORA_CONFIRMOU, {.Titulo = "HORA_CONFIRMOU", .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
+    CAMPO(QString, LOTE, {.Titulo = "LOTE", .Tamanho = 8});
+    CAMPO(QString, PERMUTA, {.Titulo = "PERMUTA", .Tamanho = 1});
+    CAMPO(QString, FOLHA_FINAL, {.Titulo = "FOLHA_FINAL", .Tamanho = 5});
+    CAMPO(QString, PROTOCOLO, {.Titulo = "PROTOCOLO", .Tamanho = 20});
+    CAMPO(QString, MOTIVO_SEM_EFEITO, {.Titulo = "MOTIVO_SEM_EFEITO", .Tamanho = 30});
+    CAMPO(int, MATRICULA, {.Titulo = "MATRICULA", .TipoCampo = ftInteger});
+    CAMPO(QString, ORIGEM_LANCAMENTO, {.Titulo = "ORIGEM_LANCAMENTO", .Tamanho = 50});
+    CAMPO(QString, MATRICULA_RC, {.Titulo = "MATRICULA_RC", .Tamanho = 32});
+    CAMPO(int, CODESCREVENTE, {.Titulo = "CODESCREVENTE", .TipoCampo = ftInteger});
+    CAMPO(int, NUMFICHA, {.Titulo = "NUMFICHA", .TipoCampo = ftInteger});
+    CAMPO(QString, TIPO_FICHA, {.Titulo = "TIPO_FICHA", .Tamanho = 1});
+    CAMPO(QString, REQUERENTE, {.Titulo = "Requerente", .Tamanho = 30, .PodeSerNulo = false});
+    CAMPO(int, CODATEND_PROT, {.Titulo = "Protocolo", .TipoCampo = ftInteger});
+    CAMPO(Currency, VALOR_SELO, {.Titulo = "Valor Selo", .Mascara = "#,##0.00", .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
+    CAMPO(QString, EXP_LIVRO_DIARIO, {.Titulo = "Exp. Livro Diário", .Tamanho = 1});
+    CAMPO(QString, RENOVACAOCARTAO, {.Titulo = "Renovação Cartão", .Tamanho = 1});
+    DETALHES(TAtos_partesCTR, PARTES, "ID_MOVIMENTO");
+    DETALHES(TAtos_movfaixaCTR, MOVFAIXA, "ID_MOVIMENTO");
+    DETALHES(TSelo_movimentoCTR, SELOMOVIMENTO, "ID_MOVIMENTO");
+
+public:
+    bool PodeGravar(const QString& p_Operacao) override;
+    void DefineGeneratorFinal() override;
+    bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
+    void SetOldValue(TModel&) override {}
+    void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro,
+                               QString& p_Order, QString& p_FiltroAtivo, QString& p_FiltroInativo) override;
+
+    static std::unique_ptr<TAtos_movimentoCTR> CarregaObjeto(const QString& p_Codigo,
+                                                             const QString& p_Status = QString(),
+                                                             const QString& p_ListaDeCampos = QString());
+    static std::unique_ptr<TAtos_movimentoCTR> NovoRegistro();
+
+    // False, with the reason in p_Mensagem, for an act that may no longer
+    // be deleted (its seal went to the court or to a vehicle-sale notice).
+    static bool PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem);
+    // Deletes the movement, its details and links after a supervisor
+    // release of level 7; its seals return to the stock. An act that may no
+    // longer be deleted is refused first, with its reason.
+    static bool ExcluirMovimentoAto(int p_ID_Movimento, const QString& p_Mensagem, const QString& p_TextoLibercao);
+
+    // True for a seal of the stock already used; otherwise false after
+    // "Selo não localizado." or "Selo ainda não utilizado".
+    static bool ValidaNumeroSelo(const QString& p_Selo);
+
+    // One audit row each, saved at once (the support users are not audited).
+    static bool GeraLogIncluirMovimento(int p_ID_Movimento, const QString& p_Informacao);
+    static bool GeraLogAlterarMovimento(int p_ID_Movimento, const QString& p_Informacao);
+    static bool GeraLogExcluirMovimento(int p_ID_Movimento, const QString& p_Informacao);
+
+private:
+    static bool GeraLogMovimento(int p_ID_Movimento, const QString& p_Operacao, const QString& p_Informacao);
+};

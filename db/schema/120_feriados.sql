@@ -1,0 +1,7 @@
+-- Holidays: the type and the name are required, the name 40 characters as
+-- the register form types it. The table is empty when this runs.
+ALTER TABLE FERIADO DROP TIPO;
+ALTER TABLE FERIADO DROP DESCRICAO;
+ALTER TABLE FERIADO ADD TIPO VARCHAR(1) NOT NULL;
+ALTER TABLE FERIADO ADD DESCRICAO VARCHAR(40) NOT NULL;
+ALTER TABLE FERIADO ADD CONSTRAINT CK_FERIADO_TIPO CHECK (TIPO IN ('F', 'M'));

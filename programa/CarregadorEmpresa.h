@@ -1,0 +1,5 @@
+#pragma once
+// Reads the office record (row 1), its city and its logos for the company data.
+#include "shell/principal/InfoEmpresa.h"
+
+TRegistroEmpresa CarregaRegistroEmpresa();

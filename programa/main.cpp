@@ -1,0 +1,63 @@
+// The program: one instance per user and workstation, the main window and
+// the user-control form, then the message loop.
+#include "core/data/DMServer.h"
+#include "core/state/InfoConexao.h"
+#include "core/widgets/Processando.h"
+#include "programa/ControleUsuarioPrograma.h"
+#include "programa/LigacoesPrograma.h"
+#include "shell/principal/FrmPrincipal.h"
+#include "shell/principal/InstanciaUnica.h"
+#include "users/host/FrmUserControl.h"
+#include "users/login/FimPrograma.h"
+
+#include <QApplication>
+
+#include <exception>
+#include <memory>
+
+namespace {
+// An exception that reaches the message loop is shown and the program goes on.
+class TAplicacao : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* p_Receptor, QEvent* p_Evento) override
+    {
+        try {
+            return QApplication::notify(p_Receptor, p_Evento);
+        } catch (const std::exception& e) {
+            TFrmPrincipal::TrataExcecaoAplicacao(p_Receptor, e);
+        }
+        return false;
+    }
+};
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    TAplicacao app(argc, argv);
+    TInstanciaUnica instancia(TFrmPrincipal::NomeInstancia());
+    if (!instancia.Primeira())
+        return 0;
+    InstalaLigacoesPrograma();
+    std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(nullptr, QStringLiteral("Carregando sistema"), true));
+    QApplication::setApplicationName(QStringLiteral("DUXOR Cartório - Registro Civil"));
+    auto principal = std::make_unique<TFrmPrincipal>();
+    if (principal->Recusada())
+        return 0;
+    DefineTerminaPrograma(&TFrmPrincipal::Termina);
+    auto usuarios = std::make_unique<TFrmUserControl>(DMServer());
+    DefineFrmUserControl(usuarios.get());
+    TControleUsuarioPrograma controle(*usuarios);
+    DefineControleUsuarioPrincipal(&controle);
+    QObject::connect(&instancia, &TInstanciaUnica::OutraInstanciaIniciada, principal.get(), [&principal] {
+        principal->setWindowState((principal->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
+        principal->show();
+        principal->raise();
+        principal->activateWindow();
+    });
+    progresso.reset();
+    principal->showMaximized();
+    const int saida = app.exec();
+    DefineControleUsuarioPrincipal(nullptr);
+    return saida;
+}

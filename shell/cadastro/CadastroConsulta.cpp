@@ -1,0 +1,357 @@
+// The search of the register forms: the search bar's condition, the query
+// made of its parts, the status filter, the header sort, the favourite field,
+// the listing page and the filter caption panel.
+#include "core/data/Model.h"
+#include "core/data/DMClient.h"
+#include "core/state/InfoConexao.h"
+#include "core/system/Log.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/Janelas.h"
+#include "shell/cadastro/FrmCadastro.h"
+#include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
+#include "shell/relatorios/FrmFRPreview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QToolButton>
+
+#include <stdexcept>
+
+namespace {
+
+QString SemAlias(const QString& p_Coluna)
+{
+    const qsizetype ponto = p_Coluna.indexOf(QLatin1Char('.'));
+    return ponto >= 0 ? p_Coluna.mid(ponto + 1) : p_Coluna;
+}
+
+// A client-side status filter such as "STATUS = 'A'" or "(STATUS = 'A') AND (TIPO <> 'X')":
+// comparisons of a field with a quoted value joined by AND. Anything else shows every row.
+std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QString& p_Filtro)
+{
+    if (p_Filtro.trimmed().isEmpty())
+        return nullptr;
+    static const QRegularExpression termo(
+        QStringLiteral("^\\(*\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*'((?:[^']|'')*)'\\s*\\)*$"));
+    struct TTermo {
+        int campo;
+        bool igual;
+        QString valor;
+    };
+    std::vector<TTermo> termos;
+    for (const QString& t : p_Filtro.split(QRegularExpression(QStringLiteral("\\s+AND\\s+"),
+                                                              QRegularExpression::CaseInsensitiveOption))) {
+        const QRegularExpressionMatch m = termo.match(t.trimmed());
+        const TCampoMemoria* campo = m.hasMatch() ? p_Dados.ProcuraCampo(m.captured(1)) : nullptr;
+        if (!campo) {
+            GravaLog(QStringLiteral("Filtro de status não reconhecido: ") + p_Filtro, QStringLiteral("S"));
+            return nullptr;
+        }
+        termos.push_back({campo->Indice(), m.captured(2) == QLatin1String("="),
+                          m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'"))});
+    }
+    const TDataSetMemoria* dados = &p_Dados;
+    return [dados, termos](int p_Linha) {
+        for (const TTermo& t : termos)
+            if ((dados->ValorEm(p_Linha, t.campo).toString() == t.valor) != t.igual)
+                return false;
+        return true;
+    };
+}
+
+}  // namespace
+
+void TFrmCadastro::SpdBtnLocalizarClick(QObject*)
+{
+    if (gv_PermiteConsultaVazia || !LbldEdtPesquisarPorCadastro->text().trimmed().isEmpty()) {
+        LocalizaRegistros(true);
+        return;
+    }
+    ExibeMensagem(0, QStringLiteral("Informe o conteúdo a ser pesquisado."), MSG_INFORMACAO);
+    LbldEdtPesquisarPorCadastro->setFocus();
+}
+
+void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
+{
+    if (!gv_MontagemTelaOK)
+        return;
+    const QString texto = LbldEdtPesquisarPorCadastro->text().trimmed().toUpper();
+    LbldEdtPesquisarPorCadastro->setText(texto);
+    gv_SQLConsulta_WhereFiltro.clear();
+    try {
+        if (!texto.isEmpty() && texto != QLatin1String("%")) {
+            TTipoColunaPesquisa tipo = TTipoColunaPesquisa::Texto;
+            if (const TModel* objeto = ObjetoConsulta()) {
+                const QString coluna = SemAlias(gv_CampoPesquisa);
+                if (TModel::EhCampoNumerico(*objeto, coluna))
+                    tipo = TTipoColunaPesquisa::Numerica;
+                else if (TModel::EhCampoData(*objeto, coluna))
+                    tipo = TTipoColunaPesquisa::Data;
+                else if (TModel::EhCampoFonetico(*objeto, coluna))
+                    tipo = TTipoColunaPesquisa::Fonetica;
+            }
+            const TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
+            if (!c.erro.isEmpty())
+                ExibeMensagem(0, c.erro, MSG_ERRO);
+            gv_SQLConsulta_WhereFiltro =
+                (gv_SQLConsulta_WhereFixo.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + c.condicao;
+        }
+        // A new search shows the query's own order.
+        m_IndiceConsulta.clear();
+        if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta))
+            modelo->sort(-1);
+        if (CarregaConsulta(true, QString())) {
+            if (texto == QLatin1String("%"))
+                LbldEdtPesquisarPorCadastro->clear();
+            EstadoBotoes_Alterar_Listar();
+            const QString pesquisado = LbldEdtPesquisarPorCadastro->text();
+            if (m_CDSConsulta.Vazio()) {
+                if (p_MostrarMensagem)
+                    ExibeMensagem(0,
+                                  QStringLiteral("Pesquisa concluída. Nenhum registro localizado") +
+                                      (pesquisado.isEmpty() ? QStringLiteral(".")
+                                                            : QStringLiteral(" com:\r\n") + CmbBxCampoPesquisa->currentText() +
+                                                                  QStringLiteral(" = ") + pesquisado),
+                                  MSG_INFORMACAO);
+            } else {
+                PgCntrlCadastro->setCurrentWidget(TbShtConsulta);
+            }
+            if (PgCntrlCadastro->currentWidget() == TbShtConsulta) {
+                LbldEdtPesquisarPorCadastro->setFocus();
+                LbldEdtPesquisarPorCadastro->setCursorPosition(LbldEdtPesquisarPorCadastro->text().size());
+            }
+        }
+    } catch (const std::exception&) {
+        // A failed open has been reported by CarregaConsulta.
+        m_CDSConsulta.Fecha();
+    }
+}
+
+QString TFrmCadastro::RetornaCondicaoFiltro()
+{
+    TCondicaoFiltro condicao;
+    MontaCondicaoFiltro(condicao);
+    QString texto = condicao.Texto();
+    if (gv_SQLConsulta_WhereFiltro.isEmpty() && !texto.trimmed().isEmpty()) {
+        texto = texto.trimmed();
+        // A leading WHERE, too, gives way to the connector the query needs.
+        static const QRegularExpression inicio(QStringLiteral("^(AND|WHERE)\\s+"),
+                                               QRegularExpression::CaseInsensitiveOption);
+        texto.remove(inicio);
+        texto = (ContemWhere(gv_SQLConsulta_WhereFixo) ? QStringLiteral(" AND ") : QStringLiteral(" WHERE ")) + texto;
+    }
+    return texto;
+}
+
+bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Processamento(QStringLiteral("I"), QStringLiteral("T"), 0);
+    struct TRestaura {
+        TFrmCadastro* f;
+        bool cursor = true;
+        ~TRestaura()
+        {
+            f->cxGrdConsulta->setUpdatesEnabled(true);
+            f->Processamento(QStringLiteral("P"), QStringLiteral("T"), 0);
+            if (cursor)
+                QApplication::restoreOverrideCursor();
+        }
+    } restaura{this};
+
+    int marcador = 0;
+    if (m_CDSConsulta.Ativo()) {
+        marcador = m_CDSConsulta.NumeroRegistro();
+        m_CDSConsulta.Fecha();
+    }
+    QString extra = p_CarregaFiltro ? RetornaCondicaoFiltro() : p_CondicaoFiltro;
+    if (ContemWhere(gv_SQLConsulta_WhereFixo)) {
+        gv_SQLConsulta_WhereFiltro = TrocaWherePorAnd(gv_SQLConsulta_WhereFiltro);
+        extra = TrocaWherePorAnd(extra);
+    } else if (ContemWhere(gv_SQLConsulta_WhereFiltro)) {
+        extra = TrocaWherePorAnd(extra);
+    }
+    const QString sql = (gv_SQLConsulta_Select + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
+                         gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
+                         extra + QLatin1Char(' ') + gv_SQLConsulta_Order)
+                            .trimmed();
+    cxGrdConsulta->setUpdatesEnabled(false);
+    try {
+        m_CDSConsulta.DefineTextoComando(sql);
+        m_CDSConsulta.Abre();
+    } catch (const std::exception& erro) {
+        QApplication::restoreOverrideCursor();
+        restaura.cursor = false;
+        const QString texto = QString::fromUtf8(erro.what());
+        // The statement goes to the log, not before the clerk.
+        GravaLog(objectName() + QStringLiteral(" CarregaConsulta - ") + sql, QStringLiteral("S"));
+        ExibeMensagem(58, texto, MSG_ERRO);
+        throw std::runtime_error(erro.what());
+    }
+    CDSConsultaAfterOpen(m_CDSConsulta);
+    if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
+        cxGrdConsulta->setSortingEnabled(false);
+        cxGrdConsulta->horizontalHeader()->setSectionsClickable(true);
+        cxGrdConsulta->horizontalHeader()->setSortIndicatorShown(false);
+        disconnect(cxGrdConsulta->horizontalHeader(), &QHeaderView::sectionClicked, this, nullptr);
+        connect(cxGrdConsulta->horizontalHeader(), &QHeaderView::sectionClicked, this,
+                [this](int c) { CabecalhoGridClicado(c); });
+        (void)modelo;
+    }
+    AplicaFiltroStatus();
+    if (marcador > 0 && marcador <= m_CDSConsulta.QuantidadeRegistros()) {
+        m_CDSConsulta.DefineNumeroRegistro(marcador);
+        if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
+            const QModelIndex origem = modelo->sourceModel()->index(marcador - 1, 0);
+            const QModelIndex i = modelo->mapFromSource(origem);
+            if (i.isValid())
+                cxGrdConsulta->setCurrentIndex(i);
+        }
+    }
+    return true;
+}
+
+void TFrmCadastro::AplicaFiltroStatus()
+{
+    TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta);
+    if (!modelo)
+        return;
+    switch (BtnAtivos_Inativos->property("ImageIndex").toInt()) {
+    case 0: modelo->DefineFiltroLinhas(FiltroDeTexto(m_CDSConsulta, gv_FiltroAtivos)); break;
+    case 1: modelo->DefineFiltroLinhas(FiltroDeTexto(m_CDSConsulta, gv_FiltroInativos)); break;
+    case 2: modelo->DefineFiltroLinhas(nullptr); break;
+    default: TrataDemaisStatusRegistros(); break;
+    }
+}
+
+void TFrmCadastro::CabecalhoGridClicado(int p_Coluna)
+{
+    TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta);
+    if (!modelo || p_Coluna < 0)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString campo = modelo->NomeCampoDaColuna(p_Coluna).toUpper();
+    if (m_IndiceConsulta != campo) {
+        modelo->sort(p_Coluna, Qt::AscendingOrder);
+        m_IndiceConsulta = campo;
+    } else {
+        modelo->sort(p_Coluna, Qt::DescendingOrder);
+        m_IndiceConsulta = campo + QStringLiteral("_INV");
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void TFrmCadastro::CmbBxCampoPesquisaChange(QObject*)
+{
+    TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta);
+    if (!modelo)
+        return;
+    for (int col = 0; col < modelo->columnCount(); ++col) {
+        if (cxGrdConsulta->isColumnHidden(col) || modelo->TituloColuna(col) != CmbBxCampoPesquisa->currentText())
+            continue;
+        const TCampoMemoria* campo = m_CDSConsulta.ProcuraCampo(modelo->NomeCampoDaColuna(col));
+        if (campo && campo->SomenteLeitura())
+            continue;
+        gv_CampoPesquisa = modelo->DicaColuna(col);
+        gv_SQLConsulta_Order = QStringLiteral("ORDER BY ") + modelo->NomeCampoDaColuna(col);
+        return;
+    }
+}
+
+void TFrmCadastro::SpdBtnCampoFavoritoClick(QObject*)
+{
+    gv_CampoPrincipalInicial = CmbBxCampoPesquisa->currentText();
+    if (TDMClient* cliente = DMClient())
+        cliente->GravaConfiguracao(QStringLiteral("UCIDUSER=") + QString::number(TUsuarioLogado::UCIdUser),
+                                   QString::fromLatin1(metaObject()->className()), QStringLiteral("CAMPO_INICIAL"),
+                                   gv_CampoPrincipalInicial);
+    SpdBtnCampoFavorito->hide();
+}
+
+void TFrmCadastro::CDSConsultaAfterClose(TDataSetMemoria&) { FechaConexaoBanco(); }
+
+void TFrmCadastro::ActnListarExecute(QObject*)
+{
+    if (go_Operacao != opConsulta)
+        return;
+    if (m_CDSConsulta.Ativo() && cxGrdConsulta->model() && cxGrdConsulta->model()->rowCount() > 0) {
+        ExibePagina(peListagem, nullptr);
+        GeraListagem();
+        return;
+    }
+    ExibeMensagem(56, QStringLiteral("Não há registros no gride para gerar a listagem."), MSG_INFORMACAO);
+}
+
+void TFrmCadastro::CriaListagemNoPainel(const QString& p_ClasseRelatorio)
+{
+    QWidget* form = CriaFormularioNoPainel(100, p_ClasseRelatorio, PnlListagem);
+    auto* previa = qobject_cast<TfrmFRPreview*>(form);
+    if (!previa) {
+        delete form;
+        return;
+    }
+    gvo_FormListagem = previa;
+    previa->ReportDataSet = &m_CDSConsulta;
+    if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
+        previa->Report.ordemLinhas.clear();
+        for (int r = 0; r < modelo->rowCount(); ++r)
+            previa->Report.ordemLinhas.push_back(modelo->mapToSource(modelo->index(r, 0)).row());
+    }
+    previa->show();
+}
+
+void TFrmCadastro::BtBtnVoltarParaConsultaClick(QObject*)
+{
+    if (gvo_FormListagem) {
+        if (auto* previa = qobject_cast<TfrmFRPreview*>(gvo_FormListagem))
+            previa->FReportRunning = false;
+        gvo_FormListagem->close();
+        delete gvo_FormListagem;
+        gvo_FormListagem = nullptr;
+    }
+    ExibePagina(peGrid, nullptr);
+    cxGrdConsulta->setUpdatesEnabled(false);
+    m_CDSConsulta.Primeiro();
+    if (cxGrdConsulta->model() && cxGrdConsulta->model()->rowCount() > 0)
+        cxGrdConsulta->setCurrentIndex(cxGrdConsulta->model()->index(0, 0));
+    cxGrdConsulta->setUpdatesEnabled(true);
+}
+
+void TFrmCadastro::TrataBotaoPainelFiltro(QWidget* p_Painel, int p_AlturaAberto, const QString& p_Botao)
+{
+    if (p_Botao == QLatin1String("ajuda")) {
+        ExibeMensagem(0,
+                      QStringLiteral("Clique no botão [-] para minimizar a janela de filtro\r\n"
+                                     "Clique no botão [■] para maximizar a janela de filtro"),
+                      MSG_INFORMACAO);
+        return;
+    }
+    AlternaPainelFiltro(p_Painel, p_AlturaAberto);
+}
+
+void TFrmCadastro::AlternaPainelFiltro(QWidget* p_Painel, int p_AlturaAberto)
+{
+    QWidget* pai = p_Painel->parentWidget();
+    if (Tag(p_Painel) == 1) {
+        p_Painel->setGeometry(3, 8, 180, 18);
+        DefineTag(p_Painel, 0);
+        p_Painel->setProperty("Botoes", QStringLiteral("maximizar,ajuda"));
+        if (pai)
+            pai->setFixedHeight(34);
+    } else {
+        if (pai) {
+            pai->setFixedHeight(p_AlturaAberto + 38);
+            p_Painel->setGeometry(0, 36, pai->width(), p_AlturaAberto);
+        } else {
+            p_Painel->setGeometry(0, 36, p_Painel->width(), p_AlturaAberto);
+        }
+        DefineTag(p_Painel, 1);
+        p_Painel->setProperty("Botoes", QStringLiteral("minimizar,ajuda"));
+    }
+}

@@ -1,0 +1,217 @@
+#include "shell/cadastro/CondicaoPesquisa.h"
+
+#include "core/base/ChaveFonetica.h"
+#include "core/base/Datas.h"
+#include "core/base/Texto.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+namespace {
+
+QString Como(const QString& p_Coluna, const QString& p_Padrao)
+{
+    return p_Coluna + QStringLiteral(" LIKE ") + QuotedStr(p_Padrao);
+}
+
+// The parts of a text that begins with "%" and holds a second one: the text up
+// to and with that "%", and the rest between two "%"; otherwise the text with "%" after it.
+QStringList Padroes(const QString& p_Texto)
+{
+    const qsizetype segundo = p_Texto.startsWith(QLatin1Char('%')) ? p_Texto.indexOf(QLatin1Char('%'), 1) : -1;
+    if (segundo < 0)
+        return {p_Texto + QLatin1Char('%')};
+    const QString resto = p_Texto.mid(segundo + 1);
+    QStringList p{p_Texto.left(segundo + 1)};
+    if (!resto.isEmpty())
+        p << QLatin1Char('%') + resto + QLatin1Char('%');
+    return p;
+}
+
+// A pattern's phonetic form: the key of each run of letters, the wildcards kept.
+QString PadraoFonetico(const QString& p_Padrao)
+{
+    QString r;
+    for (const QString& parte : p_Padrao.split(QLatin1Char('%'))) {
+        if (!r.isEmpty() || p_Padrao.startsWith(QLatin1Char('%')))
+            r += QLatin1Char('%');
+        r += ChaveFonetica(parte);
+    }
+    if (r.startsWith(QStringLiteral("%%")))
+        r.remove(0, 1);
+    return r;
+}
+
+QString Junta(const QString& p_Coluna, const QStringList& p_Padroes)
+{
+    QStringList c;
+    for (const QString& p : p_Padroes)
+        c << Como(p_Coluna, p);
+    return c.join(QStringLiteral(" AND "));
+}
+
+bool EhPalavra(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
+
+// Calls p_Trecho for every stretch outside single-quoted values.
+template <typename F>
+QString PorTrechosForaDeAspas(const QString& p_Texto, F p_Trecho)
+{
+    QString r;
+    qsizetype i = 0;
+    while (i < p_Texto.size()) {
+        const qsizetype aspa = p_Texto.indexOf(QLatin1Char('\''), i);
+        const qsizetype fim = aspa < 0 ? p_Texto.size() : aspa;
+        r += p_Trecho(p_Texto.mid(i, fim - i));
+        if (aspa < 0)
+            break;
+        // A quoted value runs to the next quote that is not doubled.
+        qsizetype j = aspa + 1;
+        while (j < p_Texto.size()) {
+            if (p_Texto[j] == QLatin1Char('\'')) {
+                if (j + 1 < p_Texto.size() && p_Texto[j + 1] == QLatin1Char('\'')) {
+                    j += 2;
+                    continue;
+                }
+                break;
+            }
+            ++j;
+        }
+        r += p_Texto.mid(aspa, qMin(j + 1, p_Texto.size()) - aspa);
+        i = j + 1;
+    }
+    return r;
+}
+
+QString TrocaPalavra(const QString& p_Trecho, bool* p_Achou)
+{
+    static const QString where = QStringLiteral("WHERE");
+    QString r = p_Trecho;
+    qsizetype i = 0;
+    while ((i = r.indexOf(where, i, Qt::CaseSensitive)) >= 0) {
+        const bool antes = i == 0 || !EhPalavra(r[i - 1]);
+        const bool depois = i + where.size() >= r.size() || !EhPalavra(r[i + where.size()]);
+        if (antes && depois) {
+            if (p_Achou)
+                *p_Achou = true;
+            r.replace(i, where.size(), QStringLiteral("AND"));
+            i += 3;
+        } else {
+            i += where.size();
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto)
+{
+    TCondicaoPesquisa r;
+    switch (p_Tipo) {
+    case TTipoColunaPesquisa::Numerica:
+        if (SomenteNumeros(p_Texto) && p_Texto.size() <= 18) {
+            r.condicao = p_Coluna + QStringLiteral(" = ") + p_Texto;
+        } else {
+            r.erro = QStringLiteral("Conteúdo da pesquisa é inválido para o campo selecionado.");
+            r.condicao = p_Coluna + QStringLiteral(" = 0");
+        }
+        return r;
+    case TTipoColunaPesquisa::Data: {
+        const QDate d = QDate::fromString(p_Texto, QStringLiteral("dd/MM/yyyy"));
+        TDateTime data = TDateTime::DeData(d);
+        if (!d.isValid()) {
+            r.erro = QStringLiteral("Data inválida.");
+            data = TDateTime::DeData(QDate(1899, 12, 30));
+        }
+        QString texto = FormataDataSQL(QStringLiteral("/"), data);
+        if (texto.isEmpty())
+            texto = QStringLiteral("1899/12/30");
+        r.condicao = p_Coluna + QStringLiteral(" = ") + QuotedStr(texto);
+        return r;
+    }
+    case TTipoColunaPesquisa::Texto:
+    case TTipoColunaPesquisa::Fonetica: {
+        const QStringList padroes = Padroes(p_Texto);
+        r.condicao = Junta(p_Coluna, padroes);
+        if (p_Tipo == TTipoColunaPesquisa::Fonetica) {
+            QStringList foneticos;
+            for (const QString& p : padroes)
+                foneticos << PadraoFonetico(p);
+            // Parenthesised, so that the alternative never escapes the fixed condition.
+            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") +
+                         Junta(p_Coluna + QStringLiteral("_FONETICO"), foneticos) + QStringLiteral("))");
+        }
+        return r;
+    }
+    }
+    return r;
+}
+
+QString TrocaWherePorAnd(const QString& p_Texto)
+{
+    return PorTrechosForaDeAspas(p_Texto, [](const QString& t) { return TrocaPalavra(t, nullptr); });
+}
+
+bool ContemWhere(const QString& p_Texto)
+{
+    bool achou = false;
+    PorTrechosForaDeAspas(p_Texto, [&](const QString& t) { return TrocaPalavra(t, &achou); });
+    return achou;
+}
+
+bool IdentificadorValido(const QString& p_Nome)
+{
+    static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));
+    return re.match(p_Nome).hasMatch();
+}
+
+const QString& TCondicaoFiltro::Coluna(const QString& p_Coluna)
+{
+    if (!IdentificadorValido(p_Coluna))
+        throw std::invalid_argument("coluna inválida na condição de filtro: " + p_Coluna.toStdString());
+    return p_Coluna;
+}
+
+TCondicaoFiltro& TCondicaoFiltro::Where() { m_Texto += QStringLiteral(" WHERE "); return *this; }
+TCondicaoFiltro& TCondicaoFiltro::And() { m_Texto += QStringLiteral(" AND "); return *this; }
+TCondicaoFiltro& TCondicaoFiltro::Or() { m_Texto += QStringLiteral(" OR "); return *this; }
+TCondicaoFiltro& TCondicaoFiltro::AbreParenteses() { m_Texto += QLatin1Char('('); return *this; }
+TCondicaoFiltro& TCondicaoFiltro::FechaParenteses() { m_Texto += QLatin1Char(')'); return *this; }
+
+TCondicaoFiltro& TCondicaoFiltro::Compara(const QString& p_Coluna, const QString& p_Operador, const QString& p_Valor)
+{
+    m_Texto += QLatin1Char('(') + Coluna(p_Coluna) + QLatin1Char(' ') + p_Operador + QLatin1Char(' ') + p_Valor +
+               QLatin1Char(')');
+    return *this;
+}
+
+TCondicaoFiltro& TCondicaoFiltro::Igual(const QString& c, const QString& t) { return Compara(c, QStringLiteral("="), QuotedStr(t)); }
+TCondicaoFiltro& TCondicaoFiltro::Igual(const QString& c, qint64 n) { return Compara(c, QStringLiteral("="), QString::number(n)); }
+TCondicaoFiltro& TCondicaoFiltro::Diferente(const QString& c, const QString& t) { return Compara(c, QStringLiteral("<>"), QuotedStr(t)); }
+TCondicaoFiltro& TCondicaoFiltro::Diferente(const QString& c, qint64 n) { return Compara(c, QStringLiteral("<>"), QString::number(n)); }
+TCondicaoFiltro& TCondicaoFiltro::Maior(const QString& c, qint64 n) { return Compara(c, QStringLiteral(">"), QString::number(n)); }
+TCondicaoFiltro& TCondicaoFiltro::Menor(const QString& c, qint64 n) { return Compara(c, QStringLiteral("<"), QString::number(n)); }
+TCondicaoFiltro& TCondicaoFiltro::Comeca(const QString& c, const QString& t) { return Compara(c, QStringLiteral("LIKE"), QuotedStr(t + QLatin1Char('%'))); }
+TCondicaoFiltro& TCondicaoFiltro::Nulo(const QString& c) { return Compara(c, QStringLiteral("IS"), QStringLiteral("NULL")); }
+
+TCondicaoFiltro& TCondicaoFiltro::Entre(const QString& c, TDateTime de, TDateTime ate)
+{
+    return Compara(c, QStringLiteral("BETWEEN"),
+                   QuotedStr(FormataDataHoraSQL(de)) + QStringLiteral(" AND ") + QuotedStr(FormataDataHoraSQL(ate)));
+}
+
+TCondicaoFiltro& TCondicaoFiltro::EntreNumeros(const QString& c, qint64 de, qint64 ate)
+{
+    return Compara(c, QStringLiteral("BETWEEN"), QString::number(de) + QStringLiteral(" AND ") + QString::number(ate));
+}
+
+TCondicaoFiltro& TCondicaoFiltro::EmLista(const QString& c, const QStringList& textos)
+{
+    QStringList q;
+    for (const QString& t : textos)
+        q << QuotedStr(t);
+    if (q.isEmpty())
+        q << QStringLiteral("NULL");
+    return Compara(c, QStringLiteral("IN"), QLatin1Char('(') + q.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The pieces of a register form's search query that come from typed text:
+// the condition of the search bar, the descendants' extra condition and the
+// joining of the parts. Every typed value reaches SQL through QuotedStr or as
+// a number; column names come from the program's own mapping.
+#include "core/base/DataHora.h"
+
+#include <QString>
+#include <QStringList>
+
+enum class TTipoColunaPesquisa { Numerica, Data, Texto, Fonetica };
+
+struct TCondicaoPesquisa {
+    QString condicao;  // without its leading " AND " / "WHERE "
+    // The message the text deserves ("Conteúdo da pesquisa é inválido..." or "Data inválida."), or empty.
+    QString erro;
+};
+
+// The condition on p_Coluna for a trimmed, upper-cased search text that is
+// neither empty nor "%". A phonetic column is also matched by the key of the
+// text in its companion column (the column's name + "_FONETICO").
+TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
+
+// Every keyword WHERE (upper case, a whole word) outside quoted values becomes AND.
+QString TrocaWherePorAnd(const QString& p_Texto);
+// True when the keyword WHERE occurs outside quoted values.
+bool ContemWhere(const QString& p_Texto);
+
+// A column or alias.column the program names: letters, digits, "_" and "$", one dot at most.
+bool IdentificadorValido(const QString& p_Nome);
+
+// The extra condition a register form adds to its search, built only from
+// typed values: each comparison quotes its text or writes its number, and a
+// column that is not a plain identifier is refused by an exception.
+class TCondicaoFiltro {
+public:
+    // Connectors, written as the form wants its text to begin or join.
+    TCondicaoFiltro& Where();
+    TCondicaoFiltro& And();
+    TCondicaoFiltro& Or();
+    TCondicaoFiltro& AbreParenteses();
+    TCondicaoFiltro& FechaParenteses();
+
+    TCondicaoFiltro& Igual(const QString& p_Coluna, const QString& p_Texto);
+    TCondicaoFiltro& Igual(const QString& p_Coluna, qint64 p_Numero);
+    TCondicaoFiltro& Diferente(const QString& p_Coluna, const QString& p_Texto);
+    TCondicaoFiltro& Diferente(const QString& p_Coluna, qint64 p_Numero);
+    TCondicaoFiltro& Maior(const QString& p_Coluna, qint64 p_Numero);
+    TCondicaoFiltro& Menor(const QString& p_Coluna, qint64 p_Numero);
+    // The column starts with the text (a "%" inside it is a wildcard).
+    TCondicaoFiltro& Comeca(const QString& p_Coluna, const QString& p_Texto);
+    TCondicaoFiltro& Entre(const QString& p_Coluna, TDateTime p_De, TDateTime p_Ate);
+    TCondicaoFiltro& EntreNumeros(const QString& p_Coluna, qint64 p_De, qint64 p_Ate);
+    TCondicaoFiltro& EmLista(const QString& p_Coluna, const QStringList& p_Textos);
+    TCondicaoFiltro& Nulo(const QString& p_Coluna);
+
+    bool Vazia() const { return m_Texto.trimmed().isEmpty(); }
+    const QString& Texto() const { return m_Texto; }
+
+private:
+    TCondicaoFiltro& Compara(const QString& p_Coluna, const QString& p_Operador, const QString& p_Valor);
+    static const QString& Coluna(const QString& p_Coluna);
+    QString m_Texto;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// The catalogue of look-ups: every look-up panel of the program gets its
+// query from one kind number.
+#include <QString>
+
+#include <functional>
+
+class TPnlPesquisa;
+
+// The office's attributions, from the office record loaded at start-up.
+struct TAtribuicoesCartorio {
+    bool oficioNotas = false;
+    bool registroCivil = false;
+    bool registroImoveis = false;
+    bool protesto = false;
+    bool registroTitulos = false;
+};
+
+// Where the acts look-up reads the attributions; the company-data layer
+// installs it. With none installed the office has no attribution.
+void DefineFonteAtribuicoesCartorio(std::function<TAtribuicoesCartorio()> p_Fonte);
+TAtribuicoesCartorio AtribuicoesCartorio();
+
+// One row of the catalogue.
+struct TTipoConsultaF7 {
+    int numero;
+    const char* caption;
+    const char* titulo;
+    const char* cabecalho;
+    const char* select;
+    const char* selectOculto;
+    const char* from;
+    const char* whereFixo;   // the default, replaced by a given one where the kind allows it
+    const char* orderBy;
+    const char* chave;
+    const char* propriedades;
+    bool aceitaWhereDado;    // a given fixed WHERE replaces the default
+    bool limpaMascara;       // the code edit's mask is cleared
+    bool usado;              // a form of this program uses it
+};
+
+// The rows, by kind number 0 to 38.
+const TTipoConsultaF7* TipoConsultaF7(int p_Tipo);
+// The fixed WHERE of the acts look-up (kind 3) for those attributions.
+QString WhereAtosTJ(const TAtribuicoesCartorio& p_Atribuicoes);
+
+// Sets the panel up as look-up p_Tipo. A kind outside 0 to 38 sets only the
+// connection settings.
+void ConfiguraConsultaF7(TPnlPesquisa& p_Painel, int p_Tipo, const QString& p_WhereFixo = QString());

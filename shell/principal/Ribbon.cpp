@@ -1,0 +1,90 @@
+#include "shell/principal/Ribbon.h"
+
+#include "shell/principal/AcoesPrincipal.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+TRibbon::TRibbon(QWidget* p_Pai)
+    : QWidget(p_Pai)
+{
+    setObjectName(QStringLiteral("RbnPrincipal"));
+    auto* topo = new QHBoxLayout;
+    m_BotaoAplicacao = new QToolButton(this);
+    m_BotaoAplicacao->setObjectName(QStringLiteral("RbnPrincipalMenuAplicacao"));
+    m_BotaoAplicacao->setText(QStringLiteral("Menu"));
+    m_BotaoAplicacao->setPopupMode(QToolButton::InstantPopup);
+    m_MenuAplicacao = new QMenu(m_BotaoAplicacao);
+    m_BotaoAplicacao->setMenu(m_MenuAplicacao);
+    m_Legenda = new QLabel(this);
+    m_Legenda->setObjectName(QStringLiteral("RbnPrincipalLegenda"));
+    m_Legenda->setAlignment(Qt::AlignCenter);
+    m_BotaoAjuda = new QToolButton(this);
+    m_BotaoAjuda->setObjectName(QStringLiteral("RbnPrincipalAjuda"));
+    m_BotaoAjuda->setText(QStringLiteral("?"));
+    connect(m_BotaoAjuda, &QToolButton::clicked, this, &TRibbon::AjudaClicada);
+    topo->addWidget(m_BotaoAplicacao);
+    topo->addWidget(m_Legenda, 1);
+    topo->addWidget(m_BotaoAjuda);
+    m_Paginas = new QTabWidget(this);
+    m_Paginas->setObjectName(QStringLiteral("RbnPrincipalPaginas"));
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    l->addLayout(topo);
+    l->addWidget(m_Paginas);
+}
+
+void TRibbon::MontaPaginas(const QList<TDefinicaoPagina>& p_Paginas, const QList<QAction*>& p_Acoes)
+{
+    auto acao = [&](const char* p_Nome) -> QAction* {
+        for (QAction* a : p_Acoes)
+            if (a->objectName() == QLatin1String(p_Nome))
+                return a;
+        return nullptr;
+    };
+    for (const TDefinicaoPagina& p : p_Paginas) {
+        auto* pagina = new QWidget(m_Paginas);
+        pagina->setObjectName(QString::fromLatin1(p.nome));
+        auto* linha = new QHBoxLayout(pagina);
+        linha->setContentsMargins(2, 2, 2, 2);
+        for (const TDefinicaoGrupo& g : p.grupos) {
+            auto* grupo = new QGroupBox(QString::fromUtf8(g.legenda), pagina);
+            grupo->setObjectName(QString::fromLatin1(g.nome));
+            grupo->setAlignment(Qt::AlignHCenter);
+            auto* botoes = new QHBoxLayout(grupo);
+            botoes->setContentsMargins(2, 2, 2, 2);
+            for (const char* nome : g.acoes) {
+                QAction* a = acao(nome);
+                if (!a)
+                    continue;
+                auto* botao = new QToolButton(grupo);
+                botao->setObjectName(QStringLiteral("Btn") + a->objectName());
+                botao->setDefaultAction(a);
+                botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+                botao->setAutoRaise(true);
+                botoes->addWidget(botao);
+            }
+            linha->addWidget(grupo);
+        }
+        linha->addStretch(1);
+        m_Paginas->addTab(pagina, QString::fromUtf8(p.legenda));
+    }
+}
+
+void TRibbon::DefineLegenda(const QString& p_Legenda) { m_Legenda->setText(p_Legenda); }
+QString TRibbon::Legenda() const { return m_Legenda->text(); }
+int TRibbon::NumeroPaginas() const { return m_Paginas->count(); }
+int TRibbon::PaginaAtiva() const { return m_Paginas->currentIndex(); }
+void TRibbon::SelecionaPagina(int p_Indice) { m_Paginas->setCurrentIndex(p_Indice); }
+
+QGroupBox* TRibbon::Grupo(const QString& p_Nome) const
+{
+    return m_Paginas->findChild<QGroupBox*>(p_Nome);
+}
