@@ -42,19 +42,6 @@ QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
     return b;
 }
 
-QListView* ListaArquivos(QWidget* p_Pai, const char* p_Nome, const QString& p_Pasta, QFileSystemModel*& p_Modelo)
-{
-    p_Modelo = new QFileSystemModel(p_Pai);
-    p_Modelo->setFilter(QDir::Files);
-    p_Modelo->setReadOnly(true);
-    const QModelIndex raiz = p_Modelo->setRootPath(p_Pasta);
-    auto* v = new QListView(p_Pai);
-    v->setObjectName(QString::fromLatin1(p_Nome));
-    v->setModel(p_Modelo);
-    v->setRootIndex(raiz);
-    return v;
-}
-
 }  // namespace
 
 void TFrmGED_Digitalizacao::Registra()
@@ -80,20 +67,13 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     BtnGravar = Botao(this, "BtnGravar", QStringLiteral("Gravar"));
     BtnCancelar = Botao(this, "BtnCancelar", QStringLiteral("Cancelar"));
 
-    auto* registro = new QGroupBox(QStringLiteral("IDENTIFICAÇÃO DO DOCUMENTO"), this);
-    LblTitulo1 = new QLabel(registro);
-    LblTitulo1->setObjectName(QStringLiteral("LblTitulo1"));
-    LblTitulo2 = new QLabel(registro);
-    LblTitulo2->setObjectName(QStringLiteral("LblTitulo2"));
-    auto* lRegistro = new QVBoxLayout(registro);
-    lRegistro->addWidget(LblTitulo1);
-    lRegistro->addWidget(LblTitulo2);
+    QGroupBox* registro = CriaPainelRegistro();
 
     auto* arquivos = new QWidget(this);
-    ShlLstVwPastaGED = ListaArquivos(arquivos, "ShlLstVwPastaGED", pastaNovos, m_ModeloNovos);
+    ShlLstVwPastaGED = CriaListaArquivos(arquivos, "ShlLstVwPastaGED", pastaNovos, m_ModeloNovos);
     BtnExcluirArquivo = Botao(arquivos, "BtnExcluirArquivo", QStringLiteral("&Excluir"));
     ShlLstVwPastaGED_Existentes =
-        ListaArquivos(arquivos, "ShlLstVwPastaGED_Existentes", pastaExistentes, m_ModeloExistentes);
+        CriaListaArquivos(arquivos, "ShlLstVwPastaGED_Existentes", pastaExistentes, m_ModeloExistentes);
     BtnPropriedadesDocumento = Botao(arquivos, "BtnPropriedadesDocumento", QStringLiteral("&Propriedades"));
     BtnPropriedadesDocumento->setToolTip(QStringLiteral("Mostrar propriedades do documento"));
     auto* lArquivos = new QVBoxLayout(arquivos);
@@ -281,15 +261,8 @@ void TFrmGED_Digitalizacao::showEvent(QShowEvent* e)
                                        QStringLiteral("SELECT DESCRICAO, IDGED_TIPO_DOC FROM GED_TIPO_DOC ") +
                                            gv_WhereTipoDoc + QStringLiteral(" ORDER BY DESCRICAO"),
                                        QStringLiteral("< Selecione >"), true);
-    const QMap<QString, QString> p = ParametrosDocumento();
-    bool ok = false;
-    gv_GrupoDocumento = p.value(QStringLiteral("GRUPO")).toInt(&ok);
-    if (!ok)
-        gv_GrupoDocumento = 0;
-    gv_ChaveDUXOR = p.value(QStringLiteral("CHAVE TABELA"));
+    const QMap<QString, QString> p = LeRegistro();
     gv_IDUserDUXOR = p.value(QStringLiteral("USUARIO DUXOR"));
-    LblTitulo1->setText(QLatin1Char(' ') + p.value(QStringLiteral("TITULO1")));
-    LblTitulo2->setText(QLatin1Char(' ') + p.value(QStringLiteral("TITULO2")));
     gv_SugestaoNomeArq = p.value(QStringLiteral("SUGESTÃO NOME ARQUIVO"));
     if (p.contains(QStringLiteral("INICIAR NA TELA DIGITALIZAÇÃO")))
         gv_IniciarNaTelaDigitalizacao = p.value(QStringLiteral("INICIAR NA TELA DIGITALIZAÇÃO"));

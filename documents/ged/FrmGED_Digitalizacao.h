@@ -36,8 +36,7 @@ public:
     // one that answers.
     static inline std::function<QString(QFileDialog&)> EscolheArquivo;
 
-    int gv_GrupoDocumento = 0;
-    QString gv_ChaveDUXOR, gv_IDUserDUXOR, gv_SugestaoNomeArq;
+    QString gv_IDUserDUXOR, gv_SugestaoNomeArq;
     QString gv_IniciarNaTelaDigitalizacao = QStringLiteral("N");
     QString gv_WhereTipoDoc;
     std::unique_ptr<TGED_ConfiguracaoCTR> gvo_Configuracao;
@@ -45,7 +44,6 @@ public:
     int gvo_IDDocTemp = 0;
     std::unique_ptr<TDataSetMemoria> gvo_CDS_DocExistentes;
 
-    QLabel *LblTitulo1, *LblTitulo2;
     QListView *ShlLstVwPastaGED, *ShlLstVwPastaGED_Existentes;
     QFileSystemModel *m_ModeloNovos, *m_ModeloExistentes;
     QPushButton *BtnExcluirArquivo, *BtnPropriedadesDocumento;

@@ -45,14 +45,7 @@ TFrmGED_Visualizacao::TFrmGED_Visualizacao(QWidget* p_Dono)
     const QString pasta = PastasTrabalhoGED::Ged();
     ApagaArquivosPasta(pasta, QStringLiteral("*.*"));
 
-    auto* registro = new QGroupBox(QStringLiteral("IDENTIFICAÇÃO DO DOCUMENTO"), this);
-    LblTitulo1 = new QLabel(registro);
-    LblTitulo1->setObjectName(QStringLiteral("LblTitulo1"));
-    LblTitulo2 = new QLabel(registro);
-    LblTitulo2->setObjectName(QStringLiteral("LblTitulo2"));
-    auto* lRegistro = new QVBoxLayout(registro);
-    lRegistro->addWidget(LblTitulo1);
-    lRegistro->addWidget(LblTitulo2);
+    QGroupBox* registro = CriaPainelRegistro();
 
     auto* documentos = new QGroupBox(QStringLiteral("DOCUMENTOS PARA VISUALIZAÇÃO"), this);
     ChkLstBxDocumentos = new QListWidget(documentos);
@@ -64,13 +57,7 @@ TFrmGED_Visualizacao::TFrmGED_Visualizacao(QWidget* p_Dono)
     lDocumentos->addWidget(ChkLstBxDocumentos);
     lDocumentos->addWidget(BtnVisualizar);
 
-    m_Modelo = new QFileSystemModel(this);
-    m_Modelo->setFilter(QDir::Files);
-    m_Modelo->setReadOnly(true);
-    ShlLstVwPastaGED = new QListView(this);
-    ShlLstVwPastaGED->setObjectName(QStringLiteral("ShlLstVwPastaGED"));
-    ShlLstVwPastaGED->setModel(m_Modelo);
-    ShlLstVwPastaGED->setRootIndex(m_Modelo->setRootPath(pasta));
+    ShlLstVwPastaGED = CriaListaArquivos(this, "ShlLstVwPastaGED", pasta, m_Modelo);
     BtnPropriedadesDocumento = new QPushButton(QStringLiteral("&Propriedades"), this);
     BtnPropriedadesDocumento->setObjectName(QStringLiteral("BtnPropriedadesDocumento"));
 
@@ -108,14 +95,7 @@ void TFrmGED_Visualizacao::showEvent(QShowEvent* e)
 void TFrmGED_Visualizacao::Ativa()
 {
     Log("GED - Form GED_Visualização - OnActivate.");
-    const QMap<QString, QString> p = ParametrosDocumento();
-    bool ok = false;
-    gv_GrupoDocumento = p.value(QStringLiteral("GRUPO")).toInt(&ok);
-    if (!ok)
-        gv_GrupoDocumento = 0;
-    gv_ChaveDUXOR = p.value(QStringLiteral("CHAVE TABELA"));
-    LblTitulo1->setText(QLatin1Char(' ') + p.value(QStringLiteral("TITULO1")));
-    LblTitulo2->setText(QLatin1Char(' ') + p.value(QStringLiteral("TITULO2")));
+    LeRegistro();
     gvo_ConsDoc = CarregaDocumentosRegistroGED(gv_ChaveDUXOR, gv_GrupoDocumento, QStringLiteral("S"),
                                                QStringLiteral("N"), true);
     if (!gvo_ConsDoc) {

@@ -20,11 +20,8 @@ public:
     ~TFrmGED_Visualizacao() override;
     static void Registra();
 
-    int gv_GrupoDocumento = 0;
-    QString gv_ChaveDUXOR;
     std::unique_ptr<TDataSetMemoria> gvo_ConsDoc;
 
-    QLabel *LblTitulo1, *LblTitulo2;
     QListWidget* ChkLstBxDocumentos;
     QPushButton *BtnVisualizar, *BtnPropriedadesDocumento;
     QListView* ShlLstVwPastaGED;
