@@ -1,7 +1,7 @@
 #include "users/liberacao/FrmLiberarTransacao.h"
 
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
+#include "users/liberacao/ClienteDados.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
@@ -48,16 +48,6 @@ QLineEdit* SoLeitura(QWidget* p_Pai, const char* p_Nome)
     auto* e = Cria<QLineEdit>(p_Pai, p_Nome);
     e->setReadOnly(true);
     return e;
-}
-
-template <class F>
-auto NoCliente(F p_Chamada)
-{
-    std::optional<TDMClient> proprio;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        cliente = &proprio.emplace();
-    return p_Chamada(*cliente);
 }
 
 void Informa(const QString& p_Texto, int p_IntervaloMs = 0)
@@ -202,7 +192,7 @@ bool TFrmLiberarTransacao::GeraSolicitacaoLiberacao()
     const int numero = TLiberatransacaoCTR::ProximaLiberacao();
     if (numero <= 0)
         return false;
-    const bool ok = NoCliente([&](TDMClient& c) {
+    const bool ok = NoClienteDados([&](TDMClient& c) {
         const TDateTime data = c.RetornaData_Servidor(TDateTime::Hoje(), false);
         return c.GeraSolicitacaoLiberacaoTransacao(numero, data, TInfoConexao::NomeComputador.left(20),
                                                    TUsuarioLogado::NomeLogin.left(20), TiposSupervisor,
@@ -375,7 +365,7 @@ void TFrmLiberarTransacao::LiberarClick()
         gvo_Transacao_A_Liberar->SUPERVISOR = supervisor;
         gvo_Transacao_A_Liberar->JUSTIFICATIVA = EdtJustificativa->text();
     }
-    const bool liberada = NoCliente([&](TDMClient& c) {
+    const bool liberada = NoClienteDados([&](TDMClient& c) {
         return c.GravaLiberacaoTransacao(numero, EdtJustificativa->text(), supervisor, auditoria);
     });
     if (liberada) {

@@ -1,7 +1,7 @@
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
+#include "users/liberacao/ClienteDados.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
@@ -11,20 +11,6 @@
 #include <QLineEdit>
 
 #include <optional>
-
-namespace {
-
-template <class F>
-auto NoCliente(F p_Chamada)
-{
-    std::optional<TDMClient> proprio;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        cliente = &proprio.emplace();
-    return p_Chamada(*cliente);
-}
-
-}  // namespace
 
 bool TLiberatransacaoCTR::PodeGravar(const QString& p_Operacao)
 {
@@ -83,12 +69,12 @@ QString TLiberatransacaoCTR::LinhaNivel(int p_NivelSeguranca)
 
 bool TLiberatransacaoCTR::EstornaTransacao(int p_NumeroTransacao)
 {
-    return NoCliente([&](TDMClient& c) { return c.EstornaTransacao(p_NumeroTransacao); });
+    return NoClienteDados([&](TDMClient& c) { return c.EstornaTransacao(p_NumeroTransacao); });
 }
 
 int TLiberatransacaoCTR::ProximaLiberacao()
 {
-    return NoCliente([](TDMClient& c) { return c.ProximaLiberacao(); });
+    return NoClienteDados([](TDMClient& c) { return c.ProximaLiberacao(); });
 }
 
 bool TLiberatransacaoCTR::AutorizaTransacao(int p_NivelSeguranca, const QStringList& p_ListaDeLiberacoes)

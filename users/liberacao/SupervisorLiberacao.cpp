@@ -2,7 +2,7 @@
 
 #include "core/base/HashSenha.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
+#include "users/liberacao/ClienteDados.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/Embaralha.h"
 #include "core/system/Mensagem.h"
@@ -13,11 +13,7 @@ namespace {
 
 std::unique_ptr<TDataSetMemoria> Abre(const QString& p_Sql)
 {
-    std::optional<TDMClient> proprio;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        cliente = &proprio.emplace();
-    return cliente->GetClientDataSet(p_Sql);
+    return NoClienteDados([&](TDMClient& c) { return c.GetClientDataSet(p_Sql); });
 }
 
 QString Texto(const TDataSetMemoria& p_Ds, const char* p_Campo)
