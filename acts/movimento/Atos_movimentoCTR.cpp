@@ -1,10 +1,10 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 
 #include "acts/comum/ApoioAtos.h"
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/tabela/Atos_TJCTR.h"
 #include "core/data/DataSetMemoria.h"
-#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -182,7 +182,7 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     const QStringList pedido{QStringLiteral("0007"), QStringLiteral("/CLANÇAMENTO DE ATOS - EXCLUSÃO"),
                              QStringLiteral("/C") + p_TextoLibercao,
                              QStringLiteral("/IAutorizar exclusão de lançamento ato")};
-    if (!TLiberatransacaoCTR::AutorizaTransacao(7, pedido))
+    if (!AutorizaTransacao(7, pedido))
         return false;
     TDMServer* servidor = DMServer();
     const QString resposta =
