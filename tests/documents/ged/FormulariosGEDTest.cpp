@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QListView>
 #include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPdfDocument>
 #include <QPushButton>
@@ -241,6 +242,13 @@ TEST_F(FormulariosGED, ResultCodes)
             for (const QString& tipo : c.tipos)
                 ImportaNovo(f, tipo, "DOC " + QString::number(++n), "x");
             if (c.tipos.isEmpty()) {
+                // Esc asks first; "No" keeps the form open.
+                Gravador().Responde(RESP_NAO);
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&f, &esc);
+                EXPECT_TRUE(f.isVisible());
+                ASSERT_FALSE(Gravador().mensagens.isEmpty());
+                EXPECT_EQ(Gravador().mensagens.last().texto, "Cancelar digitalização?");
                 Gravador().Responde(RESP_SIM);
                 Clica(f, "BtnCancelar");
             } else {
