@@ -1,6 +1,7 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/caixa/InfoCaixa.h"
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
@@ -41,4 +42,5 @@ void InstalaLigacoesPrograma()
         TLiberatransacaoCTR::AutorizaTransacao(0, {TLiberatransacaoCTR::LinhaNivel(0)});
     };
     DefineServicosPrincipal(servicos);
+    DefineAutorizaTransacao(&TLiberatransacaoCTR::AutorizaTransacao);
 }
