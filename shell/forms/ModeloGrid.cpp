@@ -285,7 +285,8 @@ void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
 
 bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex& p_Pai) const
 {
-    // The row filter comes on top of the text filter of the proxy, never in its place.
-    return (!m_FiltroLinhas || m_FiltroLinhas(p_LinhaOrigem)) &&
-           QSortFilterProxyModel::filterAcceptsRow(p_LinhaOrigem, p_Pai);
+    // The row test narrows the proxy's own text filter, never replaces it.
+    if (m_FiltroLinhas && !m_FiltroLinhas(p_LinhaOrigem))
+        return false;
+    return QSortFilterProxyModel::filterAcceptsRow(p_LinhaOrigem, p_Pai);
 }

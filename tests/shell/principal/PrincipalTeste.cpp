@@ -1,8 +1,7 @@
 #include "tests/shell/principal/PrincipalTeste.h"
 
 #include "core/system/ArquivoEstacao.h"
-#include "core/system/ArquivoIni.h"
-
+#include "core/system/Arquivos.h"
 #include "core/widgets/Janelas.h"
 
 #include <QAction>
@@ -42,12 +41,12 @@ void TTestePrincipal::SetUp()
     }
     RegistraClasseFormulario(QStringLiteral("TFrmIndicadorPessoalGeral"),
                              [] { return new TFormTeste(QStringLiteral("Indicador Pessoal - Geral"), 1); });
+    // The daily log on, as support turns it on at a workstation.
+    GravaIni(ArquivoEstacao::Caminho(), ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::LOG_ATIVO, QStringLiteral("S"));
+    GravaIni(ArquivoEstacao::Caminho(), ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::DATA_LOG_ATIVO,
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TInfoConexao::GetInstance();
     TInfoConexao::LogAtivo = QStringLiteral("S");
-    // The same switch in the workstation file, for when the connection state is read from it.
-    TArquivoIni ini(ArquivoEstacao::Caminho());
-    ini.GravaTexto(ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::LOG_ATIVO, QStringLiteral("S"));
-    ini.GravaTexto(ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::DATA_LOG_ATIVO,
-                   QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
     TInfoConexao::MaxFormularios = 3;
     TUsuarioLogado::AcaoNovoFormulario = QStringLiteral("Abrir");
     TFrmPrincipal::ReiniciaTermino();
