@@ -1,6 +1,7 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/caixa/InfoCaixa.h"
+#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
@@ -15,6 +16,7 @@
 #include "shell/principal/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 void InstalaLigacoesPrograma()
@@ -29,6 +31,9 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmNivelSeguranca::Registra();
+    // The acts, letters and protocols ask their releases through the users' routine.
+    DefineAutorizaTransacao(&TLiberatransacaoCTR::AutorizaTransacao);
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
