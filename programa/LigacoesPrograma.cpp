@@ -1,11 +1,11 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/caixa/InfoCaixa.h"
-#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
+#include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
@@ -32,8 +32,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
-    // The acts, letters and protocols ask their releases through the users' routine.
-    DefineAutorizaTransacao(&TLiberatransacaoCTR::AutorizaTransacao);
+    RegistraFormulariosGED();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
