@@ -16,6 +16,7 @@
 #include "shell/principal/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 void InstalaLigacoesPrograma()
@@ -30,6 +31,7 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmNivelSeguranca::Registra();
     RegistraFormulariosGED();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
