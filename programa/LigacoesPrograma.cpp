@@ -8,7 +8,11 @@
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
+#include "documents/redacao/Extenso.h"
+#include "documents/redacao/NomesFrases.h"
 #include "programa/CarregadorEmpresa.h"
+#include "registers/FormulariosRegistros.h"
+#include "registers/pessoas/RedacaoQualificacao.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
@@ -33,6 +37,10 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
     RegistraFormulariosGED();
+    RegistraFormulariosRegistros();
+    // The qualification paragraphs of persons word their months and names
+    // with the document routines.
+    DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
