@@ -1,5 +1,6 @@
 #include "documents/oficios/Oficio_EnvCTR.h"
 
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/Datas.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -10,7 +11,6 @@
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "users/audit/Uc_auditoriaCTR.h"
-#include "users/liberacao/LiberatransacaoCTR.h"
 
 #include <QFile>
 
