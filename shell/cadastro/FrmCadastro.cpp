@@ -357,14 +357,6 @@ void TFrmCadastro::Cria()
     FormCreate(this);
 }
 
-void TFrmCadastro::closeEvent(QCloseEvent* e)
-{
-    if (go_Operacao == opInclusao || go_Operacao == opEdicao)
-        e->ignore();
-    else
-        QWidget::closeEvent(e);
-}
-
 void TFrmCadastro::showEvent(QShowEvent* e)
 {
     Cria();
