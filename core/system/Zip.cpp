@@ -30,11 +30,9 @@ bool NomeInseguro(const QString& p_Nome)
     return nome.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino)
+// The entry's bytes into the open file; false when any of them is missing.
+bool CopiaEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, QFileDevice& p_Saida)
 {
-    QFile saida(p_Destino);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
     zip_file_t* entrada = zip_fopen_index(p_Zip, p_Indice, 0);
     bool ok = entrada != nullptr;
     char buffer[65536];
@@ -42,10 +40,19 @@ bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino
         const zip_int64_t lidos = zip_fread(entrada, buffer, sizeof buffer);
         if (lidos == 0)
             break;
-        ok = lidos > 0 && saida.write(buffer, lidos) == lidos;
+        ok = lidos > 0 && p_Saida.write(buffer, lidos) == lidos;
     }
     if (entrada && zip_fclose(entrada) != 0)
         ok = false;
+    return ok && p_Saida.flush();
+}
+
+bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino)
+{
+    QFile saida(p_Destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool ok = CopiaEntrada(p_Zip, p_Indice, saida);
     saida.close();
     if (!ok)
         saida.remove();
@@ -106,19 +113,7 @@ bool SubstituiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Dest
     QTemporaryFile novo(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".XXXXXX"));
     if (!novo.open())
         return false;
-    zip_file_t* entrada = zip_fopen_index(p_Zip, p_Indice, 0);
-    bool ok = entrada != nullptr;
-    char buffer[65536];
-    while (ok) {
-        const zip_int64_t lidos = zip_fread(entrada, buffer, sizeof buffer);
-        if (lidos == 0)
-            break;
-        ok = lidos > 0 && novo.write(buffer, lidos) == lidos;
-    }
-    if (entrada && zip_fclose(entrada) != 0)
-        ok = false;
-    ok = ok && novo.flush();
-    if (!ok)
+    if (!CopiaEntrada(p_Zip, p_Indice, novo))
         return false;
     mode_t modo = ModoUnix(p_Zip, p_Indice) & 0777;  // never set-id bits from an archive
     if (modo == 0) {

@@ -78,6 +78,13 @@ protected:
         DefinePastaPrograma(Pasta());
         TTesteRegistros::TearDown();
     }
+    // An empty program folder and no version registered.
+    void Recomeca()
+    {
+        QDir(programa).removeRecursively();
+        QDir().mkpath(programa);
+        Sql("DELETE FROM UC_VERSAO");
+    }
     // The running program: the old file, started as a child.
     void IniciaProgramaAntigo(const QString& p_Nome)
     {
@@ -116,9 +123,7 @@ TEST_F(AtualizacaoTest, TheScriptWaitsForTheProgramThenSwapsInTheNewOneAndStarts
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QDir(programa).removeRecursively();
-        QDir().mkpath(programa);
-        Sql("DELETE FROM UC_VERSAO");
+        Recomeca();
         auto con = NovaConexao();
         // An older row and the one the version check found.
         RegistraVersao(*con, 1, 1, "1.5", Arquivo({{c.entrada, "#!/bin/sh\necho velho > MARCA\n", S_IFREG | 0755}}));
@@ -180,9 +185,7 @@ TEST_F(AtualizacaoTest, ARefusedArchiveChangesNoFileAndWritesNoScript)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        QDir(programa).removeRecursively();
-        QDir().mkpath(programa);
-        Sql("DELETE FROM UC_VERSAO");
+        Recomeca();
         auto con = NovaConexao();
         RegistraVersao(*con, 1, 1, "2.0", c.arquivo, c.sha256);
         GravaArquivo(programa + "cartorio", "programa em uso", true);
