@@ -134,6 +134,9 @@ TEST_F(AtualizacaoTest, TheScriptWaitsForTheProgramThenSwapsInTheNewOneAndStarts
         Gravador().Limpa();
         TFrmAtualizaModulo& f = Abre(c.programa, "2.0");
         EXPECT_EQ(f.windowTitle(), "DUXOR Update");
+        // The version check fills these by name.
+        for (const char* nome : {"PnlModulo", "PnlVersaoAtual", "PnlNovaVersao"})
+            EXPECT_NE(f.findChild<QLabel*>(nome), nullptr) << nome;
         EXPECT_TRUE(f.TimerAtualiza->isActive());
         EXPECT_EQ(f.TimerAtualiza->interval(), 15000);
         f.BtBtnIniciarAtualizacao->click();
