@@ -1,5 +1,6 @@
 #include "programa/CarregadorEmpresa.h"
 
+#include "core/state/EnvioSuporte.h"
 #include "registers/cartorio/CartorioCTR.h"
 #include "registers/cidades/CidadeCTR.h"
 
@@ -44,4 +45,10 @@ TRegistroEmpresa CarregaRegistroEmpresa()
         }
     }
     return r;
+}
+
+TDadosEmpresaSuporte DadosEmpresaSuporte()
+{
+    return {TInfoEmpresa::NomeEmpresa, TInfoEmpresa::CodServentia, TInfoEmpresa::CNPJ, TInfoEmpresa::Cidade,
+            TInfoEmpresa::Estado};
 }

@@ -3,3 +3,7 @@
 #include "shell/principal/InfoEmpresa.h"
 
 TRegistroEmpresa CarregaRegistroEmpresa();
+
+// The office lines of the support e-mail, from the company data loaded.
+struct TDadosEmpresaSuporte;
+TDadosEmpresaSuporte DadosEmpresaSuporte();

@@ -26,6 +26,11 @@ int TControleUsuarioPrograma::UsuarioAtual() const
     return m_Form.UserControlDUXOR()->CurrentUser().UserID;
 }
 
+QString TControleUsuarioPrograma::IdLogon() const
+{
+    return m_Form.UserControlDUXOR()->CurrentUser().IdLogon;
+}
+
 QString TControleUsuarioPrograma::ModuloId() const
 {
     return m_Form.UserControlDUXOR()->ModuloID;

@@ -16,6 +16,7 @@ public:
                                    QAction* p_ActnTrocarSenha, QAction* p_ActnSair) override;
     bool StartLogin() override;
     int UsuarioAtual() const override;
+    QString IdLogon() const override;
     QString ModuloId() const override;
     void ConfiguraEmailAdmin() override;
     void ConfiguraEmailSenha() override;

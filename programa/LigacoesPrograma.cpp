@@ -2,7 +2,11 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/feriados/FrmFeriados.h"
+#include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
@@ -10,21 +14,40 @@
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/calculadora/FrmCalc.h"
+#include "shell/forms/FrmConsulta.h"
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/principal/InfoEmpresa.h"
+#include "shell/relatorios/FrmFRPreview.h"
+#include "users/audit/AuditoriaCadastro.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 
 void InstalaLigacoesPrograma()
 {
     InstalaJanelasPadrao();
     TFrmCadastro::Registra();
+    TFrmConsulta::Registra();
+    TfrmFRPreview::Registra();
+    TfrmCalc::Registra();
+    // Every register form's save writes its audit row through this.
+    InstalaAuditoriaCadastro();
+    TFrmFeriados::Registra();
+    TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rem_Dest::Registra();
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
+    DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
+    servicos.TemSenhaEmEsperaParaAlerta = &TInfoCaixa::TemSenhaEmEsperaParaAlerta;
     servicos.CarregaDadosCartorioMemoria = [] { TDadosCartorioMemoria::GetInstance(); };
+    // Level 0: the release window in its query mode.
+    servicos.AbreLiberacaoTransacao = [] {
+        TLiberatransacaoCTR::AutorizaTransacao(0, {TLiberatransacaoCTR::LinhaNivel(0)});
+    };
     DefineServicosPrincipal(servicos);
 }

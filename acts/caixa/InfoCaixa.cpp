@@ -6,6 +6,8 @@
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 
+#include <QStringList>
+
 #include <memory>
 
 namespace {
@@ -38,4 +40,20 @@ bool TInfoCaixa::CaixaAbertoDataAtual()
     if (!aberto)
         ExibeMensagem(0, QStringLiteral("Nenhum caixa aberto com a data de hoje."), MSG_INFORMACAO);
     return aberto;
+}
+
+bool TInfoCaixa::TemSenhaEmEsperaParaAlerta(const QString& p_Prefixos, TDateTime p_Data)
+{
+    QStringList letras;
+    for (QChar c : p_Prefixos.trimmed())
+        if (c.isLetterOrNumber())
+            letras << QuotedStr(QString(c).toUpper());
+    if (letras.isEmpty() || p_Data.Vazia() || !DMClient())
+        return false;
+    const QString sql = QStringLiteral("SELECT COUNT(*) FROM ATEND_SENHA WHERE DATA_SENHA = %1 AND STATUS = 'A' "
+                                       "AND SIGLA_SENHA IN (%2)")
+                            .arg(QuotedStr(FormataDataSQL(QStringLiteral("-"), p_Data.ParteData())),
+                                 letras.join(QStringLiteral(", ")));
+    auto d = DMClient()->GetClientDataSet(sql);
+    return d && !d->Vazio() && d->Campo(0).ComoInteiro() > 0;
 }

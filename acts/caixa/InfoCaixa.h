@@ -17,6 +17,10 @@ public:
     // hoje." and answers false.
     bool CaixaAbertoDataAtual();
 
+    // True when a ticket whose prefix is one of the letters waits ('A') on
+    // that date. Read through a connection of the caller's thread.
+    static bool TemSenhaEmEsperaParaAlerta(const QString& p_Prefixos, TDateTime p_Data);
+
     // Forgets the object (tests and the program's end).
     static void Libera();
 

@@ -1,6 +1,7 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "acts/comum/ApoioAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -9,17 +10,6 @@
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "users/audit/Uc_auditoriaCTR.h"
-
-namespace {
-
-void Marca(QStringList& p_Lista, std::initializer_list<std::pair<const char*, bool>> p_Colunas)
-{
-    for (const auto& [coluna, marcada] : p_Colunas)
-        if (marcada)
-            p_Lista << QString::fromLatin1(coluna);
-}
-
-}  // namespace
 
 bool TAtos_movimentoCTR::PodeGravar(const QString& p_Operacao)
 {
@@ -47,7 +37,7 @@ bool TAtos_movimentoCTR::PodeGravar(const QString& p_Operacao)
 
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    Marca(LISTA_NULOS, {{"LIVRO", LIVRO.isEmpty()},
+    MarcaColunas(LISTA_NULOS, {{"LIVRO", LIVRO.isEmpty()},
                         {"FOLHA", FOLHA.isEmpty()},
                         {"COMPUTADOR", COMPUTADOR.isEmpty()},
                         {"USUARIO", USUARIO.isEmpty()},
@@ -69,7 +59,7 @@ bool TAtos_movimentoCTR::PodeGravar(const QString& p_Operacao)
                         {"HORA_LANCOU", HORA_LANCOU.Vazia()},
                         {"HORA_CONFIRMOU", HORA_CONFIRMOU.Vazia()},
                         {"VALOR_UNITARIO", VALOR_UNITARIO < Currency()}});
-    Marca(LISTA_NAO_NULOS, {{"ID_MOVIMENTO", ID_MOVIMENTO == 0},
+    MarcaColunas(LISTA_NAO_NULOS, {{"ID_MOVIMENTO", ID_MOVIMENTO == 0},
                             {"QTDE_ATOS", QTDE_ATOS == 0},
                             {"ID_ATO", ID_ATO == 0},
                             {"DATA", DATA.Vazia()},
@@ -141,7 +131,7 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     const QStringList pedido{QStringLiteral("0007"), QStringLiteral("/CLANÇAMENTO DE ATOS - EXCLUSÃO"),
                              QStringLiteral("/C") + p_TextoLibercao,
                              QStringLiteral("/IAutorizar exclusão de lançamento ato")};
-    if (!AutorizaTransacao(7, pedido))
+    if (!TLiberatransacaoCTR::AutorizaTransacao(7, pedido))
         return false;
     TDMServer* servidor = DMServer();
     const QString resposta =

@@ -4,7 +4,12 @@
 // parties, base values and seal. What the office reports to the court's
 // seal system.
 #include "acts/movimento/DetalhesMovimento.h"
+#include "acts/movimento/TiposMovimento.h"
+#include "acts/selecao/GrupoAtos.h"
 #include "core/data/Model.h"
+#include "shell/atos/TipoDeDados.h"
+
+class TAtos_TJCTR;
 
 class TAtos_movimentoCTR : public TModel {
     MAPEAMENTO(TAtos_movimentoCTR, "ATOS_MOVIMENTO");
@@ -71,6 +76,53 @@ public:
     // True for a seal of the stock already used; otherwise false after
     // "Selo não localizado." or "Selo ainda não utilizado".
     static bool ValidaNumeroSelo(const QString& p_Selo);
+
+    // The number of the last seal taken from the stock, for the callers to show.
+    static inline QString UltimoSeloObtido;
+
+    // Records the act of court code P_I_CodigoAtoTJ in one script: the
+    // movement with its parties, base values and seal (P_I_CodSelo 0 takes
+    // the next free seal of the stock under the "SEL" lock, above 0 records
+    // that seal, below 0 none) and its link to the register row. The new
+    // ID_MOVIMENTO, or 0 when nothing was recorded (the clerk was told why).
+    static int IncluiAtoAutomatico(int P_I_CodigoAtoTJ, TTipoAtoMov p_TipoAtoMov, TDateTime P_I_DataMovimento,
+                                   const QStringList* p_ListaDeValores, const TAtos_TJCTR* p_O_AtosTJ,
+                                   const QString& P_S_Permuta, const QString& P_S_Livro, const QString& P_S_Folha,
+                                   const QString& P_S_Folha_Final, const QStringList* SL_Partes,
+                                   TTipoValorAto p_TipoValorAto, TRequerenteAto p_Requerente,
+                                   const QString& P_S_SemEfeito, int P_I_CodSelo, int P_I_QtdeAtos,
+                                   Currency P_R_ValorEmol, const QString& P_S_Protocolo,
+                                   const QString& P_S_MotivoSemEfeito, const QString& P_S_Matricula_Tabelionato,
+                                   const QString& P_S_Matricula_ZuzAdadi, Currency P_R_ReducaoEmol,
+                                   TTabelaRelacionamento p_TabelaRelacionamento, int p_ChaveRelacionamento,
+                                   int p_CodAtend_Prot, bool p_ForcarUsoSeloDigAntigo,
+                                   const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
+                                   const QString& p_RenovacaoCartao);
+    // The clerk chooses the act of the group (TSelo_Controller), which is
+    // then recorded and its seal shown. The new ID_MOVIMENTO; 1 for "Somente
+    // consulta"; -1 when cancelled or the base values are missing; 0 when
+    // the recording failed.
+    static int Selecionar_E_Gerar_Ato(TGrupoAtos p_GrupoAto, TDateTime p_DataAto, const QStringList* p_FaixaValores,
+                                      const QString& p_Livro, const QString& p_Folha, const QString& p_FolhaFinal,
+                                      int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValorAto,
+                                      TTipoAtoMov p_TipoAtoMov, const QString& p_SemEfeito,
+                                      const QString& p_Matricula_RC, int p_QtdAtos, QStringList p_ListaDeNomes,
+                                      Currency p_ValorEmol, TTabelaRelacionamento p_TabelaRelacionamento,
+                                      int p_ChaveRelacionamento, bool p_PreSelecionadoGerarLanc,
+                                      const QString& p_Permuta, const QString& p_NumProtocolo, int p_Num_Averbacao,
+                                      const QString& p_AtoPadrao);
+    // The statement that ties the act to its register row (empty: none).
+    static QString ComandoLigacao(TTipoAtoMov p_TipoAtoMov, TTabelaRelacionamento p_Tabela, int p_Chave,
+                                  int p_ID_Movimento, int p_ID_Ato, int p_Num_Averbacao,
+                                  const QString& p_Tipo_Etiqueta);
+    // The signature-card acts (act 110) of a person's or company's card.
+    static int GeraAtoAberturaCartao(const QString& p_Nome, int p_CodFirma, TTabelaRelacionamento p_TipoCartao,
+                                     TTipoValorAto p_TipoValorAto, TRequerenteAto p_Requerente);
+    static int GeraAtoRenovacaoCartao(const QString& p_Nome, int p_CodFirma, TTabelaRelacionamento p_TipoCartao);
+    // The band sum of the act's value bands over the entries (see FaixasEmolumento).
+    static Currency CalculaValorEmolumentoFaixa(int p_CodAtoTJ, const QStringList& p_ListaDeValores,
+                                                TTipoValorAto p_TipoValorAto, const QString& p_Permuta,
+                                                Currency p_ValorReducaoEmol);
 
     // One audit row each, saved at once (the support users are not audited).
     static bool GeraLogIncluirMovimento(int p_ID_Movimento, const QString& p_Informacao);

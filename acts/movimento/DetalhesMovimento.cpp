@@ -1,15 +1,9 @@
 #include "acts/movimento/DetalhesMovimento.h"
 
+#include "acts/comum/ApoioAtos.h"
 #include "core/base/Texto.h"
 
 namespace {
-
-void Marca(QStringList& p_Lista, std::initializer_list<std::pair<const char*, bool>> p_Colunas)
-{
-    for (const auto& [coluna, marcada] : p_Colunas)
-        if (marcada)
-            p_Lista << QString::fromLatin1(coluna);
-}
 
 void Consulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro, QString& p_Order,
               QString& p_FiltroAtivo, QString& p_FiltroInativo, const char* p_Colunas, const char* p_Tabela,
@@ -35,8 +29,8 @@ bool TAtos_partesCTR::PodeGravar(const QString& p_Operacao)
     TEXTOPROC_PF = Apara(TEXTOPROC_PF);
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    Marca(LISTA_NULOS, {{"FIR_DIGITAL", FIR_DIGITAL.isEmpty()}, {"TEXTOPROC_PF", TEXTOPROC_PF.isEmpty()}});
-    Marca(LISTA_NAO_NULOS,
+    MarcaColunas(LISTA_NULOS, {{"FIR_DIGITAL", FIR_DIGITAL.isEmpty()}, {"TEXTOPROC_PF", TEXTOPROC_PF.isEmpty()}});
+    MarcaColunas(LISTA_NAO_NULOS,
           {{"ID_ATOSPARTES", ID_ATOSPARTES == 0}, {"ID_MOVIMENTO", ID_MOVIMENTO == 0}, {"NOME", NOME.isEmpty()}});
     return true;
 }
@@ -56,8 +50,8 @@ bool TAtos_movfaixaCTR::PodeGravar(const QString& p_Operacao)
     CPF_CNPJ = Apara(CPF_CNPJ);
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    Marca(LISTA_NULOS, {{"CPF_CNPJ", CPF_CNPJ.isEmpty()}});
-    Marca(LISTA_NAO_NULOS, {{"ID_ATOSMOVFAIXA", ID_ATOSMOVFAIXA == 0},
+    MarcaColunas(LISTA_NULOS, {{"CPF_CNPJ", CPF_CNPJ.isEmpty()}});
+    MarcaColunas(LISTA_NAO_NULOS, {{"ID_ATOSMOVFAIXA", ID_ATOSMOVFAIXA == 0},
                             {"ID_MOVIMENTO", ID_MOVIMENTO == 0},
                             {"VALOR", VALOR == Currency()}});
     return true;
@@ -83,7 +77,7 @@ bool TSelo_movimentoCTR::PodeGravar(const QString& p_Operacao)
         return true;
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    Marca(LISTA_NAO_NULOS, {{"ID_SELOMOVIMENTO", ID_SELOMOVIMENTO == 0},
+    MarcaColunas(LISTA_NAO_NULOS, {{"ID_SELOMOVIMENTO", ID_SELOMOVIMENTO == 0},
                             {"ID_SELO", ID_SELO == 0},
                             {"ID_MOVIMENTO", ID_MOVIMENTO == 0}});
     return true;

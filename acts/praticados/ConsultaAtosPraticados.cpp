@@ -1,6 +1,7 @@
 #include "acts/praticados/ConsultaAtosPraticados.h"
 
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
+#include "core/widgets/JanelaModal.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/ListasNomeadas.h"
@@ -53,7 +54,7 @@ int TConsultaAtosPraticados::ConsultaAtosPraticados(QString& p_NumSelo, QString&
     f->DefineConsulta(TextoConsulta());
     if (!ATOS_ETIQUETA.isEmpty())
         f->JvMultiStringHolderLista->AdicionaItem(QStringLiteral("ETIQUETA"), ATOS_ETIQUETA);
-    if (f->exec() != QDialog::Accepted)
+    if (ExibeModal(*f) != QDialog::Accepted)
         return 0;
     return f->AtoEscolhido(p_NumSelo, p_CodAtoTJ, p_DataDoAto);
 }

@@ -1,7 +1,6 @@
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 
-#include "core/data/DMClient.h"
-#include "core/data/DMServer.h"
+#include "acts/comum/ApoioAtos.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/RegistroFormularios.h"
@@ -104,12 +103,7 @@ void TFrmConsultaAtosPraticados::Registra()
 void TFrmConsultaAtosPraticados::DefineConsulta(const QString& p_Sql)
 {
     m_CDS->Fecha();
-    if (TDMClient* cliente = DMClient())
-        cliente->SetRemoteServer(*m_CDS, 4);
-    else {
-        m_CDS->DefineServidor(DMServer());
-        m_CDS->DefineNomeProvedor(QStringLiteral("DSPConsulta5"));
-    }
+    LigaDataSetAoServidor(*m_CDS, 4);
     m_CDS->DefineTextoComando(p_Sql);
 }
 

@@ -1,12 +1,13 @@
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "acts/comum/ApoioAtos.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ bool TAtend_ProtocoloCTR::PodeGravar(const QString& p_Operacao)
         ORIGEM = QStringLiteral("B");
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    const std::pair<const char*, bool> nulos[] = {
+    MarcaColunas(LISTA_NULOS, {
         {"DATA_PROTOCOLO", DATA_PROTOCOLO.Vazia()}, {"DATA_RETIRADA", DATA_RETIRADA.Vazia()},
         {"DATA_DIGITADO", DATA_DIGITADO.Vazia()},   {"DATARETIRA", DATARETIRA.Vazia()},
         {"LIVRO", LIVRO == 0},                      {"FOLHA", FOLHA == 0},
@@ -62,10 +63,7 @@ bool TAtend_ProtocoloCTR::PodeGravar(const QString& p_Operacao)
         {"CPF", CPF.isEmpty()},                     {"TELEFONE", TELEFONE.trimmed().isEmpty()},
         {"NOME", NOME.isEmpty()},                   {"ANOTACAO", ANOTACAO.isEmpty()},
         {"STATUS", STATUS.isEmpty()},               {"TIPO", TIPO.isEmpty()},
-        {"HORARETIRA", HORARETIRA_SET_NULL}};
-    for (const auto& [coluna, nulo] : nulos)
-        if (nulo)
-            LISTA_NULOS << QString::fromLatin1(coluna);
+        {"HORARETIRA", HORARETIRA_SET_NULL}});
     if (ORIGEM.isEmpty())
         LISTA_NAO_NULOS << QStringLiteral("ORIGEM");
     if (CODATEND_PROT == 0)
@@ -83,7 +81,7 @@ bool TAtend_ProtocoloCTR::ValidaRegrasNivelSeguranca(const QString& p_Operacao)
 {
     if (p_Operacao != OP_ALTERAR)
         return true;
-    return AutorizaTransacao(48, {QStringLiteral("0048"),
+    return TLiberatransacaoCTR::AutorizaTransacao(48, {QStringLiteral("0048"),
                                   QStringLiteral("/CProtocolo: ") + QString::number(CODATEND_PROT) +
                                       QStringLiteral(" Solicitante: ") + SOLICITANTE,
                                   QStringLiteral("/IAutorizar alterar protocolo.")});
@@ -226,7 +224,7 @@ bool TAtend_ProtocoloCTR::MudaStatusProtocolo(int p_NumProtocolo, const QString&
 
 bool TAtend_ProtocoloCTR::AutorizaProtocolo(int p_CodProtocolo, const QString& p_Certidao)
 {
-    return AutorizaTransacao(45, {QStringLiteral("0045"),
+    return TLiberatransacaoCTR::AutorizaTransacao(45, {QStringLiteral("0045"),
                                   QStringLiteral("/IAUTORIZAR LANÇAR CERTIDÃO COM PROTOCOLO EM ANDAMENTO"),
                                   QStringLiteral("/CNúmero do Protocolo: ") + QString::number(p_CodProtocolo),
                                   QStringLiteral("/CCertidão: ") + p_Certidao});

@@ -1,5 +1,6 @@
 #include "acts/tabela/Atos_FaixaCTR.h"
 
+#include "acts/comum/ApoioAtos.h"
 #include "core/base/Texto.h"
 
 bool TAtos_FaixaCTR::PodeGravar(const QString& p_Operacao)
@@ -8,14 +9,11 @@ bool TAtos_FaixaCTR::PodeGravar(const QString& p_Operacao)
         return true;
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    const std::pair<const char*, bool> naoNulos[] = {{"ID_ATO", ID_ATO == 0},
+    MarcaColunas(LISTA_NAO_NULOS, {{"ID_ATO", ID_ATO == 0},
                                                      {"ID_FAIXA", ID_FAIXA == 0},
                                                      {"INICIAL", INICIAL < Currency()},
                                                      {"FINAL", FINAL == Currency()},
-                                                     {"VALOR", VALOR == Currency()}};
-    for (const auto& [coluna, falta] : naoNulos)
-        if (falta)
-            LISTA_NAO_NULOS << QString::fromLatin1(coluna);
+                                                     {"VALOR", VALOR == Currency()}});
     return true;
 }
 

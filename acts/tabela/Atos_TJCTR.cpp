@@ -1,5 +1,6 @@
 #include "acts/tabela/Atos_TJCTR.h"
 
+#include "acts/comum/ApoioAtos.h"
 #include "acts/tabela/EspecialidadesServentia.h"
 #include "acts/tabela/FaixasEmolumento.h"
 #include "core/base/Texto.h"
@@ -23,16 +24,13 @@ bool TAtos_TJCTR::PodeGravar(const QString& p_Operacao)
 
     LISTA_NULOS.clear();
     LISTA_NAO_NULOS.clear();
-    const std::pair<const char*, bool> nulos[] = {{"USUARIO_INFORMA_SELO", USUARIO_INFORMA_SELO.isEmpty()},
+    MarcaColunas(LISTA_NULOS, {{"USUARIO_INFORMA_SELO", USUARIO_INFORMA_SELO.isEmpty()},
                                                   {"USUARIO_DEVECONFIRMAR_ATO", USUARIO_DEVECONFIRMAR_ATO.isEmpty()},
                                                   {"UTILIZA_MATRICULA", UTILIZA_MATRICULA.isEmpty()},
                                                   {"DESCRICAORECIBO", DESCRICAORECIBO.isEmpty()},
                                                   {"PROTOCOLO_DE_ENTREGA", PROTOCOLO_DE_ENTREGA.isEmpty()},
-                                                  {"IDSELO_CLASSIF", IDSELO_CLASSIF == 0}};
-    for (const auto& [coluna, vazio] : nulos)
-        if (vazio)
-            LISTA_NULOS << QString::fromLatin1(coluna);
-    const std::pair<const char*, bool> naoNulos[] = {{"ID_ATO", ID_ATO == 0},
+                                                  {"IDSELO_CLASSIF", IDSELO_CLASSIF == 0}});
+    MarcaColunas(LISTA_NAO_NULOS, {{"ID_ATO", ID_ATO == 0},
                                                      {"CODIGO_ATO", CODIGO_ATO == 0},
                                                      {"DESCRICAO", DESCRICAO.isEmpty()},
                                                      {"DESCRICAORESUMO", DESCRICAORESUMO.isEmpty()},
@@ -47,10 +45,7 @@ bool TAtos_TJCTR::PodeGravar(const QString& p_Operacao)
                                                      {"POSSUI_FAIXA", POSSUI_FAIXA.isEmpty()},
                                                      {"STATUS", STATUS.isEmpty()},
                                                      {"COR_SELO", COR_SELO.isEmpty()},
-                                                     {"VALOR", VALOR < Currency()}};
-    for (const auto& [coluna, falta] : naoNulos)
-        if (falta)
-            LISTA_NAO_NULOS << QString::fromLatin1(coluna);
+                                                     {"VALOR", VALOR < Currency()}});
     return true;
 }
 

@@ -324,6 +324,15 @@ bool TDMClient::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_
         [&](TDMServer& s) { return s.GravaLiberacaoTransacao(p_NumeroTransacao, p_Justificativa, p_NomeSupervisor); });
 }
 
+bool TDMClient::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                        const QString& p_NomeSupervisor,
+                                        const TDMServer::TAuditoriaLiberacao& p_Auditoria)
+{
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.GravaLiberacaoTransacao(p_NumeroTransacao, p_Justificativa, p_NomeSupervisor, p_Auditoria);
+    });
+}
+
 bool TDMClient::GeraSolicitacaoLiberacaoTransacao(int p_CodLiberacao, TDateTime p_Data, const QString& p_Terminal,
                                                   const QString& p_NomeUsuario, const QString& p_TipoSupervisor,
                                                   const QString& p_Texto)

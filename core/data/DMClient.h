@@ -5,6 +5,7 @@
 // freed after the call). It also fills combo boxes from SELECTs, reads the
 // server's date and time and coordinates workstations through the database
 // semaphore.
+#include "core/data/DMServer.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/base/DataHora.h"
 
@@ -84,6 +85,8 @@ public:
     bool EstornaTransacao(int p_NumeroTransacao);
     bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
                                  const QString& p_NomeSupervisor);
+    bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                 const QString& p_NomeSupervisor, const TDMServer::TAuditoriaLiberacao& p_Auditoria);
     bool GeraSolicitacaoLiberacaoTransacao(int p_CodLiberacao, TDateTime p_Data, const QString& p_Terminal,
                                            const QString& p_NomeUsuario, const QString& p_TipoSupervisor,
                                            const QString& p_Texto);

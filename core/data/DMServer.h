@@ -135,6 +135,18 @@ public:
     int ProximaLiberacao();
     bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
                                  const QString& p_NomeSupervisor);
+    // The audit row of a release.
+    struct TAuditoriaLiberacao {
+        QString empresa, tabela, operacao, computador, informacao, infoAdicional, justificativa, formulario;
+        TDateTime data;
+        int idUser = 0;
+        int idSupervisor = 0;
+    };
+    // The release with its audit row in one transaction; false, with nothing
+    // written, when the request is no longer waiting (released on another
+    // workstation, or reversed).
+    bool GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                 const QString& p_NomeSupervisor, const TAuditoriaLiberacao& p_Auditoria);
     bool EstornaTransacao(int p_NumeroTransacao);
 
     // One audit row (ID from ID_UC_AUDITORIA_GEN); an empty justification and

@@ -113,6 +113,24 @@ bool TDMServer::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_
     return alteradas && *alteradas > 0;
 }
 
+bool TDMServer::GravaLiberacaoTransacao(int p_NumeroTransacao, const QString& p_Justificativa,
+                                        const QString& p_NomeSupervisor, const TAuditoriaLiberacao& a)
+{
+    // ROW_COUNT after the IF is still the update's when the insert did not run.
+    const auto alteradas = AlteraLinhas(
+        QStringLiteral("UPDATE LIBERATRANSACAO SET SUPERVISOR = ?, JUSTIFICATIVA = ?, STATUS = ? "
+                       "WHERE CODLIBERACAO = ? AND STATUS = 'A'; "
+                       "IF (ROW_COUNT > 0) THEN INSERT INTO UC_AUDITORIA (ID_AUDITORIA, TABELA, CHAVE, OPERACAO, "
+                       "DATAOPERACAO, COMPUTADOR, INFORMACAO, INFOADICIONAL, EMPRESADUXOR, JUSTIFICATIVA, FORMULARIO, "
+                       "UCIDUSER, UCIDUSER_SUP) VALUES (GEN_ID(ID_UC_AUDITORIA_GEN, 1), ?, NULL, ?, ?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?)"),
+        {Corta(p_NomeSupervisor, 20), Corta(p_Justificativa, 100), QStringLiteral("L"), p_NumeroTransacao, a.tabela,
+         a.operacao, FormataDataHoraSQL(a.data), a.computador, a.informacao, a.infoAdicional, a.empresa,
+         Apara(a.justificativa).isEmpty() ? QVariant() : QVariant(a.justificativa), a.formulario, a.idUser,
+         a.idSupervisor == 0 ? QVariant() : QVariant(a.idSupervisor)});
+    return alteradas && *alteradas > 0;
+}
+
 bool TDMServer::EstornaTransacao(int p_NumeroTransacao)
 {
     // A request already released stays released.

@@ -67,6 +67,8 @@ public:
     // The server's date of the day: read at the login, renewed with the
     // server's hour.
     static inline TDateTime DataServidor;
+    // "REGISTRO CIVIL [ version ]", set by the main window: where an act was recorded.
+    static inline QString IdentificacaoModulo;
 
     static inline QString EmailAdmin_SMTP;
     static inline QString EmailAdmin_Porta = QStringLiteral("587");

@@ -3,12 +3,11 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/principal/InfoEmpresa.h"
 
 #include <QLineEdit>
 
 namespace {
-
-std::function<TAtribuicoesCartorio()> g_FonteAtribuicoes;
 
 // Kinds 0 to 38. The kinds no form of this program uses serve tables of the
 // family's other products: only their captions, titles and tables are kept.
@@ -96,14 +95,11 @@ const TTipoConsultaF7 TIPOS[] = {
 
 }  // namespace
 
-void DefineFonteAtribuicoesCartorio(std::function<TAtribuicoesCartorio()> p_Fonte)
-{
-    g_FonteAtribuicoes = std::move(p_Fonte);
-}
-
 TAtribuicoesCartorio AtribuicoesCartorio()
 {
-    return g_FonteAtribuicoes ? g_FonteAtribuicoes() : TAtribuicoesCartorio{};
+    const auto s = [](const QString& p_Flag) { return p_Flag.trimmed() == QLatin1String("S"); };
+    return {s(TInfoEmpresa::OficioNotas), s(TInfoEmpresa::RegistroCivil), s(TInfoEmpresa::RegistroImoveis),
+            s(TInfoEmpresa::Protesto), s(TInfoEmpresa::RegistroTitulos)};
 }
 
 const TTipoConsultaF7* TipoConsultaF7(int p_Tipo)

@@ -3,11 +3,9 @@
 // query from one kind number.
 #include <QString>
 
-#include <functional>
-
 class TPnlPesquisa;
 
-// The office's attributions, from the office record loaded at start-up.
+// The office's attributions.
 struct TAtribuicoesCartorio {
     bool oficioNotas = false;
     bool registroCivil = false;
@@ -16,9 +14,7 @@ struct TAtribuicoesCartorio {
     bool registroTitulos = false;
 };
 
-// Where the acts look-up reads the attributions; the company-data layer
-// installs it. With none installed the office has no attribution.
-void DefineFonteAtribuicoesCartorio(std::function<TAtribuicoesCartorio()> p_Fonte);
+// The flags "S" of the office record loaded at start-up (TInfoEmpresa).
 TAtribuicoesCartorio AtribuicoesCartorio();
 
 // One row of the catalogue.

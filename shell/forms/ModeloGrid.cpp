@@ -283,7 +283,10 @@ void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
     invalidateRowsFilter();
 }
 
-bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex&) const
+bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex& p_Pai) const
 {
-    return !m_FiltroLinhas || m_FiltroLinhas(p_LinhaOrigem);
+    // The row test narrows the proxy's own text filter, never replaces it.
+    if (m_FiltroLinhas && !m_FiltroLinhas(p_LinhaOrigem))
+        return false;
+    return QSortFilterProxyModel::filterAcceptsRow(p_LinhaOrigem, p_Pai);
 }

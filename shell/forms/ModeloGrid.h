@@ -62,7 +62,8 @@ public:
     // The model column of a field, or -1 when it has none.
     int ColunaDoCampo(const QString& p_Nome) const;
 
-    // Rows shown: those of the dataset (by row index) the test accepts; none set shows every row.
+    // Rows shown: those of the dataset (by row index) the test accepts and
+    // the proxy's text filter keeps; none set leaves the text filter alone.
     void DefineFiltroLinhas(std::function<bool(int p_LinhaDataSet)> p_Filtro);
 
     QVariant data(const QModelIndex& p_Indice, int p_Papel = Qt::DisplayRole) const override;

@@ -18,6 +18,7 @@
 #include "shell/principal/InfoEmpresa.h"
 #include "shell/principal/Ribbon.h"
 #include "shell/principal/RotuloRolante.h"
+#include "shell/principal/TeclasPrincipal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +35,8 @@
 #include <QScreen>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyle>
+#include <QKeyEvent>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
@@ -312,9 +315,24 @@ void TFrmPrincipal::MontaTela()
         PopupMenuAjuda->popup(QCursor::pos() - QPoint(150, 0));
     });
 
+    connect(BtnEdtLocalizarFormulario, &QLineEdit::textChanged, this, &TFrmPrincipal::FiltraFormularios);
+    connect(LstBxFormularios, &QListWidget::itemClicked, this, [this] { ExecutaFormularioEscolhido(); });
+    BtnEdtLocalizarFormulario->installEventFilter(this);
+    LstBxFormularios->installEventFilter(this);
+    connect(JvNvgtnPnlPainel, &QToolBox::currentChanged, this, [this](int p_Indice) {
+        if (!PainelAberto())
+            return;
+        if (JvNvgtnPnlPainel->widget(p_Indice) == JvNavPanelPgLiberarTransacao)
+            AbreLiberacaoTransacao();
+        else if (JvNvgtnPnlPainel->widget(p_Indice) == JvNavPanelPage1)
+            AbreCalculadora(QApplication::focusWidget());
+    });
+    m_Teclas = new TTeclasPrincipal(*this);
+
     TmrNotificacoes = new QTimer(this);
     TmrNotificacoes->setObjectName(QStringLiteral("TmrNotificacoes"));
-    TmrNotificacoes->setInterval(10000);
+    TmrNotificacoes->setInterval(IntervaloNotificacoes(10000));
+    connect(TmrNotificacoes, &QTimer::timeout, this, &TFrmPrincipal::TmrNotificacoesTimer);
 }
 
 void TFrmPrincipal::FormCreate()
@@ -354,6 +372,8 @@ void TFrmPrincipal::FormCreate()
         if (ServicosPrincipal().CriaInfoCaixa)
             ServicosPrincipal().CriaInfoCaixa(QStringLiteral("S"));
         Log(QStringLiteral("Acesso ao sistema: FrmPrincipal.FormCreate (início)"));
+        if (QApplication::style()->name().compare(QLatin1String("Windows"), Qt::CaseInsensitive) == 0)
+            connect(qApp, &QApplication::focusChanged, this, &DestacaControleAtivo);
         TInfoConexao::NomeModulo = NOME_MODULO;
         const QString versao = TInfoConexao::VersaoSistema;
         setProperty("CaptionModulo", NOME_MODULO + QStringLiteral(" [ ") + versao + QStringLiteral(" ]"));
@@ -508,4 +528,73 @@ void TFrmPrincipal::closeEvent(QCloseEvent* e)
         e->accept();
     else
         e->ignore();
+}
+
+void TFrmPrincipal::FiltraFormularios(const QString& p_Texto)
+{
+    LstBxFormularios->clear();
+    const QString texto = p_Texto.toUpper();
+    if (!texto.isEmpty())
+        for (QAction* a : Acoes())
+            if (QString::number(Tag(a)).contains(texto) || a->text().toUpper().contains(texto)) {
+                auto* item = new QListWidgetItem(a->text(), LstBxFormularios);
+                item->setData(Qt::UserRole, QVariant::fromValue(static_cast<QObject*>(a)));
+            }
+    LstBxFormularios->setGeometry(5, 80, JvNvPnTlPnlAreaServico->width() - 10, LstBxFormularios->height());
+    LstBxFormularios->setVisible(LstBxFormularios->count() > 0);
+    LstBxFormularios->raise();
+}
+
+void TFrmPrincipal::ExecutaFormularioEscolhido()
+{
+    QListWidgetItem* item = LstBxFormularios->currentItem();
+    if (!item)
+        return;
+    const QString legenda = item->text();
+    LstBxFormularios->clear();
+    LstBxFormularios->hide();
+    BtnEdtLocalizarFormulario->clear();
+    for (QAction* a : Acoes())
+        if (a->text() == legenda) {
+            a->trigger();
+            break;
+        }
+}
+
+bool TFrmPrincipal::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress)
+        return QMainWindow::eventFilter(o, e);
+    const int tecla = static_cast<QKeyEvent*>(e)->key();
+    const bool enter = tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    const int n = LstBxFormularios->count();
+    if (o == BtnEdtLocalizarFormulario && n > 0) {
+        if (enter) {
+            LstBxFormularios->setCurrentRow(0);
+            ExecutaFormularioEscolhido();
+            return true;
+        }
+        if (tecla == Qt::Key_Down) {
+            LstBxFormularios->setCurrentRow(0);
+            LstBxFormularios->setFocus();
+            return true;
+        }
+    }
+    if (o == LstBxFormularios) {
+        if (tecla == Qt::Key_Up) {
+            if (LstBxFormularios->currentRow() > 0)
+                LstBxFormularios->setCurrentRow(LstBxFormularios->currentRow() - 1);
+            return true;
+        }
+        if (tecla == Qt::Key_Down) {
+            if (LstBxFormularios->currentRow() < n - 1)
+                LstBxFormularios->setCurrentRow(LstBxFormularios->currentRow() + 1);
+            return true;
+        }
+        if (enter) {
+            ExecutaFormularioEscolhido();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(o, e);
 }

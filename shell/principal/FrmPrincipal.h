@@ -28,6 +28,7 @@ class TListaImagens;
 class TRibbon;
 class TRotuloRolante;
 class TAbasPrincipal;
+class TTeclasPrincipal;
 
 class TFrmPrincipal : public QMainWindow {
     Q_OBJECT
@@ -58,7 +59,20 @@ public:
     void JvNvPnTlPnlAreaServicoClick();
     void JvNvPnTlPnlAreaServicoClose();
     bool PainelAberto() const;
+    // The form finder: the actions whose number or caption holds the text.
+    void FiltraFormularios(const QString& p_Texto);
+    void ExecutaFormularioEscolhido();
     bool PainelEsquerda() const;
+
+    // The notifications: the tick, the start of one run, the memory trim.
+    void TmrNotificacoesTimer();
+    void DisparaNotificacoes(bool p_AtualizarDataHora, bool p_AtualizaDataHoraLogin);
+    static void LiberaMemoriaProcesso();
+    // Shortens every interval of the notifications timer (tests); the
+    // accumulators still count the full times.
+    static inline double FatorTempoNotificacoes = 1.0;
+    static int IntervaloNotificacoes(int p_Ms);
+    int LiberacoesMemoria = 0;
 
     // Every action of the action manager, in the order of the table.
     QList<QAction*> Acoes() const;
@@ -112,6 +126,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -128,6 +143,7 @@ private:
     std::unique_ptr<TDMServer> m_DMServer;
     std::unique_ptr<TDMClient> m_DMClient;
     std::unique_ptr<TAbasPrincipal> m_Abas;
+    TTeclasPrincipal* m_Teclas = nullptr;
     QPointer<QWidget> m_FrmAgenda;
     bool m_Recusada = false;
     bool m_Mostrada = false;

@@ -173,7 +173,7 @@ bool TFrmPrincipal::FormShowInterno()
             ServicosPrincipal().CarregaDadosCartorioMemoria();
 
         VerificaTermino();
-        TmrNotificacoes->start();
+        TmrNotificacoes->start(IntervaloNotificacoes(10000));
         Log(QStringLiteral("Acesso ao sistema: FrmPrincipal.FormShow (final)"));
         progresso.reset();
 

@@ -4,6 +4,8 @@
 // session) and the services of the acts layer (cash desk, office-data
 // cache). The program installs them when it starts; a window without them
 // cannot log anybody in.
+#include "core/base/DataHora.h"
+
 #include <QList>
 #include <QString>
 
@@ -22,6 +24,8 @@ public:
     // Shows the login; true when a user logged in.
     virtual bool StartLogin() = 0;
     virtual int UsuarioAtual() const = 0;
+    // The id of the current user's row in the users-logged table.
+    virtual QString IdLogon() const = 0;
     virtual QString ModuloId() const = 0;
     virtual void ConfiguraEmailAdmin() = 0;
     virtual void ConfiguraEmailSenha() = 0;
@@ -35,6 +39,10 @@ struct TServicosPrincipal {
     std::function<void()> CarregaDadosCartorioMemoria;
     // The supervisor release window in its query mode.
     std::function<void()> AbreLiberacaoTransacao;
+    // Whether a ticket of the prefixes waits on the date.
+    std::function<bool(const QString& p_Prefixos, TDateTime p_Data)> TemSenhaEmEsperaParaAlerta;
+    // Whether a ticket is being attended at this workstation.
+    std::function<bool()> AtendendoSenha;
 };
 
 void DefineControleUsuarioPrincipal(IControleUsuarioPrincipal* p_Controle);

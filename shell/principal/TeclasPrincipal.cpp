@@ -49,7 +49,9 @@ bool EnterFicaComoEsta(QWidget* p_Foco, QWidget* p_Ativa)
         classeAtiva == QLatin1String("TFrmConsulta") || classeAtiva == QLatin1String("TFrmConsultaComboAvancada"))
         return true;
     const QString nome = p_Foco->objectName();
-    if (nome == QLatin1String("LstBxFormularios") || nome == QLatin1String("LbldEdtPesquisarPorCadastro"))
+    // The form finder runs its own Enter.
+    if (nome == QLatin1String("LstBxFormularios") || nome == QLatin1String("LbldEdtPesquisarPorCadastro") ||
+        nome == QLatin1String("BtnEdtLocalizarFormulario"))
         return true;
     if (p_Ativa->objectName() == QLatin1String("frmLoginWindow") && nome == QLatin1String("EditUsuario"))
         return true;
@@ -225,7 +227,13 @@ bool TTeclasPrincipal::EnterComoTab(QKeyEvent* p_Evento, QWidget* p_Foco, QWidge
 {
     if (p_Evento->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return false;
-    if (EnterFicaComoEsta(p_Foco, p_Ativa) || EhBotao(p_Foco))
+    // Enter presses a focused button, as the office's users expect of every
+    // button, not only of a dialog's default one.
+    if (auto* botao = qobject_cast<QAbstractButton*>(p_Foco)) {
+        botao->click();
+        return true;
+    }
+    if (EnterFicaComoEsta(p_Foco, p_Ativa))
         return false;
     QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
     QApplication::sendEvent(p_Foco, &tab);

@@ -4,9 +4,13 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/tabela/EspecialidadesServentia.h"
 #include "core/state/Cartorio.h"
+#include "core/widgets/JanelaModal.h"
 #include "tests/support/BancoTeste.h"
+#include "users/liberacao/FrmLiberarTransacao.h"
 
+#include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class TTesteAtosComBanco : public TTesteComServidor {
 protected:
@@ -21,15 +25,35 @@ protected:
         TEspecialidadesServentia::Esquece();
         TCartorio::SeloDigitalAtivo = true;
         TCartorio::AliquotaISS = 2.0;
+        DefineExibeModal([this](QDialog& p_Janela) { return Modal(p_Janela); });
     }
     void TearDown() override
     {
+        DefineExibeModal(nullptr);
         TDadosCartorioMemoria::Libera();
         TEspecialidadesServentia::Esquece();
         TCartorio::SeloDigitalAtivo = false;
         TCartorio::AliquotaISS = 0.0;
         TTesteComServidor::TearDown();
     }
+
+    // No test waits on a modal window: a release window answers m_Libera and
+    // keeps its request lines; any other is cancelled.
+    virtual int Modal(QDialog& p_Janela)
+    {
+        if (auto* liberacao = qobject_cast<TFrmLiberarTransacao*>(&p_Janela)) {
+            m_Pedidos << liberacao->LinhasSolicitacao.join(QLatin1Char('|'));
+            return m_Libera ? TFrmLiberarTransacao::RESULTADO_LIBERADA : int(QDialog::Rejected);
+        }
+        return QDialog::Rejected;
+    }
+    // The level asks a supervisor (the seeded levels of the acts let them go on).
+    void PedeSupervisor(int p_Nivel) const
+    {
+        Sql(QStringLiteral("UPDATE UC_NIVELSEGURANCA SET PEDESENHA = 'S' WHERE CODNIVEL = %1").arg(p_Nivel));
+    }
+    QStringList m_Pedidos;
+    bool m_Libera = true;
 
     void SeloClassificacao(int p_Id, const char* p_Letras, const char* p_Valor) const
     {

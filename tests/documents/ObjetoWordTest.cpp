@@ -163,6 +163,10 @@ TEST_F(ObjetoWord, ModeloOoxmlAchadoEmQualquerCaixaViraDocumentoPreenchidoEMostr
     EXPECT_NE(TObjetoWord_DUXOR::DocumentoAtivo(), TObjetoWord_DUXOR::WordDocumento());
     w.DuplicaPagina(3);
     EXPECT_EQ(TObjetoWord_DUXOR::DocumentoAtivo()->TextoCorpo().count(QStringLiteral("0007/2025")), 3);
+    // Each copy follows a page break.
+    const QString copias = Pasta() + QStringLiteral("copias.docx");
+    w.SalvaDocumento(copias);
+    EXPECT_EQ(DocxTeste::Parte(copias, QStringLiteral("word/document.xml")).count(QStringLiteral("w:type=\"page\"")), 2);
     EXPECT_EQ(DocxTeste::Parte(salvo, QStringLiteral("word/document.xml")).count(QStringLiteral("w:type=\"page\"")), 0);
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 }

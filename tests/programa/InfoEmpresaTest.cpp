@@ -1,4 +1,5 @@
 #include "core/data/FbCliente.h"
+#include "core/state/EnvioSuporte.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/principal/InfoEmpresa.h"
 #include "tests/support/ApresentadorGravador.h"
@@ -73,6 +74,13 @@ TEST_F(TInfoEmpresaTeste, CarregarDuasVezesTrocaCadaValorPeloRegistroAtual)
     EXPECT_EQ(TInfoEmpresa::Estado, QStringLiteral("RJ"));
     EXPECT_TRUE(TInfoEmpresa::Logotipo().isNull());  // the new record has no logo
     EXPECT_TRUE(Gravador().caixas.isEmpty());
+    // The support e-mail names the office as loaded.
+    Sql("UPDATE ZIDAZUZO SET CODSERVENTIA = '123456'");
+    TInfoEmpresa::GetInstance()->GetInfoEmpresa();
+    const QStringList corpo = CorpoEmailSuporte(TMensagemSuporte {}, DadosEmpresaSuporte());
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Empresa: CARTÓRIO DE NITERÓI (123456)"))) << corpo.join('|').toStdString();
+    EXPECT_TRUE(corpo.contains(QStringLiteral("Cidade/UF: NITERÓI/RJ")));
+    EXPECT_TRUE(corpo.contains(QStringLiteral("CNPJ: 12345678000195")));
 }
 
 TEST_F(TInfoEmpresaTeste, SemRegistroDoCartorioOsDadosFicamVazios)

@@ -2,6 +2,7 @@
 // A fresh database with the program's server and client modules, and the
 // one save road of the register forms: the object's statements, then the
 // script in one transaction.
+#include "core/data/FbCliente.h"
 #include "core/data/Model.h"
 #include "shell/cadastro/GanchosCadastro.h"
 #include "tests/users/ImprimeTexto.h"
@@ -49,6 +50,19 @@ protected:
             return false;
         }
         return TModel::GravaScriptNoBanco();
+    }
+    // The columns of a select's first row joined by "|"; NULL as "<nulo>".
+    QString Linha(const QString& p_Sql) const
+    {
+        auto con = NovaConexao();
+        TComandoFirebird cmd(*con, p_Sql);
+        cmd.Abre();
+        QStringList valores;
+        if (cmd.Proximo())
+            for (int i = 0; i < cmd.NumeroColunas(); ++i)
+                valores << (cmd.Nulo(i) ? QStringLiteral("<nulo>") : cmd.Valor(i).toString());
+        cmd.Fecha();
+        return valores.join('|');
     }
     // The numbers of the messages shown so far.
     QList<int> Numeros() const

@@ -252,6 +252,26 @@ bool TUc_auditoriaCTR::GeraAuditoriaLiberacaoTransacao(const QString& p_Empresa,
                                                     TUsuarioLogado::UCIdUser, p_ID_User_Supervisor);
 }
 
+TDMServer::TAuditoriaLiberacao TUc_auditoriaCTR::AuditoriaLiberacaoTransacao(
+    const QString& p_Empresa, const QString& p_Tabela, const QString& p_Operacao, const QString& p_Informacao,
+    const QString& p_InfoAdicional, const QString& p_Justificativa, const QString& p_Formulario,
+    int p_ID_User_Supervisor)
+{
+    TDMServer::TAuditoriaLiberacao a;
+    a.empresa = p_Empresa;
+    a.tabela = p_Tabela;
+    a.operacao = p_Operacao;
+    a.computador = TInfoConexao::NomeComputador;
+    a.informacao = p_Informacao;
+    a.infoAdicional = p_InfoAdicional;
+    a.justificativa = p_Justificativa;
+    a.formulario = p_Formulario;
+    a.data = RelogioPrograma::AgoraTDateTime();
+    a.idUser = TUsuarioLogado::UCIdUser;
+    a.idSupervisor = p_ID_User_Supervisor;
+    return a;
+}
+
 bool TUc_auditoriaCTR::GeraAuditoriaReimpressaoEtiqueta(const QString& p_Tabela, const QString& p_Chave,
                                                         const QString& p_Informacao, const QString& p_InfoAdicional,
                                                         const QString& p_Formulario)

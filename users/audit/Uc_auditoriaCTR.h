@@ -2,6 +2,7 @@
 // The audit row of UC_AUDITORIA: what a save, a status change or a
 // supervisor release did, by whom, from which workstation. The save rows go
 // into the script of the data they describe, so both commit or neither.
+#include "core/data/DMServer.h"
 #include "core/data/Model.h"
 
 #include <QString>
@@ -79,6 +80,11 @@ public:
                                                 const QString& p_Operacao, const QString& p_Informacao,
                                                 const QString& p_InfoAdicional, const QString& p_Justificativa,
                                                 const QString& p_Formulario, int p_ID_User_Supervisor);
+    // The same row, to be written by the release itself in its own transaction.
+    static TDMServer::TAuditoriaLiberacao AuditoriaLiberacaoTransacao(
+        const QString& p_Empresa, const QString& p_Tabela, const QString& p_Operacao, const QString& p_Informacao,
+        const QString& p_InfoAdicional, const QString& p_Justificativa, const QString& p_Formulario,
+        int p_ID_User_Supervisor);
     static bool GeraAuditoriaReimpressaoEtiqueta(const QString& p_Tabela, const QString& p_Chave,
                                                  const QString& p_Informacao, const QString& p_InfoAdicional,
                                                  const QString& p_Formulario);

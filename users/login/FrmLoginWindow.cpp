@@ -6,11 +6,17 @@
 #include "core/system/PastaPrograma.h"
 #include "users/login/CaixaSenha.h"
 #include "users/login/FimPrograma.h"
+#include "users/login/SuporteRemoto.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QCursor>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QMenu>
+#include <QUrl>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,6 +32,8 @@
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace AE = ArquivoEstacao;
 
@@ -54,8 +62,6 @@ QLabel* Rotulo(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
     return l;
 }
 
-const QString PROPRIETARIO = QStringLiteral("Quorvante Sistemas © ");
-
 // The profile sections a new one may take: [CLIENTE0] to [CLIENTE99].
 constexpr int ULTIMA_SECAO = AE::MAX_PERFIS - 1;
 
@@ -77,6 +83,7 @@ TfrmLoginWindow::TfrmLoginWindow(QWidget* p_Parent)
     MontaPaginaAcesso();
     MontaPaginaConexoes();
     MontaPaginaEditor();
+    MontaMenuSuporte();
 
     auto* barra = Cria<QStatusBar>(this, "StBrLogin");
     PainelData = Rotulo(barra, "PainelData", QString());
@@ -284,7 +291,7 @@ void TfrmLoginWindow::showEvent(QShowEvent* p_Evento)
     AlternaPagina(true);
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
     PainelData->setText(br.toString(QDate::currentDate(), QStringLiteral("dddd, dd/MM/yyyy")));
-    PainelProprietario->setText(PROPRIETARIO + QString::number(QDate::currentDate().year()) + QLatin1Char('.'));
+    PainelProprietario->setText(TConfigSuporte::Le().proprietario + QString::number(QDate::currentDate().year()) + QLatin1Char('.'));
     CarregarConexoes(true);
     ChkBxLembrarNomeLogin->setChecked(!EditUsuario->text().isEmpty());
     AlternaPagina(gv_TipoLogin != QLatin1String("BIOMETRIA"));
@@ -526,4 +533,80 @@ void TfrmLoginWindow::GravaNomeLogin()
 {
     Ini().GravaTexto(AE::SECAO_CLIENTE, AE::NOME_LOGIN,
                      ChkBxLembrarNomeLogin->isChecked() ? EditUsuario->text() : QString());
+}
+
+void TfrmLoginWindow::MontaMenuSuporte()
+{
+    PopupMenuSuporte = new QMenu(this);
+    PopupMenuSuporte->setObjectName(QStringLiteral("PopupMenuSuporte"));
+    const auto item = [this](const char* p_Nome, const QString& p_Texto) {
+        QAction* a = PopupMenuSuporte->addAction(p_Texto);
+        a->setObjectName(QString::fromLatin1(p_Nome));
+        return a;
+    };
+    MnSuporteRemoto = item("MnSuporteRemoto", QStringLiteral("Suporte Remoto QUORVANTE - TeamViewer"));
+    PopupMenuSuporte->addSeparator();
+    MnNovidades = item("MnNovidades", QStringLiteral("Novidades do Sistema"));
+    MnSiteSuporte = item("MnSiteSuporte", TConfigSuporte::Le().siteSuporte);
+    PopupMenuSuporte->addSeparator();
+    MnIBExpert = item("MnIBExpert", QStringLiteral("IBExpert"));
+    connect(MnSuporteRemoto, &QAction::triggered, this, &TfrmLoginWindow::SuporteRemotoClick);
+    connect(MnNovidades, &QAction::triggered, this, &TfrmLoginWindow::NovidadesClick);
+    connect(MnSiteSuporte, &QAction::triggered, this, &TfrmLoginWindow::SiteSuporteClick);
+    connect(MnIBExpert, &QAction::triggered, this, &TfrmLoginWindow::IBExpertClick);
+    connect(SpdBtnSuporteRemoto, &QPushButton::clicked, this, [this] { PopupMenuSuporte->popup(QCursor::pos()); });
+}
+
+void TfrmLoginWindow::ProgressoDownload(qint64 p_Recebidos, qint64 p_Total)
+{
+    if (!GgDownload->isVisible()) {
+        m_InicioDownload = QDateTime::currentMSecsSinceEpoch();
+        GgDownload->setValue(0);
+        GgDownload->setVisible(true);
+        LblStatus->setFixedWidth(214);
+    }
+    if (p_Total > 0)
+        GgDownload->setMaximum(int(qMin<qint64>(p_Total, INT_MAX)));
+    const double segundos = double(QDateTime::currentMSecsSinceEpoch() - m_InicioDownload) / 1000.0;
+    if (segundos > 0)
+        MostraStatus(QString::number(double(p_Recebidos) / 1024.0 / segundos, 'f', 2) + QStringLiteral(" KB/s"));
+    GgDownload->setValue(int(qMin<qint64>(p_Recebidos, INT_MAX)));
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void TfrmLoginWindow::SuporteRemotoClick()
+{
+    const auto resultado = ::SuporteRemoto(TConfigSuporte::Le(),
+                                           [this](qint64 r, qint64 t) { ProgressoDownload(r, t); });
+    if (GgDownload->isVisible()) {
+        LblStatus->setFixedWidth(332);
+        MostraStatus(QStringLiteral("Transferência concluída"));
+    }
+    if (resultado != TResultadoSuporte::Falhou)
+        close();  // refused while nobody is logged
+}
+
+void TfrmLoginWindow::IBExpertClick()
+{
+    if (::FerramentaBanco(TConfigSuporte::Le(), [this](qint64 r, qint64 t) { ProgressoDownload(r, t); }) ==
+        TResultadoSuporte::Iniciada)
+        close();
+}
+
+void TfrmLoginWindow::NovidadesClick()
+{
+    const QString endereco = EnderecoNovidades(TConfigSuporte::Le(), PastaPrograma());
+    if (endereco.isEmpty()) {
+        CaixaMensagemSistema(QStringLiteral("Link de novidades não disponível para este sistema."),
+                             QStringLiteral("DUXOR"), MSG_INFORMACAO);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl(endereco));
+}
+
+void TfrmLoginWindow::SiteSuporteClick()
+{
+    const QString site = TConfigSuporte::Le().siteSuporte;
+    if (!site.isEmpty())
+        QDesktopServices::openUrl(QUrl(site));
 }

@@ -9,7 +9,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QLabel;
+class QMenu;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
@@ -61,6 +63,11 @@ public:
     QLineEdit* EdtCaminhoBD;
     QPushButton* BtBtnVoltarConfig;
     QPushButton* BtBtnGravarConfig;
+    QMenu* PopupMenuSuporte;
+    QAction* MnSuporteRemoto;
+    QAction* MnNovidades;
+    QAction* MnSiteSuporte;
+    QAction* MnIBExpert;
 
     QString gv_TipoLogin = QStringLiteral("SENHA");
     int gv_ContadorSecoes = 0;
@@ -89,6 +96,12 @@ public:
     void VoltarConfigClick();
     void HabilitarLogClick();
 
+    // The support menu's items.
+    void SuporteRemotoClick();
+    void NovidadesClick();
+    void SiteSuporteClick();
+    void IBExpertClick();
+
     // [CLIENTE] NOME_LOGIN: the user box when remembered, else empty.
     void GravaNomeLogin();
 
@@ -107,9 +120,13 @@ private:
     void MontaPaginaEditor();
     void AlternaPagina(bool p_Senha);
     void CarregaGrade();
+    void MontaMenuSuporte();
+    // Shows the transfer in the gauge and the status line.
+    void ProgressoDownload(qint64 p_Recebidos, qint64 p_Total);
     TArquivoIni Ini() const;
 
     QStringList o_PosicaoSecao;
     int m_Marca = 0;  // 1 adding, 2 altering a profile
     bool m_Ativado = false;
+    qint64 m_InicioDownload = 0;
 };

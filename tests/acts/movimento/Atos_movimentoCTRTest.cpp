@@ -1,4 +1,3 @@
-#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "core/state/UsuarioLogado.h"
 #include "tests/acts/ComBancoAtos.h"
@@ -16,15 +15,7 @@ protected:
         Ato(1, 301, QStringLiteral("REGISTRO"), "100", 0, "S");
         Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
                            "(5, 'ABC12345-123', 'D', 'ABC', 'DG')"));
-        DefineAutorizaTransacao([this](int p_Nivel, const QStringList& p_Pedido) {
-            m_Pedidos << QString::number(p_Nivel) + QLatin1Char(':') + p_Pedido.join(QLatin1Char('|'));
-            return m_Libera;
-        });
-    }
-    void TearDown() override
-    {
-        DefineAutorizaTransacao({});
-        TTesteAtosComBanco::TearDown();
+        PedeSupervisor(7);
     }
 
     // A movement of act 301 with three parties, two base values and seal 5.
@@ -69,8 +60,6 @@ protected:
     int Conta(const QString& p_Sql) const { return Escalar(QStringLiteral("SELECT COUNT(*) FROM ") + p_Sql).toInt(); }
     QString StatusSelo() const { return Escalar(QStringLiteral("SELECT STATUS FROM SELO_ESTOQUE WHERE ID_SELO = 5")).toString(); }
 
-    QStringList m_Pedidos;
-    bool m_Libera = true;
 };
 
 TEST_F(Atos_movimentoCTRTest, UmScriptGravaMovimentoComDetalhesDeChavesDistintasEOSeloVoltaAoExcluir)
@@ -93,7 +82,7 @@ TEST_F(Atos_movimentoCTRTest, UmScriptGravaMovimentoComDetalhesDeChavesDistintas
     EXPECT_EQ(lido->VALOR_UNITARIO, Currency::DeInteiro(100));
 
     ASSERT_TRUE(TAtos_movimentoCTR::ExcluirMovimentoAto(m->ID_MOVIMENTO, QString(), QStringLiteral("Ato 301")));
-    EXPECT_EQ(m_Pedidos, QStringList{"7:0007|/CLANÇAMENTO DE ATOS - EXCLUSÃO|/CAto 301|/IAutorizar exclusão de lançamento ato"});
+    EXPECT_EQ(m_Pedidos, QStringList{"0007|/CLANÇAMENTO DE ATOS - EXCLUSÃO|/CAto 301|/IAutorizar exclusão de lançamento ato"});
     EXPECT_EQ(StatusSelo(), QStringLiteral("D"));
     for (const char* tabela : {"ATOS_MOVIMENTO", "ATOS_PARTES", "ATOS_MOVFAIXA", "SELO_MOVIMENTO", "ATOS_MOV_REG"}) {
         SCOPED_TRACE(tabela);

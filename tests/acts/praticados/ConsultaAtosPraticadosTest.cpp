@@ -42,6 +42,29 @@ protected:
         Movimento(4, 2, "2026-12-16", "1");
         Sql(QStringLiteral("INSERT INTO ATOS_MOV_REG (ID_MOVIMENTO, CODNASCIMENTO) VALUES (4, 8)"));
     }
+    // The list, shown by ConsultaAtosPraticados, where the clerk picks the
+    // act of m_Escolhido and asks for its label.
+    int Modal(QDialog& p_Janela) override
+    {
+        auto* f = qobject_cast<TFrmConsultaAtosPraticados*>(&p_Janela);
+        if (!f)
+            return TTesteAtosComBanco::Modal(p_Janela);
+        f->show();
+        for (int i = 0; i < f->cxGrid1->model()->rowCount(); ++i) {
+            f->cxGrid1->selectRow(i);
+            QString selo, codigo;
+            TDateTime data;
+            if (f->AtoEscolhido(selo, codigo, data) == m_Escolhido)
+                break;
+        }
+        if (f->BtnImprimirEtiqueta->isEnabled())
+            f->BtnImprimirEtiqueta->click();
+        else
+            f->BtnFechar->click();
+        return f->result();
+    }
+    int m_Escolhido = 0;
+
     void TearDown() override
     {
         TInfoConexao::DataServidor = TDateTime();
@@ -118,6 +141,27 @@ TEST_F(ConsultaAtosPraticadosTest, AtoPrincipalESecundariosComReimpressaoAteSete
         titulos << f->cxGrid1->model()->headerData(cabecalho->logicalIndex(i), Qt::Horizontal).toString();
     EXPECT_EQ(titulos, (QStringList{"Data", "Hora", "Ato", "Descrição do Ato", "Selo", "Reconhecimento por", "Nº Averb.",
                                     "Usuário", "Computador"}));
+}
+
+TEST_F(ConsultaAtosPraticadosTest, ReimprimirDevolveOAtoEscolhido)
+{
+    TFrmConsultaAtosPraticados::Registra();
+    TConsultaAtosPraticados c = DoNascimento(7);
+    c.ATOS_ETIQUETA = {QStringLiteral("214")};
+    struct Caso {
+        int escolhido;
+        int resultado;
+        const char* codigo;
+    } casos[] = {{2, 2, "214"}, {3, 0, ""}};  // 8 days back: only "Fechar" is left
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.escolhido);
+        m_Escolhido = caso.escolhido;
+        QString selo, codigo;
+        TDateTime data;
+        EXPECT_EQ(c.ConsultaAtosPraticados(selo, codigo, data), caso.resultado);
+        EXPECT_EQ(codigo, QString::fromLatin1(caso.codigo));
+        EXPECT_EQ(data.Vazia(), caso.resultado == 0);
+    }
 }
 
 TEST_F(ConsultaAtosPraticadosTest, SemListaDeEtiquetasOBotaoSomeENenhumAtoAvisa)

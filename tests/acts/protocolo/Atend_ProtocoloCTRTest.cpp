@@ -1,4 +1,3 @@
-#include "acts/liberacao/AutorizacaoAtos.h"
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 #include "tests/acts/ComBancoAtos.h"
 #include "tests/support/ApresentadorGravador.h"
@@ -12,15 +11,8 @@ protected:
     void SetUp() override
     {
         TTesteAtosComBanco::SetUp();
-        DefineAutorizaTransacao([this](int p_Nivel, const QStringList& p_Pedido) {
-            m_Pedidos << QString::number(p_Nivel) + QLatin1Char(':') + p_Pedido.join(QLatin1Char('|'));
-            return m_Libera;
-        });
-    }
-    void TearDown() override
-    {
-        DefineAutorizaTransacao({});
-        TTesteAtosComBanco::TearDown();
+        PedeSupervisor(45);
+        PedeSupervisor(48);
     }
     void Protocolo(int p_Codigo, const char* p_Tipo, const char* p_Status, int p_Livro, int p_Folha, int p_Termo) const
     {
@@ -32,8 +24,6 @@ protected:
                 .arg(p_Folha)
                 .arg(p_Termo));
     }
-    QStringList m_Pedidos;
-    bool m_Libera = true;
 };
 
 TEST_F(Atend_ProtocoloCTRTest, ValidaNumeroProtocoloSobreOsProtocolosGravados)
@@ -72,7 +62,7 @@ TEST_F(Atend_ProtocoloCTRTest, ValidaNumeroProtocoloSobreOsProtocolosGravados)
         {"folha e termo 0 no protocolo", 7, "N", 5, 99, 99, true, true, "A", "", nullptr},
         {"finalizado", 5, "N", 0, 0, 0, true, false, "F", "Protocolo já está finalizado.", nullptr},
         {"em atendimento com liberação", 6, "N", 1, 2, 3, true, true, "E", "Protocolo já está em atendimento.",
-         "45:0045|/IAUTORIZAR LANÇAR CERTIDÃO COM PROTOCOLO EM ANDAMENTO|/CNúmero do Protocolo: 6|"
+         "0045|/IAUTORIZAR LANÇAR CERTIDÃO COM PROTOCOLO EM ANDAMENTO|/CNúmero do Protocolo: 6|"
          "/CCertidão: Registro de Nascimento Livro: 1 Fls:2 Termo: 3"},
         {"em atendimento sem liberação", 6, "N", 1, 2, 3, false, false, "E", "Protocolo já está em atendimento.", ""},
         {"inexistente", 99, "N", 0, 0, 0, true, false, "", "Número de Protocolo inexistente.", nullptr},
@@ -135,7 +125,7 @@ TEST_F(Atend_ProtocoloCTRTest, GravacaoAjustaOsTextosEAlteracaoPedeLiberacao48)
         m_Pedidos.clear();
         TModel::InicializaScript();
         EXPECT_EQ(TModel::Atualizar(*lido, nullptr) && TModel::GravaScriptNoBanco(), libera);
-        EXPECT_EQ(m_Pedidos, QStringList{QStringLiteral("48:0048|/CProtocolo: %1 Solicitante: JOSÉ DA SILVA|/IAutorizar "
+        EXPECT_EQ(m_Pedidos, QStringList{QStringLiteral("0048|/CProtocolo: %1 Solicitante: JOSÉ DA SILVA|/IAutorizar "
                                                         "alterar protocolo.")
                                              .arg(p->CODATEND_PROT)});
         EXPECT_EQ(Escalar(QStringLiteral("SELECT NOME FROM ATEND_PROTOCOLO")).toString(),

@@ -398,7 +398,7 @@ TEST_F(DMServerRegistrosTest, MatriculaESituacaoSoComColunasConhecidas)
     EXPECT_TRUE(m_Servidor->DefineSituacaoRegistroObito(1, QStringLiteral("C"), QStringLiteral("duplicado")));
     EXPECT_EQ(Escalar(QStringLiteral("SELECT SITUACAOREGISTRO || MOTIVOCANCELADO FROM OBITO")).toString(),
               QStringLiteral("Cduplicado"));
-    Sql(QStringLiteral("INSERT INTO OFICIO_ENV (ID_OFICIO_ENV, STATUS) VALUES (3, 'A')"));
+    Sql(QStringLiteral("INSERT INTO OFICIO_ENV (ID_OFICIO_ENV, STATUS, DATA, ORDEMANUAL, ASSUNTO, CODESCREVENTE, ID_OFICIO_RD, ID_MODELO_OFIC) VALUES (3, 'A', '2024-05-17', 1, 'ASSUNTO', 1, 1, 1)"));
     EXPECT_TRUE(m_Servidor->DefineSituacaoOficioEnv(3, QStringLiteral("C"), QStringLiteral("enviado errado")));
     EXPECT_EQ(Escalar(QStringLiteral("SELECT STATUS || MOTIVOCANCELADO FROM OFICIO_ENV")).toString(),
               QStringLiteral("Cenviado errado"));

@@ -57,6 +57,8 @@ TEST_F(DMServerUsuariosTest, LoginEEscreventeDuplicados)
 
 TEST_F(DMServerUsuariosTest, ExcluiPermissoesEXSoComIdNumerico)
 {
+    // Only the rights written here: the first administrator's are left out.
+    Sql(QStringLiteral("DELETE FROM UC_PERMISSOESEX"));
     for (const char* linha : {"(1, 'ZIDAZUZO', 'frmX', 'Btn''1')", "(1, 'ZIDAZUZO', 'frmX', 'Btn2')",
                               "(2, 'ZIDAZUZO', 'frmX', 'Btn''1')", "(22, 'ZIDAZUZO', 'frmX', 'Btn''1')"})
         Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE) VALUES ") +
@@ -210,6 +212,7 @@ TEST_F(DMServerUsuariosTest, LinhaDeAuditoria)
 // The client data module runs each of these on a module of its own.
 TEST_F(DMServerUsuariosTest, PeloModuloCliente)
 {
+    Sql(QStringLiteral("DELETE FROM UC_PERMISSOESEX"));
     TDMClient cliente;
     Usuario(1, QStringLiteral("MARIA"), QStringLiteral("10"));
     EXPECT_TRUE(cliente.NomeLoginDuplicado(QStringLiteral("I"), QStringLiteral("MARIA"), 1));

@@ -12,6 +12,25 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+// Scanning against SANE's own "test" backend: SANE_CONFIG_DIR points at a
+// folder whose dll.conf names only "test" (or nothing), and whose test.conf
+// gives a small coloured picture and whatever a test adds. SANE takes its
+// configuration folder once per process, so the folder is one for the whole
+// test program and each test rewrites its files.
+inline void ConfiguraSaneTeste(bool p_ComTeste, const QString& p_Extra = QString())
+{
+    static QTemporaryDir pasta;
+    qputenv("SANE_CONFIG_DIR", pasta.path().toLocal8Bit());
+    QFile dll(pasta.path() + "/dll.conf");
+    ASSERT_TRUE(dll.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    dll.write(p_ComTeste ? "test\n" : "");
+    dll.close();
+    QFile conf(pasta.path() + "/test.conf");
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    conf.write(("number_of_devices 1\ntest-picture \"Color pattern\"\nbr_x 40.0\nbr_y 50.0\n" + p_Extra).toUtf8());
+    conf.close();
+}
+
 class TTesteComGED : public TEstadoComBanco {
 protected:
     void SetUp() override

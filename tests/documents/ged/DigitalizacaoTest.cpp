@@ -14,22 +14,6 @@
 
 namespace {
 
-// Scanning against SANE's own "test" backend: SANE_CONFIG_DIR points at a
-// folder whose dll.conf names only "test", and whose test.conf gives a
-// coloured picture (or whatever a test asks for). SANE takes its
-// configuration folder once per process, so the folder is one for the whole
-// test program and each test rewrites its files.
-const QTemporaryDir& PastaSane()
-{
-    static QTemporaryDir pasta;
-    static const bool definida = [] {
-        qputenv("SANE_CONFIG_DIR", pasta.path().toLocal8Bit());
-        return true;
-    }();
-    (void)definida;
-    return pasta;
-}
-
 class Digitalizacao : public TTesteComGED {
 protected:
     void SetUp() override
@@ -47,15 +31,7 @@ protected:
     }
     void ConfiguraSane(bool p_ComTeste, const QString& p_Extra = QString())
     {
-        const QTemporaryDir& m_Sane = PastaSane();
-        QFile dll(m_Sane.path() + "/dll.conf");
-        ASSERT_TRUE(dll.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        dll.write(p_ComTeste ? "test\n" : "");
-        dll.close();
-        QFile conf(m_Sane.path() + "/test.conf");
-        ASSERT_TRUE(conf.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        conf.write(("number_of_devices 1\ntest-picture \"Color pattern\"\nbr_x 40.0\nbr_y 50.0\n" + p_Extra).toUtf8());
-        conf.close();
+        ConfiguraSaneTeste(p_ComTeste, p_Extra);
     }
     static int PaginasPdf(const QString& p_Pdf)
     {

@@ -9,7 +9,7 @@
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
-#include "tests/registers/ComBancoRegistros.h"
+#include "tests/registers/FormCadastroTeste.h"
 #include "users/audit/AuditoriaCadastro.h"
 
 #include <QApplication>
@@ -35,37 +35,18 @@ public slots:
     void Abre(const QUrl& p_Url) { enderecos << p_Url; }
 };
 
-class FrmCidadeTest : public TTesteRegistros {
+class FrmCidadeTest : public TTesteFormCadastro {
 protected:
     void SetUp() override
     {
-        TTesteRegistros::SetUp();
-        Gravador().Instala();
+        TTesteFormCadastro::SetUp();
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'CAMPO GRANDE', 'MS', '5002704', 'BRASIL')");
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (2, 'DIAS D''ÁVILA', 'BA', '2910057', 'BRASIL')");
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (3, 'ROSÁRIO', '**', '989999999', 'ARGENTINA')");
         Sql("SET GENERATOR CODCIDADE_GEN TO 3");
         TFrmCidade::Registra();
-        InstalaAuditoriaCadastro();
-        TUsuarioLogado::UCIdUser = 7;
     }
-    void TearDown() override
-    {
-        m_Form.reset();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        TUsuarioLogado::UCIdUser = 0;
-        TTesteRegistros::TearDown();
-    }
-    TFrmCidade& Abre()
-    {
-        m_Form = std::make_unique<TFrmCidade>();
-        m_Form->Cria();
-        m_Form->show();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-        return *m_Form;
-    }
+    TFrmCidade& Abre() { return static_cast<TFrmCidade&>(TTesteFormCadastro::Abre(std::make_unique<TFrmCidade>())); }
     // The rows of a search, read the way the search page reads them.
     void CarregaGrid(const QString& p_Where = {})
     {
@@ -74,34 +55,10 @@ protected:
                               m_Form->gv_SQLConsulta_Order);
         ds.Abre();
     }
-    template <class W>
-    W* Controle(const char* p_Nome)
-    {
-        W* w = m_Form->findChild<W*>(QString::fromLatin1(p_Nome));
-        EXPECT_NE(w, nullptr) << p_Nome;
-        return w;
-    }
-    // Searches p_Texto in the field of that caption, as the clerk does.
-    void Pesquisa(const QString& p_Campo, const QString& p_Texto)
-    {
-        auto* combo = Controle<QComboBox>("CmbBxCampoPesquisa");
-        combo->setCurrentIndex(combo->findText(p_Campo));
-        m_Form->CmbBxCampoPesquisaChange(combo);
-        Controle<QLineEdit>("LbldEdtPesquisarPorCadastro")->setText(p_Texto);
-        Controle<QToolButton>("SpdBtnLocalizar")->click();
-    }
     QString Linha(int p_Codigo) const
     {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, QStringLiteral("SELECT CIDADE, ESTADO, CODIBGE, PAIS FROM CIDADE WHERE CODCIDADE = ") +
-                                       QString::number(p_Codigo));
-        cmd.Abre();
-        QString linha;
-        if (cmd.Proximo())
-            linha = QStringList{cmd.Valor(0).toString(), cmd.Valor(1).toString(), cmd.Valor(2).toString(),
-                                cmd.Valor(3).toString()}.join('|');
-        cmd.Fecha();
-        return linha;
+        return TTesteFormCadastro::Linha(QStringLiteral("SELECT CIDADE, ESTADO, CODIBGE, PAIS FROM CIDADE WHERE CODCIDADE = ") +
+                                         QString::number(p_Codigo));
     }
     void Seleciona(const QString& p_Cidade)
     {
@@ -111,8 +68,6 @@ protected:
                 return;
         ADD_FAILURE() << p_Cidade.toStdString();
     }
-
-    std::unique_ptr<TFrmCidade> m_Form;
 };
 
 TEST_F(FrmCidadeTest, IncludingProposesANewBrazilianCityAndAlteringShowsTheChosenRow)

@@ -5,6 +5,7 @@
 #include "shell/forms/FrmConsulta.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/principal/InfoEmpresa.h"
 #include "tests/shell/ComBancoShell.h"
 #include "tests/support/ApresentadorGravador.h"
 
@@ -53,7 +54,7 @@ protected:
     void TearDown() override
     {
         TPnlPesquisa::ExibeJanelaConsulta = nullptr;
-        DefineFonteAtribuicoesCartorio(nullptr);
+        TInfoEmpresa::Limpa();
         m_Painel.reset();
         TTesteShellComBanco::TearDown();
     }
@@ -265,18 +266,26 @@ TEST_F(PnlPesquisaTest, CatalogueSetsCaptionOnlyWhenEmptyAndKindThreeFollowsTheO
 
     struct TCaso {
         const char* nome;
-        TAtribuicoesCartorio a;
+        const char *notas, *civil, *imoveis, *protesto, *titulos;
         const char* where;
     };
     const TCaso casos[] = {
-        {"none", {}, "WHERE (A.STATUS = 'A')"},
-        {"civil registry only", {.registroCivil = true}, "WHERE (A.STATUS = 'A') AND ((A.CODIGO_ATO BETWEEN 200 AND 299) ) "},
-        {"notes and titles", {.oficioNotas = true, .registroTitulos = true},
+        {"none", "N", "N", "", "N", "N", "WHERE (A.STATUS = 'A')"},
+        {"civil registry only", "N", "S", "N", "N", "N",
+         "WHERE (A.STATUS = 'A') AND ((A.CODIGO_ATO BETWEEN 200 AND 299) ) "},
+        {"notes and titles", "S", "N", "N", "N", "S",
          "WHERE (A.STATUS = 'A') AND ((A.CODIGO_ATO BETWEEN 100 AND 199)  OR (A.CODIGO_ATO BETWEEN 500 AND 699) ) "},
+        {"all five", "S", "S", "S", "S", "S",
+         "WHERE (A.STATUS = 'A') AND ((A.CODIGO_ATO BETWEEN 100 AND 199)  OR (A.CODIGO_ATO BETWEEN 200 AND 299)  OR "
+         "(A.CODIGO_ATO BETWEEN 300 AND 399)  OR (A.CODIGO_ATO BETWEEN 400 AND 499)  OR (A.CODIGO_ATO BETWEEN 500 AND 699) ) "},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
-        DefineFonteAtribuicoesCartorio([a = c.a] { return a; });
+        TInfoEmpresa::OficioNotas = QString::fromLatin1(c.notas);
+        TInfoEmpresa::RegistroCivil = QString::fromLatin1(c.civil);
+        TInfoEmpresa::RegistroImoveis = QString::fromLatin1(c.imoveis);
+        TInfoEmpresa::Protesto = QString::fromLatin1(c.protesto);
+        TInfoEmpresa::RegistroTitulos = QString::fromLatin1(c.titulos);
         ConfiguraConsultaF7(*m_Painel, 3);
         EXPECT_EQ(m_Painel->Consulta_F7_WhereFixo, QString::fromUtf8(c.where));
     }
@@ -285,7 +294,8 @@ TEST_F(PnlPesquisaTest, CatalogueSetsCaptionOnlyWhenEmptyAndKindThreeFollowsTheO
                           "(3, '260', 'ATO CIVIL INATIVO', 30, 'I', 1)"})
         Sql(QStringLiteral("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAORESUMO, VALOR, STATUS, IDSELO_CLASSIF) VALUES ") +
             QLatin1String(a));
-    DefineFonteAtribuicoesCartorio([] { return TAtribuicoesCartorio{.registroCivil = true}; });
+    TInfoEmpresa::Limpa();
+    TInfoEmpresa::RegistroCivil = QStringLiteral("S");
     ConfiguraConsultaF7(*m_Painel, 3);
     EXPECT_EQ(m_Painel->ConsultaCodigo(QStringLiteral("ATO")), 1);
     EXPECT_EQ(Descricao(), "ATO CIVIL ATIVO");

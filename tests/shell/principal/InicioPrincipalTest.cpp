@@ -43,6 +43,7 @@ public:
         return aceitaLogin;
     }
     int UsuarioAtual() const override { return 999999999; }
+    QString IdLogon() const override { return QStringLiteral("LOGON-1"); }
     QString ModuloId() const override { return QStringLiteral("ZUZADADI"); }
     void ConfiguraEmailAdmin() override { chamadas << QStringLiteral("ConfiguraEmailAdmin"); }
     void ConfiguraEmailSenha() override { chamadas << QStringLiteral("ConfiguraEmailSenha"); }

@@ -1,8 +1,11 @@
 #include "tests/shell/principal/PrincipalTeste.h"
 
+#include "core/system/ArquivoEstacao.h"
+#include "core/system/Arquivos.h"
 #include "core/widgets/Janelas.h"
 
 #include <QAction>
+#include <QDate>
 #include <QTabBar>
 
 TFormTeste::TFormTeste(const QString& p_Titulo, int p_Contexto)
@@ -38,6 +41,11 @@ void TTestePrincipal::SetUp()
     }
     RegistraClasseFormulario(QStringLiteral("TFrmIndicadorPessoalGeral"),
                              [] { return new TFormTeste(QStringLiteral("Indicador Pessoal - Geral"), 1); });
+    // The daily log on, as support turns it on at a workstation.
+    GravaIni(ArquivoEstacao::Caminho(), ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::LOG_ATIVO, QStringLiteral("S"));
+    GravaIni(ArquivoEstacao::Caminho(), ArquivoEstacao::SECAO_GERAL, ArquivoEstacao::DATA_LOG_ATIVO,
+             QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    TInfoConexao::GetInstance();
     TInfoConexao::LogAtivo = QStringLiteral("S");
     TInfoConexao::MaxFormularios = 3;
     TUsuarioLogado::AcaoNovoFormulario = QStringLiteral("Abrir");

@@ -1,5 +1,6 @@
 #include "core/system/ArquivoEstacao.h"
 #include "core/system/ArquivoIni.h"
+#include "core/system/PastaPrograma.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 #include "users/login/FimPrograma.h"
@@ -8,6 +9,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -263,6 +266,32 @@ TEST_F(FrmLoginWindowTest, EscAndBothExitButtonsEndTheProgram)
     EXPECT_EQ(j.EditUsuario->maxLength(), 30);
     j.EditSenha->setText("ABC");
     EXPECT_EQ(j.EditSenha->text(), "abc");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FrmLoginWindowPasta, AProgramFolderWithABlankEndsTheProgramAtTheFirstActivation)
+{
+    TApresentadorGravador::Global().Limpa();
+    QTemporaryDir base;
+    const QString pasta = base.path() + "/com espaco";
+    ASSERT_TRUE(QDir().mkpath(pasta));
+    DefinePastaPrograma(pasta);
+    int terminou = 0;
+    DefineTerminaPrograma([&] { ++terminou; });
+    {
+        TfrmLoginWindow j;
+        j.show();
+        EXPECT_EQ(terminou, 1);
+        ASSERT_EQ(TApresentadorGravador::Global().caixas.size(), 1);
+        EXPECT_TRUE(TApresentadorGravador::Global().caixas[0].texto.startsWith(
+            QString("A pasta de instalação do sistema\r\nnão pode conter espaços em branco.")));
+        EXPECT_EQ(TApresentadorGravador::Global().caixas[0].titulo, "DUXOR");
+    }
+    DefineTerminaPrograma(nullptr);
+    DefinePastaPrograma(QString());
 }
 
 }  // namespace

@@ -5,11 +5,16 @@
 #include "core/system/ArquivoIni.h"
 #include "core/system/Estacao.h"
 #include "core/system/Log.h"
+#include "tests/support/ServidorSmtp.h"
+#include "users/control/MailUserControl.h"
 #include "users/login/TrocaSenha.h"
 
 #include <QAction>
 #include <QStackedWidget>
 #include <QFile>
+#include <QJsonObject>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QDate>
 
 namespace {
@@ -293,6 +298,59 @@ TEST_F(LoginTest, LogoffDeletesTheLoggedRowAndLeavesNobodyLogged)
     EXPECT_EQ(saiu, 10);
     EXPECT_EQ(UC().CurrentUser().UserID, 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM UC_USERSLOGGED"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The mail server starts before the database is opened: a process started
+// while the embedded engine holds the file would share its locks.
+class EsqueciSenhaTest : public TLoginBanco {
+protected:
+    TServidorSmtp servidor{"starttls"};
+};
+
+TEST_F(EsqueciSenhaTest, AMailedPasswordMustBeChangedAtTheFirstLogin)
+{
+    TMailUserControl& mail = *m_Form->UCMail();
+    mail.ServidorSMTP = "127.0.0.1";
+    mail.Porta = servidor.Porta();
+    mail.Usuario = "cartorio";
+    mail.Senha = TServidorSmtp::SENHA;
+    mail.EmailRemetente = TServidorSmtp::REMETENTE;
+    mail.AuthType = TUCAuthType::atSASL;
+    mail.ArquivoAutoridades = servidor.Certificado();
+    mail.EsqueceuSenha.Ativo = true;
+    CriaUsuario({10, "MARIA", "esquecida", 0, 0, "U", 0, 20});
+
+    auto janela = CriaFormLogin(UC());
+    EXPECT_TRUE(janela->LblEsqueceuSenha->isVisibleTo(janela.get()));
+    janela->EditUsuario->setText("maria");
+    Gravador().Responde(RESP_SIM);
+    DefinePedeTexto([](const QString&, const QString& p_Pergunta, QString& p_Texto) {
+        EXPECT_EQ(p_Pergunta, "Informe seu Email");
+        p_Texto = "X@Y.Z";  // typed in capitals; compared in lower case
+        return true;
+    });
+    EsqueceuSenhaClick(UC(), *janela);
+    DefinePedeTexto(nullptr);
+    ASSERT_TRUE(servidor.Recebeu()) << Textos().join("|").toStdString();
+    const QString corpo = servidor.Recebida().value("corpo").toString();
+    const QRegularExpressionMatch m = QRegularExpression("\\b([a-f0-9]{10})\\b").match(corpo);
+    ASSERT_TRUE(m.hasMatch()) << corpo.toStdString();
+    EXPECT_EQ(Conta("SELECT UCUSEREXPIRED FROM UC_USUARIOS WHERE UCIDUSER = 10"), 1);
+    EXPECT_EQ(Escalar("SELECT UCPASSEXPIRED FROM UC_USUARIOS WHERE UCIDUSER = 10").toString(),
+              QDate::currentDate().addDays(20).toString("dd/MM/yyyy"));
+
+    bool trocaForcada = false;
+    m_Modal = [&](QDialog& p_J) {
+        if (auto* t = qobject_cast<TTrocaSenha*>(&p_J))
+            trocaForcada = t->ForcarTroca;
+        return int(QDialog::Rejected);
+    };
+    EXPECT_EQ(VerificaLogin(UC(), "MARIA", m.captured(1), false, false), LOGIN_ACEITO);
+    EXPECT_TRUE(trocaForcada);
 }
 
 }  // namespace

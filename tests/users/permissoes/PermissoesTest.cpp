@@ -28,6 +28,8 @@ protected:
     void SetUp() override
     {
         TTesteComBanco::SetUp();
+        // Only the rights written here: the first administrator's are left out.
+        Sql("DELETE FROM UC_PERMISSOESEX");
         const char* linhas[] = {
             "INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCTYPEREC) VALUES (10, 'ANA PAULA', 'ANA', 'X', 'U')",
             "INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCTYPEREC) VALUES (11, 'JOSÉ SOUZA', 'JOSE', 'X', 'U')",

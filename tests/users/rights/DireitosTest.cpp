@@ -166,6 +166,8 @@ TEST_F(DireitosTest, TheProfileAddsRightsAndAWrongProfileKeyHides)
 
 TEST_F(DireitosTest, TheAdministratorsRightsOfEveryModuleCount)
 {
+    // Only the rights written here: the first administrator's are left out.
+    Sql("DELETE FROM UC_PERMISSOES WHERE UCIDUSER = 999999999");
     LinhaDireta(999999999, "ZIDAZUZO:OUTRO", "ActnJuiz", HashSenha("999999999ZIDAZUZO:OUTROActnJuiz"));
     AddRight(UC(), 999999999, "ActnCidade");
     Loga(999999999);

@@ -1,0 +1,261 @@
+// The register form's search over 1,000,000 names: a search by the start of
+// the name and one by the phonetic key, from the search bar to the rows in
+// the grid, against the same statement fetched with the Firebird client
+// called directly. Rounds interleaved; prints each median ratio and the
+// form's time per search (goal: under half a second).
+//
+// CARTORIO_BENCH_LINHAS sets another table size.
+#include "bench/BancoBench.h"
+#include "bench/FirebirdBruto.h"
+#include "bench/Rodadas.h"
+
+#include "core/base/ChaveFonetica.h"
+#include "core/data/DMServer.h"
+#include "core/data/Firebird.h"
+#include "core/data/Model.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/PastaPrograma.h"
+#include "core/widgets/Janelas.h"
+#include "shell/cadastro/FrmCadastro.h"
+#include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+const char* const PRENOMES[] = {"MARIA", "JOSE", "ANA", "JOAO", "ANTONIO", "FRANCISCA", "CARLOS", "PAULO",
+                                "PEDRO", "LUCAS", "LUIZ", "MARCOS", "LUIS", "GABRIEL", "RAFAEL", "DANIEL",
+                                "MARCELO", "BRUNO", "EDUARDO", "FELIPE", "WALDIR", "THEREZA", "YARA", "HELENA"};
+const char* const SOBRENOMES[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
+                                  "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
+                                  "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
+                                  "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
+                                  "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONCALVES", "SANTANA", "TEIXEIRA"};
+
+class TPessoaBench : public TModel {
+    MAPEAMENTO(TPessoaBench, "T_PESSOA_BENCH");
+    CAMPO(int, COD, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TipoCampo = ftInteger});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 80, .CampoFonetico = true});
+    CAMPO(QString, CIDADE, {.Titulo = "Cidade", .Tamanho = 40});
+
+public:
+    void SetOldValue(TModel&) override {}
+    void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString&, QString&, QString& p_Order, QString&,
+                               QString&) override
+    {
+        p_Select = QStringLiteral("SELECT COD, NOME, CIDADE");
+        p_From = QStringLiteral("FROM T_PESSOA_BENCH");
+        p_Order = QStringLiteral("ORDER BY NOME");
+    }
+};
+
+class TFrmPessoaBench : public TFrmCadastro {
+public:
+    TFrmPessoaBench() { setObjectName(QStringLiteral("FrmPessoaBench")); }
+    void FormCreate(QObject* Sender) override
+    {
+        TFrmCadastro::FormCreate(Sender);
+        gvo_Objeto = std::make_unique<TPessoaBench>();
+    }
+};
+
+// The names: first name, surname and a six-digit number. The phonetic key of
+// a name is its pair's key, a blank and its number's key: checked for every
+// name against ChaveFonetica of the whole name before the table is filled.
+void CriaTabela(TConexaoFirebird& con, int p_Linhas)
+{
+    con.Executa(QStringLiteral("CREATE TABLE T_NOME_BENCH (N INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
+                               "CHAVE VARCHAR(40))"));
+    con.Executa(QStringLiteral("CREATE TABLE T_NUM_BENCH (N INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(6), "
+                               "CHAVE VARCHAR(6))"));
+    QStringList pares, chavesPares;
+    for (const char* p : PRENOMES)
+        for (const char* s : SOBRENOMES) {
+            pares << QString::fromLatin1(p) + QLatin1Char(' ') + QString::fromLatin1(s);
+            chavesPares << ChaveFonetica(pares.last());
+            con.Executa(QStringLiteral("INSERT INTO T_NOME_BENCH VALUES (%1, '%2', '%3')")
+                            .arg(pares.size() - 1)
+                            .arg(pares.last(), chavesPares.last()));
+        }
+    const int n = int(pares.size());
+    const int numeros = p_Linhas / n + 1;
+    int diferentes = 0;
+    for (int k = 0; k < numeros; ++k) {
+        const QString num = QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'));
+        const QString chaveNum = ChaveFonetica(num);
+        for (int i = 0; i < n && k * n + i < p_Linhas; ++i)
+            if (ChaveFonetica(pares[i] + QLatin1Char(' ') + num) != chavesPares[i] + QLatin1Char(' ') + chaveNum)
+                ++diferentes;
+        con.Executa(QStringLiteral("INSERT INTO T_NUM_BENCH VALUES (%1, '%2', '%3')").arg(k).arg(num, chaveNum));
+    }
+    if (diferentes > 0)
+        std::printf("AVISO: %d chaves fonéticas montadas por partes diferem da rotina\n", diferentes);
+    con.Executa(QStringLiteral(
+        "CREATE TABLE T_PESSOA_BENCH (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(80), NOME_FONETICO VARCHAR(80), "
+        "CIDADE VARCHAR(40))"));
+    con.Executa(QStringLiteral(
+                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE NOME VARCHAR(40); DECLARE CHAVE VARCHAR(40); "
+                    "DECLARE NUM VARCHAR(6); DECLARE CHAVENUM VARCHAR(6); BEGIN WHILE (I < %1) DO BEGIN "
+                    "SELECT NOME, CHAVE FROM T_NOME_BENCH WHERE N = MOD(:I, %2) INTO :NOME, :CHAVE; "
+                    "SELECT TEXTO, CHAVE FROM T_NUM_BENCH WHERE N = :I / %2 INTO :NUM, :CHAVENUM; "
+                    "INSERT INTO T_PESSOA_BENCH VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || ' ' || :CHAVENUM, "
+                    "'CIDADE ' || MOD(:I, 97)); I = I + 1; END END")
+                    .arg(p_Linhas)
+                    .arg(n));
+    // What a person register needs for its searches: the name and its key by their start.
+    con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_NOME ON T_PESSOA_BENCH (NOME)"));
+    con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_FONETICO ON T_PESSOA_BENCH (NOME_FONETICO)"));
+}
+
+struct TBusca {
+    const char* nome;
+    QString texto;
+    std::unique_ptr<TFrmPessoaBench> form;
+    QString sql;  // the form's statement, for the baseline
+    TComparacao comparacao;
+    int linhas = 0;
+};
+
+TBusca* g_Busca = nullptr;
+TConexaoFirebird* g_Con = nullptr;
+long g_Soma = 0;
+
+void Pesquisa(TFrmPessoaBench& f, const QString& p_Texto)
+{
+    f.LbldEdtPesquisarPorCadastro->setText(p_Texto);
+    f.LocalizaRegistros(false);
+}
+
+int LinhasNaGrade(TFrmPessoaBench& f)
+{
+    QTableView* g = f.cxGrdConsulta;
+    return g->model() ? g->model()->rowCount() : 0;
+}
+
+// The statement fetched with the client called directly, every text decoded.
+int Bruto(const QString& p_Sql)
+{
+    using namespace Firebird;
+    Bruto::TStatus st;
+    IAttachment* a = g_Con->Anexo();
+    ITransaction* t = Bruto::Inicia(a, st);
+    const QByteArray sql = p_Sql.toLatin1();
+    IStatement* s = a->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    IMessageMetadata* m = s->getOutputMetadata(&st);
+    const unsigned n = m->getCount(&st);
+    std::vector<unsigned> off(n), nulo(n), tipo(n);
+    for (unsigned i = 0; i < n; ++i) {
+        off[i] = m->getOffset(&st, i);
+        nulo[i] = m->getNullOffset(&st, i);
+        tipo[i] = m->getType(&st, i) & ~1u;
+    }
+    std::vector<unsigned char> buf(m->getMessageLength(&st));
+    IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
+    int linhas = 0;
+    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
+        for (unsigned i = 0; i < n; ++i) {
+            if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
+                continue;
+            const unsigned char* d = &buf[off[i]];
+            if (tipo[i] == SQL_VARYING) {
+                unsigned short tam;
+                std::memcpy(&tam, d, 2);
+                g_Soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
+            } else if (tipo[i] == SQL_LONG) {
+                int32_t v;
+                std::memcpy(&v, d, 4);
+                g_Soma += v;
+            }
+        }
+        ++linhas;
+    }
+    rs->close(&st);
+    m->release();
+    s->free(&st);
+    t->commit(&st);
+    return linhas;
+}
+
+void BuscaNoCadastro(benchmark::State& st)
+{
+    TBusca& b = *g_Busca;
+    b.comparacao.prepara = [](int) {};
+    b.comparacao.camada = [&b] {
+        Pesquisa(*b.form, b.texto);
+        b.linhas = LinhasNaGrade(*b.form);
+    };
+    b.comparacao.bruto = [&b] { g_Soma += Bruto(b.sql); };
+    RodaComparacao(st, b.comparacao);
+    st.counters["linhas"] = benchmark::Counter(b.linhas);
+}
+BENCHMARK(BuscaNoCadastro)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int linhas = qEnvironmentVariableIsSet("CARTORIO_BENCH_LINHAS")
+                           ? qEnvironmentVariableIntValue("CARTORIO_BENCH_LINHAS")
+                           : 1000000;
+    QTemporaryDir dir;
+    const QString banco = dir.path() + "/BENCH.FDB";
+    TConexaoFirebird con;
+    if (!AbreBancoBench(banco, con))
+        return 1;
+    std::printf("criando %d nomes...\n", linhas);
+    std::fflush(stdout);
+    CriaTabela(con, linhas);
+    g_Con = &con;
+
+    // The form reads through the server module, on the same database.
+    DefinePastaPrograma(dir.path());
+    TArquivoIni ini(dir.path() + QStringLiteral("/DUXOR_CLIENTE.INI"));
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("SERVIDOR"), QString());
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("BANCO"), banco);
+    TFirebird::DefineEnderecoBanco(TFirebird::CARREGAR);
+    TDMServer servidor;
+    DefineDMServer(&servidor);
+
+    TBusca buscas[] = {{"início do nome", QStringLiteral("MARIA SOUZA 00011")},
+                       {"chave fonética", QStringLiteral("MARYA SOUSA 00011")}};
+    benchmark::Initialize(&argc, argv);
+    for (TBusca& b : buscas) {
+        b.form = std::make_unique<TFrmPessoaBench>();
+        b.form->Cria();
+        b.form->show();
+        QApplication::processEvents();
+        b.form->CmbBxCampoPesquisa->setCurrentIndex(b.form->CmbBxCampoPesquisa->findText(QStringLiteral("Nome")));
+        b.form->CmbBxCampoPesquisaChange(b.form->CmbBxCampoPesquisa);
+        Pesquisa(*b.form, b.texto);
+        b.sql = b.form->CDSConsulta().TextoComando();
+        std::printf("\n%s: %s\n  %d linhas no gride\n", b.nome, qPrintable(b.sql), LinhasNaGrade(*b.form));
+        g_Busca = &b;
+        // A reporter of its own for each run: the library's default one lives for one run only.
+        benchmark::ConsoleReporter relator;
+        benchmark::RunSpecifiedBenchmarks(&relator);
+        const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
+        std::printf("tempo: pesquisa do cadastro até o gride / consulta bruta = %.3f (mediana de %zu rodadas "
+                    "alternadas; soma das rodadas: %.3f)\n",
+                    b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
+        std::printf("  pesquisa do cadastro: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
+                    porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        b.form.reset();
+    }
+    DefineDMServer(nullptr);
+    con.Fecha();
+    return g_Soma == -1 ? 1 : 0;
+}

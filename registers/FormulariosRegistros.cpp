@@ -1,0 +1,14 @@
+#include "registers/FormulariosRegistros.h"
+
+#include "registers/cartoriosp/FrmCartorioSinalPublico.h"
+#include "registers/cidades/FrmCidade.h"
+#include "registers/pequenos/FrmPequenos.h"
+#include "registers/textos/FrmTextoPadrao.h"
+
+void RegistraFormulariosRegistros()
+{
+    TFrmCidade::Registra();
+    RegistraFormulariosPequenos();
+    TFrmCartorioSinalPublico::Registra();
+    TFrmTextoPadrao::Registra();
+}
