@@ -5,6 +5,7 @@
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
+#include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
@@ -34,6 +35,7 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    RegistraFormulariosGED();
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
     TFrmAtualizaModulo::Registra();
