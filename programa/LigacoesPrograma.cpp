@@ -11,7 +11,12 @@
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
 #include "programa/CarregadorEmpresa.h"
+#include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
+#include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/modelos/FrmModelosDocumentosProcesso.h"
+#include "registers/modelos/VisorModelo.h"
+#include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -41,6 +46,10 @@ void InstalaLigacoesPrograma()
     // The qualification paragraphs of persons word their months and names
     // with the document routines.
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
+    TFrmModelosDocumentosProcesso::Registra();
+    TFrmConfigModulos::Registra();
+    TFrmAtualizaModulo::Registra();
+    DefineVisorModelo(&AbreModeloNoWord);
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
