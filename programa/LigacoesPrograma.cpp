@@ -16,6 +16,8 @@
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "users/usuarios/FrmUC_PerfilUsuario.h"
+#include "users/usuarios/FrmUC_Usuarios.h"
 
 void InstalaLigacoesPrograma()
 {
@@ -29,6 +31,8 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmUC_Usuarios::Registra();
+    TFrmUC_PerfilUsuario::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
