@@ -5,6 +5,7 @@
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
+#include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
@@ -33,6 +34,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Rem_Dest::Registra();
     TFrmUC_Usuarios::Registra();
     TFrmUC_PerfilUsuario::Registra();
+    RegistraFormulariosGED();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

@@ -2,6 +2,9 @@
 
 #include "acts/comum/ApoioAtos.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/tabela/Atos_TJCTR.h"
+#include "core/data/DataSetMemoria.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -111,6 +114,54 @@ std::unique_ptr<TAtos_movimentoCTR> TAtos_movimentoCTR::NovoRegistro()
     auto objeto = std::make_unique<TAtos_movimentoCTR>();
     objeto->EXP_LIVRO_DIARIO = QStringLiteral("N");
     return objeto;
+}
+
+bool TAtos_movimentoCTR::AlteraMovimentoAto(TAtos_movimentoCTR& p_Objeto, int p_CodAtoTJ, TDataSetMemoria* p_CDSPartes,
+                                            TDataSetMemoria* p_CDSValores)
+{
+    p_Objeto.PARTES.clear();
+    p_Objeto.MOVFAIXA.clear();
+    InicializaScript();
+    const QString onde = QStringLiteral(" WHERE ID_MOVIMENTO = ") + QString::number(p_Objeto.ID_MOVIMENTO) +
+                         QLatin1Char(';');
+    if (p_CDSPartes) {
+        AdicionaScript(QStringLiteral("DELETE FROM ATOS_PARTES") + onde);
+        for (p_CDSPartes->Primeiro(); !p_CDSPartes->Fim(); p_CDSPartes->Proximo()) {
+            TAtos_partesCTR parte;
+            parte.ID_ATOSPARTES = 1;
+            parte.ID_MOVIMENTO = p_Objeto.ID_MOVIMENTO;
+            parte.NOME = p_CDSPartes->CampoPorNome(QStringLiteral("NOME")).ComoTexto().trimmed().left(120);
+            parte.FIR_DIGITAL = p_CDSPartes->CampoPorNome(QStringLiteral("FIR_DIGITAL")).ComoTexto();
+            if (!Inserir(parte)) {
+                InicializaScript();
+                return false;
+            }
+        }
+    }
+    TAtos_TJCTR ato;
+    if (!TDadosCartorioMemoria::GetInstance()->LocalizaRegistroAtoTJ(ato, p_CodAtoTJ))
+        Consultar(ato, QString(), QString(), QStringLiteral("ID_ATO, VALOR, UTILIZA_SELO, COR_SELO, LETRA_SELO, POSSUI_FAIXA"),
+                  QStringLiteral("CODIGO_ATO = ") + QString::number(p_CodAtoTJ));
+    if (ato.POSSUI_FAIXA == QLatin1String("S") && p_CDSValores) {
+        AdicionaScript(QStringLiteral("DELETE FROM ATOS_MOVFAIXA") + onde);
+        for (p_CDSValores->Primeiro(); !p_CDSValores->Fim(); p_CDSValores->Proximo()) {
+            TAtos_movfaixaCTR base;
+            base.ID_ATOSMOVFAIXA = 1;
+            base.ID_MOVIMENTO = p_Objeto.ID_MOVIMENTO;
+            base.VALOR = p_CDSValores->CampoPorNome(QStringLiteral("VALOR")).ComoMoeda();
+            if (p_Objeto.PERMUTA == QLatin1String("S"))
+                base.CPF_CNPJ = p_CDSValores->CampoPorNome(QStringLiteral("CPF_CNPJ")).ComoTexto();
+            if (!Inserir(base)) {
+                InicializaScript();
+                return false;
+            }
+        }
+    }
+    if (!Atualizar(p_Objeto, nullptr)) {
+        InicializaScript();
+        return false;
+    }
+    return GravaScriptNoBanco();
 }
 
 bool TAtos_movimentoCTR::PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem)

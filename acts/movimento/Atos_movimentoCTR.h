@@ -10,6 +10,7 @@
 #include "shell/atos/TipoDeDados.h"
 
 class TAtos_TJCTR;
+class TDataSetMemoria;
 
 class TAtos_movimentoCTR : public TModel {
     MAPEAMENTO(TAtos_movimentoCTR, "ATOS_MOVIMENTO");
@@ -64,6 +65,13 @@ public:
                                                              const QString& p_Status = QString(),
                                                              const QString& p_ListaDeCampos = QString());
     static std::unique_ptr<TAtos_movimentoCTR> NovoRegistro();
+
+    // Rewrites the parties (rows NOME, FIR_DIGITAL of p_CDSPartes) and the
+    // base values (rows VALOR, CPF_CNPJ of p_CDSValores, for an act charged
+    // by bands) of a recorded movement and updates its row, in one script. A
+    // dataset that was not changed is passed as nullptr and stays as stored.
+    static bool AlteraMovimentoAto(TAtos_movimentoCTR& p_Objeto, int p_CodAtoTJ, TDataSetMemoria* p_CDSPartes,
+                                   TDataSetMemoria* p_CDSValores);
 
     // False, with the reason in p_Mensagem, for an act that may no longer
     // be deleted (its seal went to the court or to a vehicle-sale notice).

@@ -1,13 +1,13 @@
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 
 #include "acts/comum/ApoioAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
-#include "users/liberacao/LiberatransacaoCTR.h"
 
 namespace {
 

@@ -187,6 +187,50 @@ TEST_F(Atos_movimentoCTRTest, RegrasDaGravacao)
     }
 }
 
+// A dataset of the given text columns with one row per entry ("A|B").
+std::unique_ptr<TDataSetMemoria> Linhas(const QStringList& p_Campos, const QStringList& p_Linhas)
+{
+    auto ds = std::make_unique<TDataSetMemoria>();
+    std::vector<TDefinicaoCampo> campos;
+    for (const QString& nome : p_Campos) {
+        TDefinicaoCampo c;
+        c.nome = nome;
+        campos.push_back(c);
+    }
+    ds->DefineCampos(campos);
+    ds->CriaDataSet();
+    for (const QString& linha : p_Linhas) {
+        ds->Adiciona();
+        const QStringList valores = linha.split(QLatin1Char('|'));
+        for (int i = 0; i < p_Campos.size(); ++i)
+            ds->CampoPorNome(p_Campos[i]).DefineValor(valores.value(i));
+        ds->Grava();
+    }
+    return ds;
+}
+
+TEST_F(Atos_movimentoCTRTest, AlteracaoReescreveAsPartesEOsValoresMudados)
+{
+    auto m = Movimento();
+    ASSERT_TRUE(Grava(*m));
+    const QString onde = QStringLiteral(" WHERE ID_MOVIMENTO = ") + QString::number(m->ID_MOVIMENTO);
+    m->FOLHA = QStringLiteral("33");
+    auto partes = Linhas({"NOME", "FIR_DIGITAL"}, {QStringLiteral("  ") + QString(125, QLatin1Char('Z')) + "|DIGITAL"});
+    ASSERT_TRUE(TAtos_movimentoCTR::AlteraMovimentoAto(*m, 301, partes.get(), nullptr));
+    EXPECT_EQ(Escalar("SELECT FOLHA FROM ATOS_MOVIMENTO" + onde).toString(), QStringLiteral("33"));
+    EXPECT_EQ(Escalar("SELECT NOME FROM ATOS_PARTES" + onde).toString(), QString(120, QLatin1Char('Z')));
+    EXPECT_EQ(Escalar("SELECT FIR_DIGITAL FROM ATOS_PARTES" + onde).toString(), QStringLiteral("DIGITAL"));
+    EXPECT_EQ(Conta("ATOS_MOVFAIXA" + onde), 2);  // not changed: kept
+
+    auto valores = Linhas({"VALOR", "CPF_CNPJ"}, {"900000.00|22222222222"});
+    ASSERT_TRUE(TAtos_movimentoCTR::AlteraMovimentoAto(*m, 301, nullptr, valores.get()));
+    EXPECT_EQ(Conta("ATOS_MOVFAIXA" + onde), 1);
+    EXPECT_EQ(Escalar("SELECT VALOR FROM ATOS_MOVFAIXA" + onde).toDouble(), 900000.0);
+    EXPECT_TRUE(Escalar("SELECT CPF_CNPJ FROM ATOS_MOVFAIXA" + onde).isNull());  // no exchange
+    EXPECT_EQ(Conta("ATOS_PARTES" + onde), 1);
+    EXPECT_EQ(StatusSelo(), QStringLiteral("U"));
+}
+
 TEST_F(Atos_movimentoCTRTest, NomeDaParteDe130CaracteresGuardadoCom120)
 {
     auto m = Movimento();
