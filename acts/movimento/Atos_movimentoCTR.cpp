@@ -1,7 +1,7 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 
 #include "acts/comum/ApoioAtos.h"
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/tabela/Atos_TJCTR.h"
 #include "core/data/DataSetMemoria.h"
@@ -182,7 +182,7 @@ bool TAtos_movimentoCTR::ExcluirMovimentoAto(int p_ID_Movimento, const QString&,
     const QStringList pedido{QStringLiteral("0007"), QStringLiteral("/CLANÇAMENTO DE ATOS - EXCLUSÃO"),
                              QStringLiteral("/C") + p_TextoLibercao,
                              QStringLiteral("/IAutorizar exclusão de lançamento ato")};
-    if (!AutorizaTransacao(7, pedido))
+    if (!TLiberatransacaoCTR::AutorizaTransacao(7, pedido))
         return false;
     TDMServer* servidor = DMServer();
     const QString resposta =

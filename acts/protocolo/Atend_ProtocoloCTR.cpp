@@ -1,7 +1,7 @@
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
 
 #include "acts/comum/ApoioAtos.h"
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -81,7 +81,7 @@ bool TAtend_ProtocoloCTR::ValidaRegrasNivelSeguranca(const QString& p_Operacao)
 {
     if (p_Operacao != OP_ALTERAR)
         return true;
-    return AutorizaTransacao(48, {QStringLiteral("0048"),
+    return TLiberatransacaoCTR::AutorizaTransacao(48, {QStringLiteral("0048"),
                                   QStringLiteral("/CProtocolo: ") + QString::number(CODATEND_PROT) +
                                       QStringLiteral(" Solicitante: ") + SOLICITANTE,
                                   QStringLiteral("/IAutorizar alterar protocolo.")});
@@ -224,7 +224,7 @@ bool TAtend_ProtocoloCTR::MudaStatusProtocolo(int p_NumProtocolo, const QString&
 
 bool TAtend_ProtocoloCTR::AutorizaProtocolo(int p_CodProtocolo, const QString& p_Certidao)
 {
-    return AutorizaTransacao(45, {QStringLiteral("0045"),
+    return TLiberatransacaoCTR::AutorizaTransacao(45, {QStringLiteral("0045"),
                                   QStringLiteral("/IAUTORIZAR LANÇAR CERTIDÃO COM PROTOCOLO EM ANDAMENTO"),
                                   QStringLiteral("/CNúmero do Protocolo: ") + QString::number(p_CodProtocolo),
                                   QStringLiteral("/CCertidão: ") + p_Certidao});

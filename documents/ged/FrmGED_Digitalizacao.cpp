@@ -23,6 +23,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListView>
@@ -511,6 +512,15 @@ void TFrmGED_Digitalizacao::Cancelar()
 {
     if (ExibeMensagem(0, QStringLiteral("Cancelar digitalização?"), MSG_PERGUNTA | MSG_SIM_NAO) == RESP_SIM)
         reject();
+}
+
+void TFrmGED_Digitalizacao::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        Cancelar();
+        return;
+    }
+    TFrmGEDParametros::keyPressEvent(e);
 }
 
 void TFrmGED_Digitalizacao::done(int p_Resultado)

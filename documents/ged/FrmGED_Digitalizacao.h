@@ -66,6 +66,8 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int p_Resultado) override;
+    // Esc asks as "Cancelar" does.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Reinicia();

@@ -8,8 +8,10 @@
 #include "documents/ged/DigitalizacaoGED.h"
 #include "documents/ged/DocumentosRegistroGED.h"
 #include "documents/ged/FrmGED_Digitalizacao.h"
+#include "documents/ged/FrmVisualizaPDF.h"
 
 #include <QDialogButtonBox>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -75,9 +77,15 @@ TFrmGED_Visualizacao::TFrmGED_Visualizacao(QWidget* p_Dono)
     connect(BtnVisualizar, &QPushButton::clicked, this, &TFrmGED_Visualizacao::Visualizar);
     connect(BtnPropriedadesDocumento, &QPushButton::clicked, this,
             [this] { MostraPropriedadesDocumentoGED(gvo_ConsDoc.get(), ShlLstVwPastaGED); });
-    // Opening a listed file: the program the desktop associates with it.
-    connect(ShlLstVwPastaGED, &QListView::activated, this,
-            [this](const QModelIndex& i) { DocumentosGED::AbreArquivo(m_Modelo->filePath(i)); });
+    // Opening a listed file: a PDF in the program's own viewer, any other
+    // type with the program the desktop associates with it.
+    connect(ShlLstVwPastaGED, &QListView::activated, this, [this](const QModelIndex& i) {
+        const QString arquivo = m_Modelo->filePath(i);
+        if (QFileInfo(arquivo).suffix().compare(QLatin1String("PDF"), Qt::CaseInsensitive) == 0)
+            TFrmVisualizaPDF::Mostra(arquivo, this);
+        else
+            DocumentosGED::AbreArquivo(arquivo);
+    });
 }
 
 TFrmGED_Visualizacao::~TFrmGED_Visualizacao() = default;

@@ -1,6 +1,6 @@
 #include "documents/oficios/Oficio_EnvCTR.h"
 
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/Datas.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -169,7 +169,7 @@ bool TOficio_EnvCTR::DefineSituacaoRegistro(int p_ID_Oficio, const QString& p_Nu
                           QStringLiteral("/CDestinatário: ") + p_Destinatario};
     if (p_Situacao == QLatin1String("C"))
         linhas << QStringLiteral("/CMotivo: ") + p_MotivoCancelado;
-    if (!AutorizaTransacao(50, linhas))
+    if (!TLiberatransacaoCTR::AutorizaTransacao(50, linhas))
         return false;
     TModel::InicializaScript();
     TModel::AdicionaScript(QStringLiteral("UPDATE OFICIO_ENV  SET STATUS = ") + QuotedStr(p_Situacao)
@@ -209,7 +209,7 @@ void TOficio_EnvCTR::ExcluiArqWordOficio(int p_IDOficio, const QString& p_NumOfi
                                 QStringLiteral("/IEXCLUIR ARQUIVO WORD DE OFÍCIO ENVIADO: ") + p_NumOficio,
                                 QStringLiteral("/COfício nº: ") + p_NumOficio,
                                 QStringLiteral("/CDestinatário: ") + p_Destinatario};
-    if (!AutorizaTransacao(51, linhas))
+    if (!TLiberatransacaoCTR::AutorizaTransacao(51, linhas))
         return;
     if (QFile::remove(arquivo))
         ExibeMensagem(0, QStringLiteral("Arquivo excluido com sucesso!"), MSG_INFORMACAO);

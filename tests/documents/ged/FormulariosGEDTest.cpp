@@ -2,10 +2,12 @@
 #include "documents/ged/DocumentosRegistroGED.h"
 #include "documents/ged/FrmGED_Digitalizacao.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
+#include "documents/ged/FrmVisualizaPDF.h"
 #include "documents/ged/GED_DocumentoCTR.h"
 #include "documents/ged/ScanDoc.h"
 
 #include "core/data/DataSetMemoria.h"
+#include "core/system/PdfImagens.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "tests/documents/ged/ComBancoGED.h"
 
@@ -16,7 +18,10 @@
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QListView>
+#include <QImage>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QPdfDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -237,6 +242,13 @@ TEST_F(FormulariosGED, ResultCodes)
             for (const QString& tipo : c.tipos)
                 ImportaNovo(f, tipo, "DOC " + QString::number(++n), "x");
             if (c.tipos.isEmpty()) {
+                // Esc asks first; "No" keeps the form open.
+                Gravador().Responde(RESP_NAO);
+                QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&f, &esc);
+                EXPECT_TRUE(f.isVisible());
+                ASSERT_FALSE(Gravador().mensagens.isEmpty());
+                EXPECT_EQ(Gravador().mensagens.last().texto, "Cancelar digitalização?");
                 Gravador().Responde(RESP_SIM);
                 Clica(f, "BtnCancelar");
             } else {
@@ -428,6 +440,61 @@ TEST_F(FormulariosGED, ThePropertiesOfAFetchedDocument)
         f.reject();
     });
     EXPECT_EQ(rotulos, QStringList({"CERTIDAO", "1", "I", "7"}));
+}
+
+TEST_F(FormulariosGED, AFetchedPdfOpensInTheProgramsViewerAndOtherFilesOnTheDesktop)
+{
+    // A two-page PDF and a text file, saved for the record.
+    QStringList paginas;
+    for (int i = 0; i < 2; ++i) {
+        QImage pagina(200, 280, QImage::Format_Grayscale8);
+        pagina.fill(i == 0 ? 40 : 200);
+        paginas << Pasta() + QString("P%1.TIF").arg(i);
+        ASSERT_TRUE(pagina.save(paginas.last(), "TIFF"));
+    }
+    ASSERT_TRUE(ConverteImagensParaPDF(paginas, Pasta() + "duas.pdf"));
+    QFile pdf(Pasta() + "duas.pdf");
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytesPdf = pdf.readAll();
+    AbreDigitalizacao([&](TFrmGED_Digitalizacao& f) {
+        f.RdBtnNovoDocumento->click();
+        Clica(f, "BtnAvancarInicio");
+        ImportaNovo(f, "CERTIDÃO", "A CERTIDAO", bytesPdf);
+        f.CmbBxTipoDocumento->setCurrentIndex(f.CmbBxTipoDocumento->findText("DECLARAÇÃO"));
+        f.QZ_TextEdit_NomeDoc->setText("B DECLARACAO");
+        m_Escolhido = Origem("declaracao.txt", "texto");
+        Clica(f, "BtnImportar");
+        Clica(f, "BtnGravar");
+    });
+    ASSERT_EQ(Titulos(), QStringList({"A CERTIDAO_v1", "B DECLARACAO_v1"}));
+
+    DocumentosGED::ExibeModal = [&](QDialog& d) {
+        auto& v = dynamic_cast<TFrmGED_Visualizacao&>(d);
+        v.show();
+        for (int i = 0; i < v.ChkLstBxDocumentos->count(); ++i)
+            v.ChkLstBxDocumentos->item(i)->setCheckState(Qt::Checked);
+        Clica(v, "BtnVisualizar");
+        EXPECT_TRUE(EsperaArquivos(v.ShlLstVwPastaGED, 2));
+        auto* modelo = qobject_cast<QFileSystemModel*>(v.ShlLstVwPastaGED->model());
+        for (const char* nome : {"A CERTIDAO_v1.PDF", "B DECLARACAO_v1.TXT"})
+            emit v.ShlLstVwPastaGED->activated(modelo->index(Pasta() + "TEMP/GED/" + nome));
+        auto* visor = v.findChild<TFrmVisualizaPDF*>();
+        EXPECT_NE(visor, nullptr);
+        if (visor) {
+            EXPECT_TRUE(visor->isVisible());
+            EXPECT_EQ(visor->Documento->pageCount(), 2);
+            EXPECT_EQ(visor->windowTitle(), "A CERTIDAO_v1");
+        }
+        return 0;
+    };
+    AbreVisualizacaoGED(1, "345", "", "");
+    EXPECT_EQ(m_Abertos, QStringList{Pasta() + "TEMP/GED/B DECLARACAO_v1.TXT"});
+
+    // A file that is no PDF is refused by the viewer with its message.
+    Gravador().Limpa();
+    EXPECT_FALSE(TFrmVisualizaPDF::Mostra(Origem("falso.pdf", "nao sou pdf")));
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith("Não foi possível abrir o documento:"));
 }
 
 }  // namespace

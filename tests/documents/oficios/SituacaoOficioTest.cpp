@@ -1,14 +1,16 @@
 // The status of a sent letter: the release lines, the update with its audit
 // row in one script, the dialog under the offscreen platform, and the
 // deletion of the stored Word file.
-#include "acts/liberacao/AutorizacaoAtos.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
+#include "core/widgets/JanelaModal.h"
 #include "documents/oficios/FrmSituacaoOficio.h"
 #include "documents/oficios/Oficio_EnvCTR.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "tests/registers/ComBancoRegistros.h"
+#include "users/liberacao/FrmLiberarTransacao.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -31,16 +33,21 @@ protected:
         TInfoConexao::DataServidor = TDateTime::DeData(QDate(2024, 5, 17));
         TUsuarioLogado::UCIdUser = 15;
         TInfoConexao::PastaSistema = Pasta();
-        DefineAutorizaTransacao([this](int p_Nivel, const QStringList& p_Linhas) {
-            pedidos.push_back({p_Nivel, p_Linhas});
-            return libera;
+        // Both levels ask a supervisor; the release window answers at once.
+        Sql("UPDATE UC_NIVELSEGURANCA SET PEDESENHA = 'S' WHERE CODNIVEL IN (50, 51)");
+        DefineExibeModal([this](QDialog& p_Janela) {
+            auto* liberacao = qobject_cast<TFrmLiberarTransacao*>(&p_Janela);
+            if (!liberacao)
+                return int(QDialog::Rejected);
+            pedidos.push_back({liberacao->LinhasSolicitacao.value(0).toInt(), liberacao->LinhasSolicitacao});
+            return libera ? TFrmLiberarTransacao::RESULTADO_LIBERADA : int(QDialog::Rejected);
         });
         Sql("INSERT INTO OFICIO_ENV (ID_OFICIO_ENV, DATA, ORDEMANUAL, ASSUNTO, CODESCREVENTE, ID_OFICIO_RD, STATUS, "
             "MOTIVOCANCELADO, ID_MODELO_OFIC) VALUES (7, '2024-05-10', 1, 'X', 1, 1, 'A', NULL, 1)");
     }
     void TearDown() override
     {
-        DefineAutorizaTransacao(nullptr);
+        DefineExibeModal(nullptr);
         TUsuarioLogado::UCIdUser = 0;
         TInfoConexao::PastaSistema.clear();
         TTesteRegistros::TearDown();
