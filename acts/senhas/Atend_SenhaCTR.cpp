@@ -1,7 +1,7 @@
 #include "acts/senhas/Atend_SenhaCTR.h"
 
 #include "acts/comum/ApoioAtos.h"
-#include "acts/liberacao/AutorizacaoAtos.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -222,7 +222,7 @@ bool TAtend_SenhaCTR::LiberaSenha(int p_CodSenha, const QString& p_Tipo, int p_Q
                    recusa();
         }
         if (p_Tipo == QLatin1String("N")) {
-            if (!AutorizaTransacao(55, {QStringLiteral("0055"),
+            if (!TLiberatransacaoCTR::AutorizaTransacao(55, {QStringLiteral("0055"),
                                         QStringLiteral("/CSENHA NÃO COMPARECEU: ") + Apara((*senha)[1].toString()) +
                                             QStringLiteral("-") + Apara((*senha)[2].toString()),
                                         QStringLiteral("/IAutorizar marcar senha como NÃO COMPARECEU.")}))
