@@ -9,6 +9,7 @@
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "programa/CarregadorEmpresa.h"
+#include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
@@ -31,6 +32,8 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
     RegistraFormulariosGED();
+    // The version box: created by name only.
+    TFrmQUORVANTE::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
