@@ -8,7 +8,16 @@
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
+#include "documents/redacao/Extenso.h"
+#include "documents/redacao/NomesFrases.h"
 #include "programa/CarregadorEmpresa.h"
+#include "programa/VisorModeloWord.h"
+#include "registers/FormulariosRegistros.h"
+#include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/modelos/FrmModelosDocumentosProcesso.h"
+#include "registers/modelos/VisorModelo.h"
+#include "registers/modulos/FrmConfigModulos.h"
+#include "registers/pessoas/RedacaoQualificacao.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -17,6 +26,7 @@
 #include "shell/principal/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 void InstalaLigacoesPrograma()
@@ -31,7 +41,16 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmNivelSeguranca::Registra();
     RegistraFormulariosGED();
+    RegistraFormulariosRegistros();
+    // The qualification paragraphs of persons word their months and names
+    // with the document routines.
+    DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
+    TFrmModelosDocumentosProcesso::Registra();
+    TFrmConfigModulos::Registra();
+    TFrmAtualizaModulo::Registra();
+    DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
