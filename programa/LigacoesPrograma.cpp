@@ -28,6 +28,8 @@
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "users/usuarios/FrmUC_PerfilUsuario.h"
+#include "users/usuarios/FrmUC_Usuarios.h"
 
 void InstalaLigacoesPrograma()
 {
@@ -42,6 +44,8 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
+    TFrmUC_Usuarios::Registra();
+    TFrmUC_PerfilUsuario::Registra();
     RegistraFormulariosGED();
     RegistraFormulariosRegistros();
     // The qualification paragraphs of persons word their months and names
