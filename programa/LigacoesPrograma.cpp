@@ -18,6 +18,7 @@
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
+#include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
@@ -54,6 +55,8 @@ void InstalaLigacoesPrograma()
     TFrmConfigModulos::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
+    // The version box: created by name only.
+    TFrmQUORVANTE::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

@@ -8,5 +8,6 @@
 void InstalaJanelasPadrao()
 {
     DefineFabricaApresentadorJanelas(&ApresentadorFormularioMensagem);
+    TFrmStatusEnvioEmail::Registra();
     DefineFabricaStatusEnvioEmail(&CriaStatusJanelaEnvioEmail);
 }
