@@ -8,6 +8,7 @@
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
+#include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -31,6 +32,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
     RegistraFormulariosGED();
+    RegistraFormulariosRelatorios();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
