@@ -8,8 +8,17 @@
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
+#include "documents/redacao/Extenso.h"
+#include "documents/redacao/NomesFrases.h"
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
+#include "programa/VisorModeloWord.h"
+#include "registers/FormulariosRegistros.h"
+#include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/modelos/FrmModelosDocumentosProcesso.h"
+#include "registers/modelos/VisorModelo.h"
+#include "registers/modulos/FrmConfigModulos.h"
+#include "registers/pessoas/RedacaoQualificacao.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
@@ -17,7 +26,10 @@
 #include "shell/principal/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "users/usuarios/FrmUC_PerfilUsuario.h"
+#include "users/usuarios/FrmUC_Usuarios.h"
 
 void InstalaLigacoesPrograma()
 {
@@ -31,8 +43,19 @@ void InstalaLigacoesPrograma()
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmNivelSeguranca::Registra();
+    TFrmUC_Usuarios::Registra();
+    TFrmUC_PerfilUsuario::Registra();
     RegistraFormulariosGED();
     RegistraFormulariosRelatorios();
+    RegistraFormulariosRegistros();
+    // The qualification paragraphs of persons word their months and names
+    // with the document routines.
+    DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
+    TFrmModelosDocumentosProcesso::Registra();
+    TFrmConfigModulos::Registra();
+    TFrmAtualizaModulo::Registra();
+    DefineVisorModelo(&AbreModeloNoWord);
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

@@ -106,6 +106,7 @@ bool TCartorio::GetParametrosCartorio(TDateTime p_DataServidor)
     PossuiCaixa = temLinha && Sim(*ds, "O_POSSUICAIXA");
     CodTerminalAtendimento = temLinha ? Inteiro(*ds, "O_CODATEND_TERM") : 0;
     TipoAtendTerminal = temLinha ? Texto(*ds, "O_TIPO_ATEND_TERMINAL") : QString();
+    QtdeAtendNormal = temLinha ? Inteiro(*ds, "O_QTDE_ATEND_NORMAL") : 0;
 
     FeriadosCadastrados = FeriadoCadastrado(p_DataServidor);
     SeloDigitalAtivo = true;

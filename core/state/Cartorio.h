@@ -33,6 +33,8 @@ public:
     static inline bool PossuiCaixa = false;
     static inline int CodTerminalAtendimento = 0;
     static inline QString TipoAtendTerminal;
+    // Normal tickets served before a preferential one moves up ("TD").
+    static inline int QtdeAtendNormal = 0;
     static inline QDate DataCorteProcessoCasamento;
     static inline QString EnderecoConsultaSelo;
     static inline bool FeriadosCadastrados = false;

@@ -27,3 +27,9 @@ void DataServidor::Limpa()
     std::lock_guard trava(g_Trava);
     g_Data = TDateTime();
 }
+
+void DataServidor::Define(TDateTime p_Data)
+{
+    std::lock_guard trava(g_Trava);
+    g_Data = p_Data;
+}

@@ -11,4 +11,20 @@ TDateTime Valor();
 bool Atualiza(TDateTime p_Data);
 // Forgets the date (the next Atualiza takes any value).
 void Limpa();
+// Sets the date as given, older or not (a day chosen by hand).
+void Define(TDateTime p_Data);
 }  // namespace DataServidor
+
+// The same shared date under the name the office's classes read it by
+// (TInfoConexao::DataServidor): reading gives the value held now.
+class TDataServidorCompartilhada {
+public:
+    operator TDateTime() const { return DataServidor::Valor(); }
+    TDataServidorCompartilhada& operator=(TDateTime p_Data)
+    {
+        DataServidor::Define(p_Data);
+        return *this;
+    }
+    TDateTime ParteData() const { return DataServidor::Valor().ParteData(); }
+    QDate Data() const { return DataServidor::Valor().Data(); }
+};

@@ -139,7 +139,6 @@ void TInfoConexao::Reinicia()
     EstiloBotoes = 0;
     MaxFormularios = 3;
     AcaoNovoFormularioPadrao = QStringLiteral("Abrir");
-    DataServidor = TDateTime();
     EmailAdmin_SMTP.clear();
     EmailAdmin_Porta = QStringLiteral("587");
     EmailAdmin_SSL = QStringLiteral("N");

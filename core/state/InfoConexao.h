@@ -4,6 +4,7 @@
 // services' links, the printers and the e-mail settings. Made on first use;
 // loaded after the login in a fixed order.
 #include "core/base/DataHora.h"
+#include "core/state/DataServidor.h"
 #include "core/state/UsuarioLogado.h"
 
 #include <QString>
@@ -64,9 +65,9 @@ public:
     static inline int MaxFormularios = 3;
     static inline QString AcaoNovoFormularioPadrao = QStringLiteral("Abrir");
     static inline int IntervaloHoraServidor = 600000;
-    // The server's date of the day: read at the login, renewed with the
-    // server's hour.
-    static inline TDateTime DataServidor;
+    // The server's date of the day: read at start-up, renewed by the
+    // notifications thread; one value shared by every reader.
+    static inline TDataServidorCompartilhada DataServidor;
     // "REGISTRO CIVIL [ version ]", set by the main window: where an act was recorded.
     static inline QString IdentificacaoModulo;
 

@@ -130,3 +130,17 @@ QString NomePastaFaixa(const QString& p_Numero)
     const qint64 inicio = valor <= 10000 ? 0 : ((valor - 1) / 10000) * 10000;
     return QString::number(inicio + 1).rightJustified(largura, QLatin1Char('0'));
 }
+
+QString LocalizaArquivoSemCaixa(const QString& p_Caminho)
+{
+    const QFileInfo info(p_Caminho);
+    if (info.isFile())
+        return info.absoluteFilePath();
+    const QDir pasta = info.absoluteDir();
+    if (!pasta.exists())
+        return QString();
+    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden))
+        if (nome.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            return pasta.absoluteFilePath(nome);
+    return QString();
+}

@@ -37,6 +37,9 @@ void CopiaImagemViaArquivo(QImage& p_Destino, const QImage& p_Origem, int p_Tipo
 // mask, folders, hidden entries, "." and ".." included. Masks match without
 // regard to case, and "*.*" matches every name.
 QStringList ListaArquivosPasta(const QString& p_Pasta, const QString& p_Mascara);
+// The file on disk whose path equals p_Caminho without regard to the letter
+// case of its name (the folder's own case is kept); empty when there is none.
+QString LocalizaArquivoSemCaixa(const QString& p_Caminho);
 // Deletes every file of the folder that matches the mask; subfolders stay.
 void ApagaArquivosPasta(const QString& p_Pasta, const QString& p_Mascara);
 // True when the folder exists or could be made (one level).

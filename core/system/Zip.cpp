@@ -8,9 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <zip.h>
+
+#include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -26,11 +30,9 @@ bool NomeInseguro(const QString& p_Nome)
     return nome.split(QLatin1Char('/')).contains(QStringLiteral(".."));
 }
 
-bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino)
+// The entry's bytes into the open file; false when any of them is missing.
+bool CopiaEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, QFileDevice& p_Saida)
 {
-    QFile saida(p_Destino);
-    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
     zip_file_t* entrada = zip_fopen_index(p_Zip, p_Indice, 0);
     bool ok = entrada != nullptr;
     char buffer[65536];
@@ -38,14 +40,126 @@ bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino
         const zip_int64_t lidos = zip_fread(entrada, buffer, sizeof buffer);
         if (lidos == 0)
             break;
-        ok = lidos > 0 && saida.write(buffer, lidos) == lidos;
+        ok = lidos > 0 && p_Saida.write(buffer, lidos) == lidos;
     }
     if (entrada && zip_fclose(entrada) != 0)
         ok = false;
+    return ok && p_Saida.flush();
+}
+
+bool ExtraiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino)
+{
+    QFile saida(p_Destino);
+    if (!saida.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const bool ok = CopiaEntrada(p_Zip, p_Indice, saida);
     saida.close();
     if (!ok)
         saida.remove();
     return ok;
+}
+
+
+// The Unix mode an archive keeps for an entry; 0 when it keeps none.
+mode_t ModoUnix(zip_t* p_Zip, zip_uint64_t p_Indice)
+{
+    zip_uint8_t sistema = 0;
+    zip_uint32_t atributos = 0;
+    if (zip_file_get_external_attributes(p_Zip, p_Indice, 0, &sistema, &atributos) != 0 || sistema != ZIP_OPSYS_UNIX)
+        return 0;
+    return mode_t(atributos >> 16);
+}
+
+bool EntradaLink(zip_t* p_Zip, zip_uint64_t p_Indice)
+{
+    return (ModoUnix(p_Zip, p_Indice) & S_IFMT) == S_IFLNK;
+}
+
+// The entry's name with "/" separators, and whether it names a folder.
+QString NomeNormalizado(const QString& p_Nome, bool* p_Pasta)
+{
+    QString nome = p_Nome;
+    nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    *p_Pasta = nome.endsWith(QLatin1Char('/'));
+    QStringList partes = nome.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    partes.removeAll(QStringLiteral("."));
+    return partes.join(QLatin1Char('/'));
+}
+
+// Makes the folders of p_Relativo under p_Destino; false when one of them is
+// a link or a file, so nothing is written through a planted link.
+bool CriaPastasSemLinks(const QString& p_Destino, const QString& p_Relativo)
+{
+    QString caminho = p_Destino;
+    for (const QString& parte : p_Relativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        caminho += parte;
+        const QFileInfo info(caminho);
+        if (info.isSymLink() || (info.exists() && !info.isDir()))
+            return false;
+        if (!info.exists() && !QDir().mkdir(caminho))
+            return false;
+        caminho += QLatin1Char('/');
+    }
+    return true;
+}
+
+// Writes the entry to a new file beside the target and renames it over the
+// target; the target is never seen half written.
+bool SubstituiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Destino)
+{
+    const QFileInfo alvo(p_Destino);
+    if (alvo.isDir() && !alvo.isSymLink())
+        return false;
+    QTemporaryFile novo(alvo.absolutePath() + QStringLiteral("/.") + alvo.fileName() + QStringLiteral(".XXXXXX"));
+    if (!novo.open())
+        return false;
+    if (!CopiaEntrada(p_Zip, p_Indice, novo))
+        return false;
+    mode_t modo = ModoUnix(p_Zip, p_Indice) & 0777;  // never set-id bits from an archive
+    if (modo == 0) {
+        struct stat atual {};
+        modo = ::stat(QFile::encodeName(p_Destino).constData(), &atual) == 0 ? (atual.st_mode & 0777) : 0644;
+    }
+    if (::fchmod(novo.handle(), modo | S_IRUSR | S_IWUSR) != 0)
+        return false;
+    novo.close();
+    if (std::rename(QFile::encodeName(novo.fileName()).constData(), QFile::encodeName(p_Destino).constData()) != 0)
+        return false;
+    novo.setAutoRemove(false);
+    return true;
+}
+
+int ExtraiSubstituindo(zip_t* p_Zip, const QString& p_Destino, QStringList* p_Recusados)
+{
+    const zip_int64_t total = zip_get_num_entries(p_Zip, 0);
+    QStringList recusados;
+    for (zip_int64_t i = 0; i < total; ++i) {
+        const char* nomeBruto = zip_get_name(p_Zip, i, ZIP_FL_ENC_GUESS);
+        const QString nome = nomeBruto ? QString::fromUtf8(nomeBruto) : QString();
+        if (!nomeBruto || NomeInseguro(nome) || EntradaLink(p_Zip, i))
+            recusados << nome;
+    }
+    if (!recusados.isEmpty()) {
+        if (p_Recusados)
+            *p_Recusados << recusados;
+        return -1;
+    }
+    int gravados = 0;
+    for (zip_int64_t i = 0; i < total; ++i) {
+        bool pasta = false;
+        const QString nome = NomeNormalizado(QString::fromUtf8(zip_get_name(p_Zip, i, ZIP_FL_ENC_GUESS)), &pasta);
+        if (nome.isEmpty())
+            continue;
+        const QString pastas = pasta ? nome : nome.section(QLatin1Char('/'), 0, -2);
+        if (!CriaPastasSemLinks(p_Destino, pastas))
+            return -1;
+        if (pasta)
+            continue;
+        if (!SubstituiEntrada(p_Zip, i, p_Destino + nome))
+            return -1;
+        ++gravados;
+    }
+    return gravados;
 }
 
 }  // namespace
@@ -88,13 +202,19 @@ bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QS
     return true;
 }
 
-int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino, QStringList* p_Recusados)
+int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino, QStringList* p_Recusados,
+                      TModoExtracao p_Modo)
 {
     int erro = 0;
     zip_t* zip = zip_open(QFile::encodeName(p_ArquivoZip).constData(), ZIP_RDONLY, &erro);
     if (!zip)
         return -1;
     const QString destino = ComSeparadorFinal(p_PastaDestino);
+    if (p_Modo == TModoExtracao::Substituindo) {
+        const int gravados = ExtraiSubstituindo(zip, destino, p_Recusados);
+        zip_discard(zip);
+        return gravados;
+    }
     int gravados = 0;
     const zip_int64_t total = zip_get_num_entries(zip, 0);
     for (zip_int64_t i = 0; i < total; ++i) {

@@ -1,7 +1,7 @@
 #pragma once
 // ZIP archives: compressing the files of a folder, extracting an archive
-// without paths, and writing out an archive kept among the program's
-// resources.
+// (without paths and never overwriting, or with its folders and replacing
+// files), and writing out an archive kept among the program's resources.
 #include <QString>
 #include <QStringList>
 
@@ -12,12 +12,25 @@
 // written.
 bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QString& p_NomeArquivo);
 
-// Extracts every file of the archive into the folder without paths, never
-// overwriting a file that is already there. Entries whose name is absolute
-// or climbs out with ".." are refused and listed in p_Recusados. Answers the
-// count of files written; -1 when the archive cannot be opened.
+enum class TModoExtracao {
+    // Files only, without their folders; a file already there is kept and
+    // unsafe entries are skipped.
+    SemCaminhos,
+    // With the archive's folders; each file is written beside its target and
+    // renamed over it, so a program that is running keeps its old file whole
+    // and the new one appears whole. The file keeps the archive's executable
+    // bit (or the replaced file's). An absolute, ".." or link entry refuses
+    // the whole archive before anything is written.
+    Substituindo,
+};
+
+// Extracts every file of the archive into the folder. Entries whose name is
+// absolute or climbs out with ".." (and, when replacing, links) are refused
+// and listed in p_Recusados. Answers the count of files written; -1 when the
+// archive cannot be opened, and, when replacing, when an entry is refused or
+// a file cannot be written (files written before that one stay replaced).
 int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino,
-                      QStringList* p_Recusados = nullptr);
+                      QStringList* p_Recusados = nullptr, TModoExtracao p_Modo = TModoExtracao::SemCaminhos);
 
 // Writes the program's resource ":/ZIP/" + p_NomeRecurso into p_NomeArquivo
 // in the program's folder, extracts it there (no overwriting, errors

@@ -35,20 +35,6 @@ QString Carimbo(const QFileInfo& p_Info)
 
 }  // namespace
 
-QString LocalizaArquivoSemCaixa(const QString& p_Caminho)
-{
-    const QFileInfo info(p_Caminho);
-    if (info.isFile())
-        return info.absoluteFilePath();
-    const QDir pasta = info.absoluteDir();
-    if (!pasta.exists())
-        return QString();
-    for (const QString& nome : pasta.entryList(QDir::Files | QDir::Hidden))
-        if (nome.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            return pasta.absoluteFilePath(nome);
-    return QString();
-}
-
 QString LocalizaModeloGratuito(const QString& p_Caminho)
 {
     QString achado = LocalizaArquivoSemCaixa(p_Caminho);

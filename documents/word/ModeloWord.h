@@ -2,13 +2,11 @@
 // The office's templates: ".DOT" files under MODELOS, found whatever the
 // letter case on disk, read as DOCX (a Word 97 one converted once by
 // LibreOffice into a cached DOCX, redone when the template changes).
+#include "core/system/ArquivosPastas.h"
+
 #include <QString>
 
 class TDocumentoWord;
-
-// The file on disk whose path equals p_Caminho without regard to the letter
-// case of its name; empty when there is none.
-QString LocalizaArquivoSemCaixa(const QString& p_Caminho);
 
 // The template, or, for a missing one whose name holds "_GRAT", the one
 // without it; empty after the message "Arquivo não localizado." when

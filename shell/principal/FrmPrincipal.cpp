@@ -127,6 +127,12 @@ void TFrmPrincipal::MontaAcoes()
         if (!d.propria && *d.classe)
             connect(a, &QAction::triggered, this, [this, a] { ActionExecute(a); });
     }
+    // The rights editor groups the actions by the ribbon page that first shows them.
+    for (const TDefinicaoPagina& p : TabelaRibbonPrincipal())
+        for (const TDefinicaoGrupo& g : p.grupos)
+            for (const char* nome : g.acoes)
+                if (QAction* a = Acao(QString::fromLatin1(nome)); a && !a->property("Categoria").isValid())
+                    a->setProperty("Categoria", QString::fromUtf8(p.legenda));
     connect(Acao(QStringLiteral("ActnSair")), &QAction::triggered, this, &TFrmPrincipal::ActnSairExecute);
     connect(Acao(QStringLiteral("ActnTrocarSenha")), &QAction::triggered, this,
             &TFrmPrincipal::ActnTrocarSenhaExecute);

@@ -5,6 +5,7 @@
 #include "core/data/DMServer.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
+#include "users/admin/IncluirUsuario.h"
 #include "users/admin/ScriptAdministracao.h"
 #include "users/admin/SenhaForm.h"
 #include "users/control/UserControl.h"
@@ -104,6 +105,9 @@ TUCFrame_User::TUCFrame_User(TUserControl& p_UC, QWidget* p_Parent)
     connect(DbGridUser, &QTableWidget::currentCellChanged, this, [this] { AtualizaBotoes(); });
     connect(BtExclui, &QPushButton::clicked, this, &TUCFrame_User::BtExcluiClick);
     connect(BtPass, &QPushButton::clicked, this, &TUCFrame_User::BtPassClick);
+    connect(BtAdic, &QPushButton::clicked, this, [this] { Edita(0); });
+    connect(BtAlt, &QPushButton::clicked, this, [this] { Edita(IdSelecionado()); });
+    connect(DbGridUser, &QTableWidget::cellDoubleClicked, this, [this] { Edita(IdSelecionado()); });
     connect(BtnFecha, &QPushButton::clicked, this, [this] { window()->close(); });
     Abre();
 }
@@ -151,6 +155,13 @@ void TUCFrame_User::BtExcluiClick()
                                               QStringLiteral(" WHERE ") + m_UC.TableUsers.FieldUserID +
                                               QStringLiteral(" = ") + n}))
         Abre();
+}
+
+void TUCFrame_User::Edita(int p_Id)
+{
+    TfrmIncluirUsuario dialogo(m_UC, p_Id);
+    if (ExibeModal(dialogo) == QDialog::Accepted)
+        Abre(dialogo.IdUser());
 }
 
 void TUCFrame_User::BtPassClick()

@@ -31,6 +31,8 @@ public:
     int IdSelecionado() const;
     void BtExcluiClick();
     void BtPassClick();
+    // The add/alter dialog; 0 adds a user.
+    void Edita(int p_Id);
 
 private:
     void AtualizaBotoes();

@@ -169,8 +169,8 @@ TEST_F(DMClientTest, SetRemoteServerEscolheOProvedorPeloNumero)
 
 TEST_F(DMClientTest, CarregaCombos)
 {
-    NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (7, 'SETE.EXE')"));
-    NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (3, 'TRES.EXE')"));
+    NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL) VALUES (7, 'SETE.EXE')"));
+    NovaConexao()->Executa(QStringLiteral("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL) VALUES (3, 'TRES.EXE')"));
     const QString sql = QStringLiteral(
         "SELECT NOMEEXECUTAVEL, UC_IDMODULO FROM UC_MODULOS WHERE UC_IDMODULO > 1 ORDER BY UC_IDMODULO");
     QComboBox combo;

@@ -255,7 +255,7 @@ TEST_F(DMServerTest, UltimaVersaoPorComparacaoDeVersoes)
     // Module 1 is the program itself, registered by the creation tool.
     EXPECT_EQ(Escalar(QStringLiteral("SELECT NOMEEXECUTAVEL FROM UC_MODULOS WHERE UC_IDMODULO = 1")).toString(),
               QStringLiteral("CARTORIO"));
-    c->Executa(QStringLiteral("INSERT INTO UC_MODULOS VALUES (2, 'OUTRO.EXE')"));
+    c->Executa(QStringLiteral("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL) VALUES (2, 'OUTRO.EXE')"));
     int id = 0;
     for (const char* v : {"1.0.9", "1.0.10", "1.0.2", "0.99.99"})
         c->Executa(QStringLiteral("INSERT INTO UC_VERSAO (ID_VERSAO, UC_IDMODULO, VERSAO) VALUES (%1, 1, '%2')")

@@ -3,6 +3,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -14,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <zip.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -200,3 +203,129 @@ TEST(Zip, ResourceArchiveIsWrittenExtractedAndDeleted)
 }
 
 }  // namespace
+
+namespace {
+
+// An entry with the Unix mode an archiver on Linux would store.
+struct TEntradaModo {
+    QString nome;
+    QByteArray dados;
+    unsigned modo;  // file type and permission bits
+};
+
+void ZipComModos(const QString& p_Arquivo, const QList<TEntradaModo>& p_Entradas)
+{
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(p_Arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    ASSERT_NE(z, nullptr);
+    QList<QByteArray> dados;
+    for (const auto& e : p_Entradas) {
+        dados << e.dados;
+        zip_source_t* s = zip_source_buffer(z, dados.last().constData(), dados.last().size(), 0);
+        const zip_int64_t i = zip_file_add(z, e.nome.toUtf8().constData(), s, ZIP_FL_ENC_UTF_8);
+        ASSERT_GE(i, 0) << e.nome.toStdString();
+        ASSERT_EQ(zip_file_set_external_attributes(z, zip_uint64_t(i), 0, ZIP_OPSYS_UNIX, zip_uint32_t(e.modo) << 16), 0);
+    }
+    ASSERT_EQ(zip_close(z), 0);
+}
+
+// Every entry under the folder, with its bytes, "->" and its target for a link.
+QStringList Conteudo(const QString& p_Pasta)
+{
+    QStringList linhas;
+    QDirIterator it(p_Pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString rel = QDir(p_Pasta).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            linhas << rel + " -> " + info.symLinkTarget();
+        else if (info.isFile())
+            linhas << rel + "=" + QString::fromLatin1(Le(info.filePath()));
+        else
+            linhas << rel + "/";
+    }
+    linhas.sort();
+    return linhas;
+}
+
+}  // namespace
+
+TEST(ZipSubstituindo, WritesTheArchiveFoldersAndReplacesFilesWhole)
+{
+    QTemporaryDir dir;
+    const QString zip = dir.path() + "/modulo.zip";
+    ZipComModos(zip, {{"LEIA.TXT", "novo", S_IFREG | 0644},
+                      {"bin/", "", S_IFDIR | 0755},
+                      {"bin/programa", "#!/bin/sh\necho novo\n", S_IFREG | 0755},
+                      {"dados/tabelas/a.txt", "tabela", S_IFREG | 0600}});
+    const QString destino = dir.path() + "/programa/";
+    QDir().mkpath(destino + "bin");
+    Grava(destino + "LEIA.TXT", "antigo");
+    Grava(destino + "bin/programa", "programa antigo");
+    Grava(destino + "fica.txt", "fica");
+    // A running program keeps reading its old file to the end.
+    QFile emUso(destino + "bin/programa");
+    ASSERT_TRUE(emUso.open(QIODevice::ReadOnly));
+
+    QStringList recusados;
+    EXPECT_EQ(ExtraiArquivosZip(zip, destino, &recusados, TModoExtracao::Substituindo), 3);
+    EXPECT_TRUE(recusados.isEmpty());
+    EXPECT_EQ(Conteudo(destino), QStringList({"LEIA.TXT=novo", "bin/", "bin/programa=#!/bin/sh\necho novo\n",
+                                              "dados/", "dados/tabelas/", "dados/tabelas/a.txt=tabela",
+                                              "fica.txt=fica"}));
+    EXPECT_EQ(emUso.readAll(), "programa antigo");
+    EXPECT_TRUE(QFileInfo(destino + "bin/programa").isExecutable());
+    EXPECT_FALSE(QFileInfo(destino + "dados/tabelas/a.txt").isExecutable());
+
+    // Once more over its own files: the same result, nothing left beside them.
+    EXPECT_EQ(ExtraiArquivosZip(zip, destino, nullptr, TModoExtracao::Substituindo), 3);
+    EXPECT_EQ(Conteudo(destino).size(), 7);
+}
+
+TEST(ZipSubstituindo, AnArchiveWithAnUnsafeEntryIsRefusedWholeBeforeAnythingIsWritten)
+{
+    const struct {
+        const char* caso;
+        TEntradaModo perigosa;
+    } casos[] = {
+        {"climbs out", {"../x", "fora", S_IFREG | 0644}},
+        {"climbs out from a folder", {"sub/../../x", "fora", S_IFREG | 0644}},
+        {"absolute", {"/tmp/absoluto_zip_teste", "fora", S_IFREG | 0644}},
+        {"drive letter", {"C:\\x", "fora", S_IFREG | 0644}},
+        {"link", {"atalho", "/etc/passwd", S_IFLNK | 0777}},
+        {"link in a folder", {"bin/atalho", "../../fora", S_IFLNK | 0777}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        QTemporaryDir dir;
+        const QString zip = dir.path() + "/perigoso.zip";
+        // The safe entries come first: none of them may be written either.
+        ZipComModos(zip, {{"primeiro.txt", "novo", S_IFREG | 0644},
+                          {"bin/programa", "novo", S_IFREG | 0755},
+                          c.perigosa});
+        const QString destino = dir.path() + "/d/";
+        QDir().mkpath(destino);
+        Grava(destino + "primeiro.txt", "antigo");
+        const QStringList antes = Conteudo(dir.path());
+        QStringList recusados;
+        EXPECT_EQ(ExtraiArquivosZip(zip, destino, &recusados, TModoExtracao::Substituindo), -1);
+        EXPECT_EQ(recusados, QStringList{c.perigosa.nome});
+        EXPECT_EQ(Conteudo(dir.path()), antes);
+        EXPECT_FALSE(QFileInfo::exists("/tmp/absoluto_zip_teste"));
+    }
+}
+
+TEST(ZipSubstituindo, APlantedLinkToAFolderOutsideIsNotWrittenThrough)
+{
+    QTemporaryDir dir;
+    const QString fora = dir.path() + "/fora/";
+    QDir().mkpath(fora);
+    const QString destino = dir.path() + "/d/";
+    QDir().mkpath(destino);
+    ASSERT_TRUE(QFile::link(fora, destino + "bin"));
+    const QString zip = dir.path() + "/m.zip";
+    ZipComModos(zip, {{"bin/programa", "novo", S_IFREG | 0755}});
+    EXPECT_EQ(ExtraiArquivosZip(zip, destino, nullptr, TModoExtracao::Substituindo), -1);
+    EXPECT_TRUE(QDir(fora).isEmpty());
+}

@@ -2,8 +2,11 @@
 #include "tests/users/login/LoginBanco.h"
 
 #include "users/admin/FormUserPerf.h"
+#include "users/admin/IncluirUsuario.h"
 #include "users/admin/SenhaForm.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -167,6 +170,65 @@ TEST_F(FormUserPerfTest, ProfilesAreAddedFromTheGeneratorAlteredAndDeleted)
     // A second click on the shown frame keeps it.
     janela.lbPerfil->click();
     EXPECT_EQ(janela.FrameAtual(), frame);
+}
+
+TEST_F(FormUserPerfTest, AUserAddedHereLogsInAndMustChangeThePasswordAndAnAlterationKeepsIt)
+{
+    TFormUserPerf janela(UC());
+    janela.show();
+    auto* frame = qobject_cast<TUCFrame_User*>(janela.FrameAtual());
+    Sql("SET GENERATOR GEN_UCIDUSER TO 300");
+    // An existing login is refused before any password is asked.
+    int senhasPedidas = 0;
+    m_Modal = [&](QDialog& p_J) {
+        if (auto* s = qobject_cast<TSenhaForm*>(&p_J)) {
+            ++senhasPedidas;
+            s->EditSenha->setText("primeira");
+            s->EditConfirma->setText("primeira");
+            s->BtOk->click();
+            return s->result();
+        }
+        auto& d = static_cast<TfrmIncluirUsuario&>(p_J);
+        EXPECT_FALSE(d.ComboStatus->isEnabled());
+        d.EditNome->setText("Pedro Alves");
+        d.EditLogin->setText(senhasPedidas == 0 && d.EditEmail->text().isEmpty() ? "maria" : "pedro");
+        emit d.EditLogin->textEdited(d.EditLogin->text());
+        d.EditEmail->setText("p@cartorio.br");
+        d.BtGravar->click();
+        if (d.result() != QDialog::Accepted) {
+            d.EditLogin->setText("PEDRO");
+            d.BtGravar->click();
+        }
+        return d.result();
+    };
+    frame->BtAdic->click();
+    EXPECT_EQ(Textos().value(0), QString("O Usuário \"MARIA\" já está cadastrado no sistema !!"));
+    EXPECT_EQ(senhasPedidas, 1);
+    EXPECT_EQ(Escalar("SELECT UCLOGIN || '|' || UCUSEREXPIRED || '|' || UCTYPEREC FROM UC_USUARIOS WHERE UCIDUSER = 301")
+                  .toString(),
+              "PEDRO|1|U");
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM UC_PERMISSOES WHERE UCIDUSER = 301 AND UCCOMPONENTE = 'ActnTrocarSenha'"), 1);
+    EXPECT_EQ(frame->IdSelecionado(), 301);
+    m_Modal = [](QDialog&) { return int(QDialog::Rejected); };
+    EXPECT_EQ(VerificaLogin(UC(), "PEDRO", "primeira", false, false), LOGIN_ACEITO);
+    EXPECT_TRUE(UC().CurrentUser().PasswordUserExpired);
+    UC().UsersLogged.DelCurrentUser();
+
+    // Altering renames and deactivates; the demanded change stays; the key follows.
+    m_Modal = [](QDialog& p_J) {
+        auto& d = static_cast<TfrmIncluirUsuario&>(p_J);
+        EXPECT_EQ(d.EditLogin->text(), "PEDRO");
+        EXPECT_TRUE(d.ComboStatus->isEnabled());
+        d.EditNome->setText("Pedro A. Alves");
+        d.ComboStatus->setCurrentIndex(1);
+        d.BtGravar->click();
+        return d.result();
+    };
+    frame->BtAlt->click();
+    EXPECT_EQ(Escalar("SELECT UCUSERNAME || '|' || UCINATIVO || '|' || UCUSEREXPIRED FROM UC_USUARIOS WHERE UCIDUSER = 301")
+                  .toString(),
+              "Pedro A. Alves|1|1");
+    EXPECT_EQ(VerificaLogin(UC(), "PEDRO", "primeira", false, false), LOGIN_INATIVO);
 }
 
 }  // namespace

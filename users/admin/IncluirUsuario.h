@@ -1,0 +1,37 @@
+#pragma once
+// The add/alter user dialog of the user-control switchboard.
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class TUserControl;
+
+class TfrmIncluirUsuario : public QDialog {
+    Q_OBJECT
+public:
+    // p_IdUser 0 adds a user; any other id alters that user.
+    TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget* p_Parent = nullptr);
+
+    QLineEdit* EditNome;
+    QLineEdit* EditLogin;
+    QLineEdit* EditEmail;
+    QCheckBox* ckPrivilegiado;
+    QCheckBox* ckUserExpira;
+    QSpinBox* SpinExpira;
+    QComboBox* ComboStatus;
+    QPushButton* BtGravar;
+    QPushButton* BtCancela;
+
+    // The id written (the new one after an addition).
+    int IdUser() const { return m_IdUser; }
+    void BtGravarClick();
+
+private:
+    bool Inclui();
+    TUserControl& m_UC;
+    int m_IdUser;
+    int m_Expirado = 0;
+};
