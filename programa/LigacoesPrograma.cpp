@@ -10,6 +10,7 @@
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
+#include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
@@ -47,6 +48,7 @@ void InstalaLigacoesPrograma()
     TFrmUC_Usuarios::Registra();
     TFrmUC_PerfilUsuario::Registra();
     RegistraFormulariosGED();
+    RegistraFormulariosRelatorios();
     RegistraFormulariosRegistros();
     // The qualification paragraphs of persons word their months and names
     // with the document routines.
