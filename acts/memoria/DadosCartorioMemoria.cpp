@@ -289,3 +289,11 @@ int TDadosCartorioMemoria::RetornaCodCidade_TabMemory(const QString& p_Cidade, c
             return c.CODCIDADE;
     return 0;
 }
+
+TListasLocais& TDadosCartorioMemoria::ListasLocais()
+{
+    // Made at first use: by then the login has resolved the file-server folder.
+    if (!m_ListasLocais)
+        m_ListasLocais = std::make_unique<TListasLocais>();
+    return *m_ListasLocais;
+}

@@ -5,6 +5,7 @@
 // scans memory in load order (first match wins); none reaches the database.
 // Rows changed while the program runs are seen after the next start.
 #include "acts/memoria/ItensMemoria.h"
+#include "registers/listas/ListasLocais.h"
 
 #include <QString>
 #include <QStringList>
@@ -44,6 +45,9 @@ public:
     const std::vector<TMemoryEscreventes>& ListaEscreventes() const { return m_Escreventes; }
     const std::vector<TMemoryNacionalidades>& ListaNacionalidades() const { return m_Nacionalidades; }
     const std::vector<TMemoryCidades>& ListaCidades() const { return m_Cidades; }
+    // The doctors, places of death and declarants of the file-server folder,
+    // read from their files on demand (each Carrega... reads its file again).
+    TListasLocais& ListasLocais();
 
     // Copies the cached act of that court code into p_Objeto (value, seal,
     // flags and receipt text; the rest of the object is left as it was).
@@ -98,4 +102,5 @@ private:
     std::vector<TMemoryEscreventes> m_Escreventes;
     std::vector<TMemoryNacionalidades> m_Nacionalidades;
     std::vector<TMemoryCidades> m_Cidades;
+    std::unique_ptr<TListasLocais> m_ListasLocais;
 };

@@ -1,9 +1,12 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/tabela/Atos_TJCTR.h"
+#include "core/state/InfoConexao.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "tests/acts/ComBancoAtos.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QStringEncoder>
 
 #include <gtest/gtest.h>
 
@@ -221,3 +224,20 @@ TEST_F(DadosCartorioMemoriaTest, ServentiaDaLocalidade)
 }
 
 }  // namespace
+
+// The cache's local lists are the files of the file-server folder, read when
+// asked for.
+TEST_F(DadosCartorioMemoriaTest, ListasLocaisSaoOsArquivosDaPastaDoServidor)
+{
+    const QString pastaAntes = TInfoConexao::PastaSistema;
+    TInfoConexao::PastaSistema = Pasta();
+    QFile arquivo(Pasta() + QStringLiteral("MEDICOS_CRM.txt"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QStringEncoder(QStringConverter::Latin1).encode(QStringLiteral("JOSÉ DA SILVA|CRM 77\r\n")));
+    arquivo.close();
+    TDadosCartorioMemoria* cache = TDadosCartorioMemoria::GetInstance();
+    EXPECT_TRUE(cache->ListasLocais().ListaMedicos.Itens().empty());
+    EXPECT_EQ(cache->ListasLocais().CarregaMedicos(), QStringList{QStringLiteral("JOSÉ DA SILVA")});
+    EXPECT_EQ(cache->ListasLocais().RetornaCRMMedido(0), QStringLiteral("CRM 77"));
+    TInfoConexao::PastaSistema = pastaAntes;
+}
