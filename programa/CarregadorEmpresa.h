@@ -1,6 +1,6 @@
 #pragma once
 // Reads the office record (row 1), its city and its logos for the company data.
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 
 TRegistroEmpresa CarregaRegistroEmpresa();
 

@@ -24,7 +24,7 @@
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
 #include "shell/principal/GanchosPrincipal.h"
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/FrmNivelSeguranca.h"

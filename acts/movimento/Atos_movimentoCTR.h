@@ -5,7 +5,7 @@
 // seal system.
 #include "acts/movimento/DetalhesMovimento.h"
 #include "acts/movimento/TiposMovimento.h"
-#include "acts/selecao/GrupoAtos.h"
+#include "acts/comum/GrupoAtos.h"
 #include "core/data/Model.h"
 #include "shell/atos/TipoDeDados.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The act-choice dialog: only look, or record one of the group's acts, with
 // its value kind, requester, protocol and the fees it will cost.
-#include "acts/selecao/GrupoAtos.h"
+#include "acts/comum/GrupoAtos.h"
 #include "acts/tabela/Atos_TJCTR.h"
 #include "core/data/DataSetMemoria.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Which court acts a record form may charge in each situation, and the
 // dialog in which the clerk chooses one, its value kind and requester.
-#include "acts/selecao/GrupoAtos.h"
+#include "acts/comum/GrupoAtos.h"
 #include "shell/atos/TipoDeDados.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "shell/forms/PnlPesquisa.h"
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 
 #include <QLineEdit>
 

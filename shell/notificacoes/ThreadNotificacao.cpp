@@ -6,7 +6,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/notificacoes/AlertaDesktop.h"
 #include "shell/notificacoes/DMNotificacoes.h"
-#include "shell/principal/FormularioModal.h"
+#include "shell/janelas/FormularioModal.h"
 
 #include <QApplication>
 #include <QLabel>

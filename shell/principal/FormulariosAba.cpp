@@ -5,7 +5,7 @@
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
-#include "shell/principal/FormularioModal.h"
+#include "shell/janelas/FormularioModal.h"
 
 #include <QAction>
 #include <QApplication>

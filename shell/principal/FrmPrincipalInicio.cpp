@@ -18,7 +18,7 @@
 #include "shell/principal/FormulariosAba.h"
 #include "shell/principal/FrmAgenda.h"
 #include "shell/principal/GanchosPrincipal.h"
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 #include "shell/principal/Ribbon.h"
 #include "shell/principal/RotuloRolante.h"
 #include "shell/principal/UC_VersaoCTR.h"

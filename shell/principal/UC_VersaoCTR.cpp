@@ -3,7 +3,7 @@
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/RegistroFormularios.h"
-#include "shell/principal/FormularioModal.h"
+#include "shell/janelas/FormularioModal.h"
 
 #include <QFileInfo>
 #include <QLabel>

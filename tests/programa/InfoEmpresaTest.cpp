@@ -1,7 +1,7 @@
 #include "core/data/FbCliente.h"
 #include "core/state/EnvioSuporte.h"
 #include "programa/CarregadorEmpresa.h"
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 

@@ -5,7 +5,7 @@
 #include "shell/forms/FrmConsulta.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/forms/PnlPesquisa.h"
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 #include "tests/shell/ComBancoShell.h"
 #include "tests/support/ApresentadorGravador.h"
 

@@ -1,4 +1,4 @@
-#include "shell/principal/InfoEmpresa.h"
+#include "shell/empresa/InfoEmpresa.h"
 
 #include "core/system/ArquivosPastas.h"
 #include "core/system/Mensagem.h"

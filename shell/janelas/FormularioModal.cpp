@@ -1,4 +1,4 @@
-#include "shell/principal/FormularioModal.h"
+#include "shell/janelas/FormularioModal.h"
 
 #include "core/widgets/JanelaModal.h"
 
