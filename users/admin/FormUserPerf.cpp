@@ -322,6 +322,8 @@ TFormUserPerf::TFormUserPerf(TUserControl& p_UC, QWidget* p_Parent)
     for (QPushButton* b : {lbUsuarios, lbPerfil, lbLog, lbUsuariosLogados}) {
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
+        // Links: underlined while the mouse is over them.
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; } QPushButton:hover { text-decoration: underline; }"));
     }
     auto* links = new QVBoxLayout;
     for (QPushButton* b : {lbUsuarios, lbPerfil, lbLog, lbUsuariosLogados})
