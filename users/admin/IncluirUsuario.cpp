@@ -95,8 +95,10 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
 
     if (p_UC.UserProfile.Active)
         CarregaPerfis();
-    if (p_IdUser == 0)
+    if (p_IdUser == 0) {
+        m_PerfilLido = m_PerfisLidos;
         return;
+    }
     const TUCTableUsers& u = p_UC.TableUsers;
     try {
         auto ds = p_UC.AbreConsulta(QStringLiteral("SELECT %1 AS NOME, %2 AS LOGIN, %3 AS EMAIL, %4 AS PRIV, %5 AS DIAS, "
@@ -120,6 +122,7 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
                                                 .arg(p_IdUser)
                                                 .arg(TInfoConexao::IdModulo));
             ComboPerfil->setCurrentIndex(perfil->Vazio() ? -1 : ComboPerfil->findData(perfil->Campo(0).ComoInteiro()));
+            m_PerfilLido = m_PerfisLidos;
         }
     } catch (const EUCFalhaBanco&) {
         return;
@@ -139,6 +142,7 @@ void TfrmIncluirUsuario::CarregaPerfis()
         for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
             ComboPerfil->addItem(ds->CampoPorNome(QStringLiteral("NOME")).ComoTexto(),
                                  ds->CampoPorNome(QStringLiteral("IDUSER")).ComoInteiro());
+        m_PerfisLidos = true;
     } catch (const EUCFalhaBanco&) {
     }
     ComboPerfil->setCurrentIndex(-1);
@@ -155,7 +159,7 @@ void TfrmIncluirUsuario::BtGravarClick()
         // The demanded change stays as it was: the expiry box only sets the user's days.
         if (ChangeUser(m_UC, m_IdUser, Apara(EditLogin->text()).toUpper(), ckPrivilegiado->isChecked(),
                        ComboStatus->currentIndex(), SpinExpira->value(), m_Expirado,
-                       m_UC.UserProfile.Active ? PerfilEscolhido() : -1, Apara(EditEmail->text()),
+                       m_UC.UserProfile.Active && m_PerfilLido ? PerfilEscolhido() : -1, Apara(EditEmail->text()),
                        Apara(EditNome->text()))) {
             if (m_UC.MailUserControl && m_UC.MailUserControl->AlteraUsuario.Ativo) {
                 try {
@@ -222,7 +226,7 @@ bool TfrmIncluirUsuario::Inclui()
                  m_UC.TableRights.FieldComponentName, m_UC.TableRights.FieldKey, n, QuotedStr(modulo), QuotedStr(troca),
                  QuotedStr(ChaveDireito(id, modulo, troca))),
     };
-    if (m_UC.UserProfile.Active && PerfilEscolhido() > 0)
+    if (m_UC.UserProfile.Active && m_PerfilLido && PerfilEscolhido() > 0)
         script += InstrucoesPerfilDoModulo(id, PerfilEscolhido());
     if (!ExecutaScriptAdministracao(m_UC, script))
         return false;

@@ -41,4 +41,8 @@ private:
     TUserControl& m_UC;
     int m_IdUser;
     int m_Expirado = 0;
+    // Whether the profiles and the user's own were read: a profile not read
+    // is never written over.
+    bool m_PerfisLidos = false;
+    bool m_PerfilLido = false;
 };
