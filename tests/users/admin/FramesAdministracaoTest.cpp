@@ -73,6 +73,27 @@ protected:
     int m_Ano = 0;
 };
 
+TEST_F(FramesAdministracaoTest, EachLinkShowsOnlyWhenItsFeatureIsOn)
+{
+    const struct {
+        bool perfil, log, logados;
+    } casos[] = {{true, true, true}, {false, true, false}, {true, false, true}, {false, false, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.perfil << c.log << c.logados);
+        UC().UserProfile.Active = c.perfil;
+        UC().LogControl.Active = c.log;
+        UC().UsersLogged.Active = c.logados;
+        TFormUserPerf janela(UC());
+        janela.show();
+        EXPECT_FALSE(janela.lbUsuarios->isHidden());
+        EXPECT_EQ(!janela.lbPerfil->isHidden(), c.perfil);
+        EXPECT_EQ(!janela.lbLog->isHidden(), c.log);
+        EXPECT_EQ(!janela.lbUsuariosLogados->isHidden(), c.logados);
+        // The users frame comes first, whatever else is offered.
+        EXPECT_NE(qobject_cast<TUCFrame_User*>(janela.FrameAtual()), nullptr);
+    }
+}
+
 TEST_F(FramesAdministracaoTest, TheLogFrameFiltersByPeriodLevelAndUserAndDeletesWhatItShows)
 {
     TFormUserPerf janela(UC());
