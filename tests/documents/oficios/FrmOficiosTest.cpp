@@ -5,6 +5,9 @@
 #include "core/state/Cartorio.h"
 #include "core/widgets/JanelaModal.h"
 #include "documents/feriados/FrmCalculoPrazoDias.h"
+#include "documents/ged/DocumentosRegistroGED.h"
+#include "documents/ged/FrmGEDParametros.h"
+#include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Env.h"
 #include "documents/oficios/FrmOficio_Rec.h"
 #include "documents/oficios/FrmSituacaoOficio.h"
@@ -32,6 +35,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -75,12 +79,22 @@ protected:
             }
             return m_Modal ? m_Modal(p_Janela) : int(QDialog::Rejected);
         });
+        RegistraFormulariosGED();
+        m_ExibeGED = DocumentosGED::ExibeModal;
+        DocumentosGED::ExibeModal = [this](QDialog& p_Form) {
+            if (auto* ged = dynamic_cast<TFrmGEDParametros*>(&p_Form))
+                for (const auto& item : ged->JvMultiStrHolderParametros)
+                    m_ParametrosGED << QString::fromLatin1(ged->metaObject()->className()) + QLatin1Char(' ')
+                                           + item.first + QLatin1Char(':') + item.second.join(QLatin1Char('|'));
+            return int(QDialog::Rejected);
+        };
         m_Destinatario = Correspondente(QStringLiteral("JUÍZO DA 2ª VARA CÍVEL"));
         m_Modelo = Modelo();
     }
     void TearDown() override
     {
         DefineExibeModal(nullptr);
+        DocumentosGED::ExibeModal = m_ExibeGED;
         DefinePedeTexto(nullptr);
         DefineAbridorDocumento(nullptr);
         TObjetoWord_DUXOR().FechaDocumento();
@@ -110,6 +124,8 @@ protected:
     QStringList m_Oferecidos;
     int m_Destinatario = 0;
     int m_Modelo = 0;
+    QStringList m_ParametrosGED;
+    std::function<int(QDialog&)> m_ExibeGED;
 };
 
 using FrmOficio_EnvTest = TTesteFormOficio<TFrmOficio_Env>;
@@ -260,6 +276,76 @@ TEST_F(FrmOficio_EnvTest, AcoesDaConsulta)
     TDocumentoWord envelope;
     ASSERT_TRUE(envelope.Abre(m_Abridor.arquivos[0]));
     EXPECT_TRUE(envelope.TextoCorpo().contains(QStringLiteral("CONTEÚDO=[OFÍCIO PADRÃO]"))) << envelope.TextoCorpo().toStdString();
+}
+
+TEST_F(FrmOficio_EnvTest, OficioGeradoComOAssinanteEDepoisAbertoGuardado)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) não instalado";
+    QDir().mkpath(Pasta() + QStringLiteral("MODELOS"));
+    DocxTeste::Grava(Pasta() + QStringLiteral("MODELOS/OFICIO_PADRAO.DOT"),
+                     DocxTeste::Paragrafo({QStringLiteral("Assina: #ESCREVENTE#, #CARGOESCREVENTE#")}), {}, true);
+    const int oficio = Enviado(m_Destinatario, m_Modelo);
+    TFrmOficio_Env& f = Abre();
+    CarregaGrid();
+    m_Modal = [](QDialog& p_Janela) {
+        auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela);
+        if (!d)
+            return int(QDialog::Rejected);
+        d->gv_Liberado = true;
+        d->gv_EscreventeAssina = QStringLiteral("JOSÉ DA SILVA");
+        d->gv_CargoEscreventeAssina = QStringLiteral("Escrevente Autorizado");
+        return int(QDialog::Accepted);
+    };
+    f.ActnGerarOficio->trigger();
+    const QString guardado = TOficio_EnvCTR::ArquivoWordOficio(Pasta(), oficio);
+    ASSERT_EQ(m_Abridor.arquivos, QStringList{guardado}) << Textos().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(m_Janelas, QStringList{QStringLiteral("TFrmSelExtraiCertidao")});
+
+    // Stored, it opens without asking for the signer again.
+    m_Janelas.clear();
+    m_Abridor.arquivos.clear();
+    f.ActnGerarOficio->trigger();
+    EXPECT_TRUE(m_Janelas.isEmpty());
+    EXPECT_EQ(m_Abridor.arquivos, QStringList{guardado});
+}
+
+TEST_F(FrmOficio_EnvTest, DocumentosDoOficioNoGrupo14)
+{
+    TFrmOficio_Env& f = Abre();
+    Controle<QPushButton>("BtnDigitalizar")->click();
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("Selecione um registro para digitalizar")});
+    const int oficio = Enviado(m_Destinatario, m_Modelo);
+    CarregaGrid();
+    Controle<QPushButton>("BtnDigitalizar")->click();
+    Controle<QPushButton>("BtnVisualizar")->click();
+    EXPECT_EQ(m_ParametrosGED,
+              (QStringList{QStringLiteral("TFrmGED_Digitalizacao DOCUMENTO:GRUPO=14|CHAVE TABELA=%1|USUARIO DUXOR=3|"
+                                          "TITULO1=Nome: JUÍZO DA 2ª VARA CÍVEL|TITULO2=Oficio: 0001/2024|"
+                                          "SUGESTÃO NOME ARQUIVO=OF_ENV_0001_2024|INICIAR NA TELA DIGITALIZAÇÃO=N")
+                               .arg(oficio),
+                           QStringLiteral("TFrmGED_Visualizacao DOCUMENTO:GRUPO=14|CHAVE TABELA=%1|"
+                                          "TITULO1=Nome: JUÍZO DA 2ª VARA CÍVEL|TITULO2=Ofício: 0001/2024")
+                               .arg(oficio)}));
+}
+
+TEST_F(FrmOficio_RecTest, DocumentosDoOficioNoGrupo13)
+{
+    const int recebido = Recebido(m_Destinatario, QStringLiteral("77/2024/TJ"));
+    TFrmOficio_Rec& f = Abre();
+    CarregaGrid();
+    ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    Controle<QPushButton>("BtnDigitalizar")->click();
+    Controle<QPushButton>("BtnVisualizar")->click();
+    // Only the first "/" of the number is made "_" in the suggested name.
+    EXPECT_EQ(m_ParametrosGED,
+              (QStringList{QStringLiteral("TFrmGED_Digitalizacao DOCUMENTO:GRUPO=13|CHAVE TABELA=%1|USUARIO DUXOR=3|"
+                                          "TITULO1=Nome: JUÍZO DA 2ª VARA CÍVEL|TITULO2=Oficio: 77/2024/TJ|"
+                                          "SUGESTÃO NOME ARQUIVO=OF_REC_77_2024/TJ|INICIAR NA TELA DIGITALIZAÇÃO=N")
+                               .arg(recebido),
+                           QStringLiteral("TFrmGED_Visualizacao DOCUMENTO:GRUPO=13|CHAVE TABELA=%1|"
+                                          "TITULO1=Nome: JUÍZO DA 2ª VARA CÍVEL|TITULO2=Ofício: 77/2024/TJ")
+                               .arg(recebido)}));
 }
 
 TEST_F(FrmOficio_RecTest, AvisaDaFaltaDeFeriadosACadaExibicao)
