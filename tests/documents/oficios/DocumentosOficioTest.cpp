@@ -8,6 +8,7 @@
 #include "documents/word/LibreOffice.h"
 #include "documents/word/ObjetoWord.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/documents/oficios/OficiosTeste.h"
 #include "tests/registers/ComBancoRegistros.h"
@@ -23,16 +24,6 @@
 using namespace OficiosTeste;
 
 namespace {
-
-class TAbridorGravador : public IAbridorDocumento {
-public:
-    bool Abre(const QString& p_Arquivo, QString*) override
-    {
-        arquivos << p_Arquivo;
-        return true;
-    }
-    QStringList arquivos;
-};
 
 // Each variable in several of its marker forms, one paragraph each.
 QString Corpo(const QStringList& p_Variaveis)

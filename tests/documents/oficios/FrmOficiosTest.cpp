@@ -22,6 +22,7 @@
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "tests/documents/AbridorGravador.h"
 #include "tests/documents/ComFormCadastro.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/documents/oficios/OficiosTeste.h"
@@ -47,16 +48,6 @@
 using namespace OficiosTeste;
 
 namespace {
-
-class TAbridorGravador : public IAbridorDocumento {
-public:
-    bool Abre(const QString& p_Arquivo, QString*) override
-    {
-        arquivos << p_Arquivo;
-        return true;
-    }
-    QStringList arquivos;
-};
 
 template <class TForm>
 class TTesteFormOficio : public TTesteFormCadastro<TForm> {
