@@ -6,7 +6,9 @@
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
+#include "documents/oficios/FrmOficio_Env.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rec.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
@@ -42,7 +44,9 @@ void InstalaLigacoesPrograma()
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
     TFrmFeriados::Registra();
+    TFrmOficio_Env::Registra();
     TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rec::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
     TFrmUC_Usuarios::Registra();
