@@ -2,6 +2,7 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/feriados/FrmFeriados.h"
@@ -59,6 +60,7 @@ void InstalaLigacoesPrograma()
     DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
+    TFrmProtocoloCertidao::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

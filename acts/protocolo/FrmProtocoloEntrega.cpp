@@ -1,6 +1,6 @@
 #include "acts/protocolo/FrmProtocoloEntrega.h"
 
-#include "acts/acervo/ConsultarRegistroAcervo.h"
+#include "acts/protocolo/AcervoProtocolo.h"
 #include "acts/comum/ApoioAtos.h"
 #include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"
@@ -43,26 +43,6 @@ W* Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda = QString()
         if (!p_Legenda.isEmpty())
             w->QZ_Label()->setText(p_Legenda);
     return w;
-}
-
-TConsultarRegistroAcervo::TTabela TabelaDoTipo(const QString& p_Tipo, bool& p_Disponivel)
-{
-    using T = TConsultarRegistroAcervo;
-    p_Disponivel = true;
-    if (p_Tipo == QLatin1String("C"))
-        return T::tbCasamentoCivil;
-    if (p_Tipo == QLatin1String("R"))
-        return T::tbCasamentoReligioso;
-    if (p_Tipo == QLatin1String("U"))
-        return T::tbUniaoEstavel;
-    if (p_Tipo == QLatin1String("O"))
-        return T::tbObito;
-    if (p_Tipo == QLatin1String("L"))
-        return T::tbLivroE;
-    if (p_Tipo == QLatin1String("N"))
-        return T::tbNascimento;
-    p_Disponivel = false;
-    return T::tbEscritura;
 }
 
 }  // namespace
@@ -242,23 +222,19 @@ void TFrmProtocoloEntrega::OrigemClick(int p_Item)
 
 void TFrmProtocoloEntrega::BtnConsultarClick()
 {
-    bool disponivel = false;
     const QString tipo = QZ_ComboSelecao_Tipo->GetSigla();
-    const TConsultarRegistroAcervo::TTabela tabela = TabelaDoTipo(tipo, disponivel);
-    if (!disponivel) {
-        ExibeMensagem(0, QStringLiteral("Consulta não disponível"), MSG_INFORMACAO);
-        return;
+    TRegistroProtocolo registro;
+    bool disponivel = false;
+    if (ConsultaRegistroProtocolo(tipo, registro, disponivel)) {
+        QZ_TextEdit_Nome->setText(registro.nome);
+        if (!registro.noivos.isEmpty())
+            MemoObs->appendPlainText(registro.noivos);
+        QZ_ValidadorNum_Livro->setText(QString::number(registro.livro));
+        QZ_ValidadorNum_Folha->setText(QString::number(registro.folha));
+        QZ_ValidadorNum_Termo->setText(QString::number(registro.termo));
     }
-    TConsultarRegistroAcervo acervo;
-    if (acervo.ConsultaRegistrosDoAcervo(tabela, false)) {
-        QZ_TextEdit_Nome->setText(acervo.NOME);
-        if (tipo == QLatin1String("C") || tipo == QLatin1String("R") || tipo == QLatin1String("U"))
-            MemoObs->appendPlainText(QStringLiteral("Noivos: ") + acervo.NOME + QStringLiteral(" e ") + acervo.NOMEAUX);
-        QZ_ValidadorNum_Livro->setText(QString::number(acervo.LIVRO));
-        QZ_ValidadorNum_Folha->setText(QString::number(acervo.FOLHA));
-        QZ_ValidadorNum_Termo->setText(QString::number(acervo.TERMO));
-    }
-    QZ_TextEdit_Nome->setFocus();
+    if (disponivel)
+        QZ_TextEdit_Nome->setFocus();
 }
 
 bool TFrmProtocoloEntrega::Recusa(QWidget* p_Campo, const QString& p_Mensagem)
