@@ -16,6 +16,7 @@
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/configuracoes/FrmConfigPessoal.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
@@ -56,6 +57,7 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
+    TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
