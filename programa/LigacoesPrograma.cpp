@@ -5,6 +5,7 @@
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
@@ -43,6 +44,7 @@ void InstalaLigacoesPrograma()
     TfrmCalc::Registra();
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
+    TFrmConfigSistema::Registra();
     TFrmFeriados::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rem_Dest::Registra();
