@@ -2,6 +2,7 @@
 
 #include "acts/protocolo/AcervoProtocolo.h"
 #include "acts/protocolo/Atend_ProtocoloCTR.h"
+#include "acts/protocolo/CamposProtocolo.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/RelogioPrograma.h"
@@ -52,17 +53,6 @@ namespace {
 constexpr int PRIMEIRO_ID_SUPORTE = 999999998;
 constexpr int IMAGEM_FILTRO_APLICADO = 6;
 
-template <class W>
-W* Novo(QWidget* p_Pai, const QString& p_Nome, const QString& p_Legenda = QString())
-{
-    W* w = new W(p_Pai);
-    w->setObjectName(p_Nome);
-    if constexpr (std::is_base_of_v<TControleQZ, W>)
-        if (!p_Legenda.isEmpty())
-            w->QZ_Label()->setText(p_Legenda);
-    return w;
-}
-
 // Paints the status cells through the form's own drawing.
 class TDelegateSituacao : public QStyledItemDelegate {
 public:
@@ -92,9 +82,9 @@ TFrmProtocoloCertidao::TFrmProtocoloCertidao(QWidget* p_Pai)
     setWindowTitle(QStringLiteral("Protocolo Certidão"));
 
     // Search page: the finalisation and the notes of the selected row below the grid.
-    BtnFinalizar = Novo<QPushButton>(TbShtConsulta, QStringLiteral("BtnFinalizar"));
+    BtnFinalizar = CriaCampo<QPushButton>(TbShtConsulta, "BtnFinalizar");
     BtnFinalizar->setText(QStringLiteral(" Finalizar Protocolo"));
-    MemoAnotacoes = Novo<QPlainTextEdit>(TbShtConsulta, QStringLiteral("MemoAnotacoes"));
+    MemoAnotacoes = CriaCampo<QPlainTextEdit>(TbShtConsulta, "MemoAnotacoes");
     MemoAnotacoes->setReadOnly(true);
     MemoAnotacoes->setMaximumHeight(90);
     auto* rodape = new QHBoxLayout;
@@ -111,47 +101,44 @@ TFrmProtocoloCertidao::TFrmProtocoloCertidao(QWidget* p_Pai)
 
     // Data page.
     QWidget* fundo = ScrlBxFundoTela->widget();
-    QZ_TextEdit_Solicitante = Novo<TQZ_TextEdit>(fundo, QStringLiteral("QZ_TextEdit_Solicitante"),
+    QZ_TextEdit_Solicitante = CriaCampo<TQZ_TextEdit>(fundo, "QZ_TextEdit_Solicitante",
                                                  QStringLiteral(" Solicitante    *"));
-    EdtDDD = Novo<TQZ_MaskEdit>(fundo, QStringLiteral("EdtDDD"), QStringLiteral(" DDD"));
+    EdtDDD = CriaCampo<TQZ_MaskEdit>(fundo, "EdtDDD", QStringLiteral(" DDD"));
     EdtDDD->DefineEditMask(QStringLiteral("999;0; "));
-    QZ_ValidadorDoc_Fone = Novo<TQZ_ValidadorDoc>(fundo, QStringLiteral("QZ_ValidadorDoc_Fone"), QStringLiteral(" Telefone"));
+    QZ_ValidadorDoc_Fone = CriaCampo<TQZ_ValidadorDoc>(fundo, "QZ_ValidadorDoc_Fone", QStringLiteral(" Telefone"));
     QZ_ValidadorDoc_Fone->DefineDOC_Mode(moCelular);
     QZ_ValidadorDoc_Fone->DefineEditMask(QStringLiteral("99999\\-9999;0; "));
-    QZ_TextEdit_RG = Novo<TQZ_TextEdit>(fundo, QStringLiteral("QZ_TextEdit_RG"), QStringLiteral(" RG"));
-    QZ_ValidadorDoc_CPF = Novo<TQZ_ValidadorDoc>(fundo, QStringLiteral("QZ_ValidadorDoc_CPF"), QStringLiteral(" CPF"));
+    QZ_TextEdit_RG = CriaCampo<TQZ_TextEdit>(fundo, "QZ_TextEdit_RG", QStringLiteral(" RG"));
+    QZ_ValidadorDoc_CPF = CriaCampo<TQZ_ValidadorDoc>(fundo, "QZ_ValidadorDoc_CPF", QStringLiteral(" CPF"));
     QZ_ValidadorDoc_CPF->DefineDOC_Mode(moCPF);
-    QZ_ComboSelecao_Tipo = Novo<TQZ_ComboSelecao>(fundo, QStringLiteral("QZ_ComboSelecao_Tipo"),
+    QZ_ComboSelecao_Tipo = CriaCampo<TQZ_ComboSelecao>(fundo, "QZ_ComboSelecao_Tipo",
                                                   QStringLiteral(" Tipo Registro*"));
-    QZ_ComboSelecao_Tipo->DefineValues({QStringLiteral("N | Nascimento"), QStringLiteral("C | Casamento Civil"),
-                                        QStringLiteral("R | Casamento Religioso"), QStringLiteral("U | União Estável"),
-                                        QStringLiteral("O | Óbito"), QStringLiteral("E | Escritura"),
-                                        QStringLiteral("P | Procuração"), QStringLiteral("L | Livro E")});
-    BtnConsultar = Novo<QPushButton>(fundo, QStringLiteral("BtnConsultar"));
+    QZ_ComboSelecao_Tipo->DefineValues(ValoresTipoRegistro());
+    BtnConsultar = CriaCampo<QPushButton>(fundo, "BtnConsultar");
     BtnConsultar->setText(QStringLiteral("   Consultar"));
-    QZ_TextEdit_Nome = Novo<TQZ_TextEdit>(fundo, QStringLiteral("QZ_TextEdit_Nome"), QStringLiteral(" Nome             *"));
+    QZ_TextEdit_Nome = CriaCampo<TQZ_TextEdit>(fundo, "QZ_TextEdit_Nome", QStringLiteral(" Nome             *"));
     QZ_TextEdit_Nome->setMaxLength(60);
     QZ_TextEdit_Nome->DefineCharCase(ecUpperCase);
-    QZ_ValidadorNum_Livro = Novo<TQZ_ValidadorNum>(fundo, QStringLiteral("QZ_ValidadorNum_Livro"), QStringLiteral(" Livro"));
+    QZ_ValidadorNum_Livro = CriaCampo<TQZ_ValidadorNum>(fundo, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro"));
     QZ_ValidadorNum_Livro->setMaxLength(8);
-    QZ_ValidadorNum_Folha = Novo<TQZ_ValidadorNum>(fundo, QStringLiteral("QZ_ValidadorNum_Folha"), QStringLiteral(" Folha"));
+    QZ_ValidadorNum_Folha = CriaCampo<TQZ_ValidadorNum>(fundo, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha"));
     QZ_ValidadorNum_Folha->setMaxLength(4);
-    QZ_ValidadorNum_Ordem = Novo<TQZ_ValidadorNum>(fundo, QStringLiteral("QZ_ValidadorNum_Ordem"), QStringLiteral(" Termo"));
+    QZ_ValidadorNum_Ordem = CriaCampo<TQZ_ValidadorNum>(fundo, "QZ_ValidadorNum_Ordem", QStringLiteral(" Termo"));
     QZ_ValidadorNum_Ordem->setMaxLength(10);
-    QZ_DateEdit_DataEntrega = Novo<TQZ_DateEdit>(fundo, QStringLiteral("QZ_DateEdit_DataEntrega"),
+    QZ_DateEdit_DataEntrega = CriaCampo<TQZ_DateEdit>(fundo, "QZ_DateEdit_DataEntrega",
                                                  QStringLiteral(" Data prevista para entrega  *"));
-    QZ_ComboSelecao_Situacao = Novo<TQZ_ComboSelecao>(fundo, QStringLiteral("QZ_ComboSelecao_Situação"),
-                                                      QStringLiteral(" Situação     *"));
+    QZ_ComboSelecao_Situacao = CriaCampo<TQZ_ComboSelecao>(fundo, "", QStringLiteral(" Situação     *"));
+    QZ_ComboSelecao_Situacao->setObjectName(QStringLiteral("QZ_ComboSelecao_Situação"));
     QZ_ComboSelecao_Situacao->DefineValues(
         {QStringLiteral("A | Aguardando"), QStringLiteral("E | Em andamento"), QStringLiteral("F | Finalizado")});
-    QZ_HoraEdit_Entrega = Novo<TQZ_HoraEdit>(fundo, QStringLiteral("QZ_HoraEdit_Entrega"),
+    QZ_HoraEdit_Entrega = CriaCampo<TQZ_HoraEdit>(fundo, "QZ_HoraEdit_Entrega",
                                              QStringLiteral(" Hora prevista para entrega"));
     QZ_HoraEdit_Entrega->DefineEditMask(QStringLiteral("!99:99;1; "));
-    RdGrpOrigem = Novo<QGroupBox>(fundo, QStringLiteral("RdGrpOrigem"));
+    RdGrpOrigem = CriaCampo<QGroupBox>(fundo, "RdGrpOrigem");
     RdGrpOrigem->setTitle(QStringLiteral("Origem do Pedido"));
-    RdBtnBalcao = Novo<QRadioButton>(RdGrpOrigem, QStringLiteral("RdBtnBalcao"));
+    RdBtnBalcao = CriaCampo<QRadioButton>(RdGrpOrigem, "RdBtnBalcao");
     RdBtnBalcao->setText(QStringLiteral("Balcão "));
-    RdBtnCRC = Novo<QRadioButton>(RdGrpOrigem, QStringLiteral("RdBtnCRC"));
+    RdBtnCRC = CriaCampo<QRadioButton>(RdGrpOrigem, "RdBtnCRC");
     RdBtnCRC->setText(QStringLiteral("CRC"));
     m_Origens = new QButtonGroup(this);
     m_Origens->addButton(RdBtnBalcao, 0);
@@ -160,7 +147,7 @@ TFrmProtocoloCertidao::TFrmProtocoloCertidao(QWidget* p_Pai)
     auto* origens = new QHBoxLayout(RdGrpOrigem);
     origens->addWidget(RdBtnBalcao);
     origens->addWidget(RdBtnCRC);
-    MemoObs = Novo<QPlainTextEdit>(fundo, QStringLiteral("MemoObs"));
+    MemoObs = CriaCampo<QPlainTextEdit>(fundo, "MemoObs");
     // The request as the service desk took it is not changed here.
     for (QLineEdit* e : std::initializer_list<QLineEdit*>{QZ_TextEdit_Solicitante, EdtDDD, QZ_TextEdit_RG,
                                                           QZ_ValidadorDoc_CPF, QZ_DateEdit_DataEntrega})
@@ -198,20 +185,20 @@ TFrmProtocoloCertidao::TFrmProtocoloCertidao(QWidget* p_Pai)
     PgCntrlCadastro->addTab(TbShtFiltro, QStringLiteral("Filtro de Consulta"));
     OcultaAbasPageControl(PgCntrlCadastro);
     auto* grupo = new QGroupBox(QStringLiteral("Situação "), TbShtFiltro);
-    QZ_CheckBox_FiltroAguardando = Novo<QCheckBox>(grupo, QStringLiteral("QZ_CheckBox_FiltroAguardando"));
+    QZ_CheckBox_FiltroAguardando = CriaCampo<QCheckBox>(grupo, "QZ_CheckBox_FiltroAguardando");
     QZ_CheckBox_FiltroAguardando->setText(QStringLiteral("Aguardando"));
     QZ_CheckBox_FiltroAguardando->setChecked(true);
-    QZ_CheckBox_FiltroEmAndamento = Novo<QCheckBox>(grupo, QStringLiteral("QZ_CheckBox_FiltroEmAndamento"));
+    QZ_CheckBox_FiltroEmAndamento = CriaCampo<QCheckBox>(grupo, "QZ_CheckBox_FiltroEmAndamento");
     QZ_CheckBox_FiltroEmAndamento->setText(QStringLiteral("Em Andamento"));
     QZ_CheckBox_FiltroEmAndamento->setChecked(true);
-    QZ_CheckBox_FiltroFinalizado = Novo<QCheckBox>(grupo, QStringLiteral("QZ_CheckBox_FiltroFinalizado"));
+    QZ_CheckBox_FiltroFinalizado = CriaCampo<QCheckBox>(grupo, "QZ_CheckBox_FiltroFinalizado");
     QZ_CheckBox_FiltroFinalizado->setText(QStringLiteral("Finalizado"));
     auto* caixas = new QVBoxLayout(grupo);
     for (QCheckBox* c : {QZ_CheckBox_FiltroAguardando, QZ_CheckBox_FiltroEmAndamento, QZ_CheckBox_FiltroFinalizado})
         caixas->addWidget(c);
-    BtnOkFiltro = Novo<QPushButton>(TbShtFiltro, QStringLiteral("BtnOkFiltro"));
+    BtnOkFiltro = CriaCampo<QPushButton>(TbShtFiltro, "BtnOkFiltro");
     BtnOkFiltro->setText(QStringLiteral("Confirmar"));
-    BtnCancelarFiltro = Novo<QPushButton>(TbShtFiltro, QStringLiteral("BtnCancelarFiltro"));
+    BtnCancelarFiltro = CriaCampo<QPushButton>(TbShtFiltro, "BtnCancelarFiltro");
     BtnCancelarFiltro->setText(QStringLiteral("Cancelar"));
     auto* filtro = new QVBoxLayout(TbShtFiltro);
     filtro->addWidget(new QLabel(QStringLiteral("Filtro de Consulta"), TbShtFiltro));

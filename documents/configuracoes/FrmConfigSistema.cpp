@@ -5,6 +5,7 @@
 #include "core/system/ArquivosPastas.h"
 #include "core/system/Impressoras.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/CriaComponente.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "documents/ged/ScanDoc.h"
@@ -42,14 +43,19 @@ namespace {
 
 const QString PASTA_DUXOR = QStringLiteral("/DUXOR/ZIDAZUZO/");
 
-template <class W>
-W* Novo(QWidget* p_Pai, const QString& p_Nome, const QString& p_Texto = QString())
+// A button with its object name and caption.
+QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
 {
-    W* w = new W(p_Pai);
-    w->setObjectName(p_Nome);
-    if constexpr (std::is_base_of_v<QAbstractButton, W>)
-        w->setText(p_Texto);
-    return w;
+    auto* b = CriaComponente<QPushButton>(p_Pai, p_Nome);
+    b->setText(p_Texto);
+    return b;
+}
+
+QRadioButton* Item(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
+{
+    auto* b = CriaComponente<QRadioButton>(p_Pai, p_Nome);
+    b->setText(p_Texto);
+    return b;
 }
 
 QWidget* NovaPagina(QTabWidget* p_Paginas, const char* p_Nome)
@@ -107,29 +113,29 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     setWindowTitle(QStringLiteral("Configurações do Sistema"));
 
     auto* titulo = new QHBoxLayout;
-    auto* imagem = Novo<QToolButton>(this, QStringLiteral("ImgTitulo"));
+    auto* imagem = CriaComponente<QToolButton>(this, "ImgTitulo");
     imagem->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(imagem);
     ActnVerPermissoes = menu->addAction(QStringLiteral("Ver Permissões"));
     ActnVerPermissoes->setObjectName(QStringLiteral("ActnVerPermissoes"));
     imagem->setMenu(menu);
-    LblTitulo = Novo<QLabel>(this, QStringLiteral("LblTitulo"));
+    LblTitulo = CriaComponente<QLabel>(this, "LblTitulo");
     LblTitulo->setText(QStringLiteral("CONFIGURAÇÕES DO SISTEMA"));
     titulo->addWidget(imagem);
     titulo->addWidget(LblTitulo, 1);
 
-    PnlMenu = Novo<QWidget>(this, QStringLiteral("PnlMenu"));
-    BtBtnImpressoras = Novo<QPushButton>(PnlMenu, QStringLiteral("BtBtnImpressoras"), QStringLiteral("Impressoras"));
-    BtBtnFormularios = Novo<QPushButton>(PnlMenu, QStringLiteral("BtBtnFormularios"), QStringLiteral("Formulários"));
-    BtBtnMensagens = Novo<QPushButton>(PnlMenu, QStringLiteral("BtBtnMensagens"), QStringLiteral("Mensagens"));
-    BtBtnScanner = Novo<QPushButton>(PnlMenu, QStringLiteral("BtBtnScanner"), QStringLiteral("Scanner"));
-    BtBtnServidor = Novo<QPushButton>(PnlMenu, QStringLiteral("BtBtnServidor"), QStringLiteral("Servidor"));
+    PnlMenu = CriaComponente<QWidget>(this, "PnlMenu");
+    BtBtnImpressoras = Botao(PnlMenu, "BtBtnImpressoras", QStringLiteral("Impressoras"));
+    BtBtnFormularios = Botao(PnlMenu, "BtBtnFormularios", QStringLiteral("Formulários"));
+    BtBtnMensagens = Botao(PnlMenu, "BtBtnMensagens", QStringLiteral("Mensagens"));
+    BtBtnScanner = Botao(PnlMenu, "BtBtnScanner", QStringLiteral("Scanner"));
+    BtBtnServidor = Botao(PnlMenu, "BtBtnServidor", QStringLiteral("Servidor"));
     auto* lm = new QVBoxLayout(PnlMenu);
     for (QPushButton* b : BotoesMenu())
         lm->addWidget(b);
     lm->addStretch(1);
 
-    PgCntrlConfig = Novo<QTabWidget>(this, QStringLiteral("PgCntrlConfig"));
+    PgCntrlConfig = CriaComponente<QTabWidget>(this, "PgCntrlConfig");
     TbShtBranco = NovaPagina(PgCntrlConfig, "TbShtBranco");
     TbShtImpressorasCartorio = NovaPagina(PgCntrlConfig, "TbShtImpressorasCartorio");
     TbShtFormularios = NovaPagina(PgCntrlConfig, "TbShtFormularios");
@@ -138,7 +144,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     TbShtServidor = NovaPagina(PgCntrlConfig, "TbShtServidor");
     QList<QPushButton*> cancelar;
     const auto botaoCancelar = [&cancelar](QWidget* p_Pagina, const char* p_Nome) {
-        auto* b = Novo<QPushButton>(p_Pagina, QString::fromLatin1(p_Nome), QStringLiteral("Cancelar"));
+        auto* b = Botao(p_Pagina, p_Nome, QStringLiteral("Cancelar"));
         cancelar << b;
         return b;
     };
@@ -150,20 +156,21 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         auto* g = new QGridLayout(grupo);
         const std::vector<CC::TTipoImpressora>& tipos = CC::TiposImpressora();
         for (int i = 0; i < int(tipos.size()); ++i) {
-            auto* combo = Novo<QComboBox>(grupo, QStringLiteral("CbxCart%1").arg(i + 1));
+            auto* combo = new QComboBox(grupo);
+            combo->setObjectName(QStringLiteral("CbxCart%1").arg(i + 1));
             combo->setToolTip(tipos[i].parametro);
             g->addWidget(new QLabel(tipos[i].rotulo, grupo), i, 0);
             g->addWidget(combo, i, 1);
             if (tipos[i].parametro == QLatin1String("Caixa")) {
                 QZ_ValidadorNum_MargemEsquerdaCaixa =
-                    Novo<TQZ_ValidadorNum>(grupo, QStringLiteral("QZ_ValidadorNum_MargemEsquerdaCaixa"));
+                    CriaComponente<TQZ_ValidadorNum>(grupo, "QZ_ValidadorNum_MargemEsquerdaCaixa");
                 QZ_ValidadorNum_MargemEsquerdaCaixa->SetNumero_Negativo(negNAO);
                 g->addWidget(new QLabel(QStringLiteral("Margem Esquerda"), grupo), i, 2);
                 g->addWidget(QZ_ValidadorNum_MargemEsquerdaCaixa, i, 3);
             }
         }
-        BtBtnGravarImpressorasCartorio = Novo<QPushButton>(
-            TbShtImpressorasCartorio, QStringLiteral("BtBtnGravarImpressorasCartorio"), QStringLiteral("Gravar"));
+        BtBtnGravarImpressorasCartorio = Botao(
+            TbShtImpressorasCartorio, "BtBtnGravarImpressorasCartorio", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtImpressorasCartorio);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarImpressorasCartorio, botaoCancelar(TbShtImpressorasCartorio,
@@ -173,7 +180,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     // Forms.
     {
         auto* grupo = new QGroupBox(QStringLiteral(" Formulários - Configuração Padrão "), TbShtFormularios);
-        SpnEdtMaxFormularios = Novo<QSpinBox>(grupo, QStringLiteral("SpnEdtMaxFormularios"));
+        SpnEdtMaxFormularios = CriaComponente<QSpinBox>(grupo, "SpnEdtMaxFormularios");
         SpnEdtMaxFormularios->setRange(1, 3);
         SpnEdtMaxFormularios->setValue(3);
         auto* linha = new QHBoxLayout;
@@ -184,16 +191,16 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         auto* acao = new QGroupBox(
             QStringLiteral("Se um formulário estiver aberto, ao tentar abrir novamente o mesmo formulário:"), grupo);
         acao->setObjectName(QStringLiteral("RdGrpAcaoFormulario"));
-        RdBtnPerguntar = Novo<QRadioButton>(acao, QStringLiteral("RdBtnPerguntar"),
+        RdBtnPerguntar = Item(acao, "RdBtnPerguntar",
                                             QStringLiteral("Perguntar se deseja ir para o formulário já aberto"));
-        RdBtnAbrir = Novo<QRadioButton>(acao, QStringLiteral("RdBtnAbrir"),
+        RdBtnAbrir = Item(acao, "RdBtnAbrir",
                                         QStringLiteral(" Abrir o outro formulário sem fazer nenhuma pergunta"));
         m_Acoes = Itens(acao, {RdBtnPerguntar, RdBtnAbrir});
         auto* lg = new QVBoxLayout(grupo);
         lg->addLayout(linha);
         lg->addWidget(acao);
         BtBtnGravarFormulario =
-            Novo<QPushButton>(TbShtFormularios, QStringLiteral("BtBtnGravarFormulario"), QStringLiteral("Gravar"));
+            Botao(TbShtFormularios, "BtBtnGravarFormulario", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtFormularios);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarFormulario, botaoCancelar(TbShtFormularios, "BtBtnCancelarFormulario")));
@@ -202,10 +209,10 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     // Messages.
     {
         auto* grupo = new QGroupBox(QStringLiteral(" Mensagem rodapé "), TbShtMensagens);
-        EdtMensagemRodape = Novo<QLineEdit>(grupo, QStringLiteral("EdtMensagemRodape"));
+        EdtMensagemRodape = CriaComponente<QLineEdit>(grupo, "EdtMensagemRodape");
         (new QVBoxLayout(grupo))->addWidget(EdtMensagemRodape);
         BtBtnGravarMensagens =
-            Novo<QPushButton>(TbShtMensagens, QStringLiteral("BtBtnGravarMensagens"), QStringLiteral("Gravar"));
+            Botao(TbShtMensagens, "BtBtnGravarMensagens", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtMensagens);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarMensagens, botaoCancelar(TbShtMensagens, "BtBtnCancelarMensagens")));
@@ -214,22 +221,22 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     // Scanner.
     {
         auto* grupo = new QGroupBox(QStringLiteral(" Scanner "), TbShtScanner);
-        EdtNomeScanner = Novo<QLineEdit>(grupo, QStringLiteral("EdtNomeScanner"));
+        EdtNomeScanner = CriaComponente<QLineEdit>(grupo, "EdtNomeScanner");
         EdtNomeScanner->setReadOnly(true);
         auto* setup = new QGroupBox(QStringLiteral(" Mostrar Setup ao scannear documento?"), grupo);
         setup->setObjectName(QStringLiteral("cxRdGrpScanner_MostraSetup"));
-        RdBtnSetupSim = Novo<QRadioButton>(setup, QStringLiteral("RdBtnSetupSim"), QStringLiteral("Sim"));
-        RdBtnSetupNao = Novo<QRadioButton>(setup, QStringLiteral("RdBtnSetupNao"), QStringLiteral("Não"));
+        RdBtnSetupSim = Item(setup, "RdBtnSetupSim", QStringLiteral("Sim"));
+        RdBtnSetupNao = Item(setup, "RdBtnSetupNao", QStringLiteral("Não"));
         m_Setup = Itens(setup, {RdBtnSetupSim, RdBtnSetupNao});
         BtBtnSelecionarScanner =
-            Novo<QPushButton>(grupo, QStringLiteral("BtBtnSelecionarScanner"), QStringLiteral(" Selecionar Scanner"));
+            Botao(grupo, "BtBtnSelecionarScanner", QStringLiteral(" Selecionar Scanner"));
         auto* g = new QGridLayout(grupo);
         g->addWidget(new QLabel(QStringLiteral(" Nome"), grupo), 0, 0);
         g->addWidget(EdtNomeScanner, 0, 1);
         g->addWidget(BtBtnSelecionarScanner, 0, 2);
         g->addWidget(setup, 1, 0, 1, 3);
         BtBtnGravarScanner =
-            Novo<QPushButton>(TbShtScanner, QStringLiteral("BtBtnGravarScanner"), QStringLiteral("Gravar"));
+            Botao(TbShtScanner, "BtBtnGravarScanner", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtScanner);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarScanner, botaoCancelar(TbShtScanner, "BtBtnCancelarScanner")));
@@ -240,18 +247,18 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         auto* grupo = new QGroupBox(QStringLiteral(" Servidor de Arquivos de Modelos "), TbShtServidor);
         auto* opcao = new QGroupBox(QStringLiteral("Este computador acessa a pasta Modelos em:"), grupo);
         opcao->setObjectName(QStringLiteral("RdGrpOpcaoServidor"));
-        RdBtnServidorNome = Novo<QRadioButton>(opcao, QStringLiteral("RdBtnServidorNome"),
+        RdBtnServidorNome = Item(opcao, "RdBtnServidorNome",
                                                QStringLiteral("Servidor: pelo NOME do Servidor"));
         RdBtnServidorIP =
-            Novo<QRadioButton>(opcao, QStringLiteral("RdBtnServidorIP"), QStringLiteral("Servidor: pelo IP do Servidor"));
-        RdBtnMaquinaLocal = Novo<QRadioButton>(opcao, QStringLiteral("RdBtnMaquinaLocal"), QStringLiteral("Máquina Local"));
+            Item(opcao, "RdBtnServidorIP", QStringLiteral("Servidor: pelo IP do Servidor"));
+        RdBtnMaquinaLocal = Item(opcao, "RdBtnMaquinaLocal", QStringLiteral("Máquina Local"));
         m_Servidor = Itens(opcao, {RdBtnServidorNome, RdBtnServidorIP, RdBtnMaquinaLocal});
-        LblCaminhoPastaModelos = Novo<QLabel>(grupo, QStringLiteral("LblCaminhoPastaModelos"));
-        QZ_TxtEdtNomeServidor = Novo<TQZ_TextEdit>(grupo, QStringLiteral("QZ_TxtEdtNomeServidor"));
+        LblCaminhoPastaModelos = CriaComponente<QLabel>(grupo, "LblCaminhoPastaModelos");
+        QZ_TxtEdtNomeServidor = CriaComponente<TQZ_TextEdit>(grupo, "QZ_TxtEdtNomeServidor");
         QZ_TxtEdtNomeServidor->DefineCharCase(ecUpperCase);
         QZ_TxtEdtNomeServidor->setMaxLength(150);
         QZ_TxtEdtNomeServidor->QZ_Label()->setText(QStringLiteral(" Nome"));
-        QZ_TxtEdtIPServidor = Novo<TQZ_TextEdit>(grupo, QStringLiteral("QZ_TxtEdtIPServidor"));
+        QZ_TxtEdtIPServidor = CriaComponente<TQZ_TextEdit>(grupo, "QZ_TxtEdtIPServidor");
         QZ_TxtEdtIPServidor->DefineCharCase(ecUpperCase);
         QZ_TxtEdtIPServidor->QZ_Label()->setText(QStringLiteral(" IP"));
         auto* g = new QVBoxLayout(grupo);
@@ -260,7 +267,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         g->addWidget(LblCaminhoPastaModelos);
         g->addWidget(QZ_TxtEdtNomeServidor);
         g->addWidget(QZ_TxtEdtIPServidor);
-        BtnGravarServidor = Novo<QPushButton>(TbShtServidor, QStringLiteral("BtnGravarServidor"), QStringLiteral("Gravar"));
+        BtnGravarServidor = Botao(TbShtServidor, "BtnGravarServidor", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtServidor);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtnGravarServidor, botaoCancelar(TbShtServidor, "BtnCancelarServidor")));

@@ -4,6 +4,7 @@
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/CriaComponente.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "registers/configuracoes/ConfiguracaoCTR.h"
@@ -33,14 +34,6 @@ namespace CC = CatalogoConfiguracoes;
 
 namespace {
 
-template <class W>
-W* Novo(QWidget* p_Pai, const char* p_Nome)
-{
-    W* w = new W(p_Pai);
-    w->setObjectName(QString::fromLatin1(p_Nome));
-    return w;
-}
-
 // The item carrying that value, or -1.
 int ItemComValor(const QComboBox* p_Combo, int p_Valor)
 {
@@ -66,33 +59,33 @@ TfrmConfigPessoal::TfrmConfigPessoal(QWidget* p_Pai)
     setWindowTitle(QStringLiteral("Configurações Pessoais"));
 
     auto* titulo = new QHBoxLayout;
-    auto* imagem = Novo<QToolButton>(this, "ImgTitulo");
+    auto* imagem = CriaComponente<QToolButton>(this, "ImgTitulo");
     imagem->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(imagem);
     ActnVerPermissoes = menu->addAction(QStringLiteral("Ver Permissões"));
     ActnVerPermissoes->setObjectName(QStringLiteral("ActnVerPermissoes"));
     imagem->setMenu(menu);
-    LblTitulo = Novo<QLabel>(this, "LblTitulo");
+    LblTitulo = CriaComponente<QLabel>(this, "LblTitulo");
     LblTitulo->setText(QStringLiteral("CONFIGURAÇÕES PESSOAIS"));
     titulo->addWidget(imagem);
     titulo->addWidget(LblTitulo, 1);
 
     auto* grpCor = new QGroupBox(QStringLiteral(" Estilo dos botões "), this);
-    cmbBxCorBotoes = Novo<QComboBox>(grpCor, "cmbBxCorBotoes");
+    cmbBxCorBotoes = CriaComponente<QComboBox>(grpCor, "cmbBxCorBotoes");
     (new QVBoxLayout(grpCor))->addWidget(cmbBxCorBotoes);
 
     auto* grpAba = new QGroupBox(QStringLiteral(" Aba inicial "), this);
-    CmbBxAba = Novo<QComboBox>(grpAba, "CmbBxAba");
-    ChkBxNaoUtilizarAbaInicial = Novo<QCheckBox>(grpAba, "ChkBxNaoUtilizarAbaInicial");
+    CmbBxAba = CriaComponente<QComboBox>(grpAba, "CmbBxAba");
+    ChkBxNaoUtilizarAbaInicial = CriaComponente<QCheckBox>(grpAba, "ChkBxNaoUtilizarAbaInicial");
     ChkBxNaoUtilizarAbaInicial->setText(QStringLiteral("Não utilizar este recurso"));
     auto* la = new QVBoxLayout(grpAba);
     la->addWidget(CmbBxAba);
     la->addWidget(ChkBxNaoUtilizarAbaInicial);
 
     auto* grpJanela = new QGroupBox(QStringLiteral(" Janela inicial "), this);
-    CmbBxJanelas = Novo<QComboBox>(grpJanela, "CmbBxJanelas");
+    CmbBxJanelas = CriaComponente<QComboBox>(grpJanela, "CmbBxJanelas");
     CmbBxJanelas->setMaxVisibleItems(25);
-    ChkBxNaoUtilizarJanelaInicial = Novo<QCheckBox>(grpJanela, "ChkBxNaoUtilizarJanelaInicial");
+    ChkBxNaoUtilizarJanelaInicial = CriaComponente<QCheckBox>(grpJanela, "ChkBxNaoUtilizarJanelaInicial");
     ChkBxNaoUtilizarJanelaInicial->setText(QStringLiteral("Não utilizar este recurso"));
     auto* lj = new QVBoxLayout(grpJanela);
     lj->addWidget(CmbBxJanelas);
@@ -102,9 +95,9 @@ TfrmConfigPessoal::TfrmConfigPessoal(QWidget* p_Pai)
         QStringLiteral("Se um formulário estiver aberto, ao tentar abrir novamente o mesmo formulário:"), this);
     grpAcao->setObjectName(QStringLiteral("RdGrpAcaoFormulario"));
     RdGrpAcaoFormulario = grpAcao;
-    RdBtnPerguntar = Novo<QRadioButton>(grpAcao, "RdBtnPerguntar");
+    RdBtnPerguntar = CriaComponente<QRadioButton>(grpAcao, "RdBtnPerguntar");
     RdBtnPerguntar->setText(QStringLiteral("Perguntar se deseja ir para o formulário já aberto"));
-    RdBtnAbrir = Novo<QRadioButton>(grpAcao, "RdBtnAbrir");
+    RdBtnAbrir = CriaComponente<QRadioButton>(grpAcao, "RdBtnAbrir");
     RdBtnAbrir->setText(QStringLiteral(" Abrir o outro formulário sem fazer nenhuma pergunta"));
     m_Acoes = new QButtonGroup(this);
     m_Acoes->addButton(RdBtnPerguntar, 0);
@@ -113,15 +106,15 @@ TfrmConfigPessoal::TfrmConfigPessoal(QWidget* p_Pai)
     lr->addWidget(RdBtnPerguntar);
     lr->addWidget(RdBtnAbrir);
 
-    PgCntrlPreferencias = Novo<QTabWidget>(this, "PgCntrlPreferencias");
+    PgCntrlPreferencias = CriaComponente<QTabWidget>(this, "PgCntrlPreferencias");
     auto* pagina = new QWidget;
     pagina->setObjectName(QStringLiteral("TbShtPreferencias"));
-    ChckbxBuscaFonetica = Novo<QCheckBox>(pagina, "ChckbxBuscaFonetica");
+    ChckbxBuscaFonetica = CriaComponente<QCheckBox>(pagina, "ChckbxBuscaFonetica");
     ChckbxBuscaFonetica->setText(QStringLiteral("Utilizar busca fonética"));
     (new QVBoxLayout(pagina))->addWidget(ChckbxBuscaFonetica);
     PgCntrlPreferencias->addTab(pagina, QStringLiteral("Preferências"));
 
-    BtBtnGravar = Novo<QPushButton>(this, "BtBtnGravar");
+    BtBtnGravar = CriaComponente<QPushButton>(this, "BtBtnGravar");
     BtBtnGravar->setText(QStringLiteral("Gravar"));
 
     auto* raiz = new QVBoxLayout(this);
