@@ -3,6 +3,10 @@
 #include "core/widgets/BotaoNavegacao.h"
 #include "core/system/ArquivoIni.h"
 #include "registers/versao/FormStorage.h"
+#include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/QZ_HoraEdit.h"
+#include "shell/controls/QZ_TextEdit.h"
+#include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 #include "tests/acts/ComBancoAtos.h"
@@ -18,6 +22,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -233,6 +238,42 @@ TEST_F(FrmProtocoloCertidaoTest, FinalisingIsRefusedWithItsMessageOnly)
     EXPECT_EQ(Mensagens(), QStringList{QStringLiteral("Opção disponível somente na tela de consulta.")});
     EXPECT_EQ(Status(2), QStringLiteral("E"));
     EXPECT_EQ(Auditorias(), 0);
+}
+
+TEST_F(FrmProtocoloCertidaoTest, AnAlterationCopiesOnlyTheEditableFieldsAndNeedsTheRelease)
+{
+    Sql("UPDATE ATEND_PROTOCOLO SET TELEFONE = '88887777', HORARETIRA = '14:30', LIVRO = 3, FOLHA = 20, TERMO = 150 "
+        "WHERE CODATEND_PROT = 2");
+    PedeSupervisor(48);
+    TFrmProtocoloCertidao& f = Abre();
+    Pesquisa();
+    Seleciona(2);
+    f.ActnAlterar->trigger();
+    ASSERT_EQ(f.PgCntrlCadastro->currentWidget(), f.TbShtDados);
+    EXPECT_EQ(f.LblEdtCodigo->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.QZ_TextEdit_Solicitante->text(), QStringLiteral("MARIA"));
+    EXPECT_TRUE(f.QZ_TextEdit_Solicitante->isReadOnly());
+    EXPECT_EQ(f.QZ_HoraEdit_Entrega->text(), QStringLiteral("14:30"));
+    EXPECT_EQ(f.QZ_ComboSelecao_Tipo->GetSigla(), QStringLiteral("O"));
+    EXPECT_EQ(f.QZ_ComboSelecao_Situacao->GetSigla(), QStringLiteral("E"));
+    EXPECT_TRUE(f.RdBtnCRC->isChecked());
+    EXPECT_EQ(f.QZ_ValidadorNum_Ordem->GetValueAsInteger(), 150);
+
+    f.QZ_TextEdit_Solicitante->setText("OUTRO");  // read only: never copied
+    f.QZ_TextEdit_Nome->setText("BRUNO LIMA");
+    f.QZ_HoraEdit_Entrega->clear();
+    f.QZ_ComboSelecao_Situacao->SetTexto("A", 0);
+    f.RdBtnBalcao->setChecked(true);
+    m_Libera = true;
+    f.ActnGravar->trigger();
+    ASSERT_EQ(m_Pedidos.size(), 1);
+    EXPECT_TRUE(m_Pedidos[0].startsWith(QStringLiteral("0048|/CProtocolo: 2 Solicitante: MARIA")));
+    EXPECT_EQ(Escalar("SELECT SOLICITANTE || '|' || NOME || '|' || STATUS || '|' || ORIGEM || '|' || LIVRO || '|' || "
+                      "TERMO FROM ATEND_PROTOCOLO WHERE CODATEND_PROT = 2")
+                  .toString(),
+              QStringLiteral("MARIA|BRUNO LIMA|A|B|3|150"));
+    EXPECT_TRUE(Escalar("SELECT HORARETIRA FROM ATEND_PROTOCOLO WHERE CODATEND_PROT = 2").isNull())
+        << "an hour left blank is no hour";
 }
 
 TEST_F(FrmProtocoloCertidaoTest, SupportUsersFinaliseWithoutAuditRow)
