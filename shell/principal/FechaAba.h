@@ -1,7 +1,8 @@
 #pragma once
-// The close of the tab a settings form lives in, done the way the clerk does
-// it: Ctrl+W to the main window, whose key handling closes the current tab.
+// The close of the tab a settings form lives in, as Ctrl+W closes the
+// current tab of the main window.
 class QWidget;
 
-// A form outside the main window (a window of its own) closes its window.
+// The tab closes when the event loop next runs; a form outside the main
+// window (a window of its own) closes its window at once.
 void FechaAbaAtual(QWidget* p_Formulario);
