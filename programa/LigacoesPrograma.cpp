@@ -2,8 +2,10 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Env.h"
@@ -17,6 +19,7 @@
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/configuracoes/FrmConfigPessoal.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
@@ -43,6 +46,7 @@ void InstalaLigacoesPrograma()
     TfrmCalc::Registra();
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
+    TFrmConfigSistema::Registra();
     TFrmFeriados::Registra();
     TFrmOficio_Env::Registra();
     TFrmOficio_Modelos::Registra();
@@ -59,10 +63,12 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
+    TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
+    TFrmProtocoloCertidao::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
