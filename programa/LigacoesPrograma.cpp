@@ -4,6 +4,7 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
@@ -15,10 +16,13 @@
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/fotos/FrmFoto.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
+#include "registers/receita/FrmConsultaCNPJ_ACBr.h"
+#include "registers/receita/FrmConsultaCPF_ACBr.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -26,6 +30,7 @@
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
+#include "shell/relatorios/FrmPreviewConsultaReceita.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
@@ -50,6 +55,11 @@ void InstalaLigacoesPrograma()
     RegistraFormulariosGED();
     RegistraFormulariosRelatorios();
     RegistraFormulariosRegistros();
+    // The photo window and the tax-office queries of the person register, and their receipts.
+    TFrmFoto::Registra();
+    RegistraClasseFormulario<TFrmConsultaCPF_ACBr>(QStringLiteral("TFrmConsultaCPF_ACBr"));
+    RegistraClasseFormulario<TFrmConsultaCNPJ_ACBr>(QStringLiteral("TFrmConsultaCNPJ_ACBr"));
+    RegistraComprovantesReceita();
     // The qualification paragraphs of persons word their months and names
     // with the document routines.
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
