@@ -1,19 +1,16 @@
 #pragma once
 // The CNPJ query dialog: the CNPJ and the captcha's text; the company's
 // data from the answer; capture and receipt buttons.
+#include "registers/receita/FrmConsultaReceita.h"
 #include "shell/controls/QZ_MaskEdit.h"
 
-#include <QDialog>
-
 class QCheckBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class TClienteConsultaCNPJ;
-class TLinkSiteReceita;
 
-class TFrmConsultaCNPJ_ACBr : public QDialog {
+class TFrmConsultaCNPJ_ACBr : public TFrmConsultaReceita {
     Q_OBJECT
 public:
     explicit TFrmConsultaCNPJ_ACBr(QWidget* p_Pai = nullptr);
@@ -27,30 +24,15 @@ public:
         void DefineTexto(const QString& p_Digitos);
     };
     TEditCNPJ* EditCNPJ;
-    QLabel* ImgCaptcha;
-    QLineEdit* EditCaptcha;
-    QPushButton* LblAtualizarCaptcha;
     QCheckBox* CheckRemoverEspacosDuplos;
-    QPushButton* ButtonBuscar;
     QLineEdit *EditTipo, *EditRazaoSocial, *EditAbertura, *EditFantasia, *EditEndereco, *EditNumero,
         *EditComplemento, *EditBairro, *EditSituacao, *EditCidade, *EditUF, *EditCEP, *EditCNAE1;
-    QLabel* LblSituacao;
     QListWidget* ListCNAE2;
     QPushButton* BtnCapturarDados;
-    QPushButton* BtnImprimirComprovante;
-    TLinkSiteReceita* LblLinkReceita;
 
-    void DefineLinkSite(const QString& p_Endereco);
-
-    void FormActivate();
-    void AtualizaCaptcha();
-    void ButtonBuscarClick();
+    void FormActivate() override;
+    void AtualizaCaptcha() override;
+    void ButtonBuscarClick() override;
     void BtnCapturarDadosClick();
-    void BtnImprimirComprovanteClick();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_Ativado = false;
+    void BtnImprimirComprovanteClick() override;
 };

@@ -1,18 +1,15 @@
 #pragma once
 // The CPF query dialog: CPF, date of birth and the captcha's text; the
 // answer's name, situation and control code; capture and receipt buttons.
+#include "registers/receita/FrmConsultaReceita.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 
-#include <QDialog>
-
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class TClienteConsultaCPF;
-class TLinkSiteReceita;
 
-class TFrmConsultaCPF_ACBr : public QDialog {
+class TFrmConsultaCPF_ACBr : public TFrmConsultaReceita {
     Q_OBJECT
 public:
     explicit TFrmConsultaCPF_ACBr(QWidget* p_Pai = nullptr);
@@ -21,30 +18,14 @@ public:
 
     TQZ_ValidadorDoc* QZ_ValidadorDocCPF;
     TQZ_DateEdit* QZ_DateEdit_Nascimento;
-    QLabel* ImgCaptcha;
-    QLineEdit* EditCaptcha;
-    QPushButton* LblAtualizarCaptcha;
-    QPushButton* ButtonBuscar;
     QLineEdit* EditNome;
     QLineEdit* EditSituacao;
-    QLabel* LblSituacao;
     QLineEdit* EditCodCtrlControle;
     QPushButton* BtnCapturarNome;
-    QPushButton* BtnImprimirComprovante;
-    TLinkSiteReceita* LblLinkReceita;
 
-    void DefineLinkSite(const QString& p_Endereco);
-
-    // On the first show: a fresh captcha and the focus on the first field to fill.
-    void FormActivate();
-    void AtualizaCaptcha();
-    void ButtonBuscarClick();
+    void FormActivate() override;
+    void AtualizaCaptcha() override;
+    void ButtonBuscarClick() override;
     void BtnCapturarNomeClick();
-    void BtnImprimirComprovanteClick();
-
-protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    bool m_Ativado = false;
+    void BtnImprimirComprovanteClick() override;
 };
