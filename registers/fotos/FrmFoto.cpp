@@ -3,8 +3,8 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "shell/principal/FrmPrincipal.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QImageWriter>
@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,14 +26,9 @@ QPushButton* Botao(const char* p_Nome, const QString& p_Texto)
     return b;
 }
 
-// The main window: the active window that is not this one.
 void CentraNaJanelaPrincipal(QWidget* p_Janela)
 {
-    const QWidget* principal = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w != p_Janela && w->isVisible() && w->objectName() == QLatin1String("FrmPrincipal"))
-            principal = w;
-    if (principal)
+    if (const QWidget* principal = FrmPrincipal(); principal && principal->isVisible())
         p_Janela->move(principal->geometry().center() - p_Janela->rect().center());
 }
 

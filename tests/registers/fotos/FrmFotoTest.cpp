@@ -273,4 +273,17 @@ TEST_F(FrmFotoTest, LeavingDuringThePreviewStopsTheCamera)
     EXPECT_FALSE(QFile::exists(m_Arquivo));
 }
 
+TEST_F(FrmFotoTest, TheQtCameraOfAWorkstationWithoutOneTakesTheNoCameraPath)
+{
+    if (!QDir(QStringLiteral("/dev")).entryList({QStringLiteral("video*")}, QDir::System).isEmpty())
+        GTEST_SKIP() << "this workstation has a video device";
+    DefineFabricaCamera(nullptr);
+    const bool aberta = Abre([&](TFrmFoto& j) {
+        EXPECT_TRUE(j.GB_Camera.isEmpty());
+        j.BitBtnNovaFoto->click();
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(Caixas(), QStringList{"Nenhuma câmera instalada neste computador."});
+}
+
 }  // namespace

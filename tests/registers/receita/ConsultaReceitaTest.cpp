@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QEnterEvent>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -152,6 +153,28 @@ TEST_F(ConsultaReceitaTest, ACapturedCpfAnswerFillsTheDialogAndReachesTheClient)
     EXPECT_EQ(c.Nome, "JOSÉ DA SILVA");
     EXPECT_EQ(c.DigitoVerificador, "00");
     EXPECT_EQ(c.EmissaoComprovante, "10:21:33 do dia 17/12/2026");
+}
+
+TEST_F(ConsultaReceitaTest, TheSiteLinkTakesTheOfficesAddressAndLightsUpUnderTheMouse)
+{
+    TConsultaCNPJ_ACBr consulta;
+    AoMostrar<TCNPJ>([&](TCNPJ& j) {
+        TLinkSiteReceita* link = j.LblLinkReceita;
+        EXPECT_EQ(link->text(), "Clique aqui para acessar o site da Receita Federal");
+        EXPECT_EQ(link->Endereco, s_Servidor->Base() + "cnpj/cnpjreva_solicitacao.asp");
+        QEnterEvent entra(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(link, &entra);
+        EXPECT_TRUE(link->font().underline());
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        QEvent sai(QEvent::Leave);
+        QApplication::sendEvent(link, &sai);
+        EXPECT_FALSE(link->font().underline());
+        EXPECT_EQ(link->palette().color(QPalette::WindowText), QColor(Qt::black));
+        EXPECT_EQ(link->cursor().shape(), Qt::ArrowCursor);
+        EXPECT_EQ(j.focusWidget(), j.EditCNPJ) << "without a CNPJ the focus starts there";
+    });
+    consulta.ConsultaFichaCNPJ_ACBr();
 }
 
 TEST_F(ConsultaReceitaTest, ClosingWithoutCaptureLeavesTheCaptureOff)
