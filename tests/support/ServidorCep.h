@@ -10,10 +10,12 @@
 
 class TServidorCepTeste {
 public:
-    TServidorCepTeste()
+    // p_Argumentos: "--tls", certificate, key for HTTPS.
+    explicit TServidorCepTeste(const QStringList& p_Argumentos = {})
     {
         QByteArray saida;
-        m_Porta = ServidorLocal::Inicia(m_Processo, QStringLiteral(PASTA_APOIO_TESTES "/servidor_web.py"), {}, saida);
+        m_Porta = ServidorLocal::Inicia(m_Processo, QStringLiteral(PASTA_APOIO_TESTES "/servidor_web.py"), p_Argumentos,
+                                        saida);
     }
     ~TServidorCepTeste()
     {

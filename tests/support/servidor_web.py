@@ -2,7 +2,8 @@
 """The outside web pages of the tests, on 127.0.0.1 only: the postal-code
 service and the tax office's CPF and CNPJ query pages.
 
-Binds a free port and prints "PORTA <n>" once it listens. It also answers as
+Binds a free port and prints "PORTA <n>" once it listens; with
+"--tls CERTIFICATE KEY" it speaks HTTPS. It also answers as
 an HTTP proxy would (a request line with the whole address is served by its
 path), and counts the requests that came that way (GET /proxy/contagem).
 
@@ -33,6 +34,7 @@ import threading
 import urllib.parse
 import zlib
 import socketserver
+import ssl
 import sys
 import time
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
@@ -218,6 +220,11 @@ class Servidor(ThreadingHTTPServer):
 
 def main():
     servidor = Servidor(("127.0.0.1", 0), Atendente)
+    if len(sys.argv) == 4 and sys.argv[1] == "--tls":
+        # HTTPS with the given certificate and key (a self-signed one the clients must refuse).
+        contexto = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        contexto.load_cert_chain(sys.argv[2], sys.argv[3])
+        servidor.socket = contexto.wrap_socket(servidor.socket, server_side=True)
     print("PORTA %d" % servidor.server_address[1], flush=True)
     servidor.serve_forever()
 

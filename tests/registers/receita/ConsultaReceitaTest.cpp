@@ -310,6 +310,23 @@ TEST_F(ConsultaReceitaTest, AnUnreachablePageIsReportedAndNothingIsShown)
         << Gravador().mensagens[0].texto.toStdString();
 }
 
+TEST_F(ConsultaReceitaTest, APageWhoseCertificateCannotBeVerifiedIsNotTrusted)
+{
+    const QString chave = Pasta() + QStringLiteral("chave.pem"), certificado = Pasta() + QStringLiteral("cert.pem");
+    ASSERT_TRUE(ServidorLocal::GeraCertificado(chave, certificado));
+    TServidorCepTeste https({QStringLiteral("--tls"), certificado, chave});
+    ASSERT_GT(https.Porta(), 0);
+    DefineLinks(QStringLiteral("https://127.0.0.1:%1/cpf/consultapublica.asp").arg(https.Porta()), QString());
+    TConsultaCPF_ACBr consulta;
+    AoMostrar<TCPF>([&](TCPF& j) { EXPECT_TRUE(j.ImgCaptcha->pixmap().isNull()); });
+    consulta.ConsultaFichaCPF_ACBr();
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith("Não foi possível acessar o site da Receita Federal."))
+        << Gravador().mensagens[0].texto.toStdString();
+    EXPECT_TRUE(Gravador().mensagens[0].texto.contains("SSL", Qt::CaseInsensitive))
+        << Gravador().mensagens[0].texto.toStdString();
+}
+
 TEST_F(ConsultaReceitaTest, TheQueriesGoThroughTheOfficesProxy)
 {
     DMClient()->GravaConfiguracao("#CONFIG_INTERNET#", "PROXY", "SERVIDOR", "127.0.0.1");
