@@ -78,15 +78,22 @@ bool TClienteReceita::Responde(const TRespostaHttp& p_Resposta)
     return true;
 }
 
+bool TClienteReceita::EnderecoValido()
+{
+    // Only the web: the address is a setting, and Qt would also read a local file for it.
+    const QUrl pagina(URL.trimmed());
+    if (pagina.isValid() && (pagina.scheme() == QLatin1String("https") || pagina.scheme() == QLatin1String("http")))
+        return true;
+    Erro = QStringLiteral("Endereço de consulta da %1 inválido: %2").arg(SITE, URL);
+    return false;
+}
+
 bool TClienteReceita::ObtemCaptcha(QByteArray& p_Imagem)
 {
     Erro.clear();
     p_Imagem.clear();
-    const QUrl pagina(URL.trimmed());
-    if (!pagina.isValid() || (pagina.scheme() != QLatin1String("https") && pagina.scheme() != QLatin1String("http"))) {
-        Erro = QStringLiteral("Endereço de consulta da %1 inválido: %2").arg(SITE, URL);
+    if (!EnderecoValido())
         return false;
-    }
     const TRespostaHttp r =
         RequisicaoHttp::Executa(m_Rede, Pedido(m_Pagina.caminhoCaptcha), "GET", {}, TempoLimiteSegundos() * 1000);
     if (!Responde(r))
@@ -103,6 +110,8 @@ bool TClienteReceita::Consulta(const QString& p_Documento, const QString& p_Nasc
 {
     Erro.clear();
     m_Resultados.clear();
+    if (!EnderecoValido())
+        return false;
     std::vector<std::pair<QString, QString>> campos{{m_Pagina.campoDocumento, p_Documento}};
     if (!m_Pagina.campoNascimento.isEmpty())
         campos.emplace_back(m_Pagina.campoNascimento, p_Nascimento);

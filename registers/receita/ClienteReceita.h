@@ -31,6 +31,7 @@ public:
     QString Erro;
 
 private:
+    bool EnderecoValido();
     QNetworkRequest Pedido(const QString& p_Caminho) const;
     bool Responde(const struct TRespostaHttp& p_Resposta);
 

@@ -45,8 +45,11 @@ void TLinkSiteReceita::leaveEvent(QEvent* e)
 
 void TLinkSiteReceita::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && !Endereco.trimmed().isEmpty())
-        QDesktopServices::openUrl(QUrl::fromUserInput(Endereco.trimmed()));
+    // Only a web address goes to the desktop's opener: the link is a setting, not a command.
+    const QUrl endereco = QUrl::fromUserInput(Endereco.trimmed());
+    if (e->button() == Qt::LeftButton && endereco.isValid() &&
+        (endereco.scheme() == QLatin1String("https") || endereco.scheme() == QLatin1String("http")))
+        QDesktopServices::openUrl(endereco);
     QLabel::mouseReleaseEvent(e);
 }
 

@@ -18,6 +18,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QEnterEvent>
 #include <QFile>
 #include <QJsonDocument>
@@ -237,6 +238,8 @@ TEST_F(ConsultaReceitaTest, MissingCpfInputsAreAskedForBeforeAnyQuery)
         consulta.ACBrConsultaCPF->DataNascimento = c.data;
         AoMostrar<TCPF>([&](TCPF& j) {
             j.activateWindow();
+            ASSERT_NE(j.focusWidget(), nullptr);
+            EXPECT_EQ(j.focusWidget()->objectName(), c.foco) << "on opening";
             const int antes = LarguraCaptcha(j.ImgCaptcha);
             Consulta(j.EditCaptcha, j.ButtonBuscar, c.captcha);
             EXPECT_EQ(LarguraCaptcha(j.ImgCaptcha) - antes, c.larguraDepois - 21);
@@ -299,15 +302,38 @@ TEST_F(ConsultaReceitaTest, AnswersWithoutResultsAreFailuresWithTheirReason)
     }
 }
 
-TEST_F(ConsultaReceitaTest, AnUnreachablePageIsReportedAndNothingIsShown)
+TEST_F(ConsultaReceitaTest, AnUnreachableOrNonWebPageIsReportedAndNothingIsShown)
 {
-    DefineLinks(QStringLiteral("http://127.0.0.1:1/cpf/consultapublica.asp"), QString());
-    TConsultaCPF_ACBr consulta;
-    AoMostrar<TCPF>([&](TCPF& j) { EXPECT_TRUE(j.ImgCaptcha->pixmap().isNull()); });
-    consulta.ConsultaFichaCPF_ACBr();
-    ASSERT_EQ(Gravador().mensagens.size(), 1);
-    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith("Não foi possível acessar o site da Receita Federal."))
-        << Gravador().mensagens[0].texto.toStdString();
+    QFile local(Pasta() + QStringLiteral("captcha/gerarCaptcha.asp"));
+    ASSERT_TRUE(QDir().mkpath(Pasta() + QStringLiteral("captcha")));
+    ASSERT_TRUE(local.open(QIODevice::WriteOnly));
+    local.write("segredo");
+    local.close();
+    const struct {
+        QString endereco;
+        const char* inicio;
+    } casos[] = {
+        {"http://127.0.0.1:1/cpf/consultapublica.asp", "Não foi possível acessar o site da Receita Federal."},
+        {"file://" + Pasta() + "consultapublica.asp", "Endereço de consulta da Receita Federal inválido"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.endereco.toStdString());
+        Gravador().Limpa();
+        DefineLinks(c.endereco, QString());
+        TConsultaCPF_ACBr consulta;
+        consulta.ACBrConsultaCPF->CPF = "11144477735";
+        consulta.ACBrConsultaCPF->DataNascimento = "01/02/1980";
+        AoMostrar<TCPF>([&](TCPF& j) {
+            EXPECT_TRUE(j.ImgCaptcha->pixmap().isNull());
+            Consulta(j.EditCaptcha, j.ButtonBuscar, "ABC1");
+            EXPECT_FALSE(Visivel(j.BtnCapturarNome));
+        });
+        consulta.ConsultaFichaCPF_ACBr();
+        // Opening, the query and the captcha after it.
+        ASSERT_EQ(Gravador().mensagens.size(), 3);
+        for (const auto& m : Gravador().mensagens)
+            EXPECT_TRUE(m.texto.startsWith(QString::fromUtf8(c.inicio))) << m.texto.toStdString();
+    }
 }
 
 TEST_F(ConsultaReceitaTest, APageWhoseCertificateCannotBeVerifiedIsNotTrusted)
