@@ -5,6 +5,7 @@
 #include "core/system/Embaralha.h"
 #include "core/system/RequisicaoHttp.h"
 #include "core/widgets/Janelas.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "core/widgets/JanelaModal.h"
 #include "registers/receita/ConsultaCNPJ_ACBr.h"
 #include "registers/receita/ConsultaCPF_ACBr.h"
@@ -61,6 +62,7 @@ protected:
     {
         DefineExibeModal(nullptr);
         TInternet::Limpa();
+        RegistraComprovantesReceita();
         TTesteComServidor::TearDown();
     }
     void DefineLinks(const QString& p_CPF, const QString& p_CNPJ)
@@ -397,6 +399,27 @@ TEST_F(ConsultaReceitaTest, TheCpfReceiptCarriesTheAnswer)
     });
     consulta.ConsultaFichaCPF_ACBr();
     EXPECT_TRUE(Gravador().mensagens.isEmpty()) << Textos().join("|").toStdString();
+}
+
+TEST_F(ConsultaReceitaTest, AReceiptThatCannotBeMadeEndsInTheUnexpectedErrorAndTheDialogStays)
+{
+    // A form of that name that is no receipt.
+    RegistraClasseFormulario(QStringLiteral("TfrmPreviewConsultaCPF_ACBr"), [] { return new QWidget; });
+    TConsultaCPF_ACBr consulta;
+    consulta.ACBrConsultaCPF->CPF = "11144477735";
+    consulta.ACBrConsultaCPF->DataNascimento = "01/02/1980";
+    AoMostrar<TCPF>([&](TCPF& j) {
+        Consulta(j.EditCaptcha, j.ButtonBuscar, "ABC1");
+        j.BtnImprimirComprovante->click();
+        EXPECT_TRUE(j.isVisible());
+        EXPECT_TRUE(Visivel(j.BtnCapturarNome));
+        EXPECT_EQ(j.EditNome->text(), "JOSÉ DA SILVA");
+    });
+    consulta.ConsultaFichaCPF_ACBr();
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith("ATENÇÃO! Erro inesperado:\r\n\r\n"))
+        << Gravador().mensagens[0].texto.toStdString();
+    EXPECT_FALSE(consulta.ACBrConsultaCPF->Capturado);
 }
 
 TEST_F(ConsultaReceitaTest, ACapturedCnpjAnswerFillsTheDialogAndReachesTheClient)
