@@ -4,7 +4,6 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
-#include "core/widgets/RegistroFormularios.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
@@ -21,8 +20,7 @@
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
-#include "registers/receita/FrmConsultaCNPJ_ACBr.h"
-#include "registers/receita/FrmConsultaCPF_ACBr.h"
+#include "registers/receita/FrmConsultaReceita.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -57,8 +55,7 @@ void InstalaLigacoesPrograma()
     RegistraFormulariosRegistros();
     // The photo window and the tax-office queries of the person register, and their receipts.
     TFrmFoto::Registra();
-    RegistraClasseFormulario<TFrmConsultaCPF_ACBr>(QStringLiteral("TFrmConsultaCPF_ACBr"));
-    RegistraClasseFormulario<TFrmConsultaCNPJ_ACBr>(QStringLiteral("TFrmConsultaCNPJ_ACBr"));
+    RegistraConsultasReceita();
     RegistraComprovantesReceita();
     // The qualification paragraphs of persons word their months and names
     // with the document routines.

@@ -82,8 +82,6 @@ void TFrmFoto::MostraFotoCliente(const QString& p_Caminho)
 {
     TFrmFoto janela;
     janela.CarregaFoto(p_Caminho);
-    janela.adjustSize();
-    CentraNaJanelaPrincipal(&janela);
     ExibeModal(janela);
 }
 
@@ -186,6 +184,16 @@ void TFrmFoto::ParaCaptura()
         return;
     fVideoImage->AoNovoQuadro = nullptr;
     fVideoImage->Para();
+}
+
+void TFrmFoto::showEvent(QShowEvent* e)
+{
+    if (!m_Mostrada) {
+        m_Mostrada = true;
+        adjustSize();
+        CentraNaJanelaPrincipal(this);
+    }
+    QDialog::showEvent(e);
 }
 
 void TFrmFoto::done(int p_Resultado)

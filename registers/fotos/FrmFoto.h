@@ -1,7 +1,8 @@
 #pragma once
 // The photo of a client: a JPEG file in the shared photo folder, shown,
 // taken from the workstation's webcam, saved or deleted. The register form
-// calls TFrmFoto::MostraFotoCliente with the file's full path.
+// calls TFrmFoto::MostraFotoCliente with the file's full path; a window
+// made by its class name takes the path as its property GB_CaminhoImagem.
 #include "registers/fotos/Camera.h"
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QPushButton;
 
 class TFrmFoto : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(QString GB_CaminhoImagem MEMBER GB_CaminhoImagem WRITE CarregaFoto)
 public:
     explicit TFrmFoto(QWidget* p_Pai = nullptr);
     ~TFrmFoto() override;
@@ -48,6 +50,7 @@ public:
     void BitBtnExcluirFotoClick();
 
 protected:
+    void showEvent(QShowEvent* e) override;
     void done(int p_Resultado) override;
 
 private:
@@ -55,4 +58,5 @@ private:
     void ParaCaptura();
 
     QImage m_Imagem;
+    bool m_Mostrada = false;
 };

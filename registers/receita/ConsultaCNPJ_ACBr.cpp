@@ -64,8 +64,8 @@ bool TConsultaCNPJ_ACBr::ConsultaFichaCNPJ_ACBr()
     TFrmConsultaCNPJ_ACBr janela;
     ACBrConsultaCNPJ->URL = TInfoConexao::LinkConsultaCNPJ;
     janela.ACBrConsultaCNPJ = ACBrConsultaCNPJ.get();
-    janela.EditCNPJ->DefineTexto(ACBrConsultaCNPJ->CNPJ);
     janela.DefineLinkSite(TInfoConexao::LinkConsultaCNPJ);
+    janela.DefineCNPJ(ACBrConsultaCNPJ->CNPJ);
     ExibeModal(janela);
     return true;
 }

@@ -45,9 +45,9 @@ bool TConsultaCPF_ACBr::ConsultaFichaCPF_ACBr()
     TFrmConsultaCPF_ACBr janela;
     ACBrConsultaCPF->URL = TInfoConexao::LinkConsultaCPF;
     janela.ACBrConsultaCPF = ACBrConsultaCPF.get();
-    janela.QZ_ValidadorDocCPF->DefineTexto(ACBrConsultaCPF->CPF);
-    janela.QZ_DateEdit_Nascimento->setText(ACBrConsultaCPF->DataNascimento);
     janela.DefineLinkSite(TInfoConexao::LinkConsultaCPF);
+    janela.DefineCPF(ACBrConsultaCPF->CPF);
+    janela.DefineDataNascimento(ACBrConsultaCPF->DataNascimento);
     ExibeModal(janela);
     return true;
 }

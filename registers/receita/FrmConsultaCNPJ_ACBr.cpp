@@ -2,8 +2,11 @@
 
 #include "core/base/DataHora.h"
 #include "core/base/Mascaras.h"
+#include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "registers/receita/ConsultaCNPJ_ACBr.h"
+#include "registers/receita/FrmConsultaCPF_ACBr.h"
 #include "registers/receita/PecasConsultaReceita.h"
 #include "shell/controls/TextoMascara.h"
 
@@ -83,10 +86,42 @@ TFrmConsultaCNPJ_ACBr::TFrmConsultaCNPJ_ACBr(QWidget* p_Pai)
     connect(BtnCapturarDados, &QPushButton::clicked, this, &TFrmConsultaCNPJ_ACBr::BtnCapturarDadosClick);
 }
 
+TFrmConsultaCNPJ_ACBr::~TFrmConsultaCNPJ_ACBr() = default;
+
+TClienteConsultaCNPJ& TFrmConsultaCNPJ_ACBr::Cliente()
+{
+    if (!ACBrConsultaCNPJ) {
+        m_ClienteProprio = std::make_unique<TClienteConsultaCNPJ>();
+        ACBrConsultaCNPJ = m_ClienteProprio.get();
+        ACBrConsultaCNPJ->URL = TInfoConexao::LinkConsultaCNPJ;
+        DefineLinkSite(TInfoConexao::LinkConsultaCNPJ);
+    }
+    return *ACBrConsultaCNPJ;
+}
+
+QString TFrmConsultaCNPJ_ACBr::CNPJ() { return Cliente().CNPJ; }
+
+void TFrmConsultaCNPJ_ACBr::DefineCNPJ(const QString& p_CNPJ)
+{
+    Cliente().CNPJ = p_CNPJ;
+    EditCNPJ->DefineTexto(p_CNPJ);
+}
+
+bool TFrmConsultaCNPJ_ACBr::Capturar() { return Cliente().Capturado; }
+void TFrmConsultaCNPJ_ACBr::DefineCapturar(bool p_Capturar) { Cliente().Capturado = p_Capturar; }
+QString TFrmConsultaCNPJ_ACBr::RazaoSocial() { return Cliente().RazaoSocial; }
+QString TFrmConsultaCNPJ_ACBr::Logradouro() { return Cliente().Endereco; }
+QString TFrmConsultaCNPJ_ACBr::Numero() { return Cliente().Numero; }
+QString TFrmConsultaCNPJ_ACBr::Complemento() { return Cliente().Complemento; }
+QString TFrmConsultaCNPJ_ACBr::Bairro() { return Cliente().Bairro; }
+QString TFrmConsultaCNPJ_ACBr::CEP() { return Cliente().CEP; }
+QString TFrmConsultaCNPJ_ACBr::Cidade() { return Cliente().Cidade; }
+QString TFrmConsultaCNPJ_ACBr::UF() { return Cliente().UF; }
+
 void TFrmConsultaCNPJ_ACBr::FormActivate()
 {
     AtualizaCaptcha();
-    if (!ACBrConsultaCNPJ->CNPJ.trimmed().isEmpty())
+    if (!Cliente().CNPJ.trimmed().isEmpty())
         EditCaptcha->setFocus();
     else
         EditCNPJ->setFocus();
@@ -95,19 +130,19 @@ void TFrmConsultaCNPJ_ACBr::FormActivate()
 void TFrmConsultaCNPJ_ACBr::AtualizaCaptcha()
 {
     QByteArray imagem;
-    const bool obteve = ACBrConsultaCNPJ->GetCaptcha(imagem);
-    MostraCaptcha(obteve, imagem, ACBrConsultaCNPJ->Erro);
+    const bool obteve = Cliente().GetCaptcha(imagem);
+    MostraCaptcha(obteve, imagem, Cliente().Erro);
 }
 
 void TFrmConsultaCNPJ_ACBr::ButtonBuscarClick()
 {
-    IniciaConsulta(ACBrConsultaCNPJ->Capturado);
+    IniciaConsulta(Cliente().Capturado);
     if (EditCaptcha->text().trimmed().isEmpty()) {
         CaixaMensagemSistema(QStringLiteral("É necessário digitar o código da imagem."), QString(), 0);
         EditCaptcha->setFocus();
-    } else if (ACBrConsultaCNPJ->Consulta(EditCNPJ->Digitos(), EditCaptcha->text().trimmed(),
+    } else if (Cliente().Consulta(EditCNPJ->Digitos(), EditCaptcha->text().trimmed(),
                                           CheckRemoverEspacosDuplos->isChecked())) {
-        const TClienteConsultaCNPJ& c = *ACBrConsultaCNPJ;
+        const TClienteConsultaCNPJ& c = Cliente();
         EditTipo->setText(c.EmpresaTipo);
         EditRazaoSocial->setText(c.RazaoSocial);
         EditAbertura->setText(DataDDMMYYYY(c.Abertura));
@@ -125,20 +160,20 @@ void TFrmConsultaCNPJ_ACBr::ButtonBuscarClick()
         ListCNAE2->addItems(c.CNAE2);
         MostraSituacao(c.Situacao, QStringLiteral("ATIVA"), QStringLiteral("ATENCÃO!\r\nObserve a situação da Empresa"));
     } else {
-        ExibeMensagem(0, ACBrConsultaCNPJ->Erro, MSG_ERRO);
+        ExibeMensagem(0, Cliente().Erro, MSG_ERRO);
     }
     AtualizaCaptcha();
 }
 
 void TFrmConsultaCNPJ_ACBr::BtnCapturarDadosClick()
 {
-    ACBrConsultaCNPJ->Capturado = true;
+    Cliente().Capturado = true;
     accept();
 }
 
 void TFrmConsultaCNPJ_ACBr::BtnImprimirComprovanteClick()
 {
-    const TClienteConsultaCNPJ& c = *ACBrConsultaCNPJ;
+    const TClienteConsultaCNPJ& c = Cliente();
     ImprimeComprovante(QStringLiteral("TfrmPreviewConsultaCNPJ_ACBr"), EditRazaoSocial->text(),
                        {{QStringLiteral("MmCNPJ_Numero"), FormataCNPJ(c.CNPJ)},
                         {QStringLiteral("MmCNPJ_Tipo"), c.EmpresaTipo},
@@ -160,4 +195,10 @@ void TFrmConsultaCNPJ_ACBr::BtnImprimirComprovanteClick()
                         {QStringLiteral("MmCNPJ_DataSituacao"), c.DataSituacao},
                         {QStringLiteral("MmCNPJ_DataHora"),
                          TDateTime::Agora().TextoHora() + QStringLiteral(" do dia ") + TDateTime::Hoje().TextoData()}});
+}
+
+void RegistraConsultasReceita()
+{
+    RegistraClasseFormulario<TFrmConsultaCPF_ACBr>(QStringLiteral("TFrmConsultaCPF_ACBr"));
+    RegistraClasseFormulario<TFrmConsultaCNPJ_ACBr>(QStringLiteral("TFrmConsultaCNPJ_ACBr"));
 }

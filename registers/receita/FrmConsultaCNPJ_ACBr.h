@@ -1,8 +1,13 @@
 #pragma once
 // The CNPJ query dialog: the CNPJ and the captcha's text; the company's
-// data from the answer; capture and receipt buttons.
+// data from the answer; capture and receipt buttons. Made by its class
+// name, it queries through a client of its own, takes the CNPJ as a
+// property before it is shown, and gives back Capturar, CNPJ, RazaoSocial,
+// Logradouro, Numero, Complemento, Bairro, CEP, Cidade and UF.
 #include "registers/receita/FrmConsultaReceita.h"
 #include "shell/controls/QZ_MaskEdit.h"
+
+#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -12,10 +17,36 @@ class TClienteConsultaCNPJ;
 
 class TFrmConsultaCNPJ_ACBr : public TFrmConsultaReceita {
     Q_OBJECT
+    Q_PROPERTY(QString CNPJ READ CNPJ WRITE DefineCNPJ)
+    Q_PROPERTY(bool Capturar READ Capturar WRITE DefineCapturar)
+    Q_PROPERTY(QString RazaoSocial READ RazaoSocial)
+    Q_PROPERTY(QString Logradouro READ Logradouro)
+    Q_PROPERTY(QString Numero READ Numero)
+    Q_PROPERTY(QString Complemento READ Complemento)
+    Q_PROPERTY(QString Bairro READ Bairro)
+    Q_PROPERTY(QString CEP READ CEP)
+    Q_PROPERTY(QString Cidade READ Cidade)
+    Q_PROPERTY(QString UF READ UF)
 public:
     explicit TFrmConsultaCNPJ_ACBr(QWidget* p_Pai = nullptr);
+    ~TFrmConsultaCNPJ_ACBr() override;
 
-    TClienteConsultaCNPJ* ACBrConsultaCNPJ = nullptr;  // the component's client, not owned
+    // The component's client (not owned), or the dialog's own one.
+    TClienteConsultaCNPJ* ACBrConsultaCNPJ = nullptr;
+    TClienteConsultaCNPJ& Cliente();
+
+    QString CNPJ();
+    void DefineCNPJ(const QString& p_CNPJ);
+    bool Capturar();
+    void DefineCapturar(bool p_Capturar);
+    QString RazaoSocial();
+    QString Logradouro();
+    QString Numero();
+    QString Complemento();
+    QString Bairro();
+    QString CEP();
+    QString Cidade();
+    QString UF();
 
     class TEditCNPJ : public TQZ_MaskEdit {
     public:
@@ -35,4 +66,7 @@ public:
     void ButtonBuscarClick() override;
     void BtnCapturarDadosClick();
     void BtnImprimirComprovanteClick() override;
+
+private:
+    std::unique_ptr<TClienteConsultaCNPJ> m_ClienteProprio;
 };

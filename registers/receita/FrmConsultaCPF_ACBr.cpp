@@ -2,6 +2,7 @@
 
 #include "core/base/Mascaras.h"
 #include "core/system/Mensagem.h"
+#include "core/state/InfoConexao.h"
 #include "core/system/PastaPrograma.h"
 #include "registers/receita/ConsultaCPF_ACBr.h"
 #include "registers/receita/PecasConsultaReceita.h"
@@ -45,10 +46,43 @@ TFrmConsultaCPF_ACBr::TFrmConsultaCPF_ACBr(QWidget* p_Pai)
     connect(BtnCapturarNome, &QPushButton::clicked, this, &TFrmConsultaCPF_ACBr::BtnCapturarNomeClick);
 }
 
+TFrmConsultaCPF_ACBr::~TFrmConsultaCPF_ACBr() = default;
+
+TClienteConsultaCPF& TFrmConsultaCPF_ACBr::Cliente()
+{
+    if (!ACBrConsultaCPF) {
+        m_ClienteProprio = std::make_unique<TClienteConsultaCPF>();
+        ACBrConsultaCPF = m_ClienteProprio.get();
+        ACBrConsultaCPF->URL = TInfoConexao::LinkConsultaCPF;
+        DefineLinkSite(TInfoConexao::LinkConsultaCPF);
+    }
+    return *ACBrConsultaCPF;
+}
+
+QString TFrmConsultaCPF_ACBr::CPF() { return Cliente().CPF; }
+
+void TFrmConsultaCPF_ACBr::DefineCPF(const QString& p_CPF)
+{
+    Cliente().CPF = p_CPF;
+    QZ_ValidadorDocCPF->DefineTexto(p_CPF);
+}
+
+QString TFrmConsultaCPF_ACBr::DataNascimento() { return Cliente().DataNascimento; }
+
+void TFrmConsultaCPF_ACBr::DefineDataNascimento(const QString& p_Data)
+{
+    Cliente().DataNascimento = p_Data;
+    QZ_DateEdit_Nascimento->setText(p_Data);
+}
+
+bool TFrmConsultaCPF_ACBr::Capturar() { return Cliente().Capturado; }
+void TFrmConsultaCPF_ACBr::DefineCapturar(bool p_Capturar) { Cliente().Capturado = p_Capturar; }
+QString TFrmConsultaCPF_ACBr::Nome() { return Cliente().Nome; }
+
 void TFrmConsultaCPF_ACBr::FormActivate()
 {
     AtualizaCaptcha();
-    const bool temCPF = !ACBrConsultaCPF->CPF.trimmed().isEmpty();
+    const bool temCPF = !Cliente().CPF.trimmed().isEmpty();
     if (temCPF && !QZ_DateEdit_Nascimento->Data().Vazia())
         EditCaptcha->setFocus();
     else if (temCPF)
@@ -60,19 +94,19 @@ void TFrmConsultaCPF_ACBr::FormActivate()
 void TFrmConsultaCPF_ACBr::AtualizaCaptcha()
 {
     QByteArray imagem;
-    const bool obteve = ACBrConsultaCPF->GetCaptcha(imagem);
+    const bool obteve = Cliente().GetCaptcha(imagem);
     if (obteve) {
         // The image also goes to a file beside the program, where other tools of the office look for it.
         QFile arquivo(QDir(PastaPrograma()).filePath(QStringLiteral("captch.png")));
         if (arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
             arquivo.write(imagem);
     }
-    MostraCaptcha(obteve, imagem, ACBrConsultaCPF->Erro);
+    MostraCaptcha(obteve, imagem, Cliente().Erro);
 }
 
 void TFrmConsultaCPF_ACBr::ButtonBuscarClick()
 {
-    IniciaConsulta(ACBrConsultaCPF->Capturado);
+    IniciaConsulta(Cliente().Capturado);
     if (QZ_ValidadorDocCPF->Texto().trimmed().isEmpty()) {
         CaixaMensagemSistema(QStringLiteral("É necessário informar o CPF."), QString(), 0);
         QZ_ValidadorDocCPF->setFocus();
@@ -86,15 +120,15 @@ void TFrmConsultaCPF_ACBr::ButtonBuscarClick()
     if (EditCaptcha->text().trimmed().isEmpty()) {
         CaixaMensagemSistema(QStringLiteral("É necessário digitar o código da imagem."), QString(), 0);
         EditCaptcha->setFocus();
-    } else if (ACBrConsultaCPF->Consulta(QZ_ValidadorDocCPF->Texto().trimmed(), QZ_DateEdit_Nascimento->Texto(),
+    } else if (Cliente().Consulta(QZ_ValidadorDocCPF->Texto().trimmed(), QZ_DateEdit_Nascimento->Texto(),
                                          EditCaptcha->text().trimmed())) {
-        EditNome->setText(ACBrConsultaCPF->Nome);
-        EditSituacao->setText(ACBrConsultaCPF->Situacao);
-        EditCodCtrlControle->setText(ACBrConsultaCPF->CodCtrlControle);
-        MostraSituacao(ACBrConsultaCPF->Situacao, QStringLiteral("REGULAR"),
+        EditNome->setText(Cliente().Nome);
+        EditSituacao->setText(Cliente().Situacao);
+        EditCodCtrlControle->setText(Cliente().CodCtrlControle);
+        MostraSituacao(Cliente().Situacao, QStringLiteral("REGULAR"),
                        QStringLiteral("ATENCÃO!\r\nObserve a Situação da Pessoa Física"));
     } else {
-        ExibeMensagem(0, ACBrConsultaCPF->Erro, MSG_ERRO);
+        ExibeMensagem(0, Cliente().Erro, MSG_ERRO);
     }
     // Each image serves one attempt.
     AtualizaCaptcha();
@@ -102,13 +136,13 @@ void TFrmConsultaCPF_ACBr::ButtonBuscarClick()
 
 void TFrmConsultaCPF_ACBr::BtnCapturarNomeClick()
 {
-    ACBrConsultaCPF->Capturado = true;
+    Cliente().Capturado = true;
     accept();
 }
 
 void TFrmConsultaCPF_ACBr::BtnImprimirComprovanteClick()
 {
-    const TClienteConsultaCPF& c = *ACBrConsultaCPF;
+    const TClienteConsultaCPF& c = Cliente();
     ImprimeComprovante(QStringLiteral("TfrmPreviewConsultaCPF_ACBr"), EditNome->text(),
                        {{QStringLiteral("MmCPF_Numero"), FormataCPF(c.CPF)},
                         {QStringLiteral("MmCPF_Nome"), c.Nome},

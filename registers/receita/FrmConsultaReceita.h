@@ -15,6 +15,9 @@ class QLineEdit;
 class QPushButton;
 class TLinkSiteReceita;
 
+// Registers the CPF and CNPJ query dialogs by their class names.
+void RegistraConsultasReceita();
+
 class TFrmConsultaReceita : public QDialog {
     Q_OBJECT
 public:

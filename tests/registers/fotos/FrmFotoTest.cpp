@@ -1,4 +1,5 @@
 #include "core/widgets/JanelaModal.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "registers/fotos/FrmFoto.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
@@ -271,6 +272,19 @@ TEST_F(FrmFotoTest, LeavingDuringThePreviewStopsTheCamera)
     EXPECT_FALSE(aberta);
     EXPECT_FALSE(m_Camera.rodando);
     EXPECT_FALSE(QFile::exists(m_Arquivo));
+}
+
+TEST_F(FrmFotoTest, AWindowMadeByItsClassNameTakesThePathAsAProperty)
+{
+    GravaFotoAntiga(70, 50);
+    TFrmFoto::Registra();
+    std::unique_ptr<QWidget> janela(CriaFormularioPorClasse(QStringLiteral("TFrmFoto")));
+    janela->setProperty("GB_CaminhoImagem", m_Arquivo);
+    auto& foto = dynamic_cast<TFrmFoto&>(*janela);
+    EXPECT_EQ(foto.GB_CaminhoImagem, m_Arquivo);
+    EXPECT_EQ(foto.Imagem().size(), QSize(70, 50));
+    EXPECT_TRUE(Visivel(foto.BitBtnExcluirFoto));
+    EXPECT_EQ(janela->property("GB_CaminhoImagem").toString(), m_Arquivo);
 }
 
 TEST_F(FrmFotoTest, TheQtCameraOfAWorkstationWithoutOneTakesTheNoCameraPath)

@@ -11,7 +11,9 @@
 #include "registers/receita/ConsultaCPF_ACBr.h"
 #include "registers/receita/FrmConsultaCNPJ_ACBr.h"
 #include "registers/receita/FrmConsultaCPF_ACBr.h"
+#include "registers/receita/FrmConsultaReceita.h"
 #include "registers/receita/PecasConsultaReceita.h"
+#include "shell/janelas/FormularioModal.h"
 #include "shell/relatorios/FrmPreviewConsultaReceita.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
@@ -516,6 +518,42 @@ TEST_F(ConsultaReceitaTest, TheCnpjReceiptCarriesTheAnswer)
     });
     consulta.ConsultaFichaCNPJ_ACBr();
     EXPECT_TRUE(Gravador().mensagens.isEmpty()) << Textos().join("|").toStdString();
+}
+
+TEST_F(ConsultaReceitaTest, DialogsMadeByTheirClassNamesQueryOnTheirOwnAndAnswerThroughProperties)
+{
+    RegistraConsultasReceita();
+    AoMostrar<TCPF>([&](TCPF& j) {
+        EXPECT_EQ(j.QZ_ValidadorDocCPF->Texto(), "11144477735");
+        Consulta(j.EditCaptcha, j.ButtonBuscar, "ABC1");
+        j.BtnCapturarNome->click();
+    });
+    std::unique_ptr<QWidget> cpf(CriaFormularioPorClasse(QStringLiteral("TFrmConsultaCPF_ACBr")));
+    cpf->setProperty("CPF", QStringLiteral("11144477735"));
+    cpf->setProperty("DataNascimento", QStringLiteral("01/02/1980"));
+    cpf->setProperty("Capturar", false);
+    MostraModal(cpf.get());
+    EXPECT_TRUE(cpf->property("Capturar").toBool());
+    EXPECT_EQ(cpf->property("CPF").toString(), "11144477735");
+    EXPECT_EQ(cpf->property("Nome").toString(), "JOSÉ DA SILVA");
+    EXPECT_EQ(cpf->property("DataNascimento").toString(), "01/02/1980");
+
+    AoMostrar<TCNPJ>([&](TCNPJ& j) {
+        Consulta(j.EditCaptcha, j.ButtonBuscar, "ABC1");
+        j.BtnCapturarDados->click();
+    });
+    std::unique_ptr<QWidget> cnpj(CriaFormularioPorClasse(QStringLiteral("TFrmConsultaCNPJ_ACBr")));
+    cnpj->setProperty("CNPJ", QStringLiteral("11222333000181"));
+    MostraModal(cnpj.get());
+    EXPECT_TRUE(cnpj->property("Capturar").toBool());
+    const std::pair<const char*, const char*> esperados[] = {
+        {"CNPJ", "11222333000181"}, {"RazaoSocial", "PADARIA BOM PAO LTDA"}, {"Logradouro", "R DAS FLORES"},
+        {"Numero", "123"},          {"Complemento", ""},                     {"Bairro", "CENTRO"},
+        {"CEP", "01.001-000"},      {"Cidade", "SAO PAULO"},                 {"UF", "SP"},
+    };
+    for (const auto& [nome, valor] : esperados)
+        EXPECT_EQ(cnpj->property(nome).toString(), QString::fromUtf8(valor)) << nome;
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join("|").toStdString();
 }
 
 }  // namespace
