@@ -20,10 +20,12 @@
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/configuracoes/FrmConfigPessoal.h"
+#include "registers/fotos/FrmFoto.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
+#include "registers/receita/FrmConsultaReceita.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -31,6 +33,7 @@
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
+#include "shell/relatorios/FrmPreviewConsultaReceita.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
@@ -58,6 +61,10 @@ void InstalaLigacoesPrograma()
     RegistraFormulariosGED();
     RegistraFormulariosRelatorios();
     RegistraFormulariosRegistros();
+    // The photo window and the tax-office queries of the person register, and their receipts.
+    TFrmFoto::Registra();
+    RegistraConsultasReceita();
+    RegistraComprovantesReceita();
     // The qualification paragraphs of persons word their months and names
     // with the document routines.
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
