@@ -2,9 +2,11 @@
 
 #include "core/data/Firebird.h"
 #include "core/system/ArquivoIni.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/system/PastaPrograma.h"
 #include "tests/support/ApresentadorGravador.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -99,6 +101,34 @@ QString PastaParaServidor()
     QDir().mkpath(pasta);
     QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
     return pasta + '/';
+}
+
+QString CriaBancoNoServidor(const QString& p_Nome, QString& p_Caminho, QString& p_Erro)
+{
+    p_Caminho = PastaParaServidor() + QStringLiteral("%1_%2.fdb").arg(p_Nome).arg(QCoreApplication::applicationPid());
+    const QString endereco = ServidorTeste() + QLatin1Char(':') + p_Caminho;
+    QFile::remove(p_Caminho);
+    p_Erro = ExecutaCriaBanco(endereco, QStringLiteral("SYSDBA"), SenhaServidorTeste());
+    if (!p_Erro.isEmpty())
+        return QString();
+    TCredenciaisBanco credenciais;
+    credenciais.senha = SenhaServidorTeste();
+    if (!CredenciaisBanco::Grava(credenciais)) {
+        p_Erro = QStringLiteral("credentials not written");
+        return QString();
+    }
+    return endereco;
+}
+
+std::unique_ptr<TConexaoFirebird> ConexaoServidor(const QString& p_Endereco)
+{
+    auto c = std::make_unique<TConexaoFirebird>();
+    TParametrosConexao p;
+    p.database = p_Endereco;
+    p.senha = SenhaServidorTeste();
+    c->DefineParametros(p);
+    c->Abre();
+    return c;
 }
 
 }  // namespace BancoTeste

@@ -44,6 +44,12 @@ QString ServidorTeste();
 QString SenhaServidorTeste();
 // A folder the server's own user can create databases in.
 QString PastaParaServidor();
+// A fresh database on the test server, in PastaParaServidor() under p_Nome
+// and this process's id, with the installation's credentials written beside
+// the program: its address ("host:path"), or empty with p_Erro saying why.
+QString CriaBancoNoServidor(const QString& p_Nome, QString& p_Caminho, QString& p_Erro);
+// A new open connection to a database on the test server.
+std::unique_ptr<TConexaoFirebird> ConexaoServidor(const QString& p_Endereco);
 }  // namespace BancoTeste
 
 // A test with its own program folder, a fresh embedded database, the
