@@ -145,7 +145,7 @@ TEST_F(TInfoCaixaTeste, HojeEhODiaDoRelogioDoProgramaENaoODaMaquina)
     EXPECT_EQ(Info().BuscaSenhaLivre("", 15, TDateTime(), "M", true, 0, false), senha);
 }
 
-TEST_F(TInfoCaixaTeste, AInstanciaGuardaOPrimeiroIndicadorDeLogEComecaVazia)
+TEST_F(TInfoCaixaTeste, AInstanciaGuardaOPrimeiroIndicadorDeLog)
 {
     TInfoCaixa* info = TInfoCaixa::GetInstance(QStringLiteral("S"));
     EXPECT_EQ(info->LogAtivo(), QStringLiteral("S"));
@@ -438,6 +438,75 @@ TEST(DataServidor, ADataDoServidorNuncaVoltaAtras)
     EXPECT_TRUE(DataServidor::Atualiza(TDateTime(46001.0)));
     EXPECT_EQ(DataServidor::Valor(), TDateTime(46001.0));
     DataServidor::Limpa();
+}
+
+}  // namespace
+
+namespace {
+
+class TSenhasEspera : public TTesteComServidor {
+protected:
+    TSenhasEspera()
+        : TTesteComServidor(true)
+    {
+    }
+    void SetUp() override
+    {
+        TTesteComServidor::SetUp();
+        Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (1, 'GUICHE1', 'PN')");
+        Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA) VALUES (1, 'Normal', 'N')");
+        Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA) VALUES (2, 'Certidão', 'C')");
+        Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS) VALUES (3, 'Antigo', 'X', 'I')");
+        Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA) VALUES (4, 'Outro guichê', 'O')");
+        for (int t : {1, 2, 3})
+            Sql(QStringLiteral("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (1, %1)").arg(t));
+        // prefix, day offset, status, preferential (0 yes, 1 no)
+        const struct {
+            const char* sigla;
+            int dias;
+            const char* status;
+            int preferencial;
+        } senhas[] = {{"N", 0, "A", 1}, {"N", 0, "A", 1}, {"N", 0, "A", 0}, {"N", 0, "E", 1}, {"N", -1, "A", 1},
+                      {"C", 0, "A", 0}, {"X", 0, "A", 1}, {"O", 0, "A", 1}};
+        int id = 0;
+        for (const auto& s : senhas)
+            Sql(QStringLiteral("INSERT INTO ATEND_SENHA (CODATEND_SENHA, SIGLA_SENHA, NUMERO_SENHA, DATA_SENHA, "
+                               "HORA_SENHA, STATUS, PREFERENCIAL) VALUES (%1, '%2', %1, CURRENT_DATE + %3, "
+                               "CURRENT_TIME, '%4', %5)")
+                    .arg(++id)
+                    .arg(QString::fromLatin1(s.sigla))
+                    .arg(s.dias)
+                    .arg(QString::fromLatin1(s.status))
+                    .arg(s.preferencial));
+    }
+};
+
+TEST_F(TSenhasEspera, OsBotoesContamAsSenhasDeHojeAindaNaoChamadasPorTipoDoTerminal)
+{
+    auto con = NovaConexao();
+    TComandoFirebird c(*con, "SELECT TITULO, SIGLA, TOTAL, QTDE_PREFERENCIAL FROM SP_BOTOES_ATENDIMENTO(1)");
+    c.Abre();
+    QStringList linhas;
+    while (c.Proximo())
+        linhas << QStringLiteral("%1 %2 %3 %4")
+                      .arg(c.Valor(0).toString(), c.Valor(1).toString(), c.Valor(2).toString(), c.Valor(3).toString());
+    c.Fecha();
+    EXPECT_EQ(linhas, (QStringList{"Certidão C 0 1", "Normal N 2 1"}));
+}
+
+TEST_F(TSenhasEspera, HaSenhaEmEsperaSoParaOsPrefixosEADataDados)
+{
+    const TDateTime hoje = TDateTime::DeData(Escalar("SELECT CURRENT_DATE FROM RDB$DATABASE").toDate());
+    const struct {
+        const char* prefixos;
+        double dias;
+        bool espera;
+    } casos[] = {{"N", 0, true}, {"C", 0, true}, {"Z", 0, false}, {"ZC", 0, true},
+                 {"", 0, false}, {"N", 1, false}, {"N", -1, true}, {"'", 0, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.prefixos);
+        EXPECT_EQ(TInfoCaixa::TemSenhaEmEsperaParaAlerta(QString::fromLatin1(c.prefixos), hoje + c.dias), c.espera);
+    }
 }
 
 }  // namespace
