@@ -4,26 +4,22 @@
 #include "core/data/Firebird.h"
 #include "tests/support/BancoTeste.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QStringList>
 
 #include <algorithm>
 #include <array>
-#include <set>
 
 namespace {
 
-class SenhasServidorTest : public ::testing::Test {
+class SenhasServidorTest : public TTesteComServidor {
 protected:
     void SetUp() override
     {
-        if (BancoTeste::ServidorTeste().isEmpty())
+        TTesteComServidor::SetUp();
+        m_Endereco = PassaParaServidor(QStringLiteral("senhas"));
+        if (m_Endereco.isEmpty())
             GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-        m_Pasta = std::make_unique<TPastaProgramaTeste>();
-        QString erro;
-        m_Endereco = BancoTeste::CriaBancoNoServidor(QStringLiteral("senhas"), m_Caminho, erro);
-        ASSERT_FALSE(m_Endereco.isEmpty()) << erro.toStdString();
         Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (1, 'BALCAO01', '')");
         Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (2, 'BALCAO02', '')");
         Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS, CONTADOR_ATENDIMENTO) VALUES (1, 'GERAL', 'G', 'A', 0)");
@@ -31,7 +27,7 @@ protected:
         Sql("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (2, 1)");
         for (int t : {1, 2}) {
             m_Estacoes[t - 1].start(QStringLiteral(AUXILIAR_SENHAS_EXE),
-                                    {m_Pasta->Pasta(), m_Endereco, QStringLiteral("BALCAO0%1").arg(t), QString::number(t),
+                                    {Pasta(), m_Endereco, QStringLiteral("BALCAO0%1").arg(t), QString::number(t),
                                      QStringLiteral("20")});
             ASSERT_TRUE(m_Estacoes[t - 1].waitForStarted());
         }
@@ -44,17 +40,7 @@ protected:
                 if (!p.waitForFinished(30000))
                     p.kill();
             }
-        if (!m_Caminho.isEmpty())
-            QFile::remove(m_Caminho);
-        m_Pasta.reset();
-    }
-    void Sql(const QString& p_Sql) const { BancoTeste::ConexaoServidor(m_Endereco)->Executa(p_Sql); }
-    QVariant Escalar(const QString& p_Sql) const
-    {
-        auto con = BancoTeste::ConexaoServidor(m_Endereco);
-        TComandoFirebird cmd(*con, p_Sql);
-        cmd.Executa();
-        return cmd.Valor(0);
+        TTesteComServidor::TearDown();
     }
     // Each workstation gets its command at once; their answers (the words
     // after the answer's name), and every message they showed meanwhile.
@@ -109,8 +95,7 @@ protected:
         return p_Valores;
     }
 
-    std::unique_ptr<TPastaProgramaTeste> m_Pasta;
-    QString m_Caminho, m_Endereco;
+    QString m_Endereco;
     QProcess m_Estacoes[2];
 };
 
