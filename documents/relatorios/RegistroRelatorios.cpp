@@ -1,5 +1,9 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 
+#include "documents/relatorios/FrmPreviewCabecalhoFeitos.h"
+#include "documents/relatorios/FrmRelIndiceCasamento.h"
+#include "documents/relatorios/FrmRelIndiceFeitos.h"
+#include "documents/relatorios/FrmRelIndiceLivroE.h"
 #include "documents/relatorios/FrmRelIndiceNascimento.h"
 #include "documents/relatorios/FrmRelIndiceObito.h"
 
@@ -7,4 +11,8 @@ void RegistraFormulariosRelatorios()
 {
     TFrmRel_IndiceNascimento::Registra();
     TFrmRel_IndiceObito::Registra();
+    TFrmRel_IndiceCasamento::Registra();
+    TFrmRel_IndiceLivroE::Registra();
+    TFrmRel_IndiceFeitos::Registra();
+    TfrmFRPreviewCabecalhoFeitos::Registra();
 }
