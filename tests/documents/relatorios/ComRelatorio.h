@@ -38,6 +38,24 @@ protected:
         TUsuarioLogado::NomeLogin.clear();
         TTesteRegistros::TearDown();
     }
+    // Inserts a row from default columns and values; each "COLUMN=value" of
+    // p_Extra replaces the value of its column or adds the column.
+    void InsereLinha(const QString& p_Tabela, QStringList p_Colunas, QStringList p_Valores, const QStringList& p_Extra)
+    {
+        for (const QString& e : p_Extra) {
+            const QString coluna = e.section(QLatin1Char('='), 0, 0);
+            const QString valor = e.section(QLatin1Char('='), 1);
+            const qsizetype i = p_Colunas.indexOf(coluna);
+            if (i >= 0) {
+                p_Valores[i] = valor;
+            } else {
+                p_Colunas << coluna;
+                p_Valores << valor;
+            }
+        }
+        Sql(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(p_Tabela, p_Colunas.join(QStringLiteral(", ")), p_Valores.join(QStringLiteral(", "))));
+    }
     // Generates the report as the button does and writes its PDF; empty when nothing was printed.
     QString Gera(TfrmFRPreview& p_Form, const QString& p_Nome = QStringLiteral("relatorio.pdf"))
     {

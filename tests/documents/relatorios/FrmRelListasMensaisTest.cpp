@@ -47,18 +47,7 @@ protected:
         QStringList valores{QString::number(p_Cod), "1", "4", QString::number(p_Cod), QString::number(p_Cod),
                             "'2024-02-10'", "'2024-02-09'", QStringLiteral("'%1'").arg(QLatin1String(p_Nome)),
                             "'PAI'", "'MAE'", "'A'", "'M'", "'A'", "'30'", "1", "1", "1"};
-        for (const QString& e : p_Extra) {
-            const QString coluna = e.section(QLatin1Char('='), 0, 0);
-            const QString valor = e.section(QLatin1Char('='), 1);
-            const qsizetype i = colunas.indexOf(coluna);
-            if (i >= 0)
-                valores[i] = valor;
-            else {
-                colunas << coluna;
-                valores << valor;
-            }
-        }
-        Sql(QStringLiteral("INSERT INTO OBITO (%1) VALUES (%2)").arg(colunas.join(", "), valores.join(", ")));
+        InsereLinha(QStringLiteral("OBITO"), colunas, valores, p_Extra);
     }
     // February 2024 chosen on the form.
     static void Fevereiro2024(TFrmRel_ListaMensal& f)

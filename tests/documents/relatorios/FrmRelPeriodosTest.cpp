@@ -46,16 +46,7 @@ protected:
         QStringList valores{QString::number(p_Cod), "1", "2", QString::number(p_Cod), QString::number(p_Cod),
                             QStringLiteral("'%1'").arg(QLatin1String(p_Registro)),
                             QStringLiteral("'%1'").arg(QLatin1String(p_Nome)), "'MAE'", "'PAI'", "'M'", "'A'"};
-        for (const QString& e : p_Extra) {
-            const qsizetype i = colunas.indexOf(e.section(QLatin1Char('='), 0, 0));
-            if (i >= 0)
-                valores[i] = e.section(QLatin1Char('='), 1);
-            else {
-                colunas << e.section(QLatin1Char('='), 0, 0);
-                valores << e.section(QLatin1Char('='), 1);
-            }
-        }
-        Sql(QStringLiteral("INSERT INTO NASCIMENTO (%1) VALUES (%2)").arg(colunas.join(", "), valores.join(", ")));
+        InsereLinha(QStringLiteral("NASCIMENTO"), colunas, valores, p_Extra);
     }
     void Casamento(int p_Cod, const char* p_Noivo, const char* p_Noiva, const QStringList& p_Extra)
     {
@@ -71,16 +62,7 @@ protected:
                 .arg(QLatin1String(p_Noiva)));
         QStringList colunas{"PROCESSO", "CODLOCALIDADE", "CODNOIVO", "CODNOIVA", "TIPOCASAMENTO", "GRATUITO"};
         QStringList valores{QString::number(p_Cod), "1", QString::number(p_Cod), QString::number(p_Cod), "'C'", "'N'"};
-        for (const QString& e : p_Extra) {
-            const qsizetype i = colunas.indexOf(e.section(QLatin1Char('='), 0, 0));
-            if (i >= 0)
-                valores[i] = e.section(QLatin1Char('='), 1);
-            else {
-                colunas << e.section(QLatin1Char('='), 0, 0);
-                valores << e.section(QLatin1Char('='), 1);
-            }
-        }
-        Sql(QStringLiteral("INSERT INTO CASAMENTO (%1) VALUES (%2)").arg(colunas.join(", "), valores.join(", ")));
+        InsereLinha(QStringLiteral("CASAMENTO"), colunas, valores, p_Extra);
     }
     static int NumeroMensagem()
     {
