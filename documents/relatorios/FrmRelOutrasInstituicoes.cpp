@@ -57,8 +57,6 @@ void TfrmFRPreviewRelOutrasInstituicoes::Registra()
 void TfrmFRPreviewRelOutrasInstituicoes::FormCreate(QObject* Sender)
 {
     TFrmRel_ListaMensal::FormCreate(Sender);
-    // The office's name and logo head every page of this list.
-    MmEmpresa1 = Report.MmEmpresa;
     Report.definicao.titulo = QStringLiteral("RELATÓRIO MENSAL - OUTRAS INSTITUIÇÕES");
 }
 

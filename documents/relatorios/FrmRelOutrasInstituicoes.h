@@ -18,7 +18,6 @@ public:
     TQZ_ComboSelecao* QZ_ComboSelecao_Instituicao;
     TQZ_TextEdit* QZ_TextEdit_Instituicao;
     TQZ_CheckBox* QZ_CheckBox_AgruparEstado;
-    QString MmEmpresa1;
 
 private:
     void InstituicaoOuMesMudou();
