@@ -599,7 +599,7 @@ bool TRelatorio::ExportaHTML(const QString& p_Caminho) const
     const int ncol = int(titulos.size());
     QString grupoAtual;
     for (int i = 0; i < linhas; ++i) {
-        if (definicao.grupo) {
+        if (definicao.grupo && definicao.grupo->cabecalho) {
             const QString g = TextoCelula(i, definicao.grupo->campo);
             if (i == 0 || g != grupoAtual) {
                 grupoAtual = g;

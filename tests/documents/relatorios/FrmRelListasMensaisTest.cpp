@@ -201,6 +201,13 @@ TEST_F(FrmRelListasMensaisTest, ReceitaFederalComecaUmaPaginaPorEstadoDoRG)
     const QString junto = Gera(f, QStringLiteral("junto.pdf"));
     EXPECT_EQ(Paginas(junto), 1);
     EXPECT_FALSE(Texto(junto).contains(QStringLiteral("Estado emissor")));
+    const QString html = m_Pasta.filePath(QStringLiteral("junto.html"));
+    ASSERT_TRUE(f.Report.ExportaHTML(html));
+    QFile h(html);
+    ASSERT_TRUE(h.open(QIODevice::ReadOnly));
+    const QString exportado = QString::fromUtf8(h.readAll());
+    EXPECT_EQ(exportado.count(QStringLiteral("<td>BETO DE SAO PAULO</td>")), 1);
+    EXPECT_FALSE(exportado.contains(QStringLiteral("Estado emissor")));
 }
 
 TEST_F(FrmRelListasMensaisTest, ListaExportadaParaPlanilhaEHtmlTemAsMesmasLinhas)
