@@ -18,8 +18,8 @@ TFrmPreviewExportaRelJuntaMilitar::TFrmPreviewExportaRelJuntaMilitar(QWidget* p_
                                 c("Matrícula:", "MATRICULA", 3)},
                                {c("Naturalidade:", "NATURALIDADE", 3), c("UF:", "UFNASC")},
                                {c("Local do Óbito:", "CIDADEOBITO", 3), c("UF:", "UFOBITO")},
-                               {c("Filiação:", "FILIACAO")},
-                               {c("Causa da Morte:", "CAUSAMORTE")}}};
+                               {c("Filiação:", "FILIACAO")}}};
+    CausaDaMorteNoFim(*d.ficha);
 }
 
 void TFrmPreviewExportaRelJuntaMilitar::Registra()

@@ -50,3 +50,10 @@ QString TFrmRel_ListaMensal::MmMesAno() const
 {
     return QZ_ComboSelecao_Mes->currentText() + QLatin1Char('/') + QString::number(cxSpinEditAno->value());
 }
+
+void TFrmRel_ListaMensal::CausaDaMorteNoFim(TFichaRelatorio& p_Ficha)
+{
+    p_Ficha.rotuloTexto = QStringLiteral("Causa da Morte");
+    p_Ficha.rotuloNoTexto = true;
+    p_Ficha.texto = [this](int l) { return TextoCampo(ClientDataSet, l, QStringLiteral("CAUSAMORTE")).trimmed(); };
+}

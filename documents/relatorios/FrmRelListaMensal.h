@@ -25,4 +25,8 @@ public:
     QString PeriodoSQL(const QString& p_Separador) const;
     // The month's name, "/" and the year (MmMesAno).
     QString MmMesAno() const;
+
+protected:
+    // A death's cause closes its block, over as many lines as it takes.
+    void CausaDaMorteNoFim(TFichaRelatorio& p_Ficha);
 };

@@ -45,8 +45,8 @@ TfrmFRPreviewRelOutrasInstituicoes::TfrmFRPreviewRelOutrasInstituicoes(QWidget* 
                                {c("Estado Civil:", "ESTADOCIVILFALECIDO"), c("Deixou Filhos:", "DEIXOUFILHOS"),
                                 c("Matrícula:", "MATRICULA", 2)},
                                {c("CPF:", "CPF"), c("RG:", "RG_COMPLETO"), c("Título de Eleitor:", "TITULOELEITORAL")},
-                               {c("Natural de:", "CIDADE", 2), c("UF:", "ESTADO")},
-                               {c("Causa da Morte:", "CAUSAMORTE")}}};
+                               {c("Natural de:", "CIDADE", 2), c("UF:", "ESTADO")}}};
+    CausaDaMorteNoFim(*d.ficha);
 }
 
 void TfrmFRPreviewRelOutrasInstituicoes::Registra()

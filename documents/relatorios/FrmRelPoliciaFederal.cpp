@@ -17,8 +17,8 @@ TfrmFRPreviewRelPoliciaFederal::TfrmFRPreviewRelPoliciaFederal(QWidget* p_Pai)
                                {c("Livro:", "LIVROOBITO"), c("Folha:", "FOLHAOBITO"), c("Termo:", "ORDEMOBITO"),
                                 c("Matrícula:", "MATRICULA", 3)},
                                {c("Local do  Óbito:", "CIDADEOBIRO", 3), c("UF:", "UFOBITO")},
-                               {c("Filiação:", "FILIACAO")},
-                               {c("Causa da Morte:", "CAUSAMORTE")}}};
+                               {c("Filiação:", "FILIACAO")}}};
+    CausaDaMorteNoFim(*d.ficha);
 }
 
 void TfrmFRPreviewRelPoliciaFederal::Registra()

@@ -128,9 +128,11 @@ QStringList TRelatorio::LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMed
 {
     if (!definicao.ficha || !definicao.ficha->texto)
         return {};
-    const QString texto = definicao.ficha->texto(LinhaDados(p_Linha));
+    QString texto = definicao.ficha->texto(LinhaDados(p_Linha));
     if (texto.isEmpty())
         return {};
+    if (definicao.ficha->rotuloNoTexto)
+        texto = definicao.ficha->rotuloTexto + QStringLiteral(": ") + texto;
     const int margem = int(m.pxmm * 1.5);
     return QuebraLinhas(texto, QFontMetrics(FonteNormal(), &p_Dispositivo), m.largura - 2 * margem);
 }

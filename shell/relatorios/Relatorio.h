@@ -55,6 +55,7 @@ struct TCampoFicha {
 struct TFichaRelatorio {
     std::vector<std::vector<TCampoFicha>> linhas;
     QString rotuloTexto;                          // caption of the stretching text in the exports
+    bool rotuloNoTexto = false;                   // the caption also opens the printed text
     std::function<QString(int p_Linha)> texto;  // empty answer: no text lines
 };
 

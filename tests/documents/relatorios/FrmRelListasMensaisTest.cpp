@@ -79,7 +79,8 @@ TEST_F(FrmRelListasMensaisTest, PoliciaFederalListaOsEstrangeirosDoMesInteiro)
 {
     Obito(1, "GIUSEPPE SEM LOCAL", {"CODNACAO=2", "CODCIDADE_2=NULL", QStringLiteral("MATRICULA='%1'").arg(MATRICULA_32),
                                     "CAUSAMORTE='INFARTO'"});
-    Obito(2, "LUIGI ULTIMO DIA", {"CODNACAO=2", "DATAREGISTRO='2024-02-29'", "MATRICULA='1234560155202410001010000500001'"});
+    Obito(2, "LUIGI ULTIMO DIA", {"CODNACAO=2", "DATAREGISTRO='2024-02-29'", "MATRICULA='1234560155202410001010000500001'",
+                                  QStringLiteral("CAUSAMORTE='%1 CHOQUE TERMINAL'").arg(QStringLiteral("INSUFICIENCIA RESPIRATORIA AGUDA ").repeated(8))});
     Obito(3, "JOAO BRASILEIRO");
     Obito(4, "MARIO MARCO", {"CODNACAO=2", "DATAREGISTRO='2024-03-01'"});
     Obito(5, "PIETRO CANCELADO", {"CODNACAO=2", "SITUACAOREGISTRO='C'"});
@@ -98,7 +99,9 @@ TEST_F(FrmRelListasMensaisTest, PoliciaFederalListaOsEstrangeirosDoMesInteiro)
     for (const char* ausente : {"JOAO BRASILEIRO", "MARIO MARCO", "PIETRO CANCELADO", "SEM NACIONALIDADE"})
         EXPECT_FALSE(t.contains(QLatin1String(ausente))) << ausente;
     EXPECT_TRUE(t.contains(QStringLiteral("ITALIANA")));
-    EXPECT_TRUE(t.contains(QStringLiteral("INFARTO")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Causa da Morte: INFARTO")));
+    // A long cause runs on over the lines it needs.
+    EXPECT_TRUE(t.contains(QStringLiteral("CHOQUE TERMINAL")));
     EXPECT_TRUE(t.contains(QStringLiteral("PAI e MAE")));
     // Only a whole registry number is shown in its groups.
     EXPECT_TRUE(t.contains(QStringLiteral("123456 01 55 2024 1 00010 100 0050000 12")));
