@@ -3,6 +3,7 @@
 #include "core/base/Datas.h"
 #include "core/base/Texto.h"
 #include "core/data/DMServer.h"
+#include "core/data/RelogioPrograma.h"
 #include "core/system/Mensagem.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
@@ -62,7 +63,8 @@ TQZ_DateEdit* TFrmRelatorio::NovaData(const char* p_Nome)
 bool TFrmRelatorio::ValidaPeriodoDatas(TQZ_DateEdit* p_Inicio, TQZ_DateEdit* p_Fim, bool p_FocaInicio)
 {
     int codigo = 0;
-    if (ValidaPeriodo(codigo, false, false, p_Inicio->Data(), p_Fim->Data()))
+    // "Today" is the program's clock, which follows the server's.
+    if (ValidaPeriodo(codigo, false, false, p_Inicio->Data(), p_Fim->Data(), RelogioPrograma::AgoraTDateTime()))
         return true;
     ExibeMensagem(codigo, QString(), MSG_INFORMACAO);
     if (p_FocaInicio)
