@@ -16,6 +16,15 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "tests/registers/FormCadastroTeste.h"
+#include "tests/support/ServidorCep.h"
+#include "users/control/LeitorBiometrico.h"
+#include "core/system/ArquivoIni.h"
+#include "documents/redacao/Extenso.h"
+#include "documents/redacao/NomesFrases.h"
+#include "registers/pessoas/RedacaoQualificacao.h"
+#include "shell/controls/QZ_MaskEdit.h"
+#include "shell/controls/TextoMascara.h"
+#include "shell/validadores/ValidadorCEP.h"
 
 #include <QAction>
 #include <QDialog>
@@ -487,6 +496,106 @@ TEST_F(FrmClientesTest, TheQueryAndPhotoButtonsOpenTheirWindowsByClassNameAndCop
     EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" / ").toStdString();
     ASSERT_EQ(abertas.size(), 1);
     EXPECT_EQ(abertas[0], "TFrmFoto:Capturar=false,GB_CaminhoImagem=" + Pasta() + "FOTO_CLIENTE/12.jpg");
+}
+
+TEST_F(FrmClientesTest, TheAddressHelpersCopyFromThePostalCodeTheSpouseAndTheMainAddress)
+{
+    TServidorCepTeste servidor;
+    TArquivoIni ini(Pasta() + QStringLiteral("DUXOR_BANCO.INI"));
+    ini.GravaTexto(QStringLiteral("CEP"), QStringLiteral("ENDERECO"), servidor.Endereco());
+    ini.GravaInteiro(QStringLiteral("CEP"), QStringLiteral("TEMPO_LIMITE"), 5);
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (3, 'SÃO PAULO', 'SP', '3550308', 'BRASIL')");
+    // Street and district in proper-name casing, as the program installs it.
+    DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
+    TFrmClientes& f = Abre();
+    Inclui("F");
+
+    // The postal code fills street, district and city; the number is next.
+    DefineTextoSemLiterais(*f.PnlValidadorCEP->ValidadorMaskEdit(), "01001000");
+    f.PnlValidadorCEP->ValidadorMaskEditExit();
+    f.PnlValidadorCEP->ButtonCEP()->click();
+    EXPECT_EQ(f.QZ_TextEdit_Endereco->text(), "Rua das Flores");
+    EXPECT_EQ(f.PnlPesquisaCidadeResidencia->PesquisaComboEdit->text(), "3");
+    EXPECT_FALSE(f.QZ_TextEdit_Bairro->text().isEmpty());
+
+    // The main address goes to the professional one, asking first when that one is filled.
+    f.QZ_TextEdit_Numero->setText("9");
+    f.QZ_TextEdit_Email->setText("ana@exemplo.com.br");
+    f.BtnCopiarEndereco->click();
+    EXPECT_EQ(f.QZ_TextEdit_EndProfissional->text(), "Rua das Flores");
+    EXPECT_EQ(f.QZ_TextEdit_NumPredioProfissional->text(), "9");
+    EXPECT_EQ(f.PnlPesquisa_CidadeProfissional->PesquisaComboEdit->text(), "3");
+    EXPECT_EQ(f.t_txtdt_EmailProfissional->text(), "ana@exemplo.com.br");
+    EXPECT_EQ(TextoSemLiterais(*f.PnlValidadorCEP_Profissional->ValidadorMaskEdit()), "01001000");
+    f.QZ_TextEdit_Numero->setText("10");
+    Gravador().Limpa();
+    Gravador().Responde(RESP_NAO);
+    f.BtnCopiarEndereco->click();
+    EXPECT_EQ(Textos(), QStringList{"O endereço profissional já está preeenchido.\r\nSubstituir pelo endereço principal?"});
+    EXPECT_EQ(f.QZ_TextEdit_NumPredioProfissional->text(), "9");
+
+    // Ticking the same-address box with a spouse chosen takes the spouse's address.
+    Casado(11, false);
+    f.QZ_CheckBox_MesmoEndereco->click();
+    EXPECT_TRUE(f.QZ_CheckBox_MesmoEndereco->isChecked());
+    EXPECT_EQ(f.QZ_TextEdit_Endereco->text(), "Rua BRUNO COSTA");
+    EXPECT_EQ(f.QZ_TextEdit_Numero->text(), "11");
+    EXPECT_EQ(f.PnlPesquisaCidadeResidencia->PesquisaComboEdit->text(), "2");
+    DefineRedacaoQualificacao({});
+}
+
+TEST_F(FrmClientesTest, EnterAndShiftTabLeaveAFieldForTheNextPageOfTheRoute)
+{
+    TFrmClientes& f = Abre();
+    Inclui("F");
+    struct Caso {
+        QWidget* campo;
+        bool enterTab;
+        QWidget* pagina;
+        QWidget* destino;
+    };
+    const Caso casos[] = {
+        {f.QZ_TextEdit_RNE, true, f.TbShtEndereco, f.QZ_TextEdit_Endereco},  // single: no spouse page
+        {f.QZ_TextEdit_Email, true, f.TbShtEnderecoProfissional, f.QZ_TextEdit_EndProfissional},
+        {f.t_txtdt_EmailProfissional, true, f.TbShtFiliacao, f.QZ_TextEdit_NomePai},
+        {f.QZ_TextEdit_AvoMaterna, true, f.TbShtRepresentante, f.PnlPesquisaRepresentante->PesquisaComboEdit},
+        {f.PnlPesquisaRepresentante->PesquisaComboEdit, false, f.TbShtFiliacao, f.QZ_TextEdit_AvoMaterna},
+        {f.QZ_TextEdit_NomePai, false, f.TbShtEndereco, f.QZ_TextEdit_Email},
+        {f.QZ_TextEdit_Endereco, false, f.TbShtSISCOAF, f.QZ_TextEdit_RNE},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo->objectName().toStdString());
+        f.PgCntrlCliente->setCurrentWidget(f.TbShtSISCOAF);
+        f.SaidaCampo(c.campo, c.enterTab, !c.enterTab);
+        EXPECT_EQ(f.PgCntrlCliente->currentWidget(), c.pagina);
+        EXPECT_EQ(f.focusWidget(), c.destino);
+    }
+    // Married: the spouse page is on the route.
+    f.QZ_ComboSelecao_EstadoCivil->SetTexto("C", 0);
+    f.SaidaCampo(f.QZ_TextEdit_RNE, true, false);
+    EXPECT_EQ(f.PgCntrlCliente->currentWidget(), f.TbShtConjuge);
+    EXPECT_EQ(f.focusWidget(), f.PnlPesquisaConjuge->PesquisaComboEdit);
+    f.SaidaCampo(f.QZ_TextEdit_Endereco, false, true);
+    EXPECT_EQ(f.focusWidget(), f.QZ_TextEdit_AnotacaoRegimeBens);
+    // Browsing: no route.
+    VoltaParaConsulta();
+    f.PgCntrlCliente->setCurrentWidget(f.TbShtSISCOAF);
+    f.SaidaCampo(f.QZ_TextEdit_Email, true, false);
+    EXPECT_EQ(f.PgCntrlCliente->currentWidget(), f.TbShtSISCOAF);
+}
+
+TEST_F(FrmClientesTest, WithoutAFingerprintReaderTheEnrolmentChangesNothing)
+{
+    DefineFabricaLeitorBiometrico([] { return std::make_unique<TLeitorIndisponivel>(); });
+    TFrmClientes& f = Abre();
+    Altera(10);
+    Gravador().Limpa();
+    f.BtBtnCadastrarBiometria->click();
+    EXPECT_FALSE(Textos().isEmpty());
+    EXPECT_TRUE(static_cast<TClienteCTR&>(*f.gvo_Objeto).FIR_DIGITAL.isEmpty());
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("Dig%1").arg(i))->isVisible());
+    DefineFabricaLeitorBiometrico(nullptr);
 }
 
 }  // namespace
