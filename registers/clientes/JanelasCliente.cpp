@@ -14,6 +14,12 @@ namespace {
 
 using TCampos = std::initializer_list<std::pair<const char*, QString*>>;
 
+TAberturaJanelasCliente& Abertura()
+{
+    static TAberturaJanelasCliente abertura;
+    return abertura;
+}
+
 // Hands the inputs, shows the window, and reads the results back.
 bool MostraJanela(const QString& p_Classe, TCampos p_Entradas, TCampos p_Saidas)
 {
@@ -31,14 +37,20 @@ bool MostraJanela(const QString& p_Classe, TCampos p_Entradas, TCampos p_Saidas)
 
 }  // namespace
 
+void DefineAberturaJanelasCliente(const TAberturaJanelasCliente& p_Abertura) { Abertura() = p_Abertura; }
+
 void AbreFotoCliente(const QString& p_Caminho)
 {
+    if (Abertura().Foto)
+        return Abertura().Foto(p_Caminho);
     QString caminho = p_Caminho;
     MostraJanela(JanelasCliente::CLASSE_FOTO, {{JanelasCliente::PROP_CAMINHO_FOTO, &caminho}}, {});
 }
 
 void ConsultaCPFCliente(TConsultaCPFCliente& c)
 {
+    if (Abertura().ConsultaCPF)
+        return Abertura().ConsultaCPF(c);
     c.Capturar = MostraJanela(JanelasCliente::CLASSE_CONSULTA_CPF,
                               {{"CPF", &c.CPF}, {"DataNascimento", &c.DataNascimento}},
                               {{"CPF", &c.CPF}, {"Nome", &c.Nome}, {"DataNascimento", &c.DataNascimento}});
@@ -46,6 +58,8 @@ void ConsultaCPFCliente(TConsultaCPFCliente& c)
 
 void ConsultaCNPJCliente(TConsultaCNPJCliente& c)
 {
+    if (Abertura().ConsultaCNPJ)
+        return Abertura().ConsultaCNPJ(c);
     c.Capturar = MostraJanela(JanelasCliente::CLASSE_CONSULTA_CNPJ, {{"CNPJ", &c.CNPJ}},
                               {{"CNPJ", &c.CNPJ},
                                {"RazaoSocial", &c.RazaoSocial},

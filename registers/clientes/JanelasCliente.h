@@ -5,6 +5,8 @@
 // the register needs nothing of those windows but their registered names.
 #include <QString>
 
+#include <functional>
+
 namespace JanelasCliente {
 inline const QString CLASSE_FOTO = QStringLiteral("TFrmFoto");
 inline const QString CLASSE_CONSULTA_CPF = QStringLiteral("TFrmConsultaCPF_ACBr");
@@ -32,8 +34,17 @@ struct TConsultaCNPJCliente {
     QString RazaoSocial, Logradouro, Numero, Complemento, Bairro, CEP, Cidade, UF;
 };
 
-// Each creates the window by its class name, shows it modally and frees it;
-// a class that is not registered raises EClasseNaoEncontrada.
+// The program may open these windows through their own entry points
+// instead; each empty member keeps the opening by class name.
+struct TAberturaJanelasCliente {
+    std::function<void(const QString& p_Caminho)> Foto;
+    std::function<void(TConsultaCPFCliente&)> ConsultaCPF;
+    std::function<void(TConsultaCNPJCliente&)> ConsultaCNPJ;
+};
+void DefineAberturaJanelasCliente(const TAberturaJanelasCliente& p_Abertura);
+
+// Each shows its window modally and returns when it is closed. By class
+// name, a class that is not registered raises EClasseNaoEncontrada.
 void AbreFotoCliente(const QString& p_Caminho);
 void ConsultaCPFCliente(TConsultaCPFCliente& p_Consulta);
 void ConsultaCNPJCliente(TConsultaCNPJCliente& p_Consulta);

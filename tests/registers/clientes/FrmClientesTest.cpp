@@ -598,4 +598,26 @@ TEST_F(FrmClientesTest, WithoutAFingerprintReaderTheEnrolmentChangesNothing)
     DefineFabricaLeitorBiometrico(nullptr);
 }
 
+TEST_F(FrmClientesTest, AnOpenerTheProgramInstallsReplacesTheOpeningByClassName)
+{
+    QStringList chamadas;
+    TAberturaJanelasCliente abertura;
+    abertura.ConsultaCPF = [&](TConsultaCPFCliente& c) {
+        chamadas << "CPF " + c.CPF;
+        c.Capturar = true;
+        c.Nome = "NOME DA RECEITA";
+    };
+    DefineAberturaJanelasCliente(abertura);
+    TFrmClientes& f = Abre();
+    Inclui("F");
+    f.QZ_ValidadorDoc_CPF->DefineTexto("12345678909");
+    f.BtnConsultaCPF->click();
+    // The CNPJ has no opener installed: it still goes by class name.
+    Inclui("J");
+    f.BtnConsultaCNPJ->click();
+    DefineAberturaJanelasCliente({});
+    EXPECT_EQ(chamadas, QStringList{"CPF 12345678909"});
+    EXPECT_EQ(abertas, QStringList{"TFrmConsultaCNPJ_ACBr:CNPJ=,Capturar=false"});
+}
+
 }  // namespace
