@@ -6,6 +6,7 @@
 //
 // CARTORIO_BENCH_LINHAS sets another table size.
 #include "bench/BancoBench.h"
+#include "bench/NomesBench.h"
 #include "bench/Rodadas.h"
 
 #include "core/base/ChaveFonetica.h"
@@ -28,15 +29,6 @@
 #include <memory>
 
 namespace {
-
-const char* const PRENOMES[] = {"MARIA", "JOSE", "ANA", "JOAO", "ANTONIO", "FRANCISCA", "CARLOS", "PAULO",
-                                "PEDRO", "LUCAS", "LUIZ", "MARCOS", "LUIS", "GABRIEL", "RAFAEL", "DANIEL",
-                                "MARCELO", "BRUNO", "EDUARDO", "FELIPE", "WALDIR", "THEREZA", "YARA", "HELENA"};
-const char* const SOBRENOMES[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
-                                  "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
-                                  "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
-                                  "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
-                                  "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONCALVES", "SANTANA", "TEIXEIRA"};
 
 // Names are a first name, a surname and a six-digit number; the phonetic key
 // is built from the keys of its two parts.
@@ -91,6 +83,7 @@ struct TBusca {
     QString sqlBase;  // the plain indexed SELECT of the same key
     std::unique_ptr<TFrmIndicadorPessoalGeral> form;
     TComparacao comparacao;
+    TComparacao procedimento;  // the procedure's statement alone, through the same data layer
     int linhas = 0;
     int linhasBase = 0;
 };
@@ -121,6 +114,17 @@ void Localizar(benchmark::State& st)
 }
 BENCHMARK(Localizar)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 
+void SomenteProcedimento(benchmark::State& st)
+{
+    TBusca& b = *g_Busca;
+    const QString sql = b.form->MontaConsulta();
+    b.procedimento.prepara = [](int) {};
+    b.procedimento.camada = [&b, sql] { Base(sql); };
+    b.procedimento.bruto = [&b] { Base(b.sqlBase); };
+    RodaComparacao(st, b.procedimento);
+}
+BENCHMARK(SomenteProcedimento)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -128,9 +132,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int linhas = qEnvironmentVariableIsSet("CARTORIO_BENCH_LINHAS")
-                           ? qEnvironmentVariableIntValue("CARTORIO_BENCH_LINHAS")
-                           : 1000000;
+    const int linhas = LinhasBench();
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
     TConexaoFirebird con;
@@ -141,11 +143,7 @@ int main(int argc, char** argv)
     CriaClientes(con, linhas);
     con.Fecha();
 
-    DefinePastaPrograma(dir.path());
-    TArquivoIni ini(dir.path() + QStringLiteral("/DUXOR_CLIENTE.INI"));
-    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("SERVIDOR"), QString());
-    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("BANCO"), banco);
-    TFirebird::DefineEnderecoBanco(TFirebird::CARREGAR);
+    ApontaProgramaParaBanco(dir.path(), banco);
     TDMServer servidor;
     DefineDMServer(&servidor);
 
@@ -179,6 +177,8 @@ int main(int argc, char** argv)
                     b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
         std::printf("  Localizar: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
                     porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        std::printf("tempo: CONSULTA_CLIENTES sozinho / SELECT indexado simples = %.3f (mediana; soma: %.3f)\n",
+                    b.procedimento.Mediana(), b.procedimento.Razao());
         b.form.reset();
     }
     DefineDMServer(nullptr);
