@@ -13,7 +13,9 @@
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "shell/forms/FrmConsulta.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/pessoas/CopiarPessoas.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "tests/registers/FormCadastroTeste.h"
 #include "tests/support/ServidorCep.h"
@@ -33,6 +35,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -618,6 +621,39 @@ TEST_F(FrmClientesTest, AnOpenerTheProgramInstallsReplacesTheOpeningByClassName)
     DefineAberturaJanelasCliente({});
     EXPECT_EQ(chamadas, QStringList{"CPF 12345678909"});
     EXPECT_EQ(abertas, QStringList{"TFrmConsultaCNPJ_ACBr:CNPJ=,Capturar=false"});
+}
+
+TEST_F(FrmClientesTest, CopyingAnotherPersonSearchesTheTypedNameAndFillsThePersonsFields)
+{
+    TFrmConsulta::Registra();
+    TFrmClientes& f = Abre();
+    Inclui("J");
+    f.QZ_TextEdit_Nome->setText("CARLOS");
+    QStringList nomes;
+    // The search window is answered once it is up: the first row found is captured.
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &nomes] {
+        auto* j = qobject_cast<TFrmConsulta*>(QApplication::activeModalWidget());
+        if (!j)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        QTimer::singleShot(50, j, [j, &nomes] {
+            TDataSetMemoria& ds = j->CDSConsulta();
+            for (ds.Primeiro(); !ds.Fim(); ds.Proximo())
+                nomes << ds.CampoPorNome("NOME").ComoTexto().trimmed();
+            ds.Primeiro();
+            j->SpdBtnCapturarClick();
+        });
+    });
+    timer->start(10);
+    f.CopiarPessoasCliente->click();
+    EXPECT_EQ(nomes, QStringList{"CARLOS LIMA"});
+    EXPECT_EQ(f.QZ_TextEdit_Nome->text(), "CARLOS LIMA");
+    EXPECT_EQ(f.RdGrpTipoCliente->Codigo(), "F");
+    EXPECT_EQ(f.QZ_ValidadorDoc_CPF->Texto(), "39053344705");
+    EXPECT_TRUE(f.QZ_ValidadorDoc_CPF->isEnabled());
+    EXPECT_EQ(f.QZ_ValidadorDoc_CNPJ->Texto().trimmed(), "");
 }
 
 }  // namespace
