@@ -135,6 +135,23 @@ QGroupBox* Grupo(QWidget* p_Pai, const char* p_Nome, const QString& p_Titulo)
     return Nomeia(new QGroupBox(p_Titulo, p_Pai), p_Nome);
 }
 
+// Both address pages: postal code and its neighbour, street and number,
+// complement and district, city, two phones with their area codes, e-mail.
+void DispoeEndereco(QWidget& p_Pagina, std::initializer_list<QWidget*> p_Campos)
+{
+    struct TPosicao {
+        int linha, coluna, colunas;
+    };
+    static const TPosicao posicoes[] = {{0, 0, 1}, {0, 2, 1}, {1, 0, 2}, {1, 2, 1}, {2, 0, 1}, {2, 1, 2},
+                                        {3, 0, 3}, {4, 0, 1}, {4, 1, 1}, {5, 0, 1}, {5, 1, 1}, {6, 0, 3}};
+    auto* g = new QGridLayout(&p_Pagina);
+    const TPosicao* pos = posicoes;
+    for (QWidget* w : p_Campos) {
+        g->addWidget(w, pos->linha, pos->coluna, 1, pos->colunas);
+        ++pos;
+    }
+}
+
 // The model of the representatives grid: three columns with their captions.
 class TModeloRepresentantes : public TModeloDataSetMemoria {
 public:
@@ -378,19 +395,9 @@ QWidget* TFrmClientes::MontaPaginaEndereco()
     QZ_TextEdit_Email = Texto(p, "QZ_TextEdit_Email", QStringLiteral(" Email"), 50, ecLowerCase);
     QZ_CheckBox_MesmoEndereco = Nomeia(new TQZ_CheckBox(p), "QZ_CheckBox_MesmoEndereco");
     QZ_CheckBox_MesmoEndereco->setText(QStringLiteral("Mesmo endereço do cônjuge "));
-    auto* g = new QGridLayout(p);
-    g->addWidget(PnlValidadorCEP, 0, 0);
-    g->addWidget(QZ_CheckBox_MesmoEndereco, 0, 2);
-    g->addWidget(QZ_TextEdit_Endereco, 1, 0, 1, 2);
-    g->addWidget(QZ_TextEdit_Numero, 1, 2);
-    g->addWidget(QZ_TextEdit_Comple, 2, 0);
-    g->addWidget(QZ_TextEdit_Bairro, 2, 1, 1, 2);
-    g->addWidget(PnlPesquisaCidadeResidencia, 3, 0, 1, 3);
-    g->addWidget(cxMaskEdit_DDD1, 4, 0);
-    g->addWidget(QZ_ValidadorDoc_Telefone1, 4, 1);
-    g->addWidget(cxMaskEdit_DDD2, 5, 0);
-    g->addWidget(QZ_ValidadorDoc_Telefone2, 5, 1);
-    g->addWidget(QZ_TextEdit_Email, 6, 0, 1, 3);
+    DispoeEndereco(*p, {PnlValidadorCEP, QZ_CheckBox_MesmoEndereco, QZ_TextEdit_Endereco, QZ_TextEdit_Numero,
+                        QZ_TextEdit_Comple, QZ_TextEdit_Bairro, PnlPesquisaCidadeResidencia, cxMaskEdit_DDD1,
+                        QZ_ValidadorDoc_Telefone1, cxMaskEdit_DDD2, QZ_ValidadorDoc_Telefone2, QZ_TextEdit_Email});
     return p;
 }
 
@@ -411,19 +418,10 @@ QWidget* TFrmClientes::MontaPaginaEnderecoProfissional()
                                                   QStringLiteral("99999\\-9999;0; "), QStringLiteral(" Telefone"));
     t_txtdt_EmailProfissional = Texto(p, "t_txtdt_EmailProfissional", QStringLiteral(" Email"), 50, ecLowerCase);
     BtnCopiarEndereco = Botao(p, "BtnCopiarEndereco", QStringLiteral("Copiar do endereço principal"));
-    auto* g = new QGridLayout(p);
-    g->addWidget(PnlValidadorCEP_Profissional, 0, 0);
-    g->addWidget(BtnCopiarEndereco, 0, 2);
-    g->addWidget(QZ_TextEdit_EndProfissional, 1, 0, 1, 2);
-    g->addWidget(QZ_TextEdit_NumPredioProfissional, 1, 2);
-    g->addWidget(t_txtdt_ComplEndProfissional, 2, 0);
-    g->addWidget(t_txtdt_BairroProfissional, 2, 1, 1, 2);
-    g->addWidget(PnlPesquisa_CidadeProfissional, 3, 0, 1, 3);
-    g->addWidget(MskEdt_DDD1Profissional, 4, 0);
-    g->addWidget(QZ_ValidadorDoc_Fone1Profissional, 4, 1);
-    g->addWidget(CxMsk_DDD2Profissional, 5, 0);
-    g->addWidget(QZ_ValidadorDoc_Fone2Profissional, 5, 1);
-    g->addWidget(t_txtdt_EmailProfissional, 6, 0, 1, 3);
+    DispoeEndereco(*p, {PnlValidadorCEP_Profissional, BtnCopiarEndereco, QZ_TextEdit_EndProfissional,
+                        QZ_TextEdit_NumPredioProfissional, t_txtdt_ComplEndProfissional, t_txtdt_BairroProfissional,
+                        PnlPesquisa_CidadeProfissional, MskEdt_DDD1Profissional, QZ_ValidadorDoc_Fone1Profissional,
+                        CxMsk_DDD2Profissional, QZ_ValidadorDoc_Fone2Profissional, t_txtdt_EmailProfissional});
     return p;
 }
 
