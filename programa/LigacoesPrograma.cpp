@@ -2,11 +2,15 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
+#include "documents/oficios/FrmOficio_Env.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rec.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
@@ -16,6 +20,7 @@
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
+#include "registers/configuracoes/FrmConfigPessoal.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
@@ -46,8 +51,11 @@ void InstalaLigacoesPrograma()
     TfrmCalc::Registra();
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
+    TFrmConfigSistema::Registra();
     TFrmFeriados::Registra();
+    TFrmOficio_Env::Registra();
     TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rec::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
     TFrmUC_Usuarios::Registra();
@@ -60,10 +68,12 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
+    TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
+    TFrmProtocoloCertidao::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
