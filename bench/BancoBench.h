@@ -2,8 +2,12 @@
 // A fresh office database made by criabanco for a benchmark, opened on the
 // given connection.
 #include "core/data/FbCliente.h"
+#include "core/data/Firebird.h"
+#include "core/system/ArquivoIni.h"
+#include "core/system/PastaPrograma.h"
 
 #include <QProcess>
+#include <QtGlobal>
 #include <QString>
 
 inline bool AbreBancoBench(const QString& p_Banco, TConexaoFirebird& p_Con)
@@ -15,4 +19,22 @@ inline bool AbreBancoBench(const QString& p_Banco, TConexaoFirebird& p_Con)
     p_Con.DefineParametros(p);
     p_Con.Abre();
     return true;
+}
+
+// The rows of a benchmark's table: CARTORIO_BENCH_LINHAS, else p_Padrao.
+inline int LinhasBench(int p_Padrao = 1000000)
+{
+    return qEnvironmentVariableIsSet("CARTORIO_BENCH_LINHAS") ? qEnvironmentVariableIntValue("CARTORIO_BENCH_LINHAS")
+                                                               : p_Padrao;
+}
+
+// The program folder p_Pasta with its workstation file on the embedded
+// database p_Banco, so that a server module made afterwards opens it.
+inline void ApontaProgramaParaBanco(const QString& p_Pasta, const QString& p_Banco)
+{
+    DefinePastaPrograma(p_Pasta);
+    TArquivoIni ini(p_Pasta + QStringLiteral("/DUXOR_CLIENTE.INI"));
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("SERVIDOR"), QString());
+    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("BANCO"), p_Banco);
+    TFirebird::DefineEnderecoBanco(TFirebird::CARREGAR);
 }

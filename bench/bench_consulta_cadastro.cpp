@@ -6,6 +6,7 @@
 //
 // CARTORIO_BENCH_LINHAS sets another table size.
 #include "bench/BancoBench.h"
+#include "bench/NomesBench.h"
 #include "bench/FirebirdBruto.h"
 #include "bench/Rodadas.h"
 
@@ -33,15 +34,6 @@
 #include <memory>
 
 namespace {
-
-const char* const PRENOMES[] = {"MARIA", "JOSE", "ANA", "JOAO", "ANTONIO", "FRANCISCA", "CARLOS", "PAULO",
-                                "PEDRO", "LUCAS", "LUIZ", "MARCOS", "LUIS", "GABRIEL", "RAFAEL", "DANIEL",
-                                "MARCELO", "BRUNO", "EDUARDO", "FELIPE", "WALDIR", "THEREZA", "YARA", "HELENA"};
-const char* const SOBRENOMES[] = {"SILVA", "SANTOS", "OLIVEIRA", "SOUZA", "RODRIGUES", "FERREIRA", "ALVES",
-                                  "PEREIRA", "LIMA", "GOMES", "COSTA", "RIBEIRO", "MARTINS", "CARVALHO",
-                                  "ALMEIDA", "LOPES", "SOARES", "FERNANDES", "VIEIRA", "BARBOSA", "ROCHA",
-                                  "DIAS", "NASCIMENTO", "ANDRADE", "MOREIRA", "NUNES", "MARQUES", "MACHADO",
-                                  "MENDES", "FREITAS", "CARDOSO", "RAMOS", "GONCALVES", "SANTANA", "TEIXEIRA"};
 
 class TPessoaBench : public TModel {
     MAPEAMENTO(TPessoaBench, "T_PESSOA_BENCH");
@@ -208,9 +200,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int linhas = qEnvironmentVariableIsSet("CARTORIO_BENCH_LINHAS")
-                           ? qEnvironmentVariableIntValue("CARTORIO_BENCH_LINHAS")
-                           : 1000000;
+    const int linhas = LinhasBench();
     QTemporaryDir dir;
     const QString banco = dir.path() + "/BENCH.FDB";
     TConexaoFirebird con;
@@ -222,11 +212,7 @@ int main(int argc, char** argv)
     g_Con = &con;
 
     // The form reads through the server module, on the same database.
-    DefinePastaPrograma(dir.path());
-    TArquivoIni ini(dir.path() + QStringLiteral("/DUXOR_CLIENTE.INI"));
-    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("SERVIDOR"), QString());
-    ini.GravaTexto(QStringLiteral("CLIENTE"), QStringLiteral("BANCO"), banco);
-    TFirebird::DefineEnderecoBanco(TFirebird::CARREGAR);
+    ApontaProgramaParaBanco(dir.path(), banco);
     TDMServer servidor;
     DefineDMServer(&servidor);
 

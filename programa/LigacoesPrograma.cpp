@@ -19,6 +19,7 @@
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/clientes/FrmClientes.h"
 #include "registers/configuracoes/FrmConfigPessoal.h"
 #include "registers/fotos/FrmFoto.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
@@ -30,6 +31,7 @@
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
+#include "shell/forms/PnlPesquisa.h"
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
@@ -39,6 +41,9 @@
 #include "users/liberacao/LiberatransacaoCTR.h"
 #include "users/usuarios/FrmUC_PerfilUsuario.h"
 #include "users/usuarios/FrmUC_Usuarios.h"
+
+#include <QLabel>
+#include <QLineEdit>
 
 void InstalaLigacoesPrograma()
 {
@@ -83,6 +88,17 @@ void InstalaLigacoesPrograma()
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
     servicos.TemSenhaEmEsperaParaAlerta = &TInfoCaixa::TemSenhaEmEsperaParaAlerta;
     servicos.CarregaDadosCartorioMemoria = [] { TDadosCartorioMemoria::GetInstance(); };
+    // The person register shows cities and nationalities from the office-data cache.
+    TFrmClientes::DefineMostraDadosCache([](TTabelaCacheCliente p_Tabela, const QString& p_Codigo, TPnlPesquisa& p_Painel) {
+        TRetornoPesquisaMemoria r;
+        const bool achou = TDadosCartorioMemoria::GetInstance()->MostraDados_TabMemory(
+            p_Tabela == TTabelaCacheCliente::Cidade ? tmtCidade : tmtNacionalidade, p_Codigo, r);
+        if (achou) {
+            p_Painel.PesquisaComboEdit->setText(r.PesquisaComboEdit);
+            p_Painel.PesquisaStaticText->setText(r.PesquisaStaticText);
+        }
+        return achou;
+    });
     // Level 0: the release window in its query mode.
     servicos.AbreLiberacaoTransacao = [] {
         TLiberatransacaoCTR::AutorizaTransacao(0, {TLiberatransacaoCTR::LinhaNivel(0)});

@@ -2,6 +2,8 @@
 
 #include "registers/cartoriosp/FrmCartorioSinalPublico.h"
 #include "registers/cidades/FrmCidade.h"
+#include "registers/clientes/FrmClientes.h"
+#include "registers/indicador/FrmIndicadorPessoalGeral.h"
 #include "registers/pequenos/FrmPequenos.h"
 #include "registers/textos/FrmTextoPadrao.h"
 
@@ -11,4 +13,6 @@ void RegistraFormulariosRegistros()
     RegistraFormulariosPequenos();
     TFrmCartorioSinalPublico::Registra();
     TFrmTextoPadrao::Registra();
+    TFrmIndicadorPessoalGeral::Registra();
+    TFrmClientes::Registra();
 }

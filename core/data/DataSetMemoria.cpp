@@ -453,6 +453,7 @@ void TDataSetMemoria::CriaDataSet()
         throw EDataSetMemoria(QStringLiteral("Conjunto de dados sem campos definidos."));
     Fecha();
     m_Estado = TEstado::Navegacao;
+    ConfirmaAlteracoes();
     Avisa(TEvento::Estrutura, -1);
 }
 
@@ -495,6 +496,7 @@ void TDataSetMemoria::Fecha()
     m_Valores.clear();
     m_Valores.shrink_to_fit();
     m_CopiaEdicao.clear();
+    ConfirmaAlteracoes();
     m_Linhas = 0;
     m_Atual = -1;
     m_Fim = m_Inicio = true;
@@ -672,6 +674,9 @@ void TDataSetMemoria::Adiciona()
         Grava();
     m_Valores.resize(m_Valores.size() + m_Campos.size());
     m_Atual = m_Linhas++;
+    if (!m_EstadoLinhas.empty())
+        m_EstadoLinhas.push_back(TEstadoLinha::Inserida);
+    MarcaLinha(m_Atual, TEstadoLinha::Inserida);
     m_Estado = TEstado::Insercao;
     m_Inicio = m_Fim = false;
     Avisa(TEvento::RegistroIncluido, m_Atual);
@@ -695,6 +700,8 @@ void TDataSetMemoria::Grava()
     for (const auto& c : m_Campos)
         if (c->Obrigatorio() && c->Nulo())
             throw EDataSetMemoria(QStringLiteral("O campo '%1' deve ter um valor.").arg(c->Nome()));
+    if (m_Estado == TEstado::Edicao && EstadoLinha() == TEstadoLinha::Inalterada)
+        MarcaLinha(m_Atual, TEstadoLinha::Modificada);
     m_CopiaEdicao.clear();
     m_Estado = TEstado::Navegacao;
     Avisa(TEvento::RegistroAlterado, m_Atual);
@@ -706,6 +713,8 @@ void TDataSetMemoria::Cancela()
         const int linha = m_Atual;
         m_Valores.resize(m_Valores.size() - m_Campos.size());
         --m_Linhas;
+        if (!m_EstadoLinhas.empty())
+            m_EstadoLinhas.pop_back();
         m_Estado = TEstado::Navegacao;
         m_Atual = m_Linhas - 1;
         m_Fim = m_Linhas == 0;
@@ -733,6 +742,10 @@ void TDataSetMemoria::Exclui()
     m_CopiaEdicao.clear();
     const int linha = m_Atual;
     const auto inicio = m_Valores.begin() + std::ptrdiff_t(size_t(linha) * m_Campos.size());
+    if (EstadoLinhaEm(linha) != TEstadoLinha::Inserida)
+        m_Excluidos.emplace_back(inicio, inicio + std::ptrdiff_t(m_Campos.size()));
+    if (!m_EstadoLinhas.empty())
+        m_EstadoLinhas.erase(m_EstadoLinhas.begin() + linha);
     m_Valores.erase(inicio, inicio + std::ptrdiff_t(m_Campos.size()));
     --m_Linhas;
     if (m_Atual >= m_Linhas)
@@ -740,6 +753,46 @@ void TDataSetMemoria::Exclui()
     m_Fim = m_Linhas == 0;
     m_Inicio = m_Linhas == 0;
     Avisa(TEvento::RegistroExcluido, linha);
+}
+
+void TDataSetMemoria::MarcaLinha(int p_Linha, TEstadoLinha p_Estado)
+{
+    if (p_Linha < 0 || p_Linha >= m_Linhas)
+        return;
+    if (m_EstadoLinhas.empty())
+        m_EstadoLinhas.assign(size_t(m_Linhas), TEstadoLinha::Inalterada);
+    m_EstadoLinhas[size_t(p_Linha)] = p_Estado;
+}
+
+TDataSetMemoria::TEstadoLinha TDataSetMemoria::EstadoLinhaEm(int p_Linha) const
+{
+    if (p_Linha < 0 || size_t(p_Linha) >= m_EstadoLinhas.size())
+        return TEstadoLinha::Inalterada;
+    return m_EstadoLinhas[size_t(p_Linha)];
+}
+
+bool TDataSetMemoria::TemAlteracoes() const
+{
+    if (!m_Excluidos.empty())
+        return true;
+    for (TEstadoLinha e : m_EstadoLinhas)
+        if (e != TEstadoLinha::Inalterada)
+            return true;
+    return false;
+}
+
+QVariant TDataSetMemoria::ValorExcluido(int p_Excluido, const QString& p_Campo) const
+{
+    const TCampoMemoria& campo = CampoPorNome(p_Campo);
+    if (p_Excluido < 0 || p_Excluido >= int(m_Excluidos.size()))
+        throw EDataSetMemoria(QStringLiteral("Registro excluído inexistente: %1").arg(p_Excluido));
+    return m_Excluidos[size_t(p_Excluido)][size_t(campo.Indice())];
+}
+
+void TDataSetMemoria::ConfirmaAlteracoes()
+{
+    m_EstadoLinhas.clear();
+    m_Excluidos.clear();
 }
 
 QVariant TDataSetMemoria::ValorEm(int p_Linha, int p_Coluna) const

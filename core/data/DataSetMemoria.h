@@ -177,6 +177,19 @@ public:
     void Cancela();
     void Exclui();
 
+    // What happened to each row since it was read (or since the last
+    // ConfirmaAlteracoes): a form that writes its rows at its own save writes
+    // only these. A deleted row that was read keeps its values here; one that
+    // was appended and deleted again leaves no trace.
+    enum class TEstadoLinha { Inalterada, Inserida, Modificada };
+    TEstadoLinha EstadoLinha() const { return EstadoLinhaEm(m_Atual); }
+    TEstadoLinha EstadoLinhaEm(int p_Linha) const;
+    bool TemAlteracoes() const;
+    int QuantidadeExcluidos() const { return int(m_Excluidos.size()); }
+    QVariant ValorExcluido(int p_Excluido, const QString& p_Campo) const;
+    // Every row counts as read; the deleted ones are forgotten.
+    void ConfirmaAlteracoes();
+
     // Value of any row without moving the cursor (the grid model reads these).
     QVariant ValorEm(int p_Linha, int p_Coluna) const;
     const TCampoMemoria& CampoDe(int p_Coluna) const { return *m_Campos[p_Coluna]; }
@@ -210,6 +223,10 @@ private:
     bool m_Inicio = true;
     TEstado m_Estado = TEstado::Inativo;
     std::vector<QVariant> m_CopiaEdicao;
+    // Empty while no row changed, so a load pays nothing for it.
+    std::vector<TEstadoLinha> m_EstadoLinhas;
+    std::vector<std::vector<QVariant>> m_Excluidos;
+    void MarcaLinha(int p_Linha, TEstadoLinha p_Estado);
 
     std::vector<std::pair<int, TObservador>> m_Observadores;
     int m_ProximoObservador = 1;

@@ -338,3 +338,72 @@ TEST_F(DataSetMemoriaTest, DezMilLinhasSobrevivemAConexao)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows' change state: what a form writes at its own save.
+TEST_F(DataSetMemoriaTest, EachRowKnowsWhetherItWasAppendedChangedOrDeletedSinceItWasRead)
+{
+    auto ds = AbreSemServidor(QStringLiteral("SELECT ID, NOME FROM T_TIPOS ORDER BY ID"));
+    using E = TDataSetMemoria::TEstadoLinha;
+    EXPECT_FALSE(ds->TemAlteracoes());
+    EXPECT_EQ(ds->EstadoLinha(), E::Inalterada);
+
+    // Row 2 changed, row 1 deleted, a row appended, another appended and given up, one appended and deleted.
+    ds->DefineNumeroRegistro(2);
+    ds->Edita();
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("JOANA"));
+    ds->Grava();
+    ds->Primeiro();
+    ds->Exclui();
+    ds->Adiciona();
+    ds->CampoPorNome("ID").DefineValor(4);
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("NOVO"));
+    ds->Grava();
+    ds->Adiciona();
+    ds->Cancela();
+    ds->Adiciona();
+    ds->CampoPorNome("ID").DefineValor(5);
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("DESISTE"));
+    ds->Grava();
+    ds->Exclui();
+    // Editing an appended row keeps it appended; cancelling an edit changes nothing.
+    ds->Ultimo();
+    ds->Edita();
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("NOVO2"));
+    ds->Grava();
+    ds->Primeiro();
+    ds->Proximo();
+    ds->Edita();
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("X"));
+    ds->Cancela();
+
+    ASSERT_EQ(ds->QuantidadeRegistros(), 3);
+    QStringList estados;
+    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
+        estados << ds->CampoPorNome("NOME").ComoTexto() + '=' + QString::number(int(ds->EstadoLinha()));
+    EXPECT_EQ(estados, QStringList({"JOANA=2", "ZÉ=0", "NOVO2=1"}));
+    EXPECT_TRUE(ds->TemAlteracoes());
+    ASSERT_EQ(ds->QuantidadeExcluidos(), 1);
+    EXPECT_EQ(ds->ValorExcluido(0, "ID").toInt(), 1);
+    EXPECT_EQ(ds->ValorExcluido(0, "NOME").toString(), "ANA");
+    EXPECT_THROW(ds->ValorExcluido(1, "ID"), EDataSetMemoria);
+
+    ds->ConfirmaAlteracoes();
+    EXPECT_FALSE(ds->TemAlteracoes());
+    EXPECT_EQ(ds->QuantidadeExcluidos(), 0);
+
+    // Deleting the only change leaves nothing pending; a fresh read forgets everything.
+    ds->Adiciona();
+    ds->CampoPorNome("ID").DefineValor(6);
+    ds->CampoPorNome("NOME").DefineValor(QStringLiteral("SEIS"));
+    ds->Grava();
+    ds->Exclui();
+    EXPECT_FALSE(ds->TemAlteracoes());
+    ds->Primeiro();
+    ds->Exclui();
+    ds->Fecha();
+    EXPECT_FALSE(ds->TemAlteracoes());
+}
+
+}  // namespace
