@@ -2,9 +2,11 @@
 
 #include "core/data/Firebird.h"
 #include "core/system/ArquivoIni.h"
+#include "core/system/CredenciaisBanco.h"
 #include "core/system/PastaPrograma.h"
 #include "tests/support/ApresentadorGravador.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +126,7 @@ std::unique_ptr<TConexaoFirebird> TTesteComBanco::NovaConexao() const
     auto c = std::make_unique<TConexaoFirebird>();
     TParametrosConexao p;
     p.database = m_Caminho;
+    p.senha = m_SenhaBanco;
     c->DefineParametros(p);
     c->Abre();
     return c;
@@ -182,7 +185,41 @@ void TTesteComServidor::TearDown()
     }
     DefineDMServer(nullptr);
     m_Servidor.reset();
+    if (!m_ArquivoServidor.isEmpty())
+        QFile::remove(m_ArquivoServidor);
     TTesteComBanco::TearDown();
+}
+
+QString TTesteComServidor::PassaParaServidor(const QString& p_Nome)
+{
+    const QString servidor = BancoTeste::ServidorTeste();
+    if (servidor.isEmpty())
+        return QString();
+    m_ArquivoServidor =
+        BancoTeste::PastaParaServidor() + QStringLiteral("%1_%2.fdb").arg(p_Nome).arg(QCoreApplication::applicationPid());
+    const QString endereco = servidor + QLatin1Char(':') + m_ArquivoServidor;
+    // The embedded template, made from db/ once, served by the server's own user.
+    BancoTeste::CriaBancoLocal(m_ArquivoServidor);
+    QFile::setPermissions(m_ArquivoServidor, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                                 QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther);
+    TCredenciaisBanco cred;
+    cred.senha = BancoTeste::SenhaServidorTeste();
+    EXPECT_TRUE(CredenciaisBanco::Grava(cred));
+    m_Caminho = endereco;
+    m_SenhaBanco = cred.senha;
+    if (m_Cliente)
+        DefineDMClient(nullptr);
+    m_Cliente.reset();
+    DefineDMServer(nullptr);
+    m_Servidor.reset();
+    TFirebird::DefineEnderecoBanco(endereco);
+    m_Servidor = std::make_unique<TDMServer>();
+    DefineDMServer(m_Servidor.get());
+    if (m_ComCliente) {
+        m_Cliente = std::make_unique<TDMClient>();
+        DefineDMClient(m_Cliente.get());
+    }
+    return endereco;
 }
 
 TApresentadorGravador& TTesteComServidor::Gravador() const

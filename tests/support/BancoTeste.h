@@ -68,6 +68,7 @@ protected:
 
     std::unique_ptr<TPastaProgramaTeste> m_Pasta;
     QString m_Caminho;
+    QString m_SenhaBanco;  // the server's, once the test has moved there
 };
 
 // The same with the in-process server module installed, and the client
@@ -82,10 +83,17 @@ protected:
     void SetUp() override;
     void TearDown() override;
     TApresentadorGravador& Gravador() const;
+    // Moves the test to a fresh database of its own on the Firebird server
+    // (named after p_Nome and this process), with the credentials written
+    // beside the program and both modules reopened on it: its address, or
+    // the empty text when no server is set (the caller skips). The file goes
+    // at the end of the test.
+    QString PassaParaServidor(const QString& p_Nome);
 
     std::unique_ptr<TDMServer> m_Servidor;
     std::unique_ptr<TDMClient> m_Cliente;
 
 private:
     bool m_ComCliente;
+    QString m_ArquivoServidor;
 };

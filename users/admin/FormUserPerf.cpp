@@ -3,13 +3,19 @@
 #include "core/base/HashSenha.h"
 #include "core/base/Texto.h"
 #include "core/data/DMServer.h"
+#include "core/data/DataSetMemoria.h"
+#include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
+#include "users/admin/FrameLog.h"
+#include "users/admin/FrameUsuariosLogados.h"
+#include "users/admin/GradeAdministracao.h"
 #include "users/admin/IncluirUsuario.h"
 #include "users/admin/ScriptAdministracao.h"
 #include "users/admin/SenhaForm.h"
 #include "users/control/UserControl.h"
 #include "users/login/UCLogin.h"
+#include "users/usuarios/EditorDireitos.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,65 +27,6 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
-{
-    auto* b = new QPushButton(p_Texto, p_Pai);
-    b->setObjectName(QString::fromLatin1(p_Nome));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QTableWidget* Grade(QWidget* p_Pai, const char* p_Nome, const QStringList& p_Titulos)
-{
-    auto* g = new QTableWidget(p_Pai);
-    g->setObjectName(QString::fromLatin1(p_Nome));
-    g->setColumnCount(p_Titulos.size() + 1);
-    g->setHorizontalHeaderLabels(p_Titulos + QStringList{QStringLiteral("Id")});
-    g->setColumnHidden(p_Titulos.size(), true);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    return g;
-}
-
-// Fills the grid with the dataset's columns (the id last, hidden) and selects p_Id.
-void Preenche(QTableWidget* p_Grade, TDataSetMemoria& p_Ds, const QStringList& p_Colunas, int p_Id)
-{
-    p_Grade->setRowCount(0);
-    int selecionar = 0;
-    for (p_Ds.Primeiro(); !p_Ds.Fim(); p_Ds.Proximo()) {
-        const int linha = p_Grade->rowCount();
-        p_Grade->insertRow(linha);
-        for (int c = 0; c < p_Colunas.size(); ++c)
-            p_Grade->setItem(linha, c, new QTableWidgetItem(p_Ds.CampoPorNome(p_Colunas[c]).ComoTexto()));
-        const int id = p_Ds.CampoPorNome(QStringLiteral("IDUSER")).ComoInteiro();
-        p_Grade->setItem(linha, p_Colunas.size(), new QTableWidgetItem(QString::number(id)));
-        if (id == p_Id)
-            selecionar = linha;
-    }
-    if (p_Grade->rowCount() > 0)
-        p_Grade->selectRow(selecionar);
-}
-
-int IdDaGrade(const QTableWidget* p_Grade)
-{
-    const int linha = p_Grade->currentRow();
-    if (linha < 0)
-        return 0;
-    return p_Grade->item(linha, p_Grade->columnCount() - 1)->text().toInt();
-}
-
-QString TextoDaGrade(const QTableWidget* p_Grade, int p_Coluna)
-{
-    const int linha = p_Grade->currentRow();
-    return linha < 0 ? QString() : p_Grade->item(linha, p_Coluna)->text();
-}
-
-}  // namespace
-
 // ---------------------------------------------------------------- users
 
 TUCFrame_User::TUCFrame_User(TUserControl& p_UC, QWidget* p_Parent)
@@ -88,13 +35,13 @@ TUCFrame_User::TUCFrame_User(TUserControl& p_UC, QWidget* p_Parent)
 {
     setObjectName(QStringLiteral("UCFrame_User"));
     const TUCCadUserFormMSG& t = p_UC.UserSettings().UsersForm;
-    DbGridUser = Grade(this, "DbGridUser", {t.ColName, t.ColLogin, t.ColEmail});
-    BtAdic = Botao(this, "BtAdic", t.BtAdd);
-    BtAlt = Botao(this, "BtAlt", t.BtChange);
-    BtExclui = Botao(this, "BtExclui", t.BtDelete);
-    BtAcess = Botao(this, "BtAcess", t.BtRights);
-    BtPass = Botao(this, "BtPass", t.BtPassword);
-    BtnFecha = Botao(this, "BtnFecha", t.BtClose);
+    DbGridUser = GradeAdministracao(this, "DbGridUser", {t.ColName, t.ColLogin, t.ColEmail});
+    BtAdic = BotaoAdministracao(this, "BtAdic", t.BtAdd);
+    BtAlt = BotaoAdministracao(this, "BtAlt", t.BtChange);
+    BtExclui = BotaoAdministracao(this, "BtExclui", t.BtDelete);
+    BtAcess = BotaoAdministracao(this, "BtAcess", t.BtRights);
+    BtPass = BotaoAdministracao(this, "BtPass", t.BtPassword);
+    BtnFecha = BotaoAdministracao(this, "BtnFecha", t.BtClose);
     auto* botoes = new QVBoxLayout;
     for (QPushButton* b : {BtAdic, BtAlt, BtExclui, BtAcess, BtPass, BtnFecha})
         botoes->addWidget(b);
@@ -105,6 +52,7 @@ TUCFrame_User::TUCFrame_User(TUserControl& p_UC, QWidget* p_Parent)
     connect(DbGridUser, &QTableWidget::currentCellChanged, this, [this] { AtualizaBotoes(); });
     connect(BtExclui, &QPushButton::clicked, this, &TUCFrame_User::BtExcluiClick);
     connect(BtPass, &QPushButton::clicked, this, &TUCFrame_User::BtPassClick);
+    connect(BtAcess, &QPushButton::clicked, this, &TUCFrame_User::BtAcessClick);
     connect(BtAdic, &QPushButton::clicked, this, [this] { Edita(0); });
     connect(BtAlt, &QPushButton::clicked, this, [this] { Edita(IdSelecionado()); });
     connect(DbGridUser, &QTableWidget::cellDoubleClicked, this, [this] { Edita(IdSelecionado()); });
@@ -119,7 +67,7 @@ void TUCFrame_User::Abre(int p_Id)
         auto ds = m_UC.AbreConsulta(
             QStringLiteral("Select %1 as IdUser, %2 as Login, %3 as Nome, %4 as Email from %5 Where %6 = 'U' ORDER BY %2")
                 .arg(t.FieldUserID, t.FieldLogin, t.FieldUserName, t.FieldEmail, t.TableName, t.FieldTypeRec));
-        Preenche(DbGridUser, *ds, {QStringLiteral("NOME"), QStringLiteral("LOGIN"), QStringLiteral("EMAIL")}, p_Id);
+        PreencheGrade(DbGridUser, *ds, {QStringLiteral("NOME"), QStringLiteral("LOGIN"), QStringLiteral("EMAIL")}, p_Id);
     } catch (const EUCFalhaBanco&) {
         DbGridUser->setRowCount(0);
     }
@@ -164,6 +112,29 @@ void TUCFrame_User::Edita(int p_Id)
         Abre(dialogo.IdUser());
 }
 
+void TUCFrame_User::BtAcessClick()
+{
+    const int id = IdSelecionado();
+    if (id == 0 || !BtAcess->isEnabled())
+        return;
+    TPedidoEditorDireitos pedido;
+    pedido.id = id;
+    pedido.nome = TextoDaGrade(DbGridUser, 1);
+    // The profile the user has in this module shows apart in the editor.
+    try {
+        auto perfil = m_UC.AbreConsulta(QStringLiteral("SELECT UCPROFILE FROM UC_USERPERFILMOD WHERE UCIDUSER = %1 AND "
+                                                       "UC_IDMODULO = %2")
+                                            .arg(id)
+                                            .arg(TInfoConexao::IdModulo));
+        if (!perfil->Vazio())
+            pedido.perfil = perfil->Campo(0).ComoInteiro();
+    } catch (const EUCFalhaBanco&) {
+        return;
+    }
+    AbreEditorDireitos(m_UC, pedido, window());
+    Abre(id);
+}
+
 void TUCFrame_User::BtPassClick()
 {
     const int id = IdSelecionado();
@@ -186,8 +157,8 @@ TfrmIncluirPerfil::TfrmIncluirPerfil(TUserControl& p_UC, bool p_Alterando, QWidg
     EditDescricao = new QLineEdit(this);
     EditDescricao->setObjectName(QStringLiteral("EditDescricao"));
     EditDescricao->setMaxLength(30);
-    BtGrava = Botao(this, "BtGrava", t.BtSave);
-    BtCancela = Botao(this, "BtCancela", t.BtCancel);
+    BtGrava = BotaoAdministracao(this, "BtGrava", t.BtSave);
+    BtCancela = BotaoAdministracao(this, "BtCancela", t.BtCancel);
     auto* l = new QGridLayout(this);
     l->addWidget(new QLabel(p_Alterando ? t.LabelChange : t.LabelAdd, this), 0, 0, 1, 3);
     l->addWidget(new QLabel(t.LabelName, this), 1, 0);
@@ -207,12 +178,12 @@ TFrame_Profile::TFrame_Profile(TUserControl& p_UC, QWidget* p_Parent)
 {
     setObjectName(QStringLiteral("Frame_Profile"));
     const TUCProfileUserFormMSG& t = p_UC.UserSettings().UsersProfile;
-    DbGridPerf = Grade(this, "DbGridPerf", {t.ColProfile});
-    BtnAddPer = Botao(this, "BtnAddPer", t.BtAdd);
-    BtnAltPer = Botao(this, "BtnAltPer", t.BtChange);
-    BtnExcPer = Botao(this, "BtnExcPer", t.BtDelete);
-    BtnAcePer = Botao(this, "BtnAcePer", t.BtRights);
-    BtnFecha = Botao(this, "BtnFecha", t.BtClose);
+    DbGridPerf = GradeAdministracao(this, "DbGridPerf", {t.ColProfile});
+    BtnAddPer = BotaoAdministracao(this, "BtnAddPer", t.BtAdd);
+    BtnAltPer = BotaoAdministracao(this, "BtnAltPer", t.BtChange);
+    BtnExcPer = BotaoAdministracao(this, "BtnExcPer", t.BtDelete);
+    BtnAcePer = BotaoAdministracao(this, "BtnAcePer", t.BtRights);
+    BtnFecha = BotaoAdministracao(this, "BtnFecha", t.BtClose);
     auto* botoes = new QVBoxLayout;
     for (QPushButton* b : {BtnAddPer, BtnAltPer, BtnExcPer, BtnAcePer, BtnFecha})
         botoes->addWidget(b);
@@ -223,6 +194,8 @@ TFrame_Profile::TFrame_Profile(TUserControl& p_UC, QWidget* p_Parent)
     connect(BtnAddPer, &QPushButton::clicked, this, &TFrame_Profile::BtnAddPerClick);
     connect(BtnAltPer, &QPushButton::clicked, this, &TFrame_Profile::BtnAltPerClick);
     connect(BtnExcPer, &QPushButton::clicked, this, &TFrame_Profile::BtnExcPerClick);
+    connect(BtnAcePer, &QPushButton::clicked, this, &TFrame_Profile::BtnAcePerClick);
+    connect(DbGridPerf, &QTableWidget::cellDoubleClicked, this, &TFrame_Profile::BtnAcePerClick);
     connect(BtnFecha, &QPushButton::clicked, this, [this] { window()->close(); });
     Abre();
 }
@@ -233,7 +206,7 @@ void TFrame_Profile::Abre(int p_Id)
     try {
         auto ds = m_UC.AbreConsulta(QStringLiteral("Select %1 as IdUser, %2 as Nome from %3 Where %4 = 'P' ORDER BY %2")
                                         .arg(t.FieldUserID, t.FieldUserName, t.TableName, t.FieldTypeRec));
-        Preenche(DbGridPerf, *ds, {QStringLiteral("NOME")}, p_Id);
+        PreencheGrade(DbGridPerf, *ds, {QStringLiteral("NOME")}, p_Id);
     } catch (const EUCFalhaBanco&) {
         DbGridPerf->setRowCount(0);
     }
@@ -284,6 +257,19 @@ void TFrame_Profile::BtnAltPerClick()
         Grava(id, dialogo.EditDescricao->text());
 }
 
+void TFrame_Profile::BtnAcePerClick()
+{
+    const int id = IdSelecionado();
+    if (id == 0)
+        return;
+    TPedidoEditorDireitos pedido;
+    pedido.id = id;
+    pedido.nome = TextoDaGrade(DbGridPerf, 0);
+    pedido.ehPerfil = true;
+    AbreEditorDireitos(m_UC, pedido, window());
+    Abre(id);
+}
+
 void TFrame_Profile::BtnExcPerClick()
 {
     const int id = IdSelecionado();
@@ -325,15 +311,19 @@ TFormUserPerf::TFormUserPerf(TUserControl& p_UC, QWidget* p_Parent)
     setObjectName(QStringLiteral("FormUserPerf"));
     setWindowTitle(QStringLiteral("Controle de Usuários"));
     const TUCUserSettings& t = p_UC.UserSettings();
-    lbUsuarios = Botao(this, "lbUsuarios", QStringLiteral("&Usuários"));
-    lbPerfil = Botao(this, "lbPerfil", QStringLiteral("&Perfil"));
-    lbLog = Botao(this, "lbLog", QStringLiteral("&Log"));
-    lbUsuariosLogados = Botao(this, "lbUsuariosLogados", QStringLiteral("Usuários Logados"));
+    lbUsuarios = BotaoAdministracao(this, "lbUsuarios", QStringLiteral("&Usuários"));
+    lbPerfil = BotaoAdministracao(this, "lbPerfil", QStringLiteral("&Perfil"));
+    lbLog = BotaoAdministracao(this, "lbLog", QStringLiteral("&Log"));
+    lbUsuariosLogados = BotaoAdministracao(this, "lbUsuariosLogados", QStringLiteral("Usuários Logados"));
     lbUsuarios->setToolTip(t.UsersForm.WindowCaption);
     lbPerfil->setToolTip(t.UsersProfile.WindowCaption);
+    lbLog->setToolTip(t.Log.LabelDescription);
+    lbUsuariosLogados->setToolTip(t.UsersLogged.LabelDescricao);
     for (QPushButton* b : {lbUsuarios, lbPerfil, lbLog, lbUsuariosLogados}) {
         b->setFlat(true);
         b->setCursor(Qt::PointingHandCursor);
+        // Links: underlined while the mouse is over them.
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; } QPushButton:hover { text-decoration: underline; }"));
     }
     auto* links = new QVBoxLayout;
     for (QPushButton* b : {lbUsuarios, lbPerfil, lbLog, lbUsuariosLogados})
@@ -345,33 +335,31 @@ TFormUserPerf::TFormUserPerf(TUserControl& p_UC, QWidget* p_Parent)
     l->addLayout(m_Painel, 1);
     connect(lbUsuarios, &QPushButton::clicked, this, &TFormUserPerf::MostraUsuarios);
     connect(lbPerfil, &QPushButton::clicked, this, &TFormUserPerf::MostraPerfis);
+    connect(lbLog, &QPushButton::clicked, this, &TFormUserPerf::MostraLog);
+    connect(lbUsuariosLogados, &QPushButton::clicked, this, &TFormUserPerf::MostraUsuariosLogados);
 }
 
 void TFormUserPerf::showEvent(QShowEvent* p_Evento)
 {
     QDialog::showEvent(p_Evento);
     lbPerfil->setVisible(m_UC.UserProfile.Active);
-    // The log and users-logged frames are not offered here.
-    lbLog->setVisible(false);
-    lbUsuariosLogados->setVisible(false);
+    lbLog->setVisible(m_UC.LogControl.Active);
+    lbUsuariosLogados->setVisible(m_UC.UsersLogged.Active);
     if (!m_Frame)
         MostraUsuarios();
 }
 
-void TFormUserPerf::MostraUsuarios()
+template <class TFrame>
+void TFormUserPerf::Mostra()
 {
-    if (qobject_cast<TUCFrame_User*>(m_Frame))
+    if (qobject_cast<TFrame*>(m_Frame))
         return;
     delete m_Frame;
-    m_Frame = new TUCFrame_User(m_UC, this);
+    m_Frame = new TFrame(m_UC, this);
     m_Painel->addWidget(m_Frame);
 }
 
-void TFormUserPerf::MostraPerfis()
-{
-    if (qobject_cast<TFrame_Profile*>(m_Frame))
-        return;
-    delete m_Frame;
-    m_Frame = new TFrame_Profile(m_UC, this);
-    m_Painel->addWidget(m_Frame);
-}
+void TFormUserPerf::MostraUsuarios() { Mostra<TUCFrame_User>(); }
+void TFormUserPerf::MostraPerfis() { Mostra<TFrame_Profile>(); }
+void TFormUserPerf::MostraLog() { Mostra<TUCFrame_Log>(); }
+void TFormUserPerf::MostraUsuariosLogados() { Mostra<TUCFrame_UsersLogged>(); }

@@ -1,6 +1,6 @@
 #pragma once
 // The user-control switchboard "Controle de Usuários": link buttons that
-// show, one at a time, the users frame and the profiles frame.
+// show, one at a time, the users, profiles, log and users-logged frames.
 #include <QDialog>
 
 #include <memory>
@@ -31,6 +31,8 @@ public:
     int IdSelecionado() const;
     void BtExcluiClick();
     void BtPassClick();
+    // The rights editor for the selected user, its profile's rights shown apart.
+    void BtAcessClick();
     // The add/alter dialog; 0 adds a user.
     void Edita(int p_Id);
 
@@ -57,6 +59,8 @@ public:
     void BtnAddPerClick();
     void BtnAltPerClick();
     void BtnExcPerClick();
+    // The rights editor for the selected profile.
+    void BtnAcePerClick();
 
 private:
     void Grava(int p_Id, const QString& p_Descricao);
@@ -87,11 +91,16 @@ public:
     QWidget* FrameAtual() const { return m_Frame; }
     void MostraUsuarios();
     void MostraPerfis();
+    void MostraLog();
+    void MostraUsuariosLogados();
 
 protected:
     void showEvent(QShowEvent* p_Evento) override;
 
 private:
+    // Shows a frame of that class in the panel, unless it is the one shown.
+    template <class TFrame>
+    void Mostra();
     TUserControl& m_UC;
     QVBoxLayout* m_Painel;
     QWidget* m_Frame = nullptr;

@@ -3,6 +3,8 @@
 #include "core/base/HashSenha.h"
 #include "core/base/Texto.h"
 #include "core/data/DMServer.h"
+#include "core/data/DataSetMemoria.h"
+#include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "users/admin/ScriptAdministracao.h"
@@ -58,6 +60,15 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
     ComboStatus->setObjectName(QStringLiteral("ComboStatus"));
     ComboStatus->addItems({t.StatusActive, t.StatusDisabled});
     ComboStatus->setEnabled(false);
+    ComboPerfil = new QComboBox(this);
+    ComboPerfil->setObjectName(QStringLiteral("ComboPerfil"));
+    BtLimpaPerfil = new QPushButton(QStringLiteral("X"), this);
+    BtLimpaPerfil->setObjectName(QStringLiteral("BtLimpaPerfil"));
+    BtLimpaPerfil->setAutoDefault(false);
+    connect(BtLimpaPerfil, &QPushButton::clicked, ComboPerfil, [this] { ComboPerfil->setCurrentIndex(-1); });
+    auto* rotuloPerfil = new QLabel(t.LabelPerfil, this);
+    for (QWidget* w : std::initializer_list<QWidget*>{ComboPerfil, BtLimpaPerfil, rotuloPerfil})
+        w->setVisible(p_UC.UserProfile.Active);
     BtGravar = new QPushButton(t.BtSave, this);
     BtGravar->setObjectName(QStringLiteral("BtGravar"));
     BtCancela = new QPushButton(t.BtCancel, this);
@@ -71,6 +82,9 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
         l->addWidget(new QLabel(rotulo, this), linha, 0);
         l->addWidget(campo, linha++, 1, 1, 2);
     }
+    l->addWidget(rotuloPerfil, linha, 0);
+    l->addWidget(ComboPerfil, linha, 1);
+    l->addWidget(BtLimpaPerfil, linha++, 2);
     l->addWidget(ckPrivilegiado, linha++, 1, 1, 2);
     l->addWidget(ckUserExpira, linha, 1);
     l->addWidget(SpinExpira, linha++, 2);
@@ -79,8 +93,12 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
     connect(BtGravar, &QPushButton::clicked, this, &TfrmIncluirUsuario::BtGravarClick);
     connect(BtCancela, &QPushButton::clicked, this, &QDialog::reject);
 
-    if (p_IdUser == 0)
+    if (p_UC.UserProfile.Active)
+        CarregaPerfis();
+    if (p_IdUser == 0) {
+        m_PerfilLido = m_PerfisLidos;
         return;
+    }
     const TUCTableUsers& u = p_UC.TableUsers;
     try {
         auto ds = p_UC.AbreConsulta(QStringLiteral("SELECT %1 AS NOME, %2 AS LOGIN, %3 AS EMAIL, %4 AS PRIV, %5 AS DIAS, "
@@ -98,6 +116,14 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
         SpinExpira->setValue(ds->CampoPorNome(QStringLiteral("DIAS")).ComoTexto().toInt());
         ComboStatus->setCurrentIndex(ds->CampoPorNome(QStringLiteral("INATIVO")).ComoTexto().toInt() != 0 ? 1 : 0);
         m_Expirado = ds->CampoPorNome(QStringLiteral("EXPIRADO")).ComoTexto().toInt();
+        if (p_UC.UserProfile.Active) {
+            auto perfil = p_UC.AbreConsulta(QStringLiteral("SELECT UCPROFILE FROM UC_USERPERFILMOD WHERE UCIDUSER = %1 "
+                                                           "AND UC_IDMODULO = %2")
+                                                .arg(p_IdUser)
+                                                .arg(TInfoConexao::IdModulo));
+            ComboPerfil->setCurrentIndex(perfil->Vazio() ? -1 : ComboPerfil->findData(perfil->Campo(0).ComoInteiro()));
+            m_PerfilLido = m_PerfisLidos;
+        }
     } catch (const EUCFalhaBanco&) {
         return;
     }
@@ -106,14 +132,48 @@ TfrmIncluirUsuario::TfrmIncluirUsuario(TUserControl& p_UC, int p_IdUser, QWidget
     EditLogin->setEnabled(!protegido);
 }
 
+void TfrmIncluirUsuario::CarregaPerfis()
+{
+    const TUCTableUsers& u = m_UC.TableUsers;
+    ComboPerfil->clear();
+    try {
+        auto ds = m_UC.AbreConsulta(QStringLiteral("SELECT %1 AS IDUSER, %2 AS NOME FROM %3 WHERE %4 = 'P' ORDER BY %2")
+                                        .arg(u.FieldUserID, u.FieldUserName, u.TableName, u.FieldTypeRec));
+        for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
+            ComboPerfil->addItem(ds->CampoPorNome(QStringLiteral("NOME")).ComoTexto(),
+                                 ds->CampoPorNome(QStringLiteral("IDUSER")).ComoInteiro());
+        m_PerfisLidos = true;
+    } catch (const EUCFalhaBanco&) {
+    }
+    ComboPerfil->setCurrentIndex(-1);
+}
+
+int TfrmIncluirUsuario::PerfilEscolhido() const
+{
+    return ComboPerfil->currentIndex() < 0 ? 0 : ComboPerfil->currentData().toInt();
+}
+
 void TfrmIncluirUsuario::BtGravarClick()
 {
     if (m_IdUser != 0) {
         // The demanded change stays as it was: the expiry box only sets the user's days.
         if (ChangeUser(m_UC, m_IdUser, Apara(EditLogin->text()).toUpper(), ckPrivilegiado->isChecked(),
-                       ComboStatus->currentIndex(), SpinExpira->value(), m_Expirado, 0, Apara(EditEmail->text()),
-                       Apara(EditNome->text())))
+                       ComboStatus->currentIndex(), SpinExpira->value(), m_Expirado,
+                       m_UC.UserProfile.Active && m_PerfilLido ? PerfilEscolhido() : -1, Apara(EditEmail->text()),
+                       Apara(EditNome->text()))) {
+            if (m_UC.MailUserControl && m_UC.MailUserControl->AlteraUsuario.Ativo) {
+                try {
+                    m_UC.MailUserControl->EnviaEmailAlteraUsuario(Apara(EditNome->text()), Apara(EditLogin->text()).toUpper(),
+                                                                  QStringLiteral("Não Alterada"), Apara(EditEmail->text()),
+                                                                  ComboPerfil->currentText());
+                } catch (...) {
+                    m_UC.Log(QStringLiteral("Falha ao enviar o e-mail de alteração do usuário ") +
+                                 Apara(EditLogin->text()).toUpper(),
+                             2);
+                }
+            }
             accept();
+        }
         return;
     }
     BtGravar->setEnabled(false);
@@ -148,7 +208,7 @@ bool TfrmIncluirUsuario::Inclui()
     const TUCTableUsers& t = m_UC.TableUsers;
     const QString modulo = m_UC.ApplicationID;
     const QString troca = QStringLiteral("ActnTrocarSenha");
-    const QStringList script = {
+    QStringList script = {
         QStringLiteral("INSERT INTO %1 (%2, %3, %4, %5, %6, %7, %8, %9, ")
                 .arg(t.TableName, t.FieldUserID, t.FieldUserName, t.FieldLogin, t.FieldPassword, t.FieldEmail,
                      t.FieldPrivileged, t.FieldTypeRec, t.FieldKey) +
@@ -166,13 +226,15 @@ bool TfrmIncluirUsuario::Inclui()
                  m_UC.TableRights.FieldComponentName, m_UC.TableRights.FieldKey, n, QuotedStr(modulo), QuotedStr(troca),
                  QuotedStr(ChaveDireito(id, modulo, troca))),
     };
+    if (m_UC.UserProfile.Active && m_PerfilLido && PerfilEscolhido() > 0)
+        script += InstrucoesPerfilDoModulo(id, PerfilEscolhido());
     if (!ExecutaScriptAdministracao(m_UC, script))
         return false;
     m_IdUser = id;
     if (m_UC.MailUserControl && m_UC.MailUserControl->AdicionaUsuario.Ativo) {
         try {
             m_UC.MailUserControl->EnviaEmailAdicionaUsuario(Apara(EditNome->text()), login, QString(),
-                                                            Apara(EditEmail->text()), QString());
+                                                            Apara(EditEmail->text()), ComboPerfil->currentText());
         } catch (...) {
             m_UC.Log(QStringLiteral("Falha ao enviar o e-mail de inclusão do usuário ") + login, 0);
         }

@@ -22,16 +22,27 @@ public:
     QCheckBox* ckUserExpira;
     QSpinBox* SpinExpira;
     QComboBox* ComboStatus;
+    // The user's profile in this module, with a button that clears it; only
+    // when profiles are in use.
+    QComboBox* ComboPerfil;
+    QPushButton* BtLimpaPerfil;
     QPushButton* BtGravar;
     QPushButton* BtCancela;
 
     // The id written (the new one after an addition).
     int IdUser() const { return m_IdUser; }
+    // The chosen profile's id (0: none).
+    int PerfilEscolhido() const;
     void BtGravarClick();
 
 private:
     bool Inclui();
+    void CarregaPerfis();
     TUserControl& m_UC;
     int m_IdUser;
     int m_Expirado = 0;
+    // Whether the profiles and the user's own were read: a profile not read
+    // is never written over.
+    bool m_PerfisLidos = false;
+    bool m_PerfilLido = false;
 };

@@ -2,10 +2,12 @@
 
 #include "core/base/DataHora.h"
 #include "core/base/HashSenha.h"
+#include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/base/Versao.h"
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
+#include "core/state/InfoConexao.h"
 #include "core/system/ArquivoEstacao.h"
 #include "core/system/ArquivoIni.h"
 #include "core/system/Estacao.h"
@@ -379,6 +381,20 @@ bool ChangePassword(TUserControl& p_UC, int p_IdUser, const QString& p_NovaSenha
     return ok;
 }
 
+QStringList InstrucoesPerfilDoModulo(int p_IdUser, int p_Perfil)
+{
+    const QString condicao =
+        QStringLiteral("UCIDUSER = %1 AND UC_IDMODULO = %2").arg(p_IdUser).arg(TInfoConexao::IdModulo);
+    QStringList i{QStringLiteral("DELETE FROM UC_USERPERFILMOD WHERE ") + condicao};
+    if (p_Perfil > 0)
+        i << QStringLiteral("INSERT INTO UC_USERPERFILMOD (UC_IDUSERPERFMOD, UC_IDMODULO, UCIDUSER, UCPROFILE) VALUES "
+                            "(GEN_ID(UC_IDUSERPERFMOD_GEN, 1), %1, %2, %3)")
+                 .arg(TInfoConexao::IdModulo)
+                 .arg(p_IdUser)
+                 .arg(p_Perfil);
+    return i;
+}
+
 bool ChangeUser(TUserControl& p_UC, int p_IdUser, const QString& p_Login, bool p_Privilegiado, int p_Inativo,
                 int p_Dias, int p_Expirado, int p_Perfil, const QString& p_Email, const QString& p_Nome)
 {
@@ -406,12 +422,17 @@ bool ChangeUser(TUserControl& p_UC, int p_IdUser, const QString& p_Login, bool p
         t.FieldUserDaysSun + QStringLiteral(" = ") + QString::number(p_Dias),
         t.FieldUserInative + QStringLiteral(" = ") + QString::number(p_Inativo),
     };
-    // The profile of a module lives in UC_USERPERFILMOD, never in the users row.
-    Q_UNUSED(p_Perfil);
-    const bool ok = p_UC.DataConnector() &&
-                    p_UC.DataConnector()->UCExecSQL(QStringLiteral("Update ") + t.TableName + QStringLiteral(" Set ") +
-                                                    atribuicoes.join(QStringLiteral(", ")) + QStringLiteral(" Where ") +
-                                                    t.FieldUserID + QStringLiteral(" = ") + QString::number(p_IdUser));
+    QStringList instrucoes = {QStringLiteral("Update ") + t.TableName + QStringLiteral(" Set ") +
+                              atribuicoes.join(QStringLiteral(", ")) + QStringLiteral(" Where ") + t.FieldUserID +
+                              QStringLiteral(" = ") + QString::number(p_IdUser)};
+    // The profile of a module lives in UC_USERPERFILMOD, never in the users
+    // row; it changes with the row, in the same transaction.
+    if (p_Perfil >= 0)
+        instrucoes += InstrucoesPerfilDoModulo(p_IdUser, p_Perfil);
+    QString script;
+    for (const QString& i : instrucoes)
+        script += i + QStringLiteral("; ") + SeparadorScript();
+    const bool ok = p_UC.DataConnector() && p_UC.DataConnector()->UCExecSQL(script);
     if (ok)
         emit p_UC.OnChangeUser(p_IdUser);
     return ok;

@@ -5,6 +5,7 @@
 // change-password window and the log-off. The main window calls StartLogin
 // once it is shown.
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -36,7 +37,13 @@ int VerificaLogin(TUserControl& p_UC, const QString& p_Login, const QString& p_S
 // user's own days. False when the row is missing or the update failed.
 bool ChangePassword(TUserControl& p_UC, int p_IdUser, const QString& p_NovaSenha);
 
-// Rewrites a user's data and the row's key; the password stays.
+// The statements that make p_Perfil the user's only profile in this module
+// (0: none); new rows take their id from the generator.
+QStringList InstrucoesPerfilDoModulo(int p_IdUser, int p_Perfil);
+
+// Rewrites a user's data and the row's key; the password stays. A profile
+// of 0 or above replaces the user's profile in this module (0: none) in the
+// same transaction; a negative one leaves it as it is.
 bool ChangeUser(TUserControl& p_UC, int p_IdUser, const QString& p_Login, bool p_Privilegiado, int p_Inativo,
                 int p_Dias, int p_Expirado, int p_Perfil, const QString& p_Email, const QString& p_Nome);
 

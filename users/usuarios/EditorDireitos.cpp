@@ -47,9 +47,13 @@ TUserControl* UserControlPrograma()
 
 void AbreEditorDireitos(const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono)
 {
-    TUserControl* uc = UserControlPrograma();
-    if (!uc)
-        return;
+    if (TUserControl* uc = UserControlPrograma())
+        AbreEditorDireitos(*uc, p_Pedido, p_Dono);
+}
+
+void AbreEditorDireitos(TUserControl& p_UC, const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono)
+{
+    TUserControl* uc = &p_UC;
     TUserPermis editor(p_Dono);
     editor.FUserControl = uc;
     editor.FTempIdUser = p_Pedido.id;

@@ -16,5 +16,8 @@ struct TPedidoEditorDireitos {
 // The user control of the running program (nullptr before it exists).
 TUserControl* UserControlPrograma();
 
-// Shows the editor modally; the editor saves its own rights.
+// Shows the editor modally on the program's user control; the editor saves
+// its own rights.
 void AbreEditorDireitos(const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono);
+// The same on a given user control.
+void AbreEditorDireitos(TUserControl& p_UC, const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono);

@@ -2,13 +2,10 @@
 // or looked up after its "Sair", by another process.
 #include "tests/users/liberacao/LiberacaoBanco.h"
 
-#include "core/data/Firebird.h"
-#include "core/system/CredenciaisBanco.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -20,39 +17,11 @@ protected:
     void SetUp() override
     {
         TLiberacaoBanco::SetUp();
-        const QString servidor = BancoTeste::ServidorTeste();
-        if (servidor.isEmpty())
+        m_Endereco = PassaParaServidor(QStringLiteral("liberacao"));
+        if (m_Endereco.isEmpty())
             GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-        m_Caminho = BancoTeste::PastaParaServidor() +
-                    QStringLiteral("liberacao_%1.fdb").arg(QCoreApplication::applicationPid());
-        m_Endereco = servidor + ':' + m_Caminho;
-        QFile::remove(m_Caminho);
-        const QString erro = BancoTeste::ExecutaCriaBanco(m_Endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-        ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-        TCredenciaisBanco cred;
-        cred.senha = BancoTeste::SenhaServidorTeste();
-        ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-        DefineDMClient(nullptr);
-        m_Cliente.reset();
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        TFirebird::DefineEnderecoBanco(m_Endereco);
-        m_Servidor = std::make_unique<TDMServer>();
-        DefineDMServer(m_Servidor.get());
-        m_Cliente = std::make_unique<TDMClient>();
-        DefineDMClient(m_Cliente.get());
         m_NoServidor = true;
         TFrmLiberarTransacao::IntervaloVerificacaoMs = 1000;
-    }
-    void TearDown() override
-    {
-        DefineDMClient(nullptr);
-        m_Cliente.reset();
-        DefineDMServer(nullptr);
-        m_Servidor.reset();
-        if (!m_Caminho.isEmpty())
-            QFile::remove(m_Caminho);
-        TLiberacaoBanco::TearDown();
     }
     // The other workstation, run to its end; its printed lines.
     QStringList OutraEstacao(const QStringList& p_Argumentos) const
@@ -76,7 +45,7 @@ protected:
         return ds ? ds->Campo(0).ComoInteiro() : -1;
     }
 
-    QString m_Caminho, m_Endereco;
+    QString m_Endereco;
 };
 
 TEST_F(LiberacaoServidorTest, ARequestReleasedOnAnotherWorkstationIsSeenWithinOnePollingPeriod)
