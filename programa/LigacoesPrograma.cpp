@@ -2,11 +2,15 @@
 
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
+#include "documents/oficios/FrmOficio_Env.h"
 #include "documents/oficios/FrmOficio_Modelos.h"
+#include "documents/oficios/FrmOficio_Rec.h"
 #include "documents/oficios/FrmOficio_Rem_Dest.h"
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
@@ -15,10 +19,13 @@
 #include "programa/VisorModeloWord.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
+#include "registers/configuracoes/FrmConfigPessoal.h"
+#include "registers/fotos/FrmFoto.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
+#include "registers/receita/FrmConsultaReceita.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
@@ -26,6 +33,7 @@
 #include "shell/principal/GanchosPrincipal.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/relatorios/FrmFRPreview.h"
+#include "shell/relatorios/FrmPreviewConsultaReceita.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
@@ -41,8 +49,11 @@ void InstalaLigacoesPrograma()
     TfrmCalc::Registra();
     // Every register form's save writes its audit row through this.
     InstalaAuditoriaCadastro();
+    TFrmConfigSistema::Registra();
     TFrmFeriados::Registra();
+    TFrmOficio_Env::Registra();
     TFrmOficio_Modelos::Registra();
+    TFrmOficio_Rec::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmNivelSeguranca::Registra();
     TFrmUC_Usuarios::Registra();
@@ -50,15 +61,21 @@ void InstalaLigacoesPrograma()
     RegistraFormulariosGED();
     RegistraFormulariosRelatorios();
     RegistraFormulariosRegistros();
+    // The photo window and the tax-office queries of the person register, and their receipts.
+    TFrmFoto::Registra();
+    RegistraConsultasReceita();
+    RegistraComprovantesReceita();
     // The qualification paragraphs of persons word their months and names
     // with the document routines.
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmConfigModulos::Registra();
+    TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();
     DefineVisorModelo(&AbreModeloNoWord);
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
+    TFrmProtocoloCertidao::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

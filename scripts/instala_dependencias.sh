@@ -8,7 +8,7 @@ PACOTES=(
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins
   libfprint-2-dev libglib2.0-dev libxlsxwriter-dev
-  libsane-dev libsane1 libsane-common qt6-pdf-dev
+  libsane-dev libsane1 libsane-common qt6-pdf-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
   libpugixml-dev libreoffice-writer cups-client
 )

@@ -205,17 +205,18 @@ bool TAtend_ProtocoloCTR::ValidaNumeroProtocolo(int p_NumProtocolo, const QStrin
     return valido;
 }
 
+QString TAtend_ProtocoloCTR::ScriptMudaStatus(int p_NumProtocolo, const QString& p_NovoStatus)
+{
+    return QStringLiteral("UPDATE ATEND_PROTOCOLO SET STATUS = ") + QuotedStr(p_NovoStatus) +
+           QStringLiteral(" WHERE CODATEND_PROT = ") + QString::number(p_NumProtocolo) + QStringLiteral(";");
+}
+
 bool TAtend_ProtocoloCTR::MudaStatusProtocolo(int p_NumProtocolo, const QString& p_NovoStatus)
 {
     TDMServer* servidor = DMServer();
-    const QString resposta =
-        servidor ? servidor->DMS_ExecutaScriptNoBanco(QStringLiteral("UPDATE ATEND_PROTOCOLO SET STATUS = ") +
-                                                          QuotedStr(p_NovoStatus) +
-                                                          QStringLiteral(" WHERE CODATEND_PROT = ") +
-                                                          QString::number(p_NumProtocolo) + QStringLiteral("; ") +
-                                                          SeparadorScript(),
-                                                      false)
-                 : QStringLiteral("Sem conexão com o banco de dados.");
+    const QString script = ScriptMudaStatus(p_NumProtocolo, p_NovoStatus) + QLatin1Char(' ') + SeparadorScript();
+    const QString resposta = servidor ? servidor->DMS_ExecutaScriptNoBanco(script, false)
+                                      : QStringLiteral("Sem conexão com o banco de dados.");
     if (resposta == QLatin1String("OK"))
         return true;
     ExibeMensagem(0, resposta, MSG_ERRO);

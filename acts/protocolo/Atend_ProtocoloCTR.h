@@ -59,6 +59,8 @@ public:
                                       const QString& p_StatusAValidar, QString& p_StatusAtual,
                                       QString& p_MensagemRetorno);
     static bool MudaStatusProtocolo(int p_NumProtocolo, const QString& p_NovoStatus);
+    // The statement of a status change, for a script's AdicionaScript.
+    static QString ScriptMudaStatus(int p_NumProtocolo, const QString& p_NovoStatus);
     static bool AutorizaProtocolo(int p_CodProtocolo, const QString& p_Certidao);
 
     // "Registro de Nascimento" and the like, for the kind's letter (empty

@@ -1,6 +1,7 @@
 #include "acts/protocolo/FrmProtocoloEntrega.h"
 
-#include "acts/acervo/ConsultarRegistroAcervo.h"
+#include "acts/protocolo/AcervoProtocolo.h"
+#include "acts/protocolo/CamposProtocolo.h"
 #include "acts/comum/ApoioAtos.h"
 #include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"
@@ -34,37 +35,6 @@ const char* const SELECT_PROTOCOLOS =
     "ANOTACAO, CODATEND_LANC, CODATEND_SENHA, STATUS, TIPO, CODESCREVENTE, DATARETIRA, HORARETIRA, RG, CPF, NUM_VIAS, "
     "ORIGEM FROM ATEND_PROTOCOLO WHERE CODATEND_SENHA = ";
 
-// A field with its caption label.
-template <class W>
-W* Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda = QString())
-{
-    W* w = CriaComponente<W>(p_Pai, p_Nome);
-    if constexpr (std::is_base_of_v<TControleQZ, W>)
-        if (!p_Legenda.isEmpty())
-            w->QZ_Label()->setText(p_Legenda);
-    return w;
-}
-
-TConsultarRegistroAcervo::TTabela TabelaDoTipo(const QString& p_Tipo, bool& p_Disponivel)
-{
-    using T = TConsultarRegistroAcervo;
-    p_Disponivel = true;
-    if (p_Tipo == QLatin1String("C"))
-        return T::tbCasamentoCivil;
-    if (p_Tipo == QLatin1String("R"))
-        return T::tbCasamentoReligioso;
-    if (p_Tipo == QLatin1String("U"))
-        return T::tbUniaoEstavel;
-    if (p_Tipo == QLatin1String("O"))
-        return T::tbObito;
-    if (p_Tipo == QLatin1String("L"))
-        return T::tbLivroE;
-    if (p_Tipo == QLatin1String("N"))
-        return T::tbNascimento;
-    p_Disponivel = false;
-    return T::tbEscritura;
-}
-
 }  // namespace
 
 TFrmProtocoloEntrega::TFrmProtocoloEntrega(QWidget* p_Pai)
@@ -74,48 +44,45 @@ TFrmProtocoloEntrega::TFrmProtocoloEntrega(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmProtocoloEntrega"));
     setWindowTitle(QStringLiteral("Protocolo de Entrega"));
 
-    QZ_TextEdit_Solicitante = Cria<TQZ_TextEdit>(this, "QZ_TextEdit_Solicitante", QStringLiteral(" Solicitante     *"));
+    QZ_TextEdit_Solicitante = CriaCampo<TQZ_TextEdit>(this, "QZ_TextEdit_Solicitante", QStringLiteral(" Solicitante     *"));
     QZ_TextEdit_Solicitante->setMaxLength(60);
     QZ_TextEdit_Solicitante->DefineCharCase(ecUpperCase);
-    EdtDDD = Cria<TQZ_MaskEdit>(this, "EdtDDD", QStringLiteral(" DDD"));
+    EdtDDD = CriaCampo<TQZ_MaskEdit>(this, "EdtDDD", QStringLiteral(" DDD"));
     EdtDDD->DefineEditMask(QStringLiteral("999;0; "));
-    QZ_ValidadorDoc_Telefone = Cria<TQZ_ValidadorDoc>(this, "QZ_ValidadorDoc_Telefone", QStringLiteral(" Telefone"));
+    QZ_ValidadorDoc_Telefone = CriaCampo<TQZ_ValidadorDoc>(this, "QZ_ValidadorDoc_Telefone", QStringLiteral(" Telefone"));
     QZ_ValidadorDoc_Telefone->DefineDOC_Mode(moCelular);
     QZ_ValidadorDoc_Telefone->DefineEditMask(QStringLiteral("99999\\-9999;0; "));
-    QZ_TextEdit_RG = Cria<TQZ_TextEdit>(this, "QZ_TextEdit_RG", QStringLiteral(" RG"));
+    QZ_TextEdit_RG = CriaCampo<TQZ_TextEdit>(this, "QZ_TextEdit_RG", QStringLiteral(" RG"));
     QZ_TextEdit_RG->setMaxLength(50);
     QZ_TextEdit_RG->DefineCharCase(ecUpperCase);
-    QZ_ValidadorDoc_CPF = Cria<TQZ_ValidadorDoc>(this, "QZ_ValidadorDoc_CPF", QStringLiteral(" CPF"));
+    QZ_ValidadorDoc_CPF = CriaCampo<TQZ_ValidadorDoc>(this, "QZ_ValidadorDoc_CPF", QStringLiteral(" CPF"));
     QZ_ValidadorDoc_CPF->DefineDOC_Mode(moCPF);
-    QZ_ComboSelecao_Tipo = Cria<TQZ_ComboSelecao>(this, "QZ_ComboSelecao_Tipo", QStringLiteral(" Tipo Registro*"));
-    QZ_ComboSelecao_Tipo->DefineValues({QStringLiteral("N | Nascimento"), QStringLiteral("C | Casamento Civil"),
-                                        QStringLiteral("R | Casamento Religioso"), QStringLiteral("U | União Estável"),
-                                        QStringLiteral("O | Óbito"), QStringLiteral("E | Escritura"),
-                                        QStringLiteral("P | Procuração"), QStringLiteral("L | Livro E")});
+    QZ_ComboSelecao_Tipo = CriaCampo<TQZ_ComboSelecao>(this, "QZ_ComboSelecao_Tipo", QStringLiteral(" Tipo Registro*"));
+    QZ_ComboSelecao_Tipo->DefineValues(ValoresTipoRegistro());
     BtnConsultar = new QPushButton(QStringLiteral("   Consultar"), this);
     BtnConsultar->setObjectName(QStringLiteral("BtnConsultar"));
-    QZ_TextEdit_Nome = Cria<TQZ_TextEdit>(this, "QZ_TextEdit_Nome", QStringLiteral(" Nome              *"));
+    QZ_TextEdit_Nome = CriaCampo<TQZ_TextEdit>(this, "QZ_TextEdit_Nome", QStringLiteral(" Nome              *"));
     QZ_TextEdit_Nome->setMaxLength(60);
     QZ_TextEdit_Nome->DefineCharCase(ecUpperCase);
-    QZ_ValidadorNum_Livro = Cria<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro"));
+    QZ_ValidadorNum_Livro = CriaCampo<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro"));
     QZ_ValidadorNum_Livro->setMaxLength(7);
-    QZ_ValidadorNum_Folha = Cria<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha"));
+    QZ_ValidadorNum_Folha = CriaCampo<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha"));
     QZ_ValidadorNum_Folha->setMaxLength(4);
-    QZ_ValidadorNum_Termo = Cria<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Termo", QStringLiteral(" Termo"));
+    QZ_ValidadorNum_Termo = CriaCampo<TQZ_ValidadorNum>(this, "QZ_ValidadorNum_Termo", QStringLiteral(" Termo"));
     QZ_ValidadorNum_Termo->setMaxLength(10);
     QZ_DateEdit_DataEntrega =
-        Cria<TQZ_DateEdit>(this, "QZ_DateEdit_DataEntrega", QStringLiteral(" Data prevista para entrega *"));
+        CriaCampo<TQZ_DateEdit>(this, "QZ_DateEdit_DataEntrega", QStringLiteral(" Data prevista para entrega *"));
     QZ_DateEdit_DataEntrega->setToolTip(QStringLiteral("Pressione + para adicionar 1 dia\r\nPressione - para subtrair 1 dia"));
-    QZ_HoraEdit_Entrega = Cria<TQZ_HoraEdit>(this, "QZ_HoraEdit_Entrega", QStringLiteral(" Hora prevista para entrega"));
+    QZ_HoraEdit_Entrega = CriaCampo<TQZ_HoraEdit>(this, "QZ_HoraEdit_Entrega", QStringLiteral(" Hora prevista para entrega"));
     QZ_HoraEdit_Entrega->DefineEditMask(QStringLiteral("!99:99;1; "));
-    SpnNumVias = Cria<QSpinBox>(this, "SpnNumVias");
+    SpnNumVias = CriaCampo<QSpinBox>(this, "SpnNumVias");
     SpnNumVias->setRange(1, 2);
     SpnNumVias->setValue(2);
     RdGrpOrigem = new QGroupBox(QStringLiteral("Origem do Pedido"), this);
     RdGrpOrigem->setObjectName(QStringLiteral("RdGrpOrigem"));
-    RdBtnBalcao = Cria<QRadioButton>(RdGrpOrigem, "RdBtnBalcao");
+    RdBtnBalcao = CriaCampo<QRadioButton>(RdGrpOrigem, "RdBtnBalcao");
     RdBtnBalcao->setText(QStringLiteral("Balcão "));
-    RdBtnCRC = Cria<QRadioButton>(RdGrpOrigem, "RdBtnCRC");
+    RdBtnCRC = CriaCampo<QRadioButton>(RdGrpOrigem, "RdBtnCRC");
     RdBtnCRC->setText(QStringLiteral("CRC"));
     m_Origens = new QButtonGroup(this);
     m_Origens->addButton(RdBtnBalcao, 0);
@@ -123,7 +90,7 @@ TFrmProtocoloEntrega::TFrmProtocoloEntrega(QWidget* p_Pai)
     RdBtnBalcao->setChecked(true);
     (new QHBoxLayout(RdGrpOrigem))->addWidget(RdBtnBalcao);
     RdGrpOrigem->layout()->addWidget(RdBtnCRC);
-    MemoObs = Cria<QPlainTextEdit>(this, "MemoObs");
+    MemoObs = CriaCampo<QPlainTextEdit>(this, "MemoObs");
     BtnOk = new QPushButton(QStringLiteral("Confirmar"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -242,23 +209,19 @@ void TFrmProtocoloEntrega::OrigemClick(int p_Item)
 
 void TFrmProtocoloEntrega::BtnConsultarClick()
 {
-    bool disponivel = false;
     const QString tipo = QZ_ComboSelecao_Tipo->GetSigla();
-    const TConsultarRegistroAcervo::TTabela tabela = TabelaDoTipo(tipo, disponivel);
-    if (!disponivel) {
-        ExibeMensagem(0, QStringLiteral("Consulta não disponível"), MSG_INFORMACAO);
-        return;
+    TRegistroProtocolo registro;
+    bool disponivel = false;
+    if (ConsultaRegistroProtocolo(tipo, registro, disponivel)) {
+        QZ_TextEdit_Nome->setText(registro.nome);
+        if (!registro.noivos.isEmpty())
+            MemoObs->appendPlainText(registro.noivos);
+        QZ_ValidadorNum_Livro->setText(QString::number(registro.livro));
+        QZ_ValidadorNum_Folha->setText(QString::number(registro.folha));
+        QZ_ValidadorNum_Termo->setText(QString::number(registro.termo));
     }
-    TConsultarRegistroAcervo acervo;
-    if (acervo.ConsultaRegistrosDoAcervo(tabela, false)) {
-        QZ_TextEdit_Nome->setText(acervo.NOME);
-        if (tipo == QLatin1String("C") || tipo == QLatin1String("R") || tipo == QLatin1String("U"))
-            MemoObs->appendPlainText(QStringLiteral("Noivos: ") + acervo.NOME + QStringLiteral(" e ") + acervo.NOMEAUX);
-        QZ_ValidadorNum_Livro->setText(QString::number(acervo.LIVRO));
-        QZ_ValidadorNum_Folha->setText(QString::number(acervo.FOLHA));
-        QZ_ValidadorNum_Termo->setText(QString::number(acervo.TERMO));
-    }
-    QZ_TextEdit_Nome->setFocus();
+    if (disponivel)
+        QZ_TextEdit_Nome->setFocus();
 }
 
 bool TFrmProtocoloEntrega::Recusa(QWidget* p_Campo, const QString& p_Mensagem)

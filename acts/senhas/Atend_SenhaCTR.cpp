@@ -7,6 +7,7 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/FbCliente.h"
+#include "core/data/TransacoesBancoDados.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
 #include "core/state/InfoConexao.h"
@@ -158,15 +159,38 @@ int TAtend_SenhaCTR::GeraSenha(const QString& p_Sigla, const QString&, int p_Pre
                 senha->CODATEND_TERM = p_IDAtend_Term;
             senha->DATA_SENHA = p_DataSenha;
             senha->HORA_SENHA_NULL = true;
-            InicializaScript();
-            if (Inserir(*senha) && GravaScriptNoBanco())
+            switch (GravaSenhaNova(*senha)) {
+            case TGravacaoSenha::Gravada:
                 return senha->CODATEND_SENHA;
-            InicializaScript();
+            case TGravacaoSenha::NumeroOcupado:
+                continue;
+            case TGravacaoSenha::Erro:
+                return 0;
+            }
         } catch (...) {
             InicializaScript();
+            return 0;
         }
     }
     return 0;
+}
+
+TAtend_SenhaCTR::TGravacaoSenha TAtend_SenhaCTR::GravaSenhaNova(TAtend_SenhaCTR& p_Senha)
+{
+    InicializaScript();
+    const bool montado = Inserir(p_Senha);
+    const QString script = RetornaScript();
+    InicializaScript();
+    TDMServer* servidor = DMServer();
+    if (!montado || !servidor)
+        return TGravacaoSenha::Erro;
+    const QString resposta = servidor->DMS_ExecutaScriptNoBanco(script, std::vector<TComandoFirebird*>(), false);
+    if (resposta == TTransacoesBancoDados::RESPOSTA_OK)
+        return TGravacaoSenha::Gravada;
+    if (resposta.contains(QLatin1String("UK_ATEND_SENHA_NUMERO")))
+        return TGravacaoSenha::NumeroOcupado;
+    ExibeMensagem(0, QStringLiteral("Erro inesperado.\r\n") + resposta, MSG_ERRO);
+    return TGravacaoSenha::Erro;
 }
 
 bool TAtend_SenhaCTR::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus)

@@ -42,6 +42,12 @@ public:
     static int GeraSenha(const QString& p_Sigla, const QString& p_Descricao, int p_Preferencial, int p_Codatend,
                          TDateTime p_DataSenha, int p_IDAtend_Term);
 
+    // Inserts a new ticket in a transaction of its own. A number its letter
+    // already has that day is answered without a message (another
+    // workstation issued it first); any other failure is shown.
+    enum class TGravacaoSenha { Gravada, NumeroOcupado, Erro };
+    static TGravacaoSenha GravaSenhaNova(TAtend_SenhaCTR& p_Senha);
+
     // "L" back to the queue, "N" the client did not come (with a supervisor's
     // release), "D" deleted. p_QtdeLanc: charge lines the caller holds unsaved.
     static bool LiberaSenha(int p_CodSenha, const QString& p_Tipo, int p_QtdeLanc);

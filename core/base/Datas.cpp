@@ -81,7 +81,13 @@ bool ValidaData(QString& p_Mensagem, TDateTime p_Data, TDateTime p_Menor, TDateT
 bool ValidaPeriodo(int& p_Codigo, bool p_FimPodeSerFuturo, bool p_InicioPodeSerFuturo, TDateTime p_Inicio,
                    TDateTime p_Fim)
 {
-    const TDateTime hoje = TDateTime::Hoje();
+    return ValidaPeriodo(p_Codigo, p_FimPodeSerFuturo, p_InicioPodeSerFuturo, p_Inicio, p_Fim, TDateTime::Hoje());
+}
+
+bool ValidaPeriodo(int& p_Codigo, bool p_FimPodeSerFuturo, bool p_InicioPodeSerFuturo, TDateTime p_Inicio,
+                   TDateTime p_Fim, TDateTime p_Hoje)
+{
+    const TDateTime hoje = p_Hoje.ParteData();
     p_Codigo = 0;
     if (p_Inicio.Valor() <= 0)
         p_Codigo = 114;

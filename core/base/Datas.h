@@ -32,6 +32,10 @@ bool ValidaData(QString& p_Mensagem, TDateTime p_Data, TDateTime p_Menor, TDateT
 // (each unless allowed), 118 start after end.
 bool ValidaPeriodo(int& p_Codigo, bool p_FimPodeSerFuturo, bool p_InicioPodeSerFuturo, TDateTime p_Inicio,
                    TDateTime p_Fim);
+// The same against a given today (the program's clock, which follows the
+// server's).
+bool ValidaPeriodo(int& p_Codigo, bool p_FimPodeSerFuturo, bool p_InicioPodeSerFuturo, TDateTime p_Inicio,
+                   TDateTime p_Fim, TDateTime p_Hoje);
 
 // "hh:mm" as hours and a fraction (08:30 gives 8.5); 0 for an empty time
 // edit (only ":" once trimmed). Raises EConversao when the hour or minute

@@ -34,6 +34,10 @@ QString Passo(const QString& p_Texto)
 // A select-list item reduced to the column name it delivers.
 QString NomeDoItem(QString p_Item)
 {
+    // An alias names the column, however long the expression before it (a CASE).
+    const qsizetype alias = p_Item.lastIndexOf(QLatin1String(" AS "), -1, Qt::CaseInsensitive);
+    if (alias >= 0 && !p_Item.mid(alias + 4).contains(QLatin1Char(')')))
+        return Passo(p_Item.mid(alias + 4));
     p_Item = Passo(p_Item);
     qsizetype i = p_Item.indexOf(QLatin1Char('.'));
     if (i >= 0)

@@ -108,6 +108,25 @@ int MaximoAbas(int p_CampoInt)
     return p_CampoInt > 0 ? p_CampoInt : MAXIMO_ABAS.padrao.toInt();
 }
 
+int EstiloBotoes(const QString& p_CorBotoes)
+{
+    if (p_CorBotoes == QLatin1String("Colorido"))
+        return 2;
+    if (p_CorBotoes == QLatin1String("Verde"))
+        return 1;
+    return p_CorBotoes == QLatin1String("Cinza") ? 0 : 3;
+}
+
+QString NomeEstiloBotoes(int p_Estilo)
+{
+    switch (p_Estilo) {
+    case 2: return QStringLiteral("Colorido");
+    case 1: return QStringLiteral("Verde");
+    case 0: return QStringLiteral("Cinza");
+    default: return QStringLiteral("Azul");
+    }
+}
+
 QString AcaoFormularioPadrao(const QString& p_CampoVar)
 {
     return p_CampoVar.trimmed().compare(QLatin1String("PERGUNTAR"), Qt::CaseInsensitive) == 0

@@ -99,6 +99,10 @@ std::vector<TItemParametro> TodosParametros();
 // The largest number of tabs of one form from CAMPO_INT of row 4: 3 when it
 // is 0 or absent.
 int MaximoAbas(int p_CampoInt);
+// The user's button scheme as the login numbers it: "Colorido" 2, "Verde" 1,
+// "Cinza" 0, anything else 3 ("Azul"); and the name of a number.
+int EstiloBotoes(const QString& p_CorBotoes);
+QString NomeEstiloBotoes(int p_Estilo);
 // The office default action for an open form from CAMPO_VAR of row 4:
 // "Perguntar" for "PERGUNTAR" in any letter case, else "Abrir".
 QString AcaoFormularioPadrao(const QString& p_CampoVar);

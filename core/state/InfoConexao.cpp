@@ -16,6 +16,7 @@
 #include "core/base/Versao.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/state/CaminhoLocal.h"
+#include "core/state/CatalogoConfiguracoes.h"
 #include "core/state/CamposDataSet.h"
 #include "core/state/PastaSistema.h"
 
@@ -306,10 +307,7 @@ bool TInfoConexao::GetInfoUsuarioLogado(int p_IdUCUser)
             !chave.isEmpty() &&
             chave == HashSenha(QString::number(p_IdUCUser) + Texto(d, "O_UCFORMULARIO") + Texto(d, "O_UCCOMPONENTE"));
 
-        const QString cor = Texto(d, "O_CORBOTOES");
-        EstiloBotoes = cor == QLatin1String("Colorido") ? 2 : cor == QLatin1String("Verde") ? 1
-                       : cor == QLatin1String("Cinza")  ? 0
-                                                        : 3;
+        EstiloBotoes = CatalogoConfiguracoes::EstiloBotoes(Texto(d, "O_CORBOTOES"));
 
         PastaSistema = PastaSistemaDoUsuario(PastaSistema, Texto(d, "O_SERVIDOR_ARQUIVOS"));
 

@@ -8,6 +8,7 @@ namespace {
 class TFonteQt : public IFonteImpressoras {
 public:
     QString ImpressoraPadrao() override { return QPrinterInfo::defaultPrinterName(); }
+    QStringList Impressoras() override { return QPrinterInfo::availablePrinterNames(); }
 };
 
 TFonteQt g_FonteQt;
@@ -38,6 +39,20 @@ QString RetornaImpressoraPadrao()
         return QStringLiteral("Erro ao carregar impressoras do sistema.\r\nVerifique se há impressoras instaladas "
                               "e/ou\r\nse existe uma impressora como padrão.\r\n") +
                QString::fromUtf8(e.what());
+    }
+}
+
+QStringList ListaImpressoras()
+{
+    IFonteImpressoras* fonte = nullptr;
+    {
+        QMutexLocker l(&g_Trava);
+        fonte = g_Fonte ? g_Fonte : &g_FonteQt;
+    }
+    try {
+        return fonte->Impressoras();
+    } catch (const std::exception&) {
+        return {};
     }
 }
 

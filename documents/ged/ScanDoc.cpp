@@ -2,6 +2,7 @@
 
 #include "core/state/CatalogoConfiguracoes.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
 #include "registers/configuracoes/ConfiguracaoCTR.h"
 
 #include <QComboBox>
@@ -275,7 +276,7 @@ bool TScanDoc::SelecionaScanner()
     auto* layout = new QVBoxLayout(&dlg);
     layout->addWidget(lista);
     layout->addWidget(botoes);
-    if (dlg.exec() != QDialog::Accepted || !lista->currentItem())
+    if (ExibeModal(dlg) != QDialog::Accepted || !lista->currentItem())
         return false;
     NomeDispositivo = lista->currentItem()->text();
     return true;

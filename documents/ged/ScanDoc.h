@@ -58,7 +58,8 @@ public:
     // is there, else the first. Otherwise shows "Nenhum scanner configurado
     // neste computador." and answers false.
     bool ScannerConfigurado();
-    // Our list of the devices; true when one was chosen.
+    // Our list of the devices (through the replaceable modal routine); true
+    // when one was chosen.
     bool SelecionaScanner();
 
     // One pass into page files: the pattern's ".TIF" becomes "_" + n + ".TIF"

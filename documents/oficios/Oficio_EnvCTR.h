@@ -71,6 +71,16 @@ public:
     // supervisor releases it (level 51); the row stays.
     static void ExcluiArqWordOficio(int p_IDOficio, const QString& p_NumOficio, const QString& p_Destinatario);
 
+    // Builds the letter from its model, filled with the letter's data and
+    // the signing clerk, and stores it as a Word 97 file the first time;
+    // afterwards opens the stored file as the clerk left it. Shown in the
+    // word processor.
+    static void ImprimeOficioCartorio(int p_ID_Oficio, const QString& p_Escrevente, const QString& p_CargoEscrevente);
+    // The office envelope and the A.R. envelope with its declaration of
+    // contents, shown from a working file and never stored.
+    static void ImprimeEnvelopeCartorio(int p_IDOficio);
+    static void ImprimeEnvelopeAR(int p_IDOficio, const QString& p_Conteudo);
+
     // The stored Word file of a letter: DOCUMENTOS/OFICIO/OF_0000123.doc
     // under the file-server folder.
     static QString ArquivoWordOficio(const QString& p_PastaServidor, int p_IDOficio);

@@ -24,6 +24,8 @@ struct TEstadoWord {
     TDocumentoWord* ativo = nullptr;
     QString arquivoAtivo;
     QString nomeModelo;
+    // The active file is a Word 97 document: shown as it is, never rewritten.
+    bool arquivoBinario = false;
     bool documentoCriado = false;
     int qtdeSecoes = 0;
     QString impressora;
@@ -75,6 +77,15 @@ QString ArquivoTrabalho(const QString& p_Extensao)
            + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) + p_Extensao;
 }
 
+// A Word 97 (OLE compound) file, which our DOCX model cannot read.
+bool EhWord97(const QString& p_Arquivo)
+{
+    QFile f(p_Arquivo);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    return f.read(8) == QByteArray::fromHex("d0cf11e0a1b11ae1");
+}
+
 QString LockLibreOffice(const QString& p_Arquivo)
 {
     const QFileInfo info(p_Arquivo);
@@ -105,6 +116,7 @@ bool TObjetoWord_DUXOR::CriaDocumento(const QString& p_ArquivoModelo)
     e.criado = std::move(documento);
     e.ativo = e.criado.get();
     e.arquivoAtivo.clear();
+    e.arquivoBinario = false;
     e.nomeModelo = p_ArquivoModelo;
     e.documentoCriado = true;
     AtualizaSecoes();
@@ -114,6 +126,15 @@ bool TObjetoWord_DUXOR::CriaDocumento(const QString& p_ArquivoModelo)
 void TObjetoWord_DUXOR::AbreDocumento(const QString& p_NomeArquivo)
 {
     auto& e = Estado();
+    if (EhWord97(p_NomeArquivo)) {
+        // Kept as the clerk left it: only shown, never read into our model.
+        e.aberto.reset();
+        e.ativo = nullptr;
+        e.arquivoAtivo = QFileInfo(p_NomeArquivo).absoluteFilePath();
+        e.arquivoBinario = true;
+        AtualizaSecoes();
+        return;
+    }
     auto documento = std::make_unique<TDocumentoWord>();
     QString erro;
     if (!documento->Abre(p_NomeArquivo, &erro))
@@ -121,6 +142,7 @@ void TObjetoWord_DUXOR::AbreDocumento(const QString& p_NomeArquivo)
     e.aberto = std::move(documento);
     e.ativo = e.aberto.get();
     e.arquivoAtivo = QFileInfo(p_NomeArquivo).absoluteFilePath();
+    e.arquivoBinario = false;
     AtualizaSecoes();
 }
 
@@ -136,11 +158,18 @@ void TObjetoWord_DUXOR::FechaDocumento()
     e.ativo = nullptr;
     e.documentoCriado = false;
     e.arquivoAtivo.clear();
+    e.arquivoBinario = false;
 }
 
 void TObjetoWord_DUXOR::MostraDocumento()
 {
     auto& e = Estado();
+    QString erroBinario;
+    if (e.arquivoBinario) {
+        if (!AbridorDocumento()->Abre(e.arquivoAtivo, &erroBinario))
+            ExibeMensagem(0, erroBinario, MSG_ERRO);
+        return;
+    }
     TDocumentoWord& doc = Ativo();
     // An opened file is shown as it is; a created one where it was saved,
     // or through a working copy.
@@ -160,10 +189,26 @@ void TObjetoWord_DUXOR::MostraDocumento()
 
 void TObjetoWord_DUXOR::SalvaDocumento(const QString& p_NomeArquivo)
 {
+    auto& e = Estado();
     QString erro;
+    if (QFileInfo(p_NomeArquivo).suffix().compare(QLatin1String("doc"), Qt::CaseInsensitive) == 0) {
+        // A ".doc" is a real Word 97 file: the DOCX is written to a working
+        // file and converted; the target appears only when the conversion
+        // is whole.
+        const QString docx = ArquivoTrabalho(QStringLiteral(".docx"));
+        const bool ok = Ativo().Grava(docx, &erro)
+                        && ConverteComLibreOffice(docx, QStringLiteral("doc:MS Word 97"), p_NomeArquivo, &erro);
+        QFile::remove(docx);
+        if (!ok)
+            throw std::runtime_error(erro.toStdString());
+        e.arquivoAtivo = QFileInfo(p_NomeArquivo).absoluteFilePath();
+        e.arquivoBinario = true;
+        return;
+    }
     if (!Ativo().Grava(p_NomeArquivo, &erro))
         throw std::runtime_error(erro.toStdString());
-    Estado().arquivoAtivo = QFileInfo(p_NomeArquivo).absoluteFilePath();
+    e.arquivoAtivo = QFileInfo(p_NomeArquivo).absoluteFilePath();
+    e.arquivoBinario = false;
 }
 
 void TObjetoWord_DUXOR::DefineImpressora(const QString& p_Impressora)

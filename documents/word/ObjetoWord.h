@@ -19,11 +19,14 @@ public:
     // template is missing; a template that cannot be read raises
     // std::runtime_error "Erro ao criar objeto Word" with the reason.
     bool CriaDocumento(const QString& p_ArquivoModelo);
-    // Opens a stored document; it becomes the active one, not the created one.
+    // Opens a stored document; it becomes the active one, not the created
+    // one. A Word 97 file is only shown, as it is.
     void AbreDocumento(const QString& p_NomeArquivo);
     void FechaDocumento();
     // Saves the active document to a working file and opens it for the clerk.
     void MostraDocumento();
+    // A name ending in ".doc" is written as Word 97 through LibreOffice
+    // headless; nothing is left there when that fails (it raises).
     void SalvaDocumento(const QString& p_NomeArquivo);
     // The printer of the next printout; the system's default is left alone.
     void DefineImpressora(const QString& p_Impressora);

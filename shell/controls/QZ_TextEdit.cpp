@@ -18,6 +18,18 @@ namespace {
 constexpr int SEM_LIMITE_QT = 32767;
 }
 
+TQZ_TextEdit* TQZ_TextEdit::Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Tamanho,
+                                bool p_Maiusculas)
+{
+    auto* e = new TQZ_TextEdit(p_Pai);
+    e->setObjectName(QString::fromLatin1(p_Nome));
+    e->setMaxLength(p_Tamanho);
+    if (p_Maiusculas)
+        e->DefineCharCase(ecUpperCase);
+    e->QZ_Label()->setText(p_Legenda);
+    return e;
+}
+
 TQZ_TextEdit::TQZ_TextEdit(QWidget* p_Pai)
     : QLineEdit(p_Pai)
     , m_Itens(new QStringListModel(this))

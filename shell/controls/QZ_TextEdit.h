@@ -19,6 +19,10 @@ class TQZ_TextEdit : public QLineEdit, public TControleQZ {
     Q_OBJECT
 public:
     explicit TQZ_TextEdit(QWidget* p_Pai = nullptr);
+    // An edit of a register form: its object name, caption, length and,
+    // when asked, upper case.
+    static TQZ_TextEdit* Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Tamanho,
+                              bool p_Maiusculas);
 
     TSomenteLetras SomenteLetras() const { return FSomenteLetras; }
     void DefineSomenteLetras(TSomenteLetras p_Valor) { FSomenteLetras = p_Valor; }

@@ -243,6 +243,11 @@ QVariant TModeloGrid::data(const QModelIndex& p_Indice, int p_Papel) const
             return QVariant::fromValue(*c->alinhamento | Qt::AlignVCenter);
         break;
     case Qt::ForegroundRole:
+        if (m_CorLinha) {
+            const QColor cor = m_CorLinha(mapToSource(p_Indice).row());
+            if (cor.isValid())
+                return cor;
+        }
         if (const TEstiloColuna* e = EstiloColuna(p_Indice.column()))
             return e->cor;
         break;
@@ -285,6 +290,12 @@ void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
 {
     m_FiltroLinhas = std::move(p_Filtro);
     invalidateRowsFilter();
+}
+
+void TModeloGrid::DefineCorLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor)
+{
+    m_CorLinha = std::move(p_Cor);
+    invalidate();
 }
 
 bool TModeloGrid::filterAcceptsRow(int p_LinhaOrigem, const QModelIndex& p_Pai) const

@@ -67,6 +67,9 @@ public:
     // Rows shown: those of the dataset (by row index) the test accepts and
     // the proxy's text filter keeps; none set leaves the text filter alone.
     void DefineFiltroLinhas(std::function<bool(int p_LinhaDataSet)> p_Filtro);
+    // The text colour of a whole row (by row index of the dataset), over the
+    // columns' own; an invalid colour leaves the row as the columns draw it.
+    void DefineCorLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor);
 
     QVariant data(const QModelIndex& p_Indice, int p_Papel = Qt::DisplayRole) const override;
     QVariant headerData(int p_Secao, Qt::Orientation p_Orientacao, int p_Papel = Qt::DisplayRole) const override;
@@ -83,6 +86,7 @@ private:
     std::vector<TCampoGrid> m_Campos;
     std::vector<std::optional<TEstiloColuna>> m_Estilos;  // by field
     std::function<bool(int)> m_FiltroLinhas;
+    std::function<QColor(int)> m_CorLinha;
 };
 
 // Delphi colour names of the grid attribute ("clRed"; "$00BBGGRR" for others)

@@ -2,17 +2,14 @@
 
 #include "core/system/ArquivoIni.h"
 #include "core/system/CredenciaisBanco.h"
+#include "core/system/RequisicaoHttp.h"
 
-#include <QEventLoop>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QTimer>
+#include <QNetworkRequest>
 #include <QUrl>
-
-#include <memory>
 
 namespace ConsultaCEP {
 
@@ -104,28 +101,12 @@ TRespostaCEP Busca(const QString& p_CEP)
     QNetworkRequest pedido(url);
     pedido.setRawHeader("Accept", "application/json");
     pedido.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    QNetworkReply* resposta = rede.get(pedido);
-    QEventLoop espera;
-    QTimer limite;
-    limite.setSingleShot(true);
-    bool esgotado = false;
-    QObject::connect(&limite, &QTimer::timeout, &espera, [&] {
-        esgotado = true;
-        resposta->abort();
-    });
-    QObject::connect(resposta, &QNetworkReply::finished, &espera, &QEventLoop::quit);
-    limite.start(TempoLimiteSegundos() * 1000);
-    if (!resposta->isFinished())
-        espera.exec(QEventLoop::ExcludeUserInputEvents);
-    limite.stop();
-
-    const std::unique_ptr<QNetworkReply> dono(resposta);
-    if (esgotado)
+    const TRespostaHttp resposta = RequisicaoHttp::Executa(rede, pedido, "GET", {}, TempoLimiteSegundos() * 1000);
+    if (resposta.esgotado)
         return Erro(QStringLiteral("Tempo esgotado na consulta do CEP."));
-    const QVariant status = resposta->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid())
-        return Erro(resposta->errorString());
-    return LeResposta(status.toInt(), resposta->readAll());
+    if (!resposta.respondeu)
+        return Erro(resposta.erro);
+    return LeResposta(resposta.status, resposta.corpo);
 }
 
 }  // namespace ConsultaCEP

@@ -6,6 +6,7 @@
 #include "core/widgets/Janelas.h"
 #include "shell/forms/FrmConsulta.h"
 #include "tests/acts/ComBancoAtos.h"
+#include "tests/support/EscolhaConsulta.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -73,26 +74,7 @@ protected:
         ++m_Exibicoes;
         m_Titulo = j.windowTitle();
         m_QualquerCampoVisivel = j.ChkBxQualquerCampo->isVisible();
-        j.show();
-        QCoreApplication::processEvents();
-        j.LbldEdtPesquisarPor->setText(QStringLiteral("%"));
-        j.findChild<QToolButton*>(QStringLiteral("SpdBtnLocalizar"))->click();
-        m_Oferecidos.clear();
-        int linha = -1;
-        TDataSetMemoria& ds = j.CDSConsulta();
-        for (ds.Primeiro(); !ds.Fim(); ds.Proximo()) {
-            const QString primeiro = ds.Campo(0).ComoTexto().trimmed();
-            if (primeiro == m_Escolher)
-                linha = int(m_Oferecidos.size());
-            m_Oferecidos << primeiro;
-        }
-        if (linha < 0) {
-            j.hide();
-            return;
-        }
-        j.JvDBGrdConsulta->setCurrentIndex(j.JvDBGrdConsulta->model()->index(linha, 0));
-        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(j.JvDBGrdConsulta, &enter);
+        m_Oferecidos = EscolheNaConsulta(j, m_Escolher);
     }
     static QString Data(TDateTime p_Data)
     {

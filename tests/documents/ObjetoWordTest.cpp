@@ -7,6 +7,7 @@
 #include "documents/word/ModeloWord.h"
 #include "documents/word/ObjetoWord.h"
 #include "documents/word/RotinasWord.h"
+#include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
@@ -25,16 +26,6 @@
 using DocxTeste::Paragrafo;
 
 namespace {
-
-class TAbridorGravador : public IAbridorDocumento {
-public:
-    bool Abre(const QString& p_Arquivo, QString*) override
-    {
-        arquivos << p_Arquivo;
-        return true;
-    }
-    QStringList arquivos;
-};
 
 QImage QRCode(const QString& p_Texto)
 {

@@ -3,6 +3,7 @@
 // with the reason.
 #include "documents/word/AbridorDocumento.h"
 #include "programa/VisorModeloWord.h"
+#include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
@@ -12,16 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TAbridorGravador : public IAbridorDocumento {
-public:
-    bool Abre(const QString& p_Arquivo, QString*) override
-    {
-        arquivos << p_Arquivo;
-        return true;
-    }
-    QStringList arquivos;
-};
 
 TEST(VisorModeloWord, TheTemplateIsOpenedThroughTheWordObjectOrRefusedWithTheReason)
 {

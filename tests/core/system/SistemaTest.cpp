@@ -64,6 +64,12 @@ public:
             throw std::runtime_error("Serviço de impressão indisponível");
         return padrao;
     }
+    QStringList Impressoras() override
+    {
+        if (falha)
+            throw std::runtime_error("Serviço de impressão indisponível");
+        return padrao.isEmpty() ? QStringList() : QStringList{padrao};
+    }
 };
 
 TEST(Impressoras, DefaultPrinterOfTheProgram)

@@ -6,8 +6,9 @@
 #include "documents/word/AbridorDocumento.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_TextEdit.h"
-#include "tests/documents/DocxTeste.h"
+#include "tests/documents/AbridorGravador.h"
 #include "tests/documents/ComFormCadastro.h"
+#include "tests/documents/DocxTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,16 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TAbridorGravador : public IAbridorDocumento {
-public:
-    bool Abre(const QString& p_Arquivo, QString*) override
-    {
-        arquivos << p_Arquivo;
-        return true;
-    }
-    QStringList arquivos;
-};
 
 class FrmOficio_ModelosTest : public TTesteFormCadastro<TFrmOficio_Modelos> {
 protected:

@@ -41,7 +41,9 @@ protected:
         Gravador().Instala();
         m_HomeAntes = qgetenv("HOME");
         qputenv("HOME", m_Casa.path().toUtf8());
-        programa = m_Programa.path() + "/";
+        // The program folder sits one level down, so a name climbing out of it stays in this test's own folder.
+        programa = m_Programa.path() + "/programa/";
+        QDir().mkpath(programa);
         DefinePastaPrograma(programa);
         Sql("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL, NOMEMODULO) VALUES (5, 'ESCRITURAS', 'Escrituras')");
         Sql("INSERT INTO UC_MODULOS (UC_IDMODULO, NOMEEXECUTAVEL, NOMEMODULO) VALUES (6, 'PROTESTO', 'Protesto')");
@@ -154,7 +156,7 @@ TEST_F(FrmConfigModulosTest, AnArchiveThatIsUnsafeOrDoesNotMatchItsDigestWritesN
         Seleciona(0);
         f.BtnExtrairArquivo->click();
         EXPECT_TRUE(Arvore(programa).isEmpty()) << Arvore(programa).join(", ").toStdString();
-        EXPECT_FALSE(QFileInfo::exists(m_Programa.path() + "/../x"));
+        EXPECT_FALSE(QFileInfo::exists(m_Programa.path() + "/x"));
         EXPECT_FALSE(QFileInfo::exists("/tmp/modulo_absoluto"));
         EXPECT_TRUE(QDir(AreaTrabalho()).entryList(QDir::Files).isEmpty());
         if (c.mensagem.isEmpty()) {
