@@ -169,6 +169,7 @@ TEST_F(FrmAtendimentoTest, LiberarSenhaOuNaoCompareceu)
         Senha(codigo, "A", codigo, "A");
         TCartorio::SenhaEmAtendimento = QStringLiteral("A-1");
         TFrmAtendimento& f = Valida(QStringLiteral("A%1").arg(codigo));
+        TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
         ASSERT_EQ(f.gv_CodSenha, codigo);
         ASSERT_EQ(Status(codigo), QStringLiteral("E"));
         Gravador().Limpa();
@@ -176,6 +177,7 @@ TEST_F(FrmAtendimentoTest, LiberarSenhaOuNaoCompareceu)
         EXPECT_TRUE(Disse(QString::fromUtf8(c.mensagem)));
         EXPECT_EQ(Status(codigo), QString::fromLatin1(c.status));
         EXPECT_TRUE(TCartorio::SenhaEmAtendimento.isEmpty());
+        EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo + TCartorio::AcumuladorAlertaOcioso, 0);
         EXPECT_EQ(f.PgCtrlAtendimento->currentWidget(), f.TbShtBotoes);
     }
     EXPECT_TRUE(Escalar("SELECT CODATEND_TERM FROM ATEND_SENHA WHERE CODATEND_SENHA = 31").isNull());
@@ -212,6 +214,29 @@ TEST_F(FrmAtendimentoTest, FilaDeEsperaSeparaAsLetras)
                                    QStringLiteral("B-1 ")}));
     Clica("BtnVoltarPaginaInicial");
     EXPECT_EQ(f.PgCtrlAtendimento->currentWidget(), f.TbShtBotoes);
+}
+
+TEST_F(FrmAtendimentoTest, IniciarAtendimentoFechaAJanelaComASenhaEmAtendimento)
+{
+    TFrmAtendimento& f = Abre();
+    TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
+    Clica("BtBtnAtender");
+    ASSERT_EQ(Gravador().caixas.size(), 1);
+    EXPECT_EQ(Gravador().caixas[0].texto, QStringLiteral("Nenhuma senha chamada para atendimento."));
+    // Only the in-service counter restarts when there is no ticket.
+    EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo, 0);
+    EXPECT_EQ(TCartorio::AcumuladorAlertaOcioso, 60000);
+    EXPECT_TRUE(f.isVisible());
+
+    Senha(11, "B", 1, "A");
+    f.BotoesAtendimento()[0]->click();
+    ASSERT_EQ(f.LblSenha->text(), QStringLiteral("B-1 "));
+    TCartorio::AcumuladorAlertaOcioso = 60000;
+    Clica("BtBtnAtender");
+    EXPECT_EQ(Status(11), QStringLiteral("E"));
+    EXPECT_EQ(TCartorio::SenhaEmAtendimento, QStringLiteral("B-1"));
+    EXPECT_EQ(TCartorio::AcumuladorAlertaOcioso, 0);
+    EXPECT_FALSE(f.isVisible());
 }
 
 }  // namespace
