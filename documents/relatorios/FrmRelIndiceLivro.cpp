@@ -1,6 +1,5 @@
 #include "documents/relatorios/FrmRelIndiceLivro.h"
 
-#include "core/data/DMServer.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
 #include "shell/controls/QZ_ValidadorNum.h"
@@ -15,19 +14,18 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-TFrmRel_IndiceLivro::TFrmRel_IndiceLivro(const QString& p_RotuloLivro, const QStringList& p_Ordens, QWidget* p_Pai)
-    : TfrmFRPreview(p_Pai)
+TFrmRel_IndiceLivro::TFrmRel_IndiceLivro(const QString& p_RotuloLivro, const QStringList& p_Ordens, QWidget* p_Pai,
+                                         bool p_PorLocalidade)
+    : TFrmRelatorio(p_Pai)
 {
     auto* fundo = ScrlBxFundoTela->widget();
-    m_Parametros = new QFormLayout(fundo);
-    QZ_ValidadorNum_Livro = new TQZ_ValidadorNum(fundo);
-    QZ_ValidadorNum_Livro->setObjectName(QStringLiteral("QZ_ValidadorNum_Livro"));
-    QZ_ValidadorNum_Livro->DefineCasasDecimais(0);
-    QZ_ValidadorNum_Livro->setMaxLength(7);
+    QZ_ValidadorNum_Livro = NovoNumero("QZ_ValidadorNum_Livro", 7);
     m_Parametros->addRow(p_RotuloLivro, QZ_ValidadorNum_Livro);
-    PnlPesquisaLocReg = new TPnlPesquisa(fundo);
-    PnlPesquisaLocReg->setObjectName(QStringLiteral("PnlPesquisaLocReg"));
-    m_Parametros->addRow(PnlPesquisaLocReg);
+    if (p_PorLocalidade) {
+        PnlPesquisaLocReg = new TPnlPesquisa(fundo);
+        PnlPesquisaLocReg->setObjectName(QStringLiteral("PnlPesquisaLocReg"));
+        m_Parametros->addRow(PnlPesquisaLocReg);
+    }
     cxRadioGroupOrdenar = new QWidget(fundo);
     cxRadioGroupOrdenar->setObjectName(QStringLiteral("cxRadioGroupOrdenar"));
     GrupoOrdem = new QButtonGroup(cxRadioGroupOrdenar);
@@ -40,31 +38,32 @@ TFrmRel_IndiceLivro::TFrmRel_IndiceLivro(const QString& p_RotuloLivro, const QSt
     }
     GrupoOrdem->button(0)->setChecked(true);
     m_Parametros->addRow(QStringLiteral(" Ordenar por"), cxRadioGroupOrdenar);
-    ClientDataSet.DefineServidor(DMServer());
-    ClientDataSet.DefineNomeProvedor(QStringLiteral("DSPConsulta"));
 }
 
 void TFrmRel_IndiceLivro::FormCreate(QObject* Sender)
 {
-    TfrmFRPreview::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaLocReg, 25);
+    TFrmRelatorio::FormCreate(Sender);
+    if (PnlPesquisaLocReg)
+        ConfiguraConsultaF7(*PnlPesquisaLocReg, 25);
 }
 
 void TFrmRel_IndiceLivro::FormShow(QObject* Sender)
 {
-    if (TCartorio::CodLocalidade > 0)
+    if (PnlPesquisaLocReg && TCartorio::CodLocalidade > 0)
         PnlPesquisaLocReg->MostraDados(QString::number(TCartorio::CodLocalidade));
     QZ_ValidadorNum_Livro->setFocus();
-    TfrmFRPreview::FormShow(Sender);
+    TFrmRelatorio::FormShow(Sender);
+}
+
+bool TFrmRel_IndiceLivro::ValidaLivro()
+{
+    return ExigeNumero(QZ_ValidadorNum_Livro, QStringLiteral("Informe o número do Livro"));
 }
 
 bool TFrmRel_IndiceLivro::ValidaLivroELocalidade()
 {
-    if (QZ_ValidadorNum_Livro->GetValueAsInteger() == 0) {
-        ExibeMensagem(0, QStringLiteral("Informe o número do Livro"), MSG_INFORMACAO);
-        QZ_ValidadorNum_Livro->setFocus();
+    if (!ValidaLivro())
         return false;
-    }
     if (LocalidadeChave().isEmpty()) {
         ExibeMensagem(0, QStringLiteral("Informe a Localidade de Registro"), MSG_INFORMACAO);
         PnlPesquisaLocReg->PesquisaComboEdit->setFocus();
@@ -73,22 +72,19 @@ bool TFrmRel_IndiceLivro::ValidaLivroELocalidade()
     return true;
 }
 
-void TFrmRel_IndiceLivro::AbreConsulta(const QString& p_Sql)
-{
-    ClientDataSet.Fecha();
-    ClientDataSet.DefineTextoComando(p_Sql);
-    ClientDataSet.Abre();
-    ReportDataSet = &ClientDataSet;
-}
-
 int TFrmRel_IndiceLivro::OrdemEscolhida() const { return std::max(0, GrupoOrdem->checkedId()); }
 
 QString TFrmRel_IndiceLivro::LocalidadeChave() const
 {
     // The key of the row the look-up found, as an integer; never the typed text.
+    if (!PnlPesquisaLocReg)
+        return QString();
     bool ok = false;
     const int chave = PnlPesquisaLocReg->Result_Primary_Key1().toInt(&ok);
     return ok && chave > 0 ? QString::number(chave) : QString();
 }
 
-QString TFrmRel_IndiceLivro::LocalidadeDescricao() const { return PnlPesquisaLocReg->PesquisaStaticText->text(); }
+QString TFrmRel_IndiceLivro::LocalidadeDescricao() const
+{
+    return PnlPesquisaLocReg ? PnlPesquisaLocReg->PesquisaStaticText->text() : QString();
+}

@@ -18,6 +18,7 @@ namespace {
 constexpr double MM_CABECALHO = 24.0;
 constexpr double MM_COLUNAS = 7.0;
 constexpr double MM_DETALHE = 5.5;
+constexpr double MM_LINHA_EXTRA = 3.8;  // each further text line of a detail
 constexpr double MM_GRUPO = 7.5;
 constexpr double MM_RODAPE_GRUPO = 6.5;
 constexpr double MM_RODAPE = 12.0;
@@ -127,9 +128,11 @@ QStringList TRelatorio::LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMed
 {
     if (!definicao.ficha || !definicao.ficha->texto)
         return {};
-    const QString texto = definicao.ficha->texto(LinhaDados(p_Linha));
+    QString texto = definicao.ficha->texto(LinhaDados(p_Linha));
     if (texto.isEmpty())
         return {};
+    if (definicao.ficha->rotuloNoTexto)
+        texto = definicao.ficha->rotuloTexto + QStringLiteral(": ") + texto;
     const int margem = int(m.pxmm * 1.5);
     return QuebraLinhas(texto, QFontMetrics(FonteNormal(), &p_Dispositivo), m.largura - 2 * margem);
 }
@@ -142,7 +145,19 @@ int TRelatorio::AlturaBanda(const TMedidas& m, const TBanda& b) const
     return campos + (b.textoAte - b.textoDe) * m.linhaTexto + m.espacoFicha;
 }
 
+QString TRelatorio::TextoTotalGrupo(int p_Linha, int p_Contagem) const
+{
+    const QString formato = definicao.grupo->textoTotal.isEmpty() ? QStringLiteral("Total: %2") : definicao.grupo->textoTotal;
+    return QString(formato).replace(QStringLiteral("%1"), TextoCelula(p_Linha, definicao.grupo->campo))
+        .replace(QStringLiteral("%2"), QString::number(p_Contagem));
+}
+
 QString TRelatorio::NomeArquivo() const { return NomeArquivoRelatorio(MmTituloRelatorio()); }
+
+QString TRelatorio::TextoColuna(int p_Linha, const TColunaRelatorio& p_Coluna) const
+{
+    return p_Coluna.valor ? p_Coluna.valor(LinhaDados(p_Linha)) : TextoCelula(p_Linha, p_Coluna.campo);
+}
 
 QString TRelatorio::TextoCelula(int p_Linha, const QString& p_Campo) const
 {
@@ -165,18 +180,24 @@ TRelatorio::TMedidas TRelatorio::Medidas(QPagedPaintDevice& p_Dispositivo) const
     auto px = [&](double mm) { return int(mm * m.pxmm + 0.5); };
     m.cabecalho = px(MM_CABECALHO);
     m.colunas = px(MM_COLUNAS);
-    m.detalhe = px(MM_DETALHE);
+    m.detalhe = px(MM_DETALHE + MM_LINHA_EXTRA * (qMax(1, definicao.linhasDetalhe) - 1));
     m.grupo = px(MM_GRUPO);
     m.rodapeGrupo = px(MM_RODAPE_GRUPO);
     m.rodape = px(MM_RODAPE);
     m.espacoFicha = px(MM_ESPACO_FICHA);
     m.linhaTexto = QFontMetrics(FonteNormal(), &p_Dispositivo).lineSpacing();
+    if (!definicao.bandaTitulo)
+        m.cabecalho = 0;
     if (!definicao.subtitulo.isEmpty()) {
         m.subtitulo = px(MM_SUBTITULO);
         m.cabecalho += m.subtitulo;
     }
+    if (!definicao.gruposColunas.empty())
+        m.colunas += px(MM_COLUNAS);
     if (definicao.ficha)
         m.colunas = 0;
+    if (definicao.rodape == TDefinicaoRelatorio::TRodape::Nenhum)
+        m.rodape = 0;
     return m;
 }
 
@@ -190,11 +211,21 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
     const TMedidas m = Medidas(p_Dispositivo);
     m_Paginas.assign(1, {});
     int usado = 0;
+    const TCampoMemoria* campoGrupo =
+        definicao.grupo && dados ? dados->ProcuraCampo(definicao.grupo->campo) : nullptr;
+    const bool cabecalhoGrupo = campoGrupo && definicao.grupo->cabecalho;
+    QVariant valorGrupo;
+    int inicioGrupo = -1;
+    bool dentroDoGrupo = false;  // the group's header is placed and its footer is not
     auto novaPagina = [&] {
         if (aoPrimeiroPasso)
             aoPrimeiroPasso(int(m_Paginas.size()));
         m_Paginas.emplace_back();
         usado = 0;
+        if (dentroDoGrupo && cabecalhoGrupo && definicao.grupo->repeteCabecalho) {
+            m_Paginas.back().push_back({TTipoBanda::Grupo, inicioGrupo});
+            usado += m.grupo;
+        }
     };
     auto poe = [&](const TBanda& b, int p_Reserva) {
         const int h = AlturaBanda(m, b);
@@ -236,17 +267,16 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
         if (!definicao.textoNenhumaInfo.isEmpty())
             poe({TTipoBanda::NenhumaInfo}, 0);
     }
-    const TCampoMemoria* campoGrupo =
-        definicao.grupo && dados ? dados->ProcuraCampo(definicao.grupo->campo) : nullptr;
-    QVariant valorGrupo;
-    int inicioGrupo = -1;
     int contagem = 0;
     int sombra = 0;
     auto fechaGrupo = [&] {
         if (inicioGrupo >= 0 && definicao.grupo->rodapeTotal)
             poe({TTipoBanda::RodapeGrupo, inicioGrupo, contagem}, 0);
+        dentroDoGrupo = false;
     };
     for (int i = 0; i < linhas; ++i) {
+        if (definicao.paginaPorLinha && i > 0)
+            novaPagina();
         if (campoGrupo) {
             const QVariant v = dados->ValorEm(LinhaDados(i), campoGrupo->Indice());
             if (inicioGrupo < 0 || v != valorGrupo) {
@@ -258,7 +288,9 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
                 contagem = 0;
                 sombra = 0;
                 // A group header never stands alone at the foot of a page.
-                poe({TTipoBanda::Grupo, i}, m.detalhe);
+                if (cabecalhoGrupo)
+                    poe({TTipoBanda::Grupo, i}, m.detalhe);
+                dentroDoGrupo = true;
             }
         }
         if (definicao.ficha)
@@ -269,6 +301,8 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
     }
     if (campoGrupo)
         fechaGrupo();
+    if (!definicao.resumo.isEmpty())
+        poe({TTipoBanda::Resumo}, 0);
     if (aoPrimeiroPasso)
         aoPrimeiroPasso(int(m_Paginas.size()));
     return TotalPaginas();
@@ -310,20 +344,22 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
     QFont titulo(QStringLiteral("DejaVu Sans"), 14, QFont::Bold);
 
     // Common header: logo frame, office name and the report title.
-    const int logo = int(m.pxmm * 20);
-    const QRect moldLogo(0, 0, logo, logo);
-    const QRect moldTitulo(logo + margem, 0, m.largura - logo - margem, logo);
     p.setPen(QPen(Qt::black, m.pxmm * 0.3));
-    p.drawRect(moldLogo);
-    p.drawRect(moldTitulo);
-    if (!PctrLogotipo.isNull())
-        p.drawImage(moldLogo.adjusted(margem, margem, -margem, -margem),
-                    PctrLogotipo.scaled(moldLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    p.setFont(negrito);
-    p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignTop | Qt::AlignHCenter, MmEmpresa);
-    p.setFont(titulo);
-    p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignBottom | Qt::AlignHCenter,
-               MmTituloRelatorio());
+    if (definicao.bandaTitulo) {
+        const int logo = int(m.pxmm * 20);
+        const QRect moldLogo(0, 0, logo, logo);
+        const QRect moldTitulo(logo + margem, 0, m.largura - logo - margem, logo);
+        p.drawRect(moldLogo);
+        p.drawRect(moldTitulo);
+        if (!PctrLogotipo.isNull())
+            p.drawImage(moldLogo.adjusted(margem, margem, -margem, -margem),
+                        PctrLogotipo.scaled(moldLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        p.setFont(negrito);
+        p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignTop | Qt::AlignHCenter, MmEmpresa);
+        p.setFont(titulo);
+        p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignBottom | Qt::AlignHCenter,
+                   MmTituloRelatorio());
+    }
     if (m.subtitulo > 0) {
         p.setFont(negrito);
         p.drawText(QRect(0, m.cabecalho - m.subtitulo, m.largura, m.subtitulo), Qt::AlignVCenter | Qt::AlignLeft,
@@ -343,13 +379,38 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
     }
     int y = m.cabecalho;
     p.setFont(negrito);
-    for (size_t i = 0; i < colunas.size(); ++i)
-        p.drawText(QRect(colunas[i].x() + margem, y, colunas[i].width() - 2 * margem, m.colunas),
-                   Qt::AlignVCenter | (definicao.colunas[i].alinhamento & Qt::AlignHorizontal_Mask),
-                   definicao.colunas[i].titulo);
-    y += m.colunas;
-    if (m.colunas > 0)
+    const bool titulos = definicao.titulosColunasVisiveis;
+    int alturaTitulos = m.colunas;
+    if (!definicao.gruposColunas.empty() && !colunas.empty()) {
+        const int h = m.colunas / 2;
+        size_t primeira = 0;
+        for (const TGrupoColunas& g : definicao.gruposColunas) {
+            const size_t ultima = qMin(colunas.size(), primeira + size_t(qMax(1, g.colunas))) - 1;
+            if (titulos && primeira <= ultima)
+                p.drawText(QRect(colunas[primeira].x(), y, colunas[ultima].right() - colunas[primeira].x(), h),
+                           Qt::AlignCenter, g.titulo);
+            primeira = ultima + 1;
+            if (primeira >= colunas.size())
+                break;
+        }
+        y += h;
+        alturaTitulos -= h;
+    }
+    if (titulos)
+        for (size_t i = 0; i < colunas.size(); ++i)
+            p.drawText(QRect(colunas[i].x() + margem, y, colunas[i].width() - 2 * margem, alturaTitulos),
+                       Qt::AlignVCenter | (definicao.colunas[i].alinhamento & Qt::AlignHorizontal_Mask),
+                       definicao.colunas[i].titulo);
+    y += alturaTitulos;
+    if (m.colunas > 0 && titulos)
         p.drawLine(0, y - 1, m.largura, y - 1);
+    // Frame lines of a cell, on the edges asked for.
+    auto moldura = [&p](const QRect& r, Qt::Edges e) {
+        if (e & Qt::TopEdge) p.drawLine(r.topLeft(), r.topRight());
+        if (e & Qt::BottomEdge) p.drawLine(r.bottomLeft(), r.bottomRight());
+        if (e & Qt::LeftEdge) p.drawLine(r.topLeft(), r.bottomLeft());
+        if (e & Qt::RightEdge) p.drawLine(r.topRight(), r.bottomRight());
+    };
 
     // Body.
     for (const TBanda& b : m_Paginas.at(p_Pagina - 1)) {
@@ -365,11 +426,16 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
         case TTipoBanda::RodapeGrupo:
             p.setFont(negrito);
             p.drawText(faixa.adjusted(margem, 0, -margem, 0), Qt::AlignVCenter | Qt::AlignRight,
-                       QStringLiteral("Total: %1").arg(b.contagem));
+                       TextoTotalGrupo(b.linha, b.contagem));
             break;
         case TTipoBanda::NenhumaInfo:
             p.setFont(negrito);
             p.drawText(faixa, Qt::AlignCenter, definicao.textoNenhumaInfo);
+            break;
+        case TTipoBanda::Resumo:
+            p.setFont(negrito);
+            p.drawLine(faixa.topLeft(), faixa.topRight());
+            p.drawText(faixa.adjusted(margem, 0, -margem, 0), Qt::AlignVCenter | Qt::AlignLeft, definicao.resumo);
             break;
         case TTipoBanda::Ficha: {
             int yy = y;
@@ -409,12 +475,18 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
             if (b.sombreada)
                 p.fillRect(faixa, COR_SOMBRA);
             p.setFont(normal);
+            moldura(faixa, definicao.molduraLinha);
             for (size_t i = 0; i < colunas.size(); ++i) {
+                const TColunaRelatorio& c = definicao.colunas[i];
+                moldura(QRect(colunas[i].x(), y, colunas[i].width(), h), c.moldura);
                 const QRect celula(colunas[i].x() + margem, y, colunas[i].width() - 2 * margem, h);
-                const QString texto = p.fontMetrics().elidedText(TextoCelula(b.linha, definicao.colunas[i].campo),
-                                                                 Qt::ElideRight, celula.width());
-                p.drawText(celula, Qt::AlignVCenter | (definicao.colunas[i].alinhamento & Qt::AlignHorizontal_Mask),
-                           texto);
+                const Qt::Alignment alinha = Qt::AlignVCenter | (c.alinhamento & Qt::AlignHorizontal_Mask);
+                QStringList linhas = TextoColuna(b.linha, c).split(QLatin1Char('\n'));
+                while (linhas.size() > qMax(1, definicao.linhasDetalhe))
+                    linhas.removeLast();
+                for (QString& l : linhas)
+                    l = p.fontMetrics().elidedText(l, Qt::ElideRight, celula.width());
+                p.drawText(celula, alinha, linhas.join(QLatin1Char('\n')));
             }
             break;
         }
@@ -422,7 +494,15 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
     }
 
     // Page footer: a line, the system and title, who printed and the page of the pages.
+    if (definicao.rodape == TDefinicaoRelatorio::TRodape::Nenhum)
+        return;
     const int topo = m.altura - m.rodape;
+    if (definicao.rodape == TDefinicaoRelatorio::TRodape::SoPagina) {
+        p.setFont(normal);
+        p.drawText(QRect(0, topo + int(m.pxmm * 2), m.largura, m.rodape - int(m.pxmm * 2)), Qt::AlignTop | Qt::AlignRight,
+                   QStringLiteral("Página: %1").arg(p_Pagina));
+        return;
+    }
     p.setPen(QPen(Qt::black, m.pxmm * 0.3));
     p.drawLine(0, topo + int(m.pxmm), m.largura, topo + int(m.pxmm));
     p.setFont(normal);
@@ -463,7 +543,7 @@ QStringList TRelatorio::TitulosExportacao() const
 QString TRelatorio::TextoExportacao(int p_Linha, int p_Coluna) const
 {
     if (!definicao.ficha)
-        return TextoCelula(p_Linha, definicao.colunas.at(size_t(p_Coluna)).campo);
+        return TextoColuna(p_Linha, definicao.colunas.at(size_t(p_Coluna)));
     int i = 0;
     for (const auto& linha : definicao.ficha->linhas)
         for (const TCampoFicha& c : linha)
@@ -487,9 +567,10 @@ bool TRelatorio::ExportaExcel(const QString& p_Caminho) const
     for (int i = 0; i < linhas; ++i) {
         const lxw_row_t r = lxw_row_t(i + 1);
         for (int c = 0; c < titulos.size(); ++c) {
+            const bool calculada = !definicao.ficha && bool(definicao.colunas[size_t(c)].valor);
             const TCampoMemoria* campo =
-                definicao.ficha ? nullptr : dados->ProcuraCampo(definicao.colunas[size_t(c)].campo);
-            if (!definicao.ficha && !campo)
+                definicao.ficha || calculada ? nullptr : dados->ProcuraCampo(definicao.colunas[size_t(c)].campo);
+            if (!definicao.ficha && !calculada && !campo)
                 continue;
             // Numbers stay numbers so that the sheet can sum them.
             if (campo && campo->Tipo() == TTipoColuna::Inteiro && dados->ValorEm(LinhaDados(i), campo->Indice()).isValid())
@@ -520,7 +601,7 @@ bool TRelatorio::ExportaHTML(const QString& p_Caminho) const
     const int ncol = int(titulos.size());
     QString grupoAtual;
     for (int i = 0; i < linhas; ++i) {
-        if (definicao.grupo) {
+        if (definicao.grupo && definicao.grupo->cabecalho) {
             const QString g = TextoCelula(i, definicao.grupo->campo);
             if (i == 0 || g != grupoAtual) {
                 grupoAtual = g;

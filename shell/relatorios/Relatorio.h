@@ -20,6 +20,15 @@ struct TColunaRelatorio {
     QString titulo;
     int largura = 1;  // share of the printable width
     Qt::Alignment alinhamento = Qt::AlignLeft;
+    // The cell's text for a dataset row, instead of the field's; lines apart by "\n".
+    std::function<QString(int p_Linha)> valor = nullptr;
+    Qt::Edges moldura = {};  // frame lines drawn around the cell
+};
+
+// A title over some neighbouring columns, above their own titles.
+struct TGrupoColunas {
+    QString titulo;
+    int colunas = 1;
 };
 
 struct TGrupoRelatorio {
@@ -27,6 +36,9 @@ struct TGrupoRelatorio {
     QString titulo;      // shown before the value in the group header
     bool quebraPagina = false;  // each group after the first starts a page
     bool rodapeTotal = true;    // "Total: n" under each group
+    bool cabecalho = true;      // the group header band
+    bool repeteCabecalho = false;  // the header again at the top of a continuation page
+    QString textoTotal;  // the total line, %1 the group's value and %2 its count; "Total: %2" when empty
 };
 
 // One label and value of a record card; the value is the field's text, or
@@ -43,6 +55,7 @@ struct TCampoFicha {
 struct TFichaRelatorio {
     std::vector<std::vector<TCampoFicha>> linhas;
     QString rotuloTexto;                          // caption of the stretching text in the exports
+    bool rotuloNoTexto = false;                   // the caption also opens the printed text
     std::function<QString(int p_Linha)> texto;  // empty answer: no text lines
 };
 
@@ -55,6 +68,17 @@ struct TDefinicaoRelatorio {
     bool sombreamentoAlternado = true;
     QString textoNenhumaInfo;  // shown when there are no rows (MmNenhumaInfo)
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
+
+    // Reports printed onto pages of a book go without the title band or the footer.
+    bool bandaTitulo = true;
+    enum class TRodape { Completo, SoPagina, Nenhum } rodape = TRodape::Completo;
+    // Hidden titles keep their place, so that values fall where a full print puts them.
+    bool titulosColunasVisiveis = true;
+    std::vector<TGrupoColunas> gruposColunas;
+    int linhasDetalhe = 1;        // text lines of each detail line
+    Qt::Edges molduraLinha = {};  // frame lines of each detail line
+    bool paginaPorLinha = false;  // every row on a sheet of its own
+    QString resumo;  // a closing line after the last row (a count, a note)
 };
 
 // Office name and logo of the common header, loaded with the company data.
@@ -108,11 +132,12 @@ public:
 
     // The text of a cell as the report prints it.
     QString TextoCelula(int p_Linha, const QString& p_Campo) const;
+    QString TextoColuna(int p_Linha, const TColunaRelatorio& p_Coluna) const;
     // The card's value of one of its fields.
     QString TextoFicha(int p_Linha, const TCampoFicha& p_Campo) const;
 
 private:
-    enum class TTipoBanda { Grupo, Detalhe, RodapeGrupo, NenhumaInfo, Ficha };
+    enum class TTipoBanda { Grupo, Detalhe, RodapeGrupo, NenhumaInfo, Ficha, Resumo };
     struct TBanda {
         TTipoBanda tipo;
         int linha = -1;     // dataset row (0-based) of a detail or the group's first row
@@ -125,6 +150,7 @@ private:
     struct TMedidas;
     // The export's headers and one row's values, for columns or cards alike.
     QStringList TitulosExportacao() const;
+    QString TextoTotalGrupo(int p_Linha, int p_Contagem) const;
     QString TextoExportacao(int p_Linha, int p_Coluna) const;
     // The stretching text of a card cut into the lines of the page's width.
     QStringList LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMedidas& m, int p_Linha) const;

@@ -7,7 +7,7 @@
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/PnlPesquisa.h"
-#include "tests/registers/ComBancoRegistros.h"
+#include "tests/documents/relatorios/ComRelatorio.h"
 
 #include <QButtonGroup>
 #include <QProcess>
@@ -20,32 +20,10 @@
 
 namespace {
 
-QString Executa(const QString& p_Programa, const QStringList& p_Args)
-{
-    QProcess p;
-    p.start(p_Programa, p_Args);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+QString Executa(const QString& p_Programa, const QStringList& p_Args) { return ExecutaFerramenta(p_Programa, p_Args); }
 
-class FrmRelIndiceLivroTest : public TTesteRegistros {
+class FrmRelIndiceLivroTest : public TTesteRelatorios {
 protected:
-    void SetUp() override
-    {
-        TTesteRegistros::SetUp();
-        TApresentadorGravador::Global().Instala();
-        TApresentadorGravador::Global().Limpa();
-        TUsuarioLogado::NomeLogin = QStringLiteral("MARIA");
-        TCartorio::CodLocalidade = 1;
-        Sql("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, 'SEDE', 'A') MATCHING (CODLOCALIDADE)");
-        Sql("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (2, 'DISTRITO NORTE', 'A') MATCHING (CODLOCALIDADE)");
-    }
-    void TearDown() override
-    {
-        TCartorio::CodLocalidade = 0;
-        TUsuarioLogado::NomeLogin.clear();
-        TTesteRegistros::TearDown();
-    }
     void Nascimento(int p_Cod, int p_Local, int p_Livro, int p_Folha, const char* p_Lado, const char* p_Nome,
                     const char* p_Mae)
     {
@@ -72,21 +50,6 @@ protected:
                 .arg(p_Livro)
                 .arg(QLatin1String(p_Nome)));
     }
-    // Generates the report as the button does and writes its PDF; empty when nothing was printed.
-    QString Gera(TfrmFRPreview& p_Form)
-    {
-        p_Form.SpeedButtonClick(7);
-        if (p_Form.PgCntrlRelatorio->currentWidget() != p_Form.TbShtPreview)
-            return {};
-        const QString pdf = m_Pasta.filePath(QStringLiteral("indice.pdf"));
-        EXPECT_TRUE(p_Form.Report.ExportaPDF(pdf));
-        return pdf;
-    }
-    static QString Texto(const QString& p_Pdf)
-    {
-        return Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), p_Pdf, QStringLiteral("-")});
-    }
-    QTemporaryDir m_Pasta;
 };
 
 TEST_F(FrmRelIndiceLivroTest, NascimentoRecusaSemLivroOuLocalidadeSemConsultar)

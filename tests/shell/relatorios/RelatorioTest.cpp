@@ -129,6 +129,37 @@ TEST_F(RelatorioTest, QuinhentasLinhasComGruposEmPdf)
     EXPECT_EQ(tudo.count(QRegularExpression(QStringLiteral("Cidade: CIDADE \\d"))), 5);
 }
 
+TEST_F(RelatorioTest, GrupoRepeteSeuCabecalhoNasPaginasDeContinuacao)
+{
+    Preenche(300, 150);
+    TDefinicaoRelatorio d = Definicao(true);
+    d.grupo->repeteCabecalho = true;
+    d.grupo->textoTotal = QStringLiteral("Total da cidade %1: %2");
+    d.rodape = TDefinicaoRelatorio::TRodape::SoPagina;
+    TRelatorio r(d);
+    r.dados = &m_Dados;
+    r.PreencheCabecalho();
+    r.PreencheRodape();
+    const QString pdf = Pasta() + QStringLiteral("grupos.pdf");
+    ASSERT_TRUE(r.ExportaPDF(pdf));
+    ASSERT_GE(r.TotalPaginas(), 6);
+    for (int p = 1; p <= r.TotalPaginas(); ++p) {
+        SCOPED_TRACE(p);
+        const QString t = TextoPagina(pdf, p);
+        // The page's people belong to the city its header names.
+        const QRegularExpressionMatch g = QRegularExpression(QStringLiteral("Cidade: CIDADE (\\d)")).match(t);
+        ASSERT_TRUE(g.hasMatch());
+        const QRegularExpressionMatch pessoa = QRegularExpression(QStringLiteral("PESSOA (\\d{3})")).match(t);
+        ASSERT_TRUE(pessoa.hasMatch());
+        EXPECT_EQ((pessoa.captured(1).toInt() - 1) / 150 + 1, g.captured(1).toInt());
+        EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("Página: %1\\s*$").arg(p))));
+        EXPECT_FALSE(t.contains(QStringLiteral("Impresso em:")));
+    }
+    const QString tudo = Executa(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    EXPECT_EQ(tudo.count(QStringLiteral("Total da cidade CIDADE 1: 150")), 1);
+    EXPECT_EQ(tudo.count(QStringLiteral("Total da cidade CIDADE 2: 150")), 1);
+}
+
 TEST_F(RelatorioTest, ExcelTemAsMesmasLinhas)
 {
     Preenche(500, 100);
