@@ -1,8 +1,10 @@
 #include "programa/LigacoesPrograma.h"
 
+#include "acts/atendimento/FrmAtendimento.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
+#include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/configuracoes/FrmConfigSistema.h"
@@ -81,12 +83,14 @@ void InstalaLigacoesPrograma()
     // The version box: created by name only.
     TFrmQUORVANTE::Registra();
     TFrmProtocoloCertidao::Registra();
+    TFrmAtendimento::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;
     servicos.CriaInfoCaixa = [](const QString& p_LogAtivo) { TInfoCaixa::GetInstance(p_LogAtivo); };
     servicos.CaixaAbertoDataAtual = [] { return TInfoCaixa::GetInstance()->CaixaAbertoDataAtual(); };
     servicos.TemSenhaEmEsperaParaAlerta = &TInfoCaixa::TemSenhaEmEsperaParaAlerta;
+    servicos.AtendendoSenha = [] { return !TCartorio::SenhaEmAtendimento.isEmpty(); };
     servicos.CarregaDadosCartorioMemoria = [] { TDadosCartorioMemoria::GetInstance(); };
     // The person register shows cities and nationalities from the office-data cache.
     TFrmClientes::DefineMostraDadosCache([](TTabelaCacheCliente p_Tabela, const QString& p_Codigo, TPnlPesquisa& p_Painel) {

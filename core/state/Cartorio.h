@@ -26,6 +26,8 @@ public:
     static inline QString PreencheNome, PreencheEndereco, PreencheDocProf;
     static inline int AlertaSenhaAtendendo = 0, AlertaSenhaOcioso = 0;  // milliseconds
     static inline int AcumuladorAlertaAtendendo = 0, AcumuladorAlertaOcioso = 0;
+    // The ticket this workstation's desk is serving ("A-12"), empty when none.
+    static inline QString SenhaEmAtendimento;
     static inline QString TipoOrdemFeito;
     static inline QString SenhasAlerta;
     static inline bool Homologacao = false;

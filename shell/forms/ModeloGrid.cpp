@@ -251,6 +251,10 @@ QVariant TModeloGrid::data(const QModelIndex& p_Indice, int p_Papel) const
         if (const TEstiloColuna* e = EstiloColuna(p_Indice.column()))
             return e->cor;
         break;
+    case Qt::BackgroundRole:
+        if (c->corFundo.isValid())
+            return c->corFundo;
+        break;
     case Qt::FontRole:
         if (const TEstiloColuna* e = EstiloColuna(p_Indice.column()))
             return e->fonte;
@@ -268,7 +272,7 @@ QVariant TModeloGrid::headerData(int p_Secao, Qt::Orientation p_Orientacao, int 
             if (p_Papel == Qt::DisplayRole)
                 return c->titulo;
             if (p_Papel == Qt::ToolTipRole)
-                return c->origem;
+                return c->dicaCabecalho.isEmpty() ? c->origem : c->dicaCabecalho;
         }
     }
     return QSortFilterProxyModel::headerData(p_Secao, p_Orientacao, p_Papel);

@@ -26,6 +26,8 @@ struct TCampoGrid {
     QString estiloFonte;                    // "[fsBold] [fsItalic]"
     QString formatoExibicao;                // numbers
     QString mascaraEdicao;                  // texts
+    QColor corFundo;                        // the cells' background, when valid
+    QString dicaCabecalho;                  // the header's hint, in place of the search column
 };
 
 // A column's own look, made only when its field carries a colour or a style.

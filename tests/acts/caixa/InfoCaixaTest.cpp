@@ -491,7 +491,7 @@ TEST_F(TSenhasEspera, OsBotoesContamAsSenhasDeHojeAindaNaoChamadasPorTipoDoTermi
         linhas << QStringLiteral("%1 %2 %3 %4")
                       .arg(c.Valor(0).toString(), c.Valor(1).toString(), c.Valor(2).toString(), c.Valor(3).toString());
     c.Fecha();
-    EXPECT_EQ(linhas, (QStringList{"Certidão C 0 1", "Normal N 2 1"}));
+    EXPECT_EQ(linhas, (QStringList{"Certidão C 1 1", "Normal N 3 1"}));
 }
 
 TEST_F(TSenhasEspera, HaSenhaEmEsperaSoParaOsPrefixosEADataDados)

@@ -134,7 +134,7 @@ TEST_F(FrmNivelSegurancaTest, OnlyAdministratorsAlterAndNobodyAddsALevel)
     f.ActnIncluir->trigger();
     EXPECT_EQ(f.go_Operacao, opConsulta);
     const int niveis = Escalar("SELECT COUNT(*) FROM UC_NIVELSEGURANCA").toInt();
-    EXPECT_EQ(niveis, 27);
+    EXPECT_EQ(niveis, 30);
     TUsuarioLogado::AdministradorSistema = true;
     EXPECT_FALSE(f.LiberadoIncluirAlterar(opInclusao));
 }
