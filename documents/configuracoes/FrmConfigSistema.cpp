@@ -14,6 +14,7 @@
 #include "shell/cadastro/GanchosCadastro.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/TituloFormulario.h"
 #include "shell/principal/FechaAba.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/RotuloRolante.h"
@@ -28,13 +29,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace CC = CatalogoConfiguracoes;
@@ -112,17 +111,9 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmConfigSistema"));
     setWindowTitle(QStringLiteral("Configurações do Sistema"));
 
-    auto* titulo = new QHBoxLayout;
-    auto* imagem = CriaComponente<QToolButton>(this, "ImgTitulo");
-    imagem->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(imagem);
-    ActnVerPermissoes = menu->addAction(QStringLiteral("Ver Permissões"));
-    ActnVerPermissoes->setObjectName(QStringLiteral("ActnVerPermissoes"));
-    imagem->setMenu(menu);
-    LblTitulo = CriaComponente<QLabel>(this, "LblTitulo");
-    LblTitulo->setText(QStringLiteral("CONFIGURAÇÕES DO SISTEMA"));
-    titulo->addWidget(imagem);
-    titulo->addWidget(LblTitulo, 1);
+    const TTituloFormulario titulo = CriaTituloFormulario(this, QStringLiteral("CONFIGURAÇÕES DO SISTEMA"));
+    ActnVerPermissoes = titulo.VerPermissoes;
+    LblTitulo = titulo.Titulo;
 
     PnlMenu = CriaComponente<QWidget>(this, "PnlMenu");
     BtBtnImpressoras = Botao(PnlMenu, "BtBtnImpressoras", QStringLiteral("Impressoras"));
@@ -278,7 +269,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     corpo->addWidget(PnlMenu);
     corpo->addWidget(PgCntrlConfig, 1);
     auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(titulo);
+    raiz->addLayout(titulo.Layout);
     raiz->addLayout(corpo, 1);
 
     UCControls = new TUCControls(this);

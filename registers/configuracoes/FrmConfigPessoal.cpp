@@ -9,6 +9,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "registers/configuracoes/ConfiguracaoCTR.h"
 #include "shell/cadastro/GanchosCadastro.h"
+#include "shell/forms/TituloFormulario.h"
 #include "shell/principal/AcoesPrincipal.h"
 #include "shell/principal/FechaAba.h"
 #include "shell/principal/FrmPrincipal.h"
@@ -23,11 +24,9 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace CC = CatalogoConfiguracoes;
@@ -58,17 +57,9 @@ TfrmConfigPessoal::TfrmConfigPessoal(QWidget* p_Pai)
     setObjectName(QStringLiteral("frmConfigPessoal"));
     setWindowTitle(QStringLiteral("Configurações Pessoais"));
 
-    auto* titulo = new QHBoxLayout;
-    auto* imagem = CriaComponente<QToolButton>(this, "ImgTitulo");
-    imagem->setPopupMode(QToolButton::InstantPopup);
-    auto* menu = new QMenu(imagem);
-    ActnVerPermissoes = menu->addAction(QStringLiteral("Ver Permissões"));
-    ActnVerPermissoes->setObjectName(QStringLiteral("ActnVerPermissoes"));
-    imagem->setMenu(menu);
-    LblTitulo = CriaComponente<QLabel>(this, "LblTitulo");
-    LblTitulo->setText(QStringLiteral("CONFIGURAÇÕES PESSOAIS"));
-    titulo->addWidget(imagem);
-    titulo->addWidget(LblTitulo, 1);
+    const TTituloFormulario titulo = CriaTituloFormulario(this, QStringLiteral("CONFIGURAÇÕES PESSOAIS"));
+    ActnVerPermissoes = titulo.VerPermissoes;
+    LblTitulo = titulo.Titulo;
 
     auto* grpCor = new QGroupBox(QStringLiteral(" Estilo dos botões "), this);
     cmbBxCorBotoes = CriaComponente<QComboBox>(grpCor, "cmbBxCorBotoes");
@@ -118,7 +109,7 @@ TfrmConfigPessoal::TfrmConfigPessoal(QWidget* p_Pai)
     BtBtnGravar->setText(QStringLiteral("Gravar"));
 
     auto* raiz = new QVBoxLayout(this);
-    raiz->addLayout(titulo);
+    raiz->addLayout(titulo.Layout);
     raiz->addWidget(grpCor);
     raiz->addWidget(grpAba);
     raiz->addWidget(grpJanela);
