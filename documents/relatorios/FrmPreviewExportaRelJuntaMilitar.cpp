@@ -41,7 +41,7 @@ bool TFrmPreviewExportaRelJuntaMilitar::CarregaConsultaRelatorio()
                                 "(O.IDADE BETWEEN '17' AND '45') AND (O.UDVIDA = 'A')")
                      .arg(TCartorio::CodLocalidade)
                      .arg(PeriodoSQL(QStringLiteral(" AND "))));
-    // IDADE is text, so "9" passes the database's comparison: the ages are checked again as numbers.
+    // IDADE is text, so "4" passes the database's comparison: the ages are checked again as numbers.
     ClientDataSet.Primeiro();
     while (!ClientDataSet.Fim()) {
         bool numero = false;

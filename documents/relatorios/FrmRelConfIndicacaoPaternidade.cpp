@@ -19,6 +19,7 @@ TFrmRel_ConfIndicacaoPaternidade::TFrmRel_ConfIndicacaoPaternidade(QWidget* p_Pa
     m_Parametros->addRow(QStringLiteral(" a *"), QZ_DateEdit_Final);
     TDefinicaoRelatorio& d = Report.definicao;
     d.titulo = QStringLiteral("Listagem para Conferência de Indicação de Paternidade");
+    d.sombreamentoAlternado = false;
     d.colunas = {{QStringLiteral("LIVRONASCIMENTO"), QStringLiteral("Livro"), 1, Qt::AlignHCenter},
                  {QStringLiteral("FOLHANASCIMENTO"), QStringLiteral("Folha"), 1, Qt::AlignHCenter},
                  {QStringLiteral("ORDEMNASCIMENTO"), QStringLiteral("Termo"), 1, Qt::AlignHCenter},

@@ -11,6 +11,7 @@ TFrmRel_IndiceLivroE::TFrmRel_IndiceLivroE(QWidget* p_Pai)
     setWindowTitle(QStringLiteral(" Relatório - Índice Livro E"));
     cxRadioGroupOrdenar->setObjectName(QStringLiteral("cxRadioGroupOrdem"));
     Report.definicao.titulo = QStringLiteral("Índice Livro E");
+    Report.definicao.sombreamentoAlternado = false;
     Report.definicao.colunas = {{QStringLiteral("DATALAVRADO"), QStringLiteral("Data"), 2, Qt::AlignHCenter},
                                 {QStringLiteral("NOME"), QStringLiteral("Nome"), 7},
                                 {QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo"), 2},

@@ -21,6 +21,7 @@ TFrmRel_IndiceObito::TFrmRel_IndiceObito(QWidget* p_Pai)
     QZ_CheckBox_Natimorto->setText(QStringLiteral("Natimorto"));
     m_Parametros->insertRow(2, QZ_CheckBox_Natimorto);
     Report.definicao.titulo = QStringLiteral("Índice de Óbitos");
+    Report.definicao.sombreamentoAlternado = false;
     Report.definicao.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome do Falecido"), 5},
                                 {QStringLiteral("FOLHAOBITO"), QStringLiteral("Fl"), 1, Qt::AlignHCenter},
                                 {QStringLiteral("ORDEMOBITO"), QStringLiteral("Termo"), 1, Qt::AlignHCenter},

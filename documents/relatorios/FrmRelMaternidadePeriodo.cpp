@@ -26,6 +26,7 @@ TFrmRel_MaternidadePeriodo::TFrmRel_MaternidadePeriodo(QWidget* p_Pai)
     m_Parametros->addRow(QStringLiteral(" Período de Registro *"), QZ_DateEdit_Inicio);
     m_Parametros->addRow(QStringLiteral("  a"), QZ_DateEdit_Final);
     TDefinicaoRelatorio& d = Report.definicao;
+    d.sombreamentoAlternado = false;
     d.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome Recém-Nato"), 5},
                  {QStringLiteral("MATRICULA"), QStringLiteral("Matícula"), 10},
                  {QStringLiteral("DATAREGISTRO"), QStringLiteral("Registro"), 3, Qt::AlignHCenter},

@@ -7,6 +7,7 @@
 #include "shell/relatorios/FrmFRPreview.h"
 #include "tests/registers/ComBancoRegistros.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -79,6 +80,29 @@ protected:
         const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)"))
                                               .match(ExecutaFerramenta(QStringLiteral("pdfinfo"), {p_Pdf}));
         return m.hasMatch() ? m.captured(1).toInt() : -1;
+    }
+    // Whether a page holds a detail line on the light grey of the alternate lines
+    // (drawn without smoothing, so only a filled band gives a long run of that grey).
+    bool TemLinhaSombreada(const QString& p_Pdf, int p_Pagina = 1)
+    {
+        const QString base = m_Pasta.filePath(QStringLiteral("pagina"));
+        const QString pagina = QString::number(p_Pagina);
+        ExecutaFerramenta(QStringLiteral("pdftoppm"),
+                          {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-aa"), QStringLiteral("no"),
+                           QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-png"), QStringLiteral("-f"),
+                           pagina, QStringLiteral("-l"), pagina, QStringLiteral("-singlefile"), p_Pdf, base});
+        const QImage imagem(base + QStringLiteral(".png"));
+        EXPECT_FALSE(imagem.isNull());
+        const QColor sombra(235, 235, 235);
+        for (int y = 0; y < imagem.height(); ++y) {
+            int seguidos = 0;
+            for (int x = 0; x < imagem.width(); ++x) {
+                seguidos = imagem.pixelColor(x, y) == sombra ? seguidos + 1 : 0;
+                if (seguidos >= 40)
+                    return true;
+            }
+        }
+        return false;
     }
     // The texts of the messages shown so far but the base's closing "Relatório concluido.", joined by " | ".
     static std::string Mensagens()

@@ -155,6 +155,29 @@ TEST_F(FrmRelIndiceLivroTest, ObitoSeparaNatimortos)
     }
 }
 
+TEST_F(FrmRelIndiceLivroTest, SoONascimentoSombreiaALinhaAlternada)
+{
+    Nascimento(1, 1, 3, 11, "F", "ANA LIMA", "MARTA LIMA");
+    Nascimento(2, 1, 3, 12, "F", "CARLOS SOUZA", "BEATRIZ SOUZA");
+    Obito(1, 1, 3, "N", "FALECIDO COSTA");
+    Obito(2, 1, 3, "N", "FALECIDO SOUZA");
+    TFrmRel_IndiceNascimento nascimento;
+    TFrmRel_IndiceObito obito;
+    const struct {
+        TFrmRel_IndiceLivro* form;
+        bool sombreada;
+    } casos[] = {{&nascimento, true}, {&obito, false}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.form->objectName().toStdString());
+        c.form->show();
+        c.form->QZ_ValidadorNum_Livro->setText(QStringLiteral("3"));
+        const QString pdf = Gera(*c.form, c.form->objectName() + QStringLiteral(".pdf"));
+        ASSERT_FALSE(pdf.isEmpty());
+        ASSERT_EQ(c.form->ClientDataSet.QuantidadeRegistros(), 2);
+        EXPECT_EQ(TemLinhaSombreada(pdf), c.sombreada);
+    }
+}
+
 TEST_F(FrmRelIndiceLivroTest, LivroSemRegistrosImprimeAMolduraVazia)
 {
     TFrmRel_IndiceObito f;

@@ -102,6 +102,8 @@ TEST_F(FrmRelIndicesCasamentoLivroETest, CasamentoOrdenaPorNoivoNoivaOuTermo)
         const QString t = Texto(Gera(f));
         EXPECT_LT(t.indexOf(QLatin1String(c.primeiro)), t.indexOf(QLatin1String(c.segundo)));
     }
+    // Every second couple is shaded.
+    EXPECT_TRUE(TemLinhaSombreada(Gera(f)));
 }
 
 TEST_F(FrmRelIndicesCasamentoLivroETest, LivroESemOsCanceladosPorNomeOuFolha)
@@ -133,6 +135,8 @@ TEST_F(FrmRelIndicesCasamentoLivroETest, LivroESemOsCanceladosPorNomeOuFolha)
         EXPECT_FALSE(t.contains(QStringLiteral("CANCELADO")));
         EXPECT_FALSE(t.contains(QStringLiteral("OUTRO LIVRO")));
     }
+    // The Livro E index prints its lines without the alternate shading.
+    EXPECT_FALSE(TemLinhaSombreada(Gera(f)));
 }
 
 }  // namespace

@@ -139,6 +139,13 @@ TEST_F(FrmRelListasMensaisTest, JuntaMilitarSoHomensDe17A45NascidosNoPaisDaLocal
         EXPECT_EQ(t.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(c.nome)))), c.listado) << c.nome;
     EXPECT_EQ(f.ClientDataSet.QuantidadeRegistros(), 2);
     EXPECT_TRUE(t.contains(QStringLiteral("CAMPO GRANDE")));
+
+    // An office whose own locality is another lists that locality's deaths only.
+    TCartorio::CodLocalidade = 2;
+    const QString outra = Texto(Gera(f, QStringLiteral("outra.pdf")));
+    EXPECT_TRUE(outra.contains(QStringLiteral("OUTRA LOCALIDADE")));
+    EXPECT_FALSE(outra.contains(QStringLiteral("IDADE DEZESSETE")));
+    EXPECT_EQ(f.ClientDataSet.QuantidadeRegistros(), 1);
 }
 
 TEST_F(FrmRelListasMensaisTest, OutrasInstituicoesPedeAInstituicaoEImprimeONomeDigitado)

@@ -138,6 +138,7 @@ TEST_F(FrmRelPeriodosTest, MaternidadeExigidaAntesDasDatasEListaSoAUnidade)
     Nascimento(2, "BEBE DO REGIONAL", "2024-02-10", {"CODMATERNIDADE=2"});
     Nascimento(3, "BEBE CANCELADO", "2024-02-10", {"CODMATERNIDADE=1", "SITUACAOREGISTRO='C'"});
     Nascimento(4, "BEBE DE MARCO", "2024-03-10", {"CODMATERNIDADE=1"});
+    Nascimento(5, "BEBE SEGUNDO", "2024-02-11", {"CODMATERNIDADE=1"});
     TFrmRel_MaternidadePeriodo f;
     f.show();
     EXPECT_EQ(f.QZ_DateEdit_Inicio->Data(), Dia(2024, 2, 15));
@@ -155,8 +156,10 @@ TEST_F(FrmRelPeriodosTest, MaternidadeExigidaAntesDasDatasEListaSoAUnidade)
     EXPECT_TRUE(t.contains(QStringLiteral("BEBE DA SANTA CASA")));
     EXPECT_TRUE(t.contains(QStringLiteral("123456 01 55 2024 1 00010 100 0050000 12")));
     EXPECT_TRUE(t.contains(QStringLiteral("DNV123")));
+    EXPECT_TRUE(t.contains(QStringLiteral("BEBE SEGUNDO")));
     for (const char* ausente : {"REGIONAL", "CANCELADO", "MARCO"})
         EXPECT_FALSE(t.contains(QLatin1String(ausente))) << ausente;
+    EXPECT_FALSE(TemLinhaSombreada(Gera(f, QStringLiteral("maternidade.pdf"))));
 }
 
 TEST_F(FrmRelPeriodosTest, PaternidadeListaOsNascimentosSemPaiComOTotal)
@@ -176,6 +179,7 @@ TEST_F(FrmRelPeriodosTest, PaternidadeListaOsNascimentosSemPaiComOTotal)
     EXPECT_FALSE(t.contains(QStringLiteral("COM PAI")));
     EXPECT_FALSE(t.contains(QStringLiteral("SEM PAI FORA")));
     EXPECT_TRUE(t.contains(QStringLiteral("Total de registros listados: 2")));
+    EXPECT_FALSE(TemLinhaSombreada(Gera(f, QStringLiteral("paternidade.pdf"))));
 }
 
 TEST_F(FrmRelPeriodosTest, CasamentosDoMesAteOUltimoDiaEMesFuturoRecusado)
