@@ -15,6 +15,7 @@ TFrmRel_IndiceNascimento::TFrmRel_IndiceNascimento(QWidget* p_Pai)
 {
     setObjectName(QStringLiteral("FrmRel_IndiceNascimento"));
     setWindowTitle(QStringLiteral("Relatório - Índice de Nascimento"));
+    QZ_ValidadorNum_Livro->setObjectName(QStringLiteral("QZ_ValidadorNum_livro"));
     Report.definicao.titulo = QStringLiteral("Índice de Nascimentos");
     Report.definicao.sombreamentoAlternado = true;
     Report.definicao.colunas = {{QStringLiteral("NOME"), QStringLiteral("Nome do Registrado"), 5},

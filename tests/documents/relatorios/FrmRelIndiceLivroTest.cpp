@@ -67,8 +67,10 @@ TEST_F(FrmRelIndiceLivroTest, NascimentoRecusaSemLivroOuLocalidadeSemConsultar)
         TApresentadorGravador::Global().Limpa();
         TFrmRel_IndiceNascimento f;
         f.show();
-        f.QZ_ValidadorNum_Livro->setText(QLatin1String(c.livro));
-        f.PnlPesquisaLocReg->MostraDados(QLatin1String(c.localidade));
+        auto* livro = f.findChild<TQZ_ValidadorNum*>(QStringLiteral("QZ_ValidadorNum_livro"));
+        ASSERT_NE(livro, nullptr);
+        livro->setText(QLatin1String(c.livro));
+        f.findChild<TPnlPesquisa*>(QStringLiteral("PnlPesquisaLocReg"))->MostraDados(QLatin1String(c.localidade));
         EXPECT_TRUE(Gera(f).isEmpty());
         EXPECT_FALSE(f.ClientDataSet.Ativo());
         ASSERT_FALSE(TApresentadorGravador::Global().mensagens.isEmpty());
