@@ -156,6 +156,14 @@ TEST_F(FrmAtendimentoTest, RecusasAoIncluir)
     EXPECT_TRUE(Disse(QStringLiteral("O usuário logado não pode efetuar lançamento.")));
     EXPECT_EQ(f.CDSLancamentos().QuantidadeRegistros(), 0);
     EXPECT_EQ(m_Protocolos, 0);
+
+    // An empty grid has nothing to remove or to hand to the protocol dialog.
+    Gravador().Limpa();
+    Clica("BitBtnExcluir");
+    Clica("BtnEditarProtocolo");
+    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Não há lançamento para ser excluido."),
+                                        QStringLiteral("Não há lançamentos.")}));
+    EXPECT_EQ(m_Protocolos, 0);
 }
 
 TEST_F(FrmAtendimentoTest, LiberacoesDeSupervisorAoIncluirEExcluir)

@@ -80,6 +80,31 @@ TEST_F(FrmAtendimentoTest, SenhaJaChamadaNesteTerminalApareceEEntraEmAtendimento
     EXPECT_TRUE(f.ScrlBxFundoTelaAtend->isEnabled());
 }
 
+TEST_F(FrmAtendimentoTest, FinalizarAtendimentoEncerraASenhaComLancamentos)
+{
+    Senha(10, "A", 12, "E", 3);
+    Sql("INSERT INTO ATEND_LANCAMENTO (CODATEND_LANC, CODATEND_SENHA, QUATIDADE, VALOR_TOTAL) VALUES (1, 10, 1, 5)");
+    TFrmAtendimento& f = Abre();
+    ASSERT_FALSE(f.LblSenha->text().isEmpty());
+    TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
+    Gravador().Limpa();
+    Clica("BitBtnFinalizar");
+    EXPECT_TRUE(Disse(QStringLiteral("Senha finalizada com sucesso.")));
+    EXPECT_EQ(Status(10), QStringLiteral("C"));
+    EXPECT_TRUE(f.LblSenha->text().isEmpty());
+    EXPECT_TRUE(TCartorio::SenhaEmAtendimento.isEmpty());
+    EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo + TCartorio::AcumuladorAlertaOcioso, 0);
+
+    // Nothing left to finish: only the in-service counter restarts.
+    TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
+    Gravador().Limpa();
+    Clica("BitBtnFinalizar");
+    EXPECT_TRUE(Disse(QStringLiteral("Nenhuma senha em atendimento.")));
+    EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo, 0);
+    EXPECT_EQ(TCartorio::AcumuladorAlertaOcioso, 60000);
+    EXPECT_EQ(Status(10), QStringLiteral("C"));
+}
+
 TEST_F(FrmAtendimentoTest, BotaoDeTipoComASenhaAnteriorComOuSemLancamentos)
 {
     Senha(10, "A", 12, "E", 3);
@@ -169,6 +194,13 @@ TEST_F(FrmAtendimentoTest, ValidarSenhaPeloStatus)
         }
         Clica("BtBtnChamarSenha");
     }
+    // An empty field is asked for and opened again.
+    Gravador().Limpa();
+    TFrmAtendimento& f = Valida(QString());
+    EXPECT_TRUE(Disse(QStringLiteral("Informe o número da Senha.")));
+    EXPECT_FALSE(f.ScrlBxFundoTelaAtend->isEnabled());
+    EXPECT_TRUE(f.MaskEditSenha->isEnabled());
+    EXPECT_TRUE(f.BitBtnValidarSenha->isEnabled());
 }
 
 TEST_F(FrmAtendimentoTest, SenhaDigitadaEDoDiaDeAberturaDoCaixa)
