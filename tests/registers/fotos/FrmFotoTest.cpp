@@ -223,6 +223,24 @@ TEST_F(FrmFotoTest, AWriteErrorIsShownAndTheWindowClosesWithoutAFile)
     EXPECT_FALSE(m_Camera.rodando);
 }
 
+TEST_F(FrmFotoTest, AWriteThatFailsHalfwayKeepsTheOlderPhoto)
+{
+    GravaFotoAntiga(100, 80);
+    m_Camera.dispositivos = {"Webcam"};
+    // Wider than any JPEG can be: the writer gives up once it has begun.
+    m_Camera.quadro = Quadro(70000, 2, Qt::white);
+    const bool aberta = Abre([&](TFrmFoto& j) {
+        j.BitBtnNovaFoto->click();
+        j.BitBtnCapturar->click();
+        j.BitBtnGravar->click();
+    });
+    EXPECT_FALSE(aberta);
+    ASSERT_EQ(Gravador().caixas.size(), 1);
+    EXPECT_TRUE(Gravador().caixas[0].texto.startsWith("Erro ao gravar foto.\r\n")) << Gravador().caixas[0].texto.toStdString();
+    EXPECT_EQ(QImage(m_Arquivo).size(), QSize(100, 80));
+    EXPECT_EQ(QDir(Pasta() + QStringLiteral("FOTO_CLIENTE")).entryList(QDir::Files), QStringList{"15.jpg"});
+}
+
 TEST_F(FrmFotoTest, DeletingAPhoto)
 {
     struct TCaso {
