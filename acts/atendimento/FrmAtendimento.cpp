@@ -22,7 +22,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -380,13 +379,12 @@ bool TFrmAtendimento::FormCloseQuery()
                          MSG_PERGUNTA | MSG_SIM_NAO) == RESP_SIM;
 }
 
-void TFrmAtendimento::closeEvent(QCloseEvent* e)
+void TFrmAtendimento::reject()
 {
-    if (!FormCloseQuery()) {
-        e->ignore();
-        return;
-    }
-    QDialog::closeEvent(e);
+    // Closing the window comes here too, and a window still shown after it
+    // stays open.
+    if (FormCloseQuery())
+        QDialog::reject();
 }
 
 void TFrmAtendimento::keyPressEvent(QKeyEvent* e)

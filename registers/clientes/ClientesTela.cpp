@@ -17,6 +17,7 @@
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorCEP.h"
 #include "shell/validadores/ValidadorRG.h"
+#include "users/control/LeitorBiometrico.h"
 
 #include <QLineEdit>
 #include <QTabWidget>
@@ -49,6 +50,8 @@ void TFrmClientes::Controller_Para_Tela()
     PgCntrlCliente->setTabEnabled(PgCntrlCliente->indexOf(TbShtConjuge), true);
     PgCntrlCliente->setCurrentWidget(TbShtEndereco);
     QZComboDinamico_FuncaoRepres->SetTexto(QStringLiteral("-1"), 0);
+    // The finger marks belong to an enrolment made on this screen, never to the record opened.
+    OcultaDedosCadastrados(*this);
 
     if (go_Operacao == opEdicao)
         gvo_Objeto = TClienteCTR::CarregaObjeto(QString::number(CodigoSelecionado()));
@@ -58,7 +61,6 @@ void TFrmClientes::Controller_Para_Tela()
     TModel::CopyObject(Cliente(), m_Carregado);
     const TClienteCTR& c = Cliente();
     gv_CodConjugeInicial = c.CODCLIENTE_1;
-    m_ConjugeSubstituido = 0;
     AtualizaLblEdtCodigo();
 
     QZ_TextEdit_Nome->setText(c.NOME);

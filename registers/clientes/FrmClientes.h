@@ -184,6 +184,4 @@ private:
 
     // The record as loaded, for the type switch and the spouse box.
     std::unique_ptr<TClienteCTR> m_Carregado;
-    // Key of the spouse dropped in favour of another by this save.
-    int m_ConjugeSubstituido = 0;
 };

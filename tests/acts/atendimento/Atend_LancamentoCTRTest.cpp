@@ -2,9 +2,13 @@
 #include "acts/atendimento/Atend_LancamentoCTR.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
+#include "core/system/Log.h"
 #include "tests/acts/ComBancoAtos.h"
 #include "tests/support/ApresentadorGravador.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -139,10 +143,16 @@ TEST_F(Atend_LancamentoCTRTest, GeraLancamentoCaixaGravaJuntoComOScriptDoChamado
 
 TEST_F(Atend_LancamentoCTRTest, CodigoDeAtoDesconhecidoNaoLancaNada)
 {
+    TInfoConexao::LogAtivo = QStringLiteral("S");
     TModel::InicializaScript();
     EXPECT_FALSE(TAtend_LancamentoCTR::Gera_Lancamento_Caixa(50, 999, 1, QStringLiteral("N"), true));
+    TInfoConexao::LogAtivo = QStringLiteral("N");
     EXPECT_EQ(Linhas(), 0);
     EXPECT_TRUE(TModel::RetornaScript().trimmed().isEmpty());
+    // The refusal is in the daily log, naming the code.
+    QFile log(CaminhoArquivoLog(QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromLatin1(log.readAll()).contains(QStringLiteral("Ato TJ 999 não localizado")));
 }
 
 TEST_F(Atend_LancamentoCTRTest, AtoAuxiliarNovoGravaOsValoresPadrao)

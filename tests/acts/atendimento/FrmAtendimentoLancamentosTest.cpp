@@ -84,6 +84,43 @@ TEST_F(FrmAtendimentoTest, IncluirEGravarLinhasDeUmaVisita)
     EXPECT_EQ(f.PgCtrlAtendimento->currentWidget(), f.TbShtBotoes);
 }
 
+TEST_F(FrmAtendimentoTest, LinhasGravadasVoltamNaGradeComSeusNomesEColunas)
+{
+    Senha(20, "A", 12, "A");
+    TFrmAtendimento& f = Valida(QStringLiteral("A12"));
+    Inclui(101, 2);
+    Inclui(7, 3, true);
+    Clica("BitBtnGravar");
+    ASSERT_EQ(Linhas(), 2);
+
+    Valida(QStringLiteral("A12"));
+    TDataSetMemoria& d = f.CDSLancamentos();
+    ASSERT_EQ(d.QuantidadeRegistros(), 2);
+    QStringList nomes;
+    for (d.Primeiro(); !d.Fim(); d.Proximo())
+        nomes << d.CampoPorNome(QStringLiteral("NOME_ATO")).ComoTexto();
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("BUSCA"), QStringLiteral("COPIA")}));
+    EXPECT_EQ(Texto("QZ_ValidadorNum_TotalGeral"), QStringLiteral("44,40"));
+
+    const QAbstractItemModel* modelo = f.cxGrdConsulta->model();
+    ASSERT_NE(modelo, nullptr);
+    QStringList titulos;
+    int gratuito = -1;
+    for (int c = 0; c < modelo->columnCount(); ++c) {
+        titulos << modelo->headerData(c, Qt::Horizontal).toString();
+        if (titulos.last() == QLatin1String("Gratuito"))
+            gratuito = c;
+    }
+    titulos.sort();
+    QStringList esperados{"Qtde",    "Valor Unit.", "Valor Total", "Ato Aux.", "FUNJECC", "ISS",    "Gratuito",
+                          "Subtotal", "FUNADEP",    "FUNDEPGE",    "FEADMP",   "Ato TJ",  "Descrição do Ato", "Selo"};
+    esperados.sort();
+    EXPECT_EQ(titulos, esperados);
+    ASSERT_GE(gratuito, 0);
+    EXPECT_EQ(modelo->headerData(gratuito, Qt::Horizontal, Qt::ToolTipRole).toString(),
+              QStringLiteral("Clique com o botão direito do mouse para alterar entre gratuito e pago"));
+}
+
 TEST_F(FrmAtendimentoTest, RecusasAoIncluir)
 {
     Senha(20, "A", 12, "A");
@@ -118,6 +155,14 @@ TEST_F(FrmAtendimentoTest, RecusasAoIncluir)
     Inclui(101, 1);
     EXPECT_TRUE(Disse(QStringLiteral("O usuário logado não pode efetuar lançamento.")));
     EXPECT_EQ(f.CDSLancamentos().QuantidadeRegistros(), 0);
+    EXPECT_EQ(m_Protocolos, 0);
+
+    // An empty grid has nothing to remove or to hand to the protocol dialog.
+    Gravador().Limpa();
+    Clica("BitBtnExcluir");
+    Clica("BtnEditarProtocolo");
+    EXPECT_EQ(Mensagens(), (QStringList{QStringLiteral("Não há lançamento para ser excluido."),
+                                        QStringLiteral("Não há lançamentos.")}));
     EXPECT_EQ(m_Protocolos, 0);
 }
 
@@ -364,12 +409,23 @@ TEST_F(FrmAtendimentoTest, FecharComLancamentosNaoGravadosPergunta)
     Senha(20, "A", 12, "A");
     TFrmAtendimento& f = Valida(QStringLiteral("A12"));
     Inclui(101, 1);
+    const QString pergunta =
+        QStringLiteral("Deseja abandonar este atendimento?\r\n\r\n(as alterações efetuadas não serão gravadas)");
+    // Esc asks the same question as the buttons, and "No" keeps the lines.
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    Gravador().Limpa();
+    Gravador().Responde(RESP_NAO);
+    QApplication::sendEvent(&f, &esc);
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_EQ(Gravador().mensagens[0].texto, pergunta);
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_EQ(f.CDSLancamentos().QuantidadeRegistros(), 1);
+
     Gravador().Limpa();
     Gravador().Responde(RESP_NAO);
     Clica("BtBtnSair");
     ASSERT_EQ(Gravador().mensagens.size(), 1);
-    EXPECT_EQ(Gravador().mensagens[0].texto,
-              QStringLiteral("Deseja abandonar este atendimento?\r\n\r\n(as alterações efetuadas não serão gravadas)"));
+    EXPECT_EQ(Gravador().mensagens[0].texto, pergunta);
     EXPECT_TRUE(f.isVisible());
     Gravador().Responde(RESP_SIM);
     Clica("BtBtnSair");

@@ -21,6 +21,12 @@ TEST_F(FrmAtendimentoTest, BotoesContamAFilaDeHojeEAAtualizacaoNaoDeixaBotaoVelh
     Senha(4, "A", 4, "E", 3);
     Sql("INSERT INTO ATEND_SENHA (CODATEND_SENHA, CODATEND_TIPO, SIGLA_SENHA, NUMERO_SENHA, DATA_SENHA, STATUS, "
         "PREFERENCIAL) VALUES (5, 1, 'A', 5, CURRENT_DATE - 1, 'A', 0)");
+    // An inactive kind of this terminal and a kind of another one get no button.
+    Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS) VALUES (20, 'INATIVO', 'X', 'I')");
+    Sql("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (3, 20)");
+    Sql("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS) VALUES (21, 'OUTRO BALCAO', 'Y', 'A')");
+    Sql("INSERT INTO ATEND_SENHA (CODATEND_SENHA, CODATEND_TIPO, SIGLA_SENHA, NUMERO_SENHA, DATA_SENHA, STATUS, "
+        "PREFERENCIAL) VALUES (6, 21, 'Y', 1, CURRENT_DATE, 'A', 1)");
     TFrmAtendimento& f = Abre();
     ASSERT_EQ(f.BotoesAtendimento().size(), 2);
     EXPECT_EQ(f.BotoesAtendimento()[0]->text(), QStringLiteral("&B - CERTIDAO   ( 0 )"));
@@ -28,17 +34,21 @@ TEST_F(FrmAtendimentoTest, BotoesContamAFilaDeHojeEAAtualizacaoNaoDeixaBotaoVelh
     EXPECT_EQ(f.BotoesAtendimento()[1]->text(), QStringLiteral("&A - GERAL   ( 2 )"));
     EXPECT_EQ(f.BotoesAtendimento()[1]->toolTip(), QStringLiteral("Preferencial aguardando para este atendimento = 1"));
 
-    // Seven kinds: five in the first column, then the second.
-    for (int i = 3; i <= 7; ++i) {
+    // Twelve kinds: five in the first column, five in the second, the rest
+    // in the third.
+    for (int i = 3; i <= 12; ++i) {
         Sql(QStringLiteral("INSERT INTO ATEND_TIPO (CODATEND_TIPO, TITULO, SIGLA, STATUS) VALUES (%1, 'TIPO %1', "
                            "'%2', 'A')").arg(i).arg(QChar(u'C' + i - 3)));
         Sql(QStringLiteral("INSERT INTO ATEND_CONFIG_TERM (CODATEND_TERM, CODATEND_TIPO) VALUES (3, %1)").arg(i));
     }
     Clica("BtBtnAtualizaFila");
-    ASSERT_EQ(f.BotoesAtendimento().size(), 7);
+    ASSERT_EQ(f.BotoesAtendimento().size(), 12);
     EXPECT_EQ(f.BotoesAtendimento()[4]->pos(), QPoint(25, 4 * 58 + 10));
     EXPECT_EQ(f.BotoesAtendimento()[5]->pos(), QPoint(325, 10));
-    EXPECT_EQ(f.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^BtnSenha"))).size(), 7);
+    EXPECT_EQ(f.BotoesAtendimento()[9]->pos(), QPoint(325, 4 * 58 + 10));
+    EXPECT_EQ(f.BotoesAtendimento()[10]->pos(), QPoint(625, 10));
+    EXPECT_EQ(f.BotoesAtendimento()[11]->pos(), QPoint(625, 58 + 10));
+    EXPECT_EQ(f.findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^BtnSenha"))).size(), 12);
 
     Sql("DELETE FROM ATEND_CONFIG_TERM WHERE CODATEND_TIPO > 1");
     Clica("BtBtnAtualizaFila");
@@ -59,6 +69,40 @@ TEST_F(FrmAtendimentoTest, SenhaJaChamadaNesteTerminalApareceEEntraEmAtendimento
     Clica("BitBtnFinalizar");
     EXPECT_TRUE(Disse(QStringLiteral("Operação não permitida.\r\nSenha não possui lancamentos.")));
     EXPECT_EQ(Status(10), QStringLiteral("E"));
+
+    // "Lançamentos" carries the called ticket, without its dash and its
+    // "Preferencial", to the charges page.
+    Clica("BtnLancamentos");
+    EXPECT_EQ(f.PgCtrlAtendimento->currentWidget(), f.TbShtAtendimento);
+    EXPECT_EQ(TextoSemLiterais(*f.MaskEditSenha).trimmed(), QStringLiteral("A12"));
+    Clica("BitBtnValidarSenha");
+    EXPECT_EQ(f.gv_CodSenha, 10);
+    EXPECT_TRUE(f.ScrlBxFundoTelaAtend->isEnabled());
+}
+
+TEST_F(FrmAtendimentoTest, FinalizarAtendimentoEncerraASenhaComLancamentos)
+{
+    Senha(10, "A", 12, "E", 3);
+    Sql("INSERT INTO ATEND_LANCAMENTO (CODATEND_LANC, CODATEND_SENHA, QUATIDADE, VALOR_TOTAL) VALUES (1, 10, 1, 5)");
+    TFrmAtendimento& f = Abre();
+    ASSERT_FALSE(f.LblSenha->text().isEmpty());
+    TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
+    Gravador().Limpa();
+    Clica("BitBtnFinalizar");
+    EXPECT_TRUE(Disse(QStringLiteral("Senha finalizada com sucesso.")));
+    EXPECT_EQ(Status(10), QStringLiteral("C"));
+    EXPECT_TRUE(f.LblSenha->text().isEmpty());
+    EXPECT_TRUE(TCartorio::SenhaEmAtendimento.isEmpty());
+    EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo + TCartorio::AcumuladorAlertaOcioso, 0);
+
+    // Nothing left to finish: only the in-service counter restarts.
+    TCartorio::AcumuladorAlertaAtendendo = TCartorio::AcumuladorAlertaOcioso = 60000;
+    Gravador().Limpa();
+    Clica("BitBtnFinalizar");
+    EXPECT_TRUE(Disse(QStringLiteral("Nenhuma senha em atendimento.")));
+    EXPECT_EQ(TCartorio::AcumuladorAlertaAtendendo, 0);
+    EXPECT_EQ(TCartorio::AcumuladorAlertaOcioso, 60000);
+    EXPECT_EQ(Status(10), QStringLiteral("C"));
 }
 
 TEST_F(FrmAtendimentoTest, BotaoDeTipoComASenhaAnteriorComOuSemLancamentos)
@@ -150,6 +194,27 @@ TEST_F(FrmAtendimentoTest, ValidarSenhaPeloStatus)
         }
         Clica("BtBtnChamarSenha");
     }
+    // An empty field is asked for and opened again.
+    Gravador().Limpa();
+    TFrmAtendimento& f = Valida(QString());
+    EXPECT_TRUE(Disse(QStringLiteral("Informe o número da Senha.")));
+    EXPECT_FALSE(f.ScrlBxFundoTelaAtend->isEnabled());
+    EXPECT_TRUE(f.MaskEditSenha->isEnabled());
+    EXPECT_TRUE(f.BitBtnValidarSenha->isEnabled());
+}
+
+TEST_F(FrmAtendimentoTest, SenhaDigitadaEDoDiaDeAberturaDoCaixa)
+{
+    // The shift opened yesterday is still open: A12 is yesterday's ticket.
+    Sql("INSERT INTO ATEND_SECAOCX (CODATEND_SECAOCX, DATA_ABERTURA, STATUS) VALUES (1, CURRENT_DATE - 1, 'A')");
+    Senha(20, "A", 12, "A");
+    Sql("INSERT INTO ATEND_SENHA (CODATEND_SENHA, CODATEND_TIPO, SIGLA_SENHA, NUMERO_SENHA, DATA_SENHA, STATUS, "
+        "PREFERENCIAL) VALUES (40, 1, 'A', 12, CURRENT_DATE - 1, 'A', 1)");
+    TFrmAtendimento& f = Valida(QStringLiteral("A12"));
+    EXPECT_EQ(f.gv_CodSenha, 40);
+    EXPECT_EQ(Status(40), QStringLiteral("E"));
+    EXPECT_EQ(Status(20), QStringLiteral("A"));
+    EXPECT_TRUE(f.ScrlBxFundoTelaAtend->isEnabled());
 }
 
 TEST_F(FrmAtendimentoTest, LiberarSenhaOuNaoCompareceu)

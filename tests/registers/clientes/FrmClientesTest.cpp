@@ -32,6 +32,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -599,6 +600,73 @@ TEST_F(FrmClientesTest, WithoutAFingerprintReaderTheEnrolmentChangesNothing)
     for (int i = 1; i <= 10; ++i)
         EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("Dig%1").arg(i))->isVisible());
     DefineFabricaLeitorBiometrico(nullptr);
+}
+
+// A reader that enrols whatever finger it is asked for.
+class TLeitorQueCadastra : public ILeitorBiometrico {
+public:
+    bool Cria(QString&, QString&) override { return true; }
+    bool AbreDispositivo(QString&, QString&) override { return true; }
+    TResultado Cadastra(const QList<int>& p_Dedos, QString& p_Modelo) override
+    {
+        p_Modelo = QStringLiteral("TU9ERUxPIERFRE8g") + QString::number(p_Dedos.value(0));
+        return TResultado::Ok;
+    }
+    TResultado Verifica(const QString&, QString&, bool& p_Confere) override
+    {
+        p_Confere = false;
+        return TResultado::Erro;
+    }
+    void Cancela() override {}
+};
+
+TEST_F(FrmClientesTest, AnEnrolledFingerShowsItsMarkAndIsSavedWithTheRecord)
+{
+    DefineFabricaLeitorBiometrico([] { return std::make_unique<TLeitorQueCadastra>(); });
+    TFrmClientes& f = Abre();
+    Altera(10);
+    Gravador().Limpa();
+    f.BtBtnCadastrarBiometria->click();
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" / ").toStdString();
+    for (int i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("Dig%1").arg(i))->isVisibleTo(&f), i == 7);
+    }
+    // Nothing reaches the table before Gravar.
+    EXPECT_EQ(Cliente(10, "FINGER_ID"), "<nulo>");
+    ASSERT_TRUE(Grava()) << Textos().join(" / ").toStdString();
+    EXPECT_EQ(Cliente(10, "FINGER_ID, FIR_DIGITAL"), "7|TU9ERUxPIERFRE8g7");
+    // The marks belong to that enrolment: no record opened afterwards shows them.
+    Altera(11);
+    for (int i = 1; i <= 10; ++i)
+        EXPECT_FALSE(f.findChild<QWidget*>(QStringLiteral("Dig%1").arg(i))->isVisibleTo(&f)) << i;
+    DefineFabricaLeitorBiometrico(nullptr);
+}
+
+TEST_F(FrmClientesTest, AClickInAnEmptyAreaCodeStartsAtItsFirstDigit)
+{
+    TFrmClientes& f = Abre();
+    Inclui("F");
+    ASSERT_EQ(f.PgCntrlCliente->currentWidget(), f.TbShtEndereco);
+    const auto clica = [](QLineEdit* p_Edit) {
+        const QPointF ponto(p_Edit->width() - 2, p_Edit->height() / 2);
+        QMouseEvent aperta(QEvent::MouseButtonPress, ponto, p_Edit->mapToGlobal(ponto), Qt::LeftButton,
+                           Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(p_Edit, &aperta);
+        QMouseEvent solta(QEvent::MouseButtonRelease, ponto, p_Edit->mapToGlobal(ponto), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(p_Edit, &solta);
+        return p_Edit->cursorPosition();
+    };
+    for (QLineEdit* ddd : std::initializer_list<QLineEdit*>{f.cxMaskEdit_DDD1, f.cxMaskEdit_DDD2}) {
+        SCOPED_TRACE(ddd->objectName().toStdString());
+        ddd->setCursorPosition(1);
+        EXPECT_EQ(clica(ddd), 0);
+        // A filled one keeps the caret where the click put it.
+        DefineTextoSemLiterais(*ddd, "67");
+        ddd->setCursorPosition(0);
+        EXPECT_GT(clica(ddd), 0);
+    }
 }
 
 TEST_F(FrmClientesTest, AnOpenerTheProgramInstallsReplacesTheOpeningByClassName)

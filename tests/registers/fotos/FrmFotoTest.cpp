@@ -100,6 +100,15 @@ protected:
         TFrmFoto::MostraFotoCliente(m_Arquivo);
         return aberta;
     }
+    // A new photo taken with the first camera and saved at once.
+    bool TiraEGrava()
+    {
+        return Abre([](TFrmFoto& j) {
+            j.BitBtnNovaFoto->click();
+            j.BitBtnCapturar->click();
+            j.BitBtnGravar->click();
+        });
+    }
     static bool Visivel(QPushButton* b) { return b->isVisibleTo(b->window()); }
     QStringList Caixas() const
     {
@@ -209,11 +218,7 @@ TEST_F(FrmFotoTest, AWriteErrorIsShownAndTheWindowClosesWithoutAFile)
     m_Arquivo = Pasta() + QStringLiteral("PASTA_REMOVIDA/15.jpg");
     m_Camera.dispositivos = {"Webcam"};
     m_Camera.quadro = Quadro(320, 240, Qt::white);
-    const bool aberta = Abre([&](TFrmFoto& j) {
-        j.BitBtnNovaFoto->click();
-        j.BitBtnCapturar->click();
-        j.BitBtnGravar->click();
-    });
+    const bool aberta = TiraEGrava();
     EXPECT_FALSE(aberta);
     ASSERT_EQ(Gravador().caixas.size(), 1);
     EXPECT_TRUE(Gravador().caixas[0].texto.startsWith("Erro ao gravar foto.\r\n")) << Gravador().caixas[0].texto.toStdString();
@@ -221,6 +226,20 @@ TEST_F(FrmFotoTest, AWriteErrorIsShownAndTheWindowClosesWithoutAFile)
     EXPECT_EQ(Gravador().caixas[0].icone, MSG_ERRO);
     EXPECT_FALSE(QFile::exists(m_Arquivo));
     EXPECT_FALSE(m_Camera.rodando);
+}
+
+TEST_F(FrmFotoTest, AWriteThatFailsHalfwayKeepsTheOlderPhoto)
+{
+    GravaFotoAntiga(100, 80);
+    m_Camera.dispositivos = {"Webcam"};
+    // Wider than any JPEG can be: the writer gives up once it has begun.
+    m_Camera.quadro = Quadro(70000, 2, Qt::white);
+    const bool aberta = TiraEGrava();
+    EXPECT_FALSE(aberta);
+    ASSERT_EQ(Gravador().caixas.size(), 1);
+    EXPECT_TRUE(Gravador().caixas[0].texto.startsWith("Erro ao gravar foto.\r\n")) << Gravador().caixas[0].texto.toStdString();
+    EXPECT_EQ(QImage(m_Arquivo).size(), QSize(100, 80));
+    EXPECT_EQ(QDir(Pasta() + QStringLiteral("FOTO_CLIENTE")).entryList(QDir::Files), QStringList{"15.jpg"});
 }
 
 TEST_F(FrmFotoTest, DeletingAPhoto)

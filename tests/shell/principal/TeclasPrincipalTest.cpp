@@ -1,8 +1,10 @@
+#include "core/state/Cartorio.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/controls/TeclasSaida.h"
 #include "shell/principal/FormulariosAba.h"
+#include "shell/principal/GanchosPrincipal.h"
 #include "shell/principal/InstanciaUnica.h"
 #include "shell/principal/TeclasPrincipal.h"
 #include "tests/shell/principal/PrincipalTeste.h"
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <stdexcept>
@@ -236,6 +239,50 @@ TEST_F(TTeclas, F12AbreOIndicePessoalUmaSoVezEF11AbreOPainel)
     EXPECT_EQ(QApplication::focusWidget(), m_Principal->BtnEdtLocalizarFormulario);
     const quint32 antes = m_Principal->gv_LastTick;
     EXPECT_GT(antes, 0u);
+}
+
+// Stands for the service desk: counts the windows made, and closes itself
+// when shown, should anything later run it without a test's presenter.
+class TDialogoAtendimento : public QDialog {
+public:
+    TDialogoAtendimento() { ++criados; }
+    static inline int criados = 0;
+
+protected:
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        QTimer::singleShot(0, this, &QDialog::reject);
+    }
+};
+
+TEST_F(TTeclas, F8AbreOAtendimentoSoComOCaixaAbertoHoje)
+{
+    RegistraClasseFormulario<TDialogoAtendimento>(QStringLiteral("TFrmAtendimento"));
+    QStringList modais;
+    DefineExibeModal([&modais](QDialog& p_Janela) {
+        modais << QString::fromLatin1(p_Janela.metaObject()->className());
+        return int(QDialog::Rejected);
+    });
+    bool caixaAberto = false;
+    TServicosPrincipal servicos = ServicosPrincipal();
+    const TServicosPrincipal antes = servicos;
+    servicos.CaixaAbertoDataAtual = [&caixaAberto] { return caixaAberto; };
+    DefineServicosPrincipal(servicos);
+    const bool possuiCaixa = TCartorio::PossuiCaixa;
+    TCartorio::PossuiCaixa = true;
+    TDialogoAtendimento::criados = 0;
+
+    m_Principal->JvTabBar->setFocus();
+    Tecla(Qt::Key_F8);
+    EXPECT_EQ(TDialogoAtendimento::criados, 0);
+    caixaAberto = true;
+    Tecla(Qt::Key_F8);
+    EXPECT_EQ(TDialogoAtendimento::criados, 1);
+    EXPECT_EQ(modais.size(), 1);
+
+    TCartorio::PossuiCaixa = possuiCaixa;
+    DefineServicosPrincipal(antes);
 }
 
 TEST(InstanciaUnica, OSegundoInicioAvisaOPrimeiroENaoFica)
