@@ -427,6 +427,14 @@ TEST_F(TInfoCaixaTeste, OProcessoDeCasamentoFicaNaSenha)
     TInfoCaixa::AtualizaSenha_Processo(cod, 5120);
     EXPECT_EQ(Escalar(QStringLiteral("SELECT PROCESSO FROM ATEND_SENHA WHERE CODATEND_SENHA = %1").arg(cod)).toInt(), 5120);
     EXPECT_TRUE(Mensagens().isEmpty());
+
+    // The database refuses the number: the error is shown and the ticket keeps its process.
+    Sql("ALTER TABLE ATEND_SENHA ADD CONSTRAINT CK_TESTE_PROCESSO CHECK (PROCESSO < 9000)");
+    TInfoCaixa::AtualizaSenha_Processo(cod, 9120);
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT PROCESSO FROM ATEND_SENHA WHERE CODATEND_SENHA = %1").arg(cod)).toInt(), 5120);
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_TRUE(Mensagens()[0].startsWith(QStringLiteral("Erro inesperado.\r\n"))) << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Mensagens()[0].contains(QStringLiteral("CK_TESTE_PROCESSO"))) << Mensagens()[0].toStdString();
 }
 
 TEST(DataServidor, ADataDoServidorNuncaVoltaAtras)

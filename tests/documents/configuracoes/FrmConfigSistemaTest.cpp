@@ -99,11 +99,13 @@ TEST_F(FrmConfigSistemaTest, TheFormNumberChoosesTheOnlyReachablePage)
         int numero;
         QWidget* TFrmConfigSistema::*pagina;
         bool menu;
+        const char* cancelar;  // the page's "Cancelar"
+        const char* visivel;   // the one menu button left visible after it
     } casos[] = {
-        {950, &TFrmConfigSistema::TbShtImpressorasCartorio, false},
-        {955, &TFrmConfigSistema::TbShtScanner, false},
-        {960, &TFrmConfigSistema::TbShtServidor, false},
-        {0, &TFrmConfigSistema::TbShtBranco, true},
+        {950, &TFrmConfigSistema::TbShtImpressorasCartorio, false, "BtBtnCancelarImpCartorio", "BtBtnImpressoras"},
+        {955, &TFrmConfigSistema::TbShtScanner, false, "BtBtnCancelarScanner", "BtBtnScanner"},
+        {960, &TFrmConfigSistema::TbShtServidor, false, "BtnCancelarServidor", ""},
+        {0, &TFrmConfigSistema::TbShtBranco, true, nullptr, nullptr},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
@@ -115,6 +117,16 @@ TEST_F(FrmConfigSistemaTest, TheFormNumberChoosesTheOnlyReachablePage)
             EXPECT_EQ(b->isVisible(), c.menu) << nome;
             EXPECT_EQ(b->isEnabled(), c.menu) << nome;
         }
+        if (!c.cancelar)
+            continue;
+        // "Cancelar" stores nothing, leaves the page's own menu button (printers
+        // and scanner only) and closes the tab.
+        f.findChild<QPushButton*>(c.cancelar)->click();
+        EXPECT_EQ(f.PgCntrlConfig->currentWidget(), f.TbShtBranco);
+        for (const char* nome : {"BtBtnImpressoras", "BtBtnFormularios", "BtBtnMensagens", "BtBtnScanner", "BtBtnServidor"})
+            EXPECT_EQ(!f.findChild<QPushButton*>(nome)->isHidden(), qstrcmp(nome, c.visivel) == 0) << nome;
+        EXPECT_FALSE(f.isVisible());
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CONFIGURACAO").toInt(), 0);
     }
 }
 
