@@ -154,21 +154,10 @@ TFrmProtocoloCertidao::TFrmProtocoloCertidao(QWidget* p_Pai)
         e->setReadOnly(true);
     MemoObs->setReadOnly(true);
 
-    auto* g = new QGridLayout;
-    g->setVerticalSpacing(22);  // room for the labels above the edits
-    g->addWidget(QZ_TextEdit_Solicitante, 0, 0, 1, 4);
-    g->addWidget(EdtDDD, 1, 0);
-    g->addWidget(QZ_ValidadorDoc_Fone, 1, 1);
-    g->addWidget(QZ_TextEdit_RG, 1, 2);
-    g->addWidget(QZ_ValidadorDoc_CPF, 1, 3);
-    g->addWidget(QZ_ComboSelecao_Tipo, 2, 0, 1, 2);
-    g->addWidget(BtnConsultar, 2, 2);
-    g->addWidget(QZ_TextEdit_Nome, 3, 0, 1, 4);
-    g->addWidget(QZ_ValidadorNum_Livro, 4, 0);
-    g->addWidget(QZ_ValidadorNum_Folha, 4, 1);
-    g->addWidget(QZ_ValidadorNum_Ordem, 4, 2);
-    g->addWidget(QZ_DateEdit_DataEntrega, 5, 0, 1, 2);
-    g->addWidget(QZ_HoraEdit_Entrega, 5, 2);
+    QGridLayout* g = MontaGradeProtocolo({QZ_TextEdit_Solicitante, EdtDDD, QZ_ValidadorDoc_Fone, QZ_TextEdit_RG,
+                                          QZ_ValidadorDoc_CPF, QZ_ComboSelecao_Tipo, BtnConsultar, QZ_TextEdit_Nome,
+                                          QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Ordem,
+                                          QZ_DateEdit_DataEntrega, QZ_HoraEdit_Entrega});
     g->addWidget(QZ_ComboSelecao_Situacao, 6, 0, 1, 2);
     g->addWidget(RdGrpOrigem, 6, 2, 1, 2);
     g->setColumnStretch(4, 1);

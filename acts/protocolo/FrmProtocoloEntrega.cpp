@@ -96,21 +96,10 @@ TFrmProtocoloEntrega::TFrmProtocoloEntrega(QWidget* p_Pai)
     BtnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
     BtnCancelar->setObjectName(QStringLiteral("BtnCancelar"));
 
-    auto* g = new QGridLayout;
-    g->setVerticalSpacing(22);  // room for the labels above the edits
-    g->addWidget(QZ_TextEdit_Solicitante, 0, 0, 1, 4);
-    g->addWidget(EdtDDD, 1, 0);
-    g->addWidget(QZ_ValidadorDoc_Telefone, 1, 1);
-    g->addWidget(QZ_TextEdit_RG, 1, 2);
-    g->addWidget(QZ_ValidadorDoc_CPF, 1, 3);
-    g->addWidget(QZ_ComboSelecao_Tipo, 2, 0, 1, 2);
-    g->addWidget(BtnConsultar, 2, 2);
-    g->addWidget(QZ_TextEdit_Nome, 3, 0, 1, 4);
-    g->addWidget(QZ_ValidadorNum_Livro, 4, 0);
-    g->addWidget(QZ_ValidadorNum_Folha, 4, 1);
-    g->addWidget(QZ_ValidadorNum_Termo, 4, 2);
-    g->addWidget(QZ_DateEdit_DataEntrega, 5, 0, 1, 2);
-    g->addWidget(QZ_HoraEdit_Entrega, 5, 2);
+    QGridLayout* g = MontaGradeProtocolo({QZ_TextEdit_Solicitante, EdtDDD, QZ_ValidadorDoc_Telefone, QZ_TextEdit_RG,
+                                          QZ_ValidadorDoc_CPF, QZ_ComboSelecao_Tipo, BtnConsultar, QZ_TextEdit_Nome,
+                                          QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                          QZ_DateEdit_DataEntrega, QZ_HoraEdit_Entrega});
     g->addWidget(new QLabel(QStringLiteral("Nº de vias do Protocolo"), this), 6, 0);
     g->addWidget(SpnNumVias, 6, 1);
     g->addWidget(RdGrpOrigem, 6, 2, 1, 2);
