@@ -124,8 +124,9 @@ bool TFrmCadastro::GeraLogTabela(TModel* p_Objeto, TModel* p_CopiaObjeto)
                 ExibeMensagem(0, QStringLiteral("Auditoria não disponível: os dados não foram gravados."), MSG_ERRO);
                 return false;
             }
-            auditoria->GeraLogTabela(*p_Objeto, p_CopiaObjeto, operacao,
-                                     QString::fromLatin1(metaObject()->className()), LblTitulo->text());
+            if (!auditoria->GeraLogTabela(*p_Objeto, p_CopiaObjeto, operacao,
+                                          QString::fromLatin1(metaObject()->className()), LblTitulo->text()))
+                return false;
         }
     }
     return GeraLogTabela_Auxiliar();

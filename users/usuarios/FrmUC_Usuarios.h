@@ -82,6 +82,7 @@ private:
     int IdSelecionado() const;
     QString CampoSelecionado(const char* p_Campo) const;
     std::unique_ptr<TUC_UserPerfilModCTR> m_Perfil;
+    int m_PerfilCarregado = 0;  // the profile link as loaded, to tell a change
     QString m_StatusEscrevente;
     bool m_PermissoesVisivel = true;
 };
