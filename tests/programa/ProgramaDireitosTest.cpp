@@ -34,20 +34,39 @@ namespace {
 class ProgramaDireitosTest : public TProgramaReal {
 protected:
     TUserControl& UC() const { return *m_Programa->Usuarios()->UserControlDUXOR(); }
-    // The catalogue components of the form, shown and enabled.
+    // The catalogue components the rights left on the form: a refused one
+    // is hidden and disabled (its form's rights component hides refusals).
     QStringList Liberados(QWidget& p_Form) const
     {
         QStringList l;
         for (const QString& c : UC().ExtraRights.ComponentesDoFormulario(p_Form.objectName())) {
             if (auto* a = p_Form.findChild<QAction*>(c)) {
-                if (a->isEnabled() && a->isVisible())
+                if (a->isVisible())
                     l << c;
+                else
+                    EXPECT_FALSE(a->isEnabled()) << c.toStdString();
             } else if (auto* w = p_Form.findChild<QWidget*>(c)) {
-                if (w->isEnabled() && !w->isHidden())
+                if (!w->isHidden())
                     l << c;
+                else
+                    EXPECT_FALSE(w->isEnabled()) << c.toStdString();
             }
         }
         return l;
+    }
+    // Of the catalogue, those present on the form.
+    QStringList NoFormulario(QWidget& p_Form) const
+    {
+        QStringList l;
+        for (const QString& c : UC().ExtraRights.ComponentesDoFormulario(p_Form.objectName()))
+            if (p_Form.findChild<QAction*>(c) || p_Form.findChild<QWidget*>(c))
+                l << c;
+        return l;
+    }
+    static bool Ativa(QWidget& p_Form, const char* p_Acao)
+    {
+        auto* a = p_Form.findChild<QAction*>(QString::fromUtf8(p_Acao));
+        return a && a->isEnabled() && a->isVisible();
     }
     static void Tecla(QWidget& p_Form, int p_Tecla)
     {
@@ -174,7 +193,7 @@ TEST_F(ProgramaDireitosTest, TheFirstAdministratorOpensEveryFormWithEveryRightAn
                     ++cadastros;
                     const QStringList catalogo = UC().ExtraRights.ComponentesDoFormulario(form->objectName());
                     EXPECT_FALSE(catalogo.isEmpty()) << form->objectName().toStdString();
-                    EXPECT_EQ(Liberados(*form), catalogo) << form->objectName().toStdString();
+                    EXPECT_EQ(Liberados(*form), NoFormulario(*form)) << form->objectName().toStdString();
                     for (QAction* x : {cadastro->ActnIncluir, cadastro->ActnAlterar, cadastro->ActnListar,
                                        cadastro->ActnAuditoria, cadastro->ActnVerPermissoes})
                         EXPECT_TRUE(x->isEnabled()) << x->objectName().toStdString();
@@ -271,12 +290,16 @@ TEST_F(ProgramaDireitosTest, AClerkHasExactlyHerRightsCannotRaiseThemAndHerSaves
     QWidget* cidades = AbreAba("ActnCidade");
     ASSERT_NE(cidades, nullptr);
     EXPECT_EQ(Liberados(*cidades), (QStringList{"ActnAlterar", "ActnListar"}));
+    EXPECT_TRUE(Ativa(*cidades, "ActnAlterar"));
+    EXPECT_TRUE(Ativa(*cidades, "ActnListar"));
     QWidget* maternidades = AbreAba("ActnMaternidade");
     ASSERT_NE(maternidades, nullptr);
     EXPECT_EQ(Liberados(*maternidades), QStringList{"ActnListar"});
+    EXPECT_TRUE(Ativa(*maternidades, "ActnListar"));
     QWidget* usuarios = AbreAba("ActnUsuarios");
     ASSERT_NE(usuarios, nullptr);
     EXPECT_EQ(Liberados(*usuarios), QStringList{"ActnListar"});
+    EXPECT_TRUE(Ativa(*usuarios, "ActnListar"));
     EXPECT_TRUE(Controle<QPushButton>(*usuarios, "BtnPermissoes")->isHidden());
 
     // Her own rights: refused at the opening and at the save; rows unchanged.

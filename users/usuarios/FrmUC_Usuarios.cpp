@@ -404,13 +404,13 @@ void TFrmUC_Usuarios::Tela_Para_Controller()
             u.UCTIPO_SUPERVISOR += TUC_UsuariosCTR::TIPOS_SUPERVISOR.at(i);
 }
 
-bool TFrmUC_Usuarios::GeraScriptAuxiliar()
+bool TFrmUC_Usuarios::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto)
 {
-    const TUC_UsuariosCTR& u = Usuario();
-    TUserControl* uc = UserControlPrograma();
     // The profile, the administrator flag and the supervisor kinds give
     // rights: only a supervisor of users sets them, and never for himself
     // unless privileged.
+    const TUC_UsuariosCTR& u = Usuario();
+    TUserControl* uc = UserControlPrograma();
     const auto* antes = dynamic_cast<const TUC_UsuariosCTR*>(gvo_CopiaObjeto.get());
     const bool mudaDireitos =
         go_Operacao == opInclusao
@@ -424,6 +424,13 @@ bool TFrmUC_Usuarios::GeraScriptAuxiliar()
             return false;
         }
     }
+    return TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto);
+}
+
+bool TFrmUC_Usuarios::GeraScriptAuxiliar()
+{
+    const TUC_UsuariosCTR& u = Usuario();
+    TUserControl* uc = UserControlPrograma();
     // The new user may change the password the first login asks for.
     if (go_Operacao == opInclusao && uc) {
         QAction* troca = uc->UserPasswordChange.Action();

@@ -61,6 +61,8 @@ public:
     void ActnAlterarExecute(QObject* Sender) override;
     void Controller_Para_Tela() override;
     void Tela_Para_Controller() override;
+    // Refuses a change of the user's rights by one who may not make it.
+    bool GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto) override;
     bool GeraScriptAuxiliar() override;
     void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
