@@ -25,9 +25,8 @@ public:
     QStringList Chaves(const QString& p_Secao) const;
 
     // Answer false when the file could not be written, or when a name or the
-    // value holds a line break (it would add lines of its own to the file), or
-    // a character a Latin-1 file cannot hold; MensagemErro then says why, and
-    // the file is left as it was.
+    // value holds a line break (it would add lines of its own to the file);
+    // MensagemErro then says why.
     bool GravaTexto(const QString& p_Secao, const QString& p_Chave, const QString& p_Valor);
     bool GravaInteiro(const QString& p_Secao, const QString& p_Chave, int p_Valor);
     bool ApagaChave(const QString& p_Secao, const QString& p_Chave);

@@ -27,7 +27,7 @@ TQZ_DateEdit* DataInvalida(QScrollArea* p_Pagina)
     if (!p_Pagina || !p_Pagina->widget())
         return nullptr;
     for (TQZ_DateEdit* e : p_Pagina->widget()->findChildren<TQZ_DateEdit*>())
-        if (e->DataInvalida())
+        if (const QString t = e->Texto().trimmed(); !t.isEmpty() && t != QLatin1String("/  /") && e->Data().Vazia())
             return e;
     return nullptr;
 }

@@ -32,12 +32,6 @@ TDateTime TQZ_DateEdit::Data() const
     return d.isValid() ? TDateTime::DeData(d) : TDateTime();
 }
 
-bool TQZ_DateEdit::DataInvalida() const
-{
-    const QString t = Apara(displayText());
-    return !t.isEmpty() && t != QLatin1String("/  /") && Data().Vazia();
-}
-
 void TQZ_DateEdit::DefineData(TDateTime p_Data)
 {
     setText(p_Data.Vazia() ? QString() : p_Data.Data().toString(FORMATO_DATA));

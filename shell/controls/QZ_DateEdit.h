@@ -13,8 +13,6 @@ public:
     // The date shown; the empty date when the text is no date.
     TDateTime Data() const;
     void DefineData(TDateTime p_Data);
-    // True when something is typed that is no date (31/02/1980, 15/03/    ).
-    bool DataInvalida() const;
     QString Texto() const { return displayText(); }
 
     TDateTime Input() const { return FInput; }
