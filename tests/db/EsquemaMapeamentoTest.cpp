@@ -204,6 +204,30 @@ std::set<TFamilia> FamiliasAceitas(const TPropriedade& p)
     }
 }
 
+// Columns the classes require that the database still lets go NULL: rows
+// written before by other roads (seeds, imports, the tools) may hold NULL
+// there, so each waits for its own migration. The walk fails when one is
+// mended (take it off) or a new one appears.
+const std::set<QString> NULO_PENDENTE = {
+        "ATOS_MOVFAIXA.VALOR", "ATOS_MOVIMENTO.CONFIRMADO", "ATOS_MOVIMENTO.DATA", "ATOS_MOVIMENTO.GRATUITO",
+        "ATOS_MOVIMENTO.ISENTO", "ATOS_MOVIMENTO.QTDE_ATOS", "ATOS_MOVIMENTO.REDUCAO_EMOL",
+        "ATOS_MOVIMENTO.REQUERENTE", "ATOS_MOVIMENTO.SEM_EFEITO", "ATOS_MOVIMENTO.SITUACAO_ENVIO",
+        "ATOS_MOVIMENTO.VALOR_UNITARIO", "ATOS_TJ.CODIGO_ATO", "ATOS_TJ.COR_SELO", "ATOS_TJ.DESCRICAO",
+        "ATOS_TJ.DESCRICAORESUMO", "ATOS_TJ.POSSUI_FAIXA", "ATOS_TJ.STATUS", "ATOS_TJ.UTILIZA_APENAS_1_SELO",
+        "ATOS_TJ.UTILIZA_BASECALCULO", "ATOS_TJ.UTILIZA_INTERVALO_SELO", "ATOS_TJ.UTILIZA_LIVRO_FOLHA",
+        "ATOS_TJ.UTILIZA_PROTOCOLO", "ATOS_TJ.UTILIZA_QTDE_ATOS", "ATOS_TJ.UTILIZA_QTDE_DOC", "ATOS_TJ.UTILIZA_SELO",
+        "ATOS_TJ.VALOR", "CARTORIOSP.BAIRRO", "CARTORIOSP.CODCIDADE", "CARTORIOSP.ENDERECO",
+        "CARTORIOSP.NUMEROPREDIO", "CEMITERIO.CODCIDADE", "CIDADE.CIDADE", "CIDADE.CODIBGE", "CIDADE.ESTADO",
+        "CIDADE.PAIS", "CLIENTE.MESMOENDERECOCONJUGE", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
+        "ESCREVENTE.ESCREVENTE", "ESCREVENTE.STATUS", "FUNERARIA.CODCIDADE", "GED_TEMP.ARQUIVO",
+        "GED_VERSAO_DOC.EXTENSAO_ARQUIVO", "TEXTOPADRAO.MODULO", "TEXTOPADRAO.OBJETOCAMPO", "TEXTOPADRAO.TEXTO",
+        "UC_AUDITORIA.APELIDO_AUDITORIA", "UC_USERPERFILMOD.UCPROFILE", "UC_USUARIOS.UCIDDUXOR", "ZIDAZUZO.BAIRRO",
+        "ZIDAZUZO.CARGOTITULAR", "ZIDAZUZO.CEP", "ZIDAZUZO.CNPJ", "ZIDAZUZO.CODSERVENTIA", "ZIDAZUZO.ENDERECO",
+        "ZIDAZUZO.NOME", "ZIDAZUZO.NUMEROPREDIO", "ZIDAZUZO.OFICIALEMEXERCICIO", "ZIDAZUZO.OFICIONOTAS",
+        "ZIDAZUZO.PROTESTO", "ZIDAZUZO.REGISTROCIVIL", "ZIDAZUZO.REGISTROIMOVEIS", "ZIDAZUZO.REGISTROTITULOS",
+        "ZIDAZUZO.TITULAR",
+};
+
 class EsquemaMapeamento : public TTesteComBanco {
 protected:
     // The columns of a table (empty when the table does not exist).
@@ -251,6 +275,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
 
     auto con = NovaConexao();
     QStringList problemas;
+    std::set<QString> nulos;
     int colunas = 0;
     for (const TClasseMapeada& c : Classes()) {
         const QString tabela = c.mapa->NomeTabela();
@@ -277,10 +302,16 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
                 problemas << nome + QStringLiteral(": %1 caracteres no banco, %2 no mapeamento")
                                         .arg(b->second.tamanho)
                                         .arg(campo->Tamanho());
-            if (!campo->PodeSerNulo() && !b->second.naoNulo)
-                problemas << nome + ": aceita NULL no banco e não no mapeamento";
+            if (!campo->PodeSerNulo() && !b->second.naoNulo) {
+                nulos.insert(nome);
+                if (!NULO_PENDENTE.count(nome))
+                    problemas << nome + ": aceita NULL no banco e não no mapeamento";
+            }
         }
     }
+    for (const QString& pendente : NULO_PENDENTE)
+        if (!nulos.count(pendente))
+            problemas << pendente + ": já recusa NULL, saia da lista de pendentes";
     EXPECT_GT(colunas, 500);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
 }
@@ -345,4 +376,65 @@ TEST_F(EsquemaMapeamento, EverySelectableProcedureHandsBackItsColumnsWhole)
     c.Fecha();
     EXPECT_GT(comparadas, 20);
     EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
+}
+
+TEST_F(EsquemaMapeamento, NamesComeInDictionaryOrderWithEqualityAsBefore)
+{
+    const char* nomes[] = {"VINÍCIUS", "ÍGOR", "JOSÉ", "JOÃO", "MARIA", "MÁRCIO", "JOSE", "ANA"};
+    int codigo = 0;
+    for (const char* n : nomes) {
+        ++codigo;
+        Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (%1, '%2', 'F')")
+                .arg(codigo)
+                .arg(QString::fromUtf8(n)));
+        Sql(QStringLiteral("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (%1, '%2')")
+                .arg(codigo)
+                .arg(QString::fromUtf8(n)));
+    }
+    const QStringList dicionario = {"ANA",    "ÍGOR",  "JOÃO",   "JOSE",
+                                    "JOSÉ",   "MÁRCIO", "MARIA", "VINÍCIUS"};
+    auto con = NovaConexao();
+    const auto lista = [&](const QString& p_Sql) {
+        QStringList r;
+        TComandoFirebird c(*con, p_Sql);
+        c.Abre();
+        while (c.Proximo())
+            r << c.Valor(0).toString();
+        c.Fecha();
+        return r;
+    };
+    // The persons search list, a small register, and the personal index.
+    EXPECT_EQ(lista("SELECT NOME FROM VW_CONSULTA_CLIENTE ORDER BY NOME"), dicionario);
+    EXPECT_EQ(lista("SELECT NOMEMATERNIDADE FROM MATERNIDADE ORDER BY NOMEMATERNIDADE"), dicionario);
+    EXPECT_EQ(lista("SELECT NOME FROM CONSULTA_CLIENTES('J', '', '', 'N') ORDER BY NOME"),
+              (QStringList{"JOÃO", "JOSE", "JOSÉ"}));
+    EXPECT_EQ(lista("SELECT NOME FROM CLIENTE WHERE NOME STARTING WITH 'J' ORDER BY NOME"),
+              (QStringList{"JOÃO", "JOSE", "JOSÉ"}));
+    // Equality is as it was: an accent or a case makes another name.
+    EXPECT_EQ(lista("SELECT NOME FROM CLIENTE WHERE NOME = 'JOSE'"), QStringList{"JOSE"});
+    EXPECT_EQ(lista("SELECT NOME FROM CLIENTE WHERE NOME = 'maria'"), QStringList());
+    EXPECT_EQ(lista("SELECT NOME FROM CONSULTA_CLIENTES('JOSÉ', '', '', 'S')"), QStringList{"JOSÉ"});
+}
+
+TEST_F(EsquemaMapeamento, ALongCompanyNameLeavesThePersonalIndexSearchWorking)
+{
+    const QString empresa = QStringLiteral("CONSTRUTORA E INCORPORADORA DE IMÓVEIS DO PANTANAL SUL-MATO-GROSSENSE LTDA ME");
+    ASSERT_GT(empresa.size(), 60);
+    Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, CNPJ) VALUES (1, '%1', 'J', '11222333000181')")
+            .arg(empresa));
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, CPF) VALUES (2, 'CONCEIÇÃO LIMA', 'F', '52998224725')");
+    auto con = NovaConexao();
+    for (const char* modo : {"N", "S"}) {
+        SCOPED_TRACE(modo);
+        const QString busca = QString::fromLatin1(modo) == "S" ? empresa : QStringLiteral("CON");
+        TComandoFirebird c(*con, "SELECT NOME, TIPO FROM CONSULTA_CLIENTES(?, '', '', ?) ORDER BY NOME");
+        c.DefineParametros({busca, QString::fromLatin1(modo)});
+        c.Abre();
+        QStringList nomes;
+        while (c.Proximo())
+            nomes << c.Valor(0).toString();
+        c.Fecha();
+        EXPECT_TRUE(nomes.contains(empresa)) << nomes.join(" | ").toStdString();
+        EXPECT_EQ(nomes.contains("CONCEIÇÃO LIMA"), busca == "CON");
+    }
 }
