@@ -164,6 +164,15 @@ QString MotivoDaRecusa(TConexaoFirebird& p_Con, const QString& p_Comando, const 
             texto.replace(m.capturedStart(1), m.capturedLength(1), NomeDoCampo(tabela, m.captured(1)));
         return texto;
     }
+    if (tem(isc_not_valid)) {
+        // validation error for column "T"."C", value "*** null ***"
+        static const QRegularExpression coluna(QStringLiteral("column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
+        const auto m = coluna.match(p_Mensagem);
+        if (m.hasMatch() && p_Mensagem.contains(QLatin1String("*** null ***")))
+            return QStringLiteral("O campo %1 é obrigatório e não foi informado. Nada foi gravado.")
+                .arg(NomeDoCampo(m.captured(1), m.captured(2)));
+        return QString();
+    }
     if (!tem(isc_string_truncation) && !p_Mensagem.contains(QLatin1String("string right truncation")))
         return QString();
     if (!tabela.isEmpty()) {

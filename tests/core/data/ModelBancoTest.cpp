@@ -280,6 +280,8 @@ TEST_F(ModelBanco, FailedSavesAreClassifiedRolledBackAndEmptyTheScript)
     EXPECT_FALSE(TModel::GravaScriptNoBanco());
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].numero, 10);
+    EXPECT_EQ(Gravador().mensagens[0].texto,
+              QStringLiteral("O campo \"Cliente\" é obrigatório e não foi informado. Nada foi gravado."));
 
     // A prepared statement that fails: the executor carries no database
     // message, so the answer is shown as message 53.
@@ -306,6 +308,8 @@ TEST_F(ModelBanco, ScriptExecutionWithoutStatementsOrWithoutServer)
     EXPECT_EQ(TModel::RetornaScript(), "");
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].numero, 10);
+    EXPECT_EQ(Gravador().mensagens[0].texto,
+              QStringLiteral("O campo \"Cliente\" é obrigatório e não foi informado. Nada foi gravado."));
     DefineDMServer(m_Servidor.get());
 
     // InsertDireto without recording leaves the statements for the caller.
