@@ -164,7 +164,7 @@ QString MotivoDaRecusa(TConexaoFirebird& p_Con, const QString& p_Comando, const 
             texto.replace(m.capturedStart(1), m.capturedLength(1), NomeDoCampo(tabela, m.captured(1)));
         return texto;
     }
-    if (tem(isc_not_valid)) {
+    if (tem(isc_not_valid) || tem(isc_not_valid_for)) {
         // validation error for column "T"."C", value "*** null ***"
         static const QRegularExpression coluna(QStringLiteral("column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
         const auto m = coluna.match(p_Mensagem);

@@ -4,6 +4,7 @@
 #include "core/base/ScriptSql.h"
 
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 

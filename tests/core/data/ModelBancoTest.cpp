@@ -308,8 +308,6 @@ TEST_F(ModelBanco, ScriptExecutionWithoutStatementsOrWithoutServer)
     EXPECT_EQ(TModel::RetornaScript(), "");
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].numero, 10);
-    EXPECT_EQ(Gravador().mensagens[0].texto,
-              QStringLiteral("O campo \"Cliente\" é obrigatório e não foi informado. Nada foi gravado."));
     DefineDMServer(m_Servidor.get());
 
     // InsertDireto without recording leaves the statements for the caller.

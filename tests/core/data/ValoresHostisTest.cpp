@@ -323,6 +323,7 @@ class TRecusaCTR : public TModel {
 
 public:
     bool PodeGravar(const QString&) override { return true; }
+    void DefineGeneratorFinal() override {}
     bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
     void SetOldValue(TModel&) override {}
 };
