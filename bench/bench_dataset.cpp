@@ -271,7 +271,9 @@ int main(int argc, char** argv)
         return 1;
     CriaTabela(con, QStringLiteral("T_BENCH"));
     g_Con = &con;
-    g_Comparacao = {Prepara, Camada, Bruto_};
+    g_Comparacao.prepara = Prepara;
+    g_Comparacao.camada = Camada;
+    g_Comparacao.bruto = Bruto_;
 
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;

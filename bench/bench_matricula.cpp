@@ -74,7 +74,12 @@ int main()
             validosReferencia += Referencia(m, ano);
     };
     RodaRodadas(c, 2);
-    c = TComparacao{nullptr, c.camada, c.bruto};
+    {
+        TComparacao limpa;
+        limpa.camada = c.camada;
+        limpa.bruto = c.bruto;
+        c = limpa;
+    }
     RodaRodadas(c, 21);
     if (validos != validosReferencia)
         std::printf("AVISO: %d válidas pela rotina, %d pela referência\n", validos, validosReferencia);

@@ -5,7 +5,8 @@
 // call). Rounds interleaved at each size. Prints the time per call of both
 // sides, their ratio, the growth of the numbering from the smallest book to
 // the largest (goal: 2x at most) and its time at the largest (goal: under
-// 2 ms), and the plans of the procedure's statements (goal: no SORT).
+// 2 ms), and the plans of the statements the procedure runs (goal: no
+// SORT).
 //
 // The births are written by EXECUTE BLOCK with the numbering claims and the
 // secondary indexes switched off, the indexes rebuilt afterwards.
@@ -75,7 +76,6 @@ public:
         m_M = m_S->getOutputMetadata(&m_St);
         m_Buf.resize(m_M->getMessageLength(&m_St));
         m_OffOrdem = m_M->getOffset(&m_St, 2);
-        m_Plano = m_S->getPlan(&m_St, false);
         t->commit(&m_St);
     }
     ~TProximoBruto()
@@ -94,7 +94,6 @@ public:
         t->commit(&m_St);
         return termo;
     }
-    const std::string& Plano() const { return m_Plano; }
 
 private:
     Firebird::IAttachment* m_A;
@@ -103,7 +102,6 @@ private:
     Firebird::IMessageMetadata* m_M = nullptr;
     std::vector<unsigned char> m_Buf;
     unsigned m_OffOrdem = 0;
-    std::string m_Plano;
 };
 
 struct TMedida {
@@ -164,14 +162,34 @@ TMedida Mede(TDMServer& p_Servidor, int p_Linhas)
     return m;
 }
 
-// The plans of the statements inside the procedure, as the client reads them.
-void ImprimePlano(TDMServer& p_Servidor)
+// The plans of the statements inside the procedure (the last numbering and
+// the check that it is held once), each prepared as the procedure runs it
+// for locality 1, as the client reads them back.
+bool ImprimePlanos(TDMServer& p_Servidor)
 {
-    TProximoBruto bruto(p_Servidor.SQLConnectionServer().Anexo());
-    const std::string& plano = bruto.Plano();
-    std::printf("plano de PROXIMONASCIMENTO:%s\n", plano.c_str());
-    const bool ordena = plano.find("SORT") != std::string::npos;
-    std::printf("plano sem SORT: %s\n", ordena ? "NÃO atingida" : "atingida");
+    const char* const instrucoes[] = {
+        "SELECT FIRST 1 LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO, FRENTEVERSO FROM NASCIMENTO "
+        "WHERE CODLOCALIDADE = 1 AND TIPOREGISTRO = 'R' AND LIVRONASCIMENTO >= 0 AND ORDEMNASCIMENTO IS NOT NULL "
+        "ORDER BY LIVRONASCIMENTO DESC, FOLHANASCIMENTO DESC, FRENTEVERSO DESC, ORDEMNASCIMENTO DESC",
+        "SELECT COUNT(*) FROM NASCIMENTO WHERE CODLOCALIDADE = 1 AND LIVRONASCIMENTO = 1667 "
+        "AND ORDEMNASCIMENTO = 1000000",
+        "SELECT FIRST 1 LIVRONASCIMENTO AS LIVRO FROM NASCIMENTO WHERE (CODLOCALIDADE = 1) AND "
+        "(TIPOREGISTRO = 'R') AND (LIVRONASCIMENTO >= 0) ORDER BY LIVRONASCIMENTO DESC",
+    };
+    Firebird::IAttachment* a = p_Servidor.SQLConnectionServer().Anexo();
+    Bruto::TStatus st;
+    Firebird::ITransaction* t = Bruto::Inicia(a, st);
+    bool ordena = false;
+    for (const char* sql : instrucoes) {
+        Firebird::IStatement* s = a->prepare(&st, t, 0, sql, 3, 0);
+        const std::string plano = s->getPlan(&st, false);
+        s->free(&st);
+        std::printf("plano:%s\n", plano.c_str());
+        ordena = ordena || plano.find("SORT") != std::string::npos;
+    }
+    t->commit(&st);
+    std::printf("planos da numeração sem SORT: %s\n", ordena ? "NÃO atingida" : "atingida");
+    return !ordena;
 }
 
 }  // namespace
@@ -199,7 +217,7 @@ int main(int argc, char** argv)
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
         medidas.push_back(Mede(servidor, linhas));
     }
-    ImprimePlano(servidor);
+    ImprimePlanos(servidor);
     const TMedida& menor = medidas.front();
     const TMedida& maior = medidas.back();
     ImprimeRazao("numeração: 1.000.000 / 1.000 nascimentos", maior.camadaMs / menor.camadaMs, 2.0);

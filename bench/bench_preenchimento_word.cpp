@@ -87,7 +87,12 @@ int main()
         comp.camada = [&] { Preenche(modelo, saida, c.variaveis); };
         comp.bruto = [&] { AbreEGrava(modelo, saida); };
         RodaRodadas(comp, 3);  // warms both sides
-        comp = TComparacao{nullptr, comp.camada, comp.bruto};
+        {
+            TComparacao limpa;
+            limpa.camada = comp.camada;
+            limpa.bruto = comp.bruto;
+            comp = limpa;
+        }
         RodaRodadas(comp, 41);
         std::printf("%d variáveis, %d parágrafos: preencher %.2f ms, abrir e gravar %.2f ms por rodada\n", c.variaveis,
                     10 * c.porPagina, comp.tempoCamada * 1000.0 / 41, comp.tempoBruto * 1000.0 / 41);
