@@ -32,7 +32,8 @@
 namespace {
 
 const char* const SQL_PROXIMO = "SELECT LIVRO, FOLHA, ORDEM, FRENTEVERSO FROM PROXIMONASCIMENTO(1, 300, 'S')";
-const char* const INDICES[] = {"IX_NASCIMENTO_NUMERACAO", "IX_NASCIMENTO_DNV", "IX_NASCIMENTO_ULTIMA",
+const char* const INDICES[] = {"IX_NASCIMENTO_NUMERACAO", "IX_NASCIMENTO_DNV", "IX_NASCIMENTO_NOME", "IX_NASCIMENTO_CPF",
+                               "IX_NASCIMENTO_ULTIMA",
                                "IX_NASCIMENTO_TERMO"};
 constexpr int CHAMADAS_POR_RODADA = 50;
 constexpr int RODADAS = 21;
