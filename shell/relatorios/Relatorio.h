@@ -47,7 +47,7 @@ struct TCampoFicha {
     QString rotulo;
     QString campo;
     int largura = 1;  // share of the card's line
-    std::function<QString(int p_Linha)> valor;
+    std::function<QString(int p_Linha)> valor{};
 };
 
 // A detail printed as a card per row: lines of labelled values, then a text
