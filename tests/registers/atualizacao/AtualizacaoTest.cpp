@@ -183,7 +183,8 @@ TEST_F(AtualizacaoTest, ARefusedArchiveChangesNoFileAndWritesNoScript)
         {"no digest", bom, QVariant(), "2.0",
          "O arquivo desta versão não tem o resumo SHA-256 registrado.\r\nNenhum arquivo foi gravado.", {}},
         {"no row of that version", bom, QString(), "3.0", {}, {}},
-        {"an entry climbs out", Arquivo({{"CARTORIO", PROGRAMA_NOVO}, {"../../x", "fora"}}), QString(), "2.0", {}, falha},
+        {"an entry climbs out", Arquivo({{"CARTORIO", PROGRAMA_NOVO}, {"../../x", "fora"}}), QString(), "2.0", {},
+         falha + "\r\n../../x: caminho fora da pasta de destino"},
         {"the program is not in the archive", Arquivo({{"OUTRO", PROGRAMA_NOVO}}), QString(), "2.0", {}, falha, "OUTRO"},
     };
     for (const auto& c : casos) {
