@@ -126,8 +126,9 @@ TEST_F(ArquivoIni, WritesKeepTheFileAsItIsAndRefuseLineBreaksInValues)
         EXPECT_EQ(Le(caminho), c.depois);
         // What was written reads back as written, and nothing else came in.
         TArquivoIni relido(caminho);
-        if (c.gravou)
+        if (c.gravou) {
             EXPECT_EQ(relido.LeTexto(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave)), c.valor);
+        }
         EXPECT_FALSE(relido.LeTexto("SUPORTE", "EMAIL").contains("invasor"));
     }
 }

@@ -175,8 +175,8 @@ TEST_F(AtualizacaoTest, ARefusedArchiveChangesNoFileAndWritesNoScript)
         QByteArray arquivo;
         QVariant sha256;
         QString versao;
-        QString mensagem, caixa;
-        QString desempacotado;
+        QString mensagem{}, caixa{};
+        QString desempacotado{};
     } casos[] = {
         {"digest differs", bom, QString(64, '0'), "2.0",
          "O arquivo desta versão não confere com o resumo SHA-256 registrado.\r\nNenhum arquivo foi gravado.", {}},
