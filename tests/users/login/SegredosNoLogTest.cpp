@@ -65,6 +65,7 @@ TEST_F(SegredosNoLogTest, LiberacaoLoginETrocaDeSenhaNaoDeixamSegredoNoLog)
     ini.GravaTexto("GERAL", "LOG_ATIVO", "S");
     ini.GravaTexto("GERAL", "DATA_LOG_ATIVO", QDate::currentDate().toString("dd/MM/yyyy"));
     TInfoConexao::LogAtivo = QStringLiteral("S");
+    UC().FStatusLogDUXOR = QStringLiteral("S");  // as the login window sets it from the workstation file
     TDMClient cliente;  // reads the switch of the workstation file
     DefineDMClient(&cliente);
 
