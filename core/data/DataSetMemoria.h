@@ -44,13 +44,13 @@ public:
 };
 
 struct TDefinicaoCampo {
-    QString nome;
+    QString nome{};
     TTipoColuna tipo = TTipoColuna::Texto;
     int tamanho = 0;   // characters of a text field; 0 without a limit
     int escala = 0;    // decimal places of a scaled number
     bool obrigatorio = false;
-    QString tabela;    // table and column it comes from, when known
-    QString campo;
+    QString tabela{};  // table and column it comes from, when known
+    QString campo{};
 };
 
 // One field of the dataset; reads and writes the current row.

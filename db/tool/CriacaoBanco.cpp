@@ -92,12 +92,23 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
         return QStringLiteral("A senha inicial do administrador não foi informada.");
     if (p_Endereco.trimmed().isEmpty())
         return QStringLiteral("Endereço do banco de dados não informado.");
-    if (!EnderecoEmServidor(p_Endereco) && QFile::exists(p_Endereco))
+    const bool local = !EnderecoEmServidor(p_Endereco);
+    if (local && QFile::exists(p_Endereco))
         return QStringLiteral("O banco de dados já existe e não será sobrescrito: ") + p_Endereco;
+
+    // A local database is made under a name of its own beside the final one
+    // and takes its name only when complete: a run stopped partway leaves
+    // nothing under the final name, and the next run starts that name over.
+    // The server offers no rename: there the database is made in place and
+    // dropped when a step fails.
+    const QString emCriacao = local ? p_Endereco + SUFIXO_EM_CRIACAO : p_Endereco;
+    if (local && QFile::exists(emCriacao) && !QFile::remove(emCriacao))
+        return QStringLiteral("Não foi possível apagar o banco de dados incompleto de uma criação interrompida: ") +
+               emCriacao;
 
     TConexaoFirebird con;
     TParametrosConexao p;
-    p.database = p_Endereco;
+    p.database = emCriacao;
     p.usuario = p_Usuario;
     p.senha = p_Senha;
     con.DefineParametros(p);
@@ -135,5 +146,13 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
         return desfaz(QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem());
     }
     con.Fecha();
+    // Never over a database that appeared meanwhile: the rename refuses an
+    // existing name.
+    if (local && !QFile::rename(emCriacao, p_Endereco)) {
+        QFile::remove(emCriacao);
+        return QFile::exists(p_Endereco)
+                   ? QStringLiteral("O banco de dados já existe e não será sobrescrito: ") + p_Endereco
+                   : QStringLiteral("Não foi possível dar ao banco de dados o nome ") + p_Endereco;
+    }
     return QString();
 }
