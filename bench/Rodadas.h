@@ -16,7 +16,7 @@ struct TComparacao {
     std::function<void()> bruto;
     double tempoCamada = 0;
     double tempoBruto = 0;
-    std::vector<double> razoes;  // one per round
+    std::vector<double> razoes{};  // one per round
     // Sum of the layer's times over the sum of the baseline's.
     double Razao() const { return tempoBruto > 0 ? tempoCamada / tempoBruto : 0; }
     // The middle round: a round slowed by other work on the machine does not move it.

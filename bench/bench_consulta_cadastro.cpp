@@ -113,9 +113,9 @@ void CriaTabela(TConexaoFirebird& con, int p_Linhas)
 struct TBusca {
     const char* nome;
     QString texto;
-    std::unique_ptr<TFrmPessoaBench> form;
-    QString sql;  // the form's statement, for the baseline
-    TComparacao comparacao;
+    std::unique_ptr<TFrmPessoaBench> form{};
+    QString sql{};  // the form's statement, for the baseline
+    TComparacao comparacao{};
     int linhas = 0;
 };
 
