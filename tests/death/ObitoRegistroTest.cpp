@@ -8,6 +8,7 @@
 #include "programa/LigacoesPrograma.h"
 #include "shell/controls/QZ_TextEdit.h"
 
+#include <QPushButton>
 #include <QTableView>
 
 #include <gtest/gtest.h>

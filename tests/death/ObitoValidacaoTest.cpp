@@ -6,6 +6,7 @@
 #include "core/base/Matricula.h"
 #include "users/liberacao/FrmLiberarTransacao.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
