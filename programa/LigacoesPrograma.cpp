@@ -3,6 +3,7 @@
 #include "acts/atendimento/FrmAtendimento.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
+#include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
@@ -84,6 +85,8 @@ void InstalaLigacoesPrograma()
     TFrmQUORVANTE::Registra();
     TFrmProtocoloCertidao::Registra();
     TFrmAtendimento::Registra();
+    // The acts performed on an entry, listed from the record forms.
+    TFrmConsultaAtosPraticados::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

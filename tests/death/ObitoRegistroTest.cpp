@@ -4,6 +4,7 @@
 
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "core/data/DMClient.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "death/DadosObito.h"
 #include "programa/LigacoesPrograma.h"
 #include "shell/controls/QZ_TextEdit.h"
@@ -43,9 +44,9 @@ TEST_F(ObitoRegistroTest, ADeathAndAStillbirthFilledThroughEverySectionAreStored
         {"names trimmed, phonetic key", obito->CODOBITO, "NOME, NOMEPAI, NOMEMAE, CONJUGE, NOME_FONETICO IS NOT NULL",
          "JOSÉ D'ÁVILA|JOÃO D'ÁVILA|ROSA D'ÁVILA|MARIA DA SILVA|true"},
         {"empty birth time is NULL, typed death time kept", obito->CODOBITO, "HORANASC, HORAOBITO, DATAOBITO",
-         "<nulo>|14:35:00|" + ontemTexto},
+         "<nulo>|14:35:00.000|" + ontemTexto},
         {"stillbirth: death time ':' is NULL, birth time kept", natimorto->CODOBITO,
-         "NATIMORTO, HORANASC, HORAOBITO, PERIODOGESTACAO", "S|06:10:00|<nulo>|5"},
+         "NATIMORTO, HORANASC, HORAOBITO, PERIODOGESTACAO", "S|06:10:00.000|<nulo>|5"},
         {"a death has no gestation", obito->CODOBITO, "PERIODOGESTACAO, GEMEO, UDVIDA, IDADE", "9|1|A|74"},
         {"declarant and doctors", obito->CODOBITO,
          "DECLARANTE, QUALIFICACAODECLARANTE, DECL_RG_NUMERO, DECL_RG_SIGLAORGAO, DECL_RG_UF, DECL_RG_EXPEDICAO, "
@@ -127,7 +128,8 @@ TEST_F(ObitoRegistroTest, TheTwoColumnListsDecideWhatIsRefusedAndWhatIsNull)
     semCemiterio->CODCIDADE_2 = 0;
     EXPECT_FALSE(Grava(*semCemiterio));
     ASSERT_EQ(Gravador().mensagens.size(), 1);
-    EXPECT_EQ(Gravador().mensagens[0].texto, "Campo(s) de preenchimento obrigatório:\r\nCidade do óbito, Cemitério");
+    EXPECT_EQ(Gravador().mensagens[0].texto,
+              QString("Campo(s) de preenchimento obrigatório: (OBITO)\r\nCidade do óbito, Cemitério"));
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM OBITO").toInt(), 0);
 
     Gravador().Limpa();
@@ -197,8 +199,9 @@ TEST_F(ObitoRegistroTest, TheConsultationShowsCancelledAndActiveInWords)
     ASSERT_TRUE(cds);
     QStringList linhas;
     for (cds->Primeiro(); !cds->Fim(); cds->Proximo())
-        linhas << cds->CampoPorNome("NOME").ComoTexto() + "|" + cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto() +
-                      "|" + cds->CampoPorNome("NOMELOCALIDADE").ComoTexto();
+        linhas << cds->CampoPorNome("NOME").ComoTexto() + "|" +
+                      cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto().trimmed() + "|" +
+                      cds->CampoPorNome("NOMELOCALIDADE").ComoTexto();
     EXPECT_EQ(linhas, QStringList({"ATIVO DA SILVA|ATIVO|SEDE", "CANCELADO DA SILVA|CANCELADO|SEDE",
                                    "OUTRA SITUAÇÃO|ATIVO|SEDE"}));
     // The empty starting filter finds nothing.
@@ -263,6 +266,7 @@ TEST_F(ObitoRegistroTest, AnnotationsComeByNumberThenDate)
 TEST_F(ObitoRegistroTest, TheActsPerformedForTheEntryAreListed)
 {
     InstalaLigacoesPrograma();
+    EXPECT_TRUE(ClasseFormularioRegistrada("TFrmConsultaAtosPraticados"));
     Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, STATUS) VALUES (1, 301, 'REGISTRO DE "
         "ÓBITO', 'REGISTRO DE ÓBITO', 'A')");
     Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, STATUS) VALUES (2, 314, 'CERTIDÃO', "

@@ -10,6 +10,7 @@
 #include "core/state/DataServidor.h"
 #include "death/ObitoCTR.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "tests/users/ImprimeTexto.h"
 #include "tests/users/liberacao/LiberacaoBanco.h"
 
 #include <QDate>

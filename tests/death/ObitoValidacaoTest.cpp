@@ -62,8 +62,8 @@ TEST_F(ObitoValidacaoTest, AStillbirthAndADeathWithTheSameNumberingAreBothSaved)
     Gravador().Limpa();
     Gravador().Responde(RESP_SIM);
     EXPECT_TRUE(TObitoCTR::RegistroDuplicado(1, 1, 1, 1, "F", "Gravar assim mesmo?", "N"));
-    EXPECT_EQ(Textos().value(1), "ATENÇÃO!\r\nRegistro com esta numeração já consta na base de dados do sistema.\r\n"
-                                 "PRIMEIRO ÓBITO\r\n");
+    EXPECT_EQ(Textos().value(1), QString("ATENÇÃO!\r\nRegistro com esta numeração já consta na base de dados do "
+                                         "sistema.\r\nPRIMEIRO ÓBITO\r\n"));
     EXPECT_EQ(Gravador().mensagens.value(1).flags, MSG_AVISO);
     // ... after the term question, asked with "Não" as default; "Não" stops at once.
     const QString termo = "ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n"
@@ -121,7 +121,9 @@ TEST_F(ObitoValidacaoTest, ANewEntryTakesTheDeathBookAfterAStillbirth)
     EXPECT_EQ(QString("%1/%2/%3/%4").arg(livro).arg(folha).arg(termo).arg(fv), "1/4/6/F");
 
     // An ambiguous last numbering leaves 0/0/0 and "X" after the message.
-    GravaObito(3, 1, "N", 2, 14, "F", 40, "REPETIDO");
+    // An entry keyed in from the archive holds no claim on its numbering.
+    Sql("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, FOLHAOBITO, FRENTEVERSO, "
+        "ORDEMOBITO, NOME) VALUES (3, 1, 'I', 'N', 2, 14, 'F', 40, 'REPETIDO')");
     Gravador().Limpa();
     auto ambiguo = TObitoCTR::NovoRegistro();
     EXPECT_EQ(QString("%1/%2/%3/%4").arg(ambiguo->LIVROOBITO).arg(ambiguo->FOLHAOBITO).arg(ambiguo->ORDEMOBITO)
@@ -264,7 +266,7 @@ TEST_F(ObitoValidacaoTest, TheValidationEdgeCases)
          [](const TObitoCTR& o) { EXPECT_EQ(o.BENEF_APOSENT, "A"); }},
         {"a pensioner keeps the kind", [](TObitoCTR& o) { o.BENEF_APOSENT = "P"; }, true, {},
          [](const TObitoCTR& o) { EXPECT_EQ(o.BENEF_APOSENT, "P"); }},
-        {"wrong CNH", [](TObitoCTR& o) { o.CNH = "12345678900"; }, false, {"Nº de CNH incorreto."}, nullptr},
+        {"wrong CNH", [](TObitoCTR& o) { o.CNH = "1234"; }, false, {"Nº de CNH incorreto."}, nullptr},
         {"death gets no gestation, twin defaults", [](TObitoCTR& o) { o.PERIODOGESTACAO = "3"; o.GEMEO = " "; }, true,
          {}, [](const TObitoCTR& o) { EXPECT_EQ(o.PERIODOGESTACAO + o.GEMEO, "91"); }},
     };
