@@ -349,6 +349,10 @@ void TObitoCTR::DefineListasNulosObito()
          "UDVIDA",        "AUTORIZADO",       "DEIXOUFILHOS",  "DEIXOUBENS",        "ERARESERVISTA",
          "DEIXOUTESTAMENTO", "ERAELEITOR",    "SITUACAOREGISTRO", "TIPOREGISTRO",   "CODCEMITERIO",
          "CODESCREVENTE", "CODCIDADE_2",      "CODLOCALIDADE"});
+    // A CRM the clerk chose to leave out is kept as the single blank the
+    // checks gave it, so an unchanged entry reads back as it was saved.
+    if (CRMMEDICO == QLatin1String(" "))
+        LISTA_NULOS.removeAll(QStringLiteral("CRMMEDICO"));
 }
 
 void TObitoCTR::VerAtosPraticados_Obito(int p_CodObito, const QString& p_Nome, QString& p_NumSelo, int& p_CodAtoTJ)

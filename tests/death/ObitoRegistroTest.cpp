@@ -136,7 +136,10 @@ TEST_F(ObitoRegistroTest, TheTwoColumnListsDecideWhatIsRefusedAndWhatIsNull)
     auto o = Preenchida("COM CEMITÉRIO", "N", 1, 1, 1);
     o->ESTABELECIMENTO_OBITO.clear();
     o->CREMADO.clear();
+    o->CRMMEDICO.clear();  // the clerk saves without it
     ASSERT_TRUE(Grava(*o));
+    EXPECT_EQ(Textos(), QStringList{"CRM do Médico não informado."});
+    EXPECT_EQ(Linha(o->CODOBITO, "CRMMEDICO"), " ");
     EXPECT_EQ(Linha(o->CODOBITO, "ESTABELECIMENTO_OBITO, NOMEMEDICO2, CRMMEDICO2, CREMADO, ENDERECODECLARANTE IS NULL"),
               "|||" "|false");
     EXPECT_TRUE(o->LISTA_NAO_NULOS.contains("CREMADO"));

@@ -16,13 +16,6 @@ namespace {
 
 class ObitoValidacaoTest : public TTesteObito {
 protected:
-    QStringList Textos() const
-    {
-        QStringList t;
-        for (const auto& m : Gravador().mensagens)
-            t << m.texto;
-        return t;
-    }
     // The release window answered by a supervisor (granted) or closed.
     void Liberacoes(bool p_Concede)
     {
