@@ -3,8 +3,11 @@
 #include "core/state/EnvioSuporte.h"
 #include "registers/cartorio/CartorioCTR.h"
 #include "registers/cidades/CidadeCTR.h"
+#include "shell/relatorios/Relatorio.h"
 
-TRegistroEmpresa CarregaRegistroEmpresa()
+namespace {
+
+TRegistroEmpresa LeRegistroEmpresa()
 {
     TRegistroEmpresa r;
     const auto c = TCartorioCTR::CarregaObjeto(QStringLiteral("1"));
@@ -44,6 +47,18 @@ TRegistroEmpresa CarregaRegistroEmpresa()
             r.Estado = cidade->ESTADO;
         }
     }
+    return r;
+}
+
+}  // namespace
+
+TRegistroEmpresa CarregaRegistroEmpresa()
+{
+    TRegistroEmpresa r = LeRegistroEmpresa();
+    // The reports' common header shows the same office: its name and its
+    // report logo (the main logo when it has none).
+    TEmpresaRelatorio::Nome = r.NOME;
+    TEmpresaRelatorio::Logotipo = r.LogoRelatorio.isNull() ? r.Logotipo : r.LogoRelatorio;
     return r;
 }
 

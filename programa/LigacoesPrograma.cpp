@@ -1,12 +1,14 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/atendimento/FrmAtendimento.h"
+#include "acts/praticados/FrmConsultaAtosPraticados.h"
+#include "acts/selo/FrmMostraSelo.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
-#include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
+#include "core/system/Mensagem.h"
 #include "core/widgets/JanelasPadrao.h"
 #include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
@@ -27,11 +29,13 @@
 #include "registers/fotos/FrmFoto.h"
 #include "registers/modelos/FrmModelosDocumentosProcesso.h"
 #include "registers/modelos/VisorModelo.h"
+#include "registers/pessoas/RedacaoQualificacao.h"
 #include "registers/modulos/FrmConfigModulos.h"
 #include "registers/pessoas/RedacaoQualificacao.h"
 #include "registers/receita/FrmConsultaReceita.h"
 #include "registers/versao/FrmQUORVANTE.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/cadastro/GanchosCadastro.h"
 #include "shell/calculadora/FrmCalc.h"
 #include "shell/forms/FrmConsulta.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -40,13 +44,18 @@
 #include "shell/relatorios/FrmFRPreview.h"
 #include "shell/relatorios/FrmPreviewConsultaReceita.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "users/host/FrmUserControl.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "users/permissoes/VisoresControleUC.h"
+#include "users/rights/FonteDireitosUC.h"
 #include "users/usuarios/FrmUC_PerfilUsuario.h"
 #include "users/usuarios/FrmUC_Usuarios.h"
 
 #include <QLabel>
 #include <QLineEdit>
+
+#include <stdexcept>
 
 void InstalaLigacoesPrograma()
 {
@@ -55,8 +64,13 @@ void InstalaLigacoesPrograma()
     TFrmConsulta::Registra();
     TfrmFRPreview::Registra();
     TfrmCalc::Registra();
-    // Every register form's save writes its audit row through this.
+    // Every register form's save writes its audit row through this; its
+    // rights and its two viewers come from the user control.
     InstalaAuditoriaCadastro();
+    static TFonteDireitosUC fonteDireitos;
+    DefineFonteDireitos(&fonteDireitos);
+    static TVisoresControleUC visores;
+    DefineVisoresControle(&visores);
     TFrmConfigSistema::Registra();
     TFrmFeriados::Registra();
     TFrmOficio_Env::Registra();
@@ -85,7 +99,8 @@ void InstalaLigacoesPrograma()
     TFrmQUORVANTE::Registra();
     TFrmProtocoloCertidao::Registra();
     TFrmAtendimento::Registra();
-    // The acts performed on an entry, listed from the record forms.
+    // The seal window of the ribbon's "Gerar QRCode" and the acts-performed query.
+    TFrmMostraSelo::Registra();
     TFrmConsultaAtosPraticados::Registra();
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
@@ -111,4 +126,49 @@ void InstalaLigacoesPrograma()
         TLiberatransacaoCTR::AutorizaTransacao(0, {TLiberatransacaoCTR::LinhaNivel(0)});
     };
     DefineServicosPrincipal(servicos);
+}
+
+const std::vector<TLigacaoPrograma>& TabelaLigacoesPrograma()
+{
+    static const std::vector<TLigacaoPrograma> tabela = {
+        {QStringLiteral("ApresentadorMensagem"), [] { return ApresentadorMensagem() != nullptr; }},
+        {QStringLiteral("FonteDireitos"), [] { return FonteDireitos() != nullptr; }},
+        {QStringLiteral("VisoresControle"), [] { return VisoresControle() != nullptr; }},
+        {QStringLiteral("AuditoriaCadastro"), [] { return AuditoriaCadastro() != nullptr; }},
+        {QStringLiteral("CarregadorEmpresa"), [] { return TInfoEmpresa::CarregadorDefinido(); }},
+        {QStringLiteral("DadosEmpresaSuporte"), [] { return DadosEmpresaSuporteInstalados(); }},
+        {QStringLiteral("RedacaoQualificacao"),
+         [] {
+             try {
+                 RedacaoQualificacao();
+                 return true;
+             } catch (const std::logic_error&) {
+                 return false;
+             }
+         }},
+        {QStringLiteral("VisorModelo"), [] { return VisorModeloInstalado(); }},
+        {QStringLiteral("MostraDadosCache"), [] { return TFrmClientes::MostraDadosCacheInstalado(); }},
+        {QStringLiteral("ServicosPrincipal.CriaInfoCaixa"), [] { return bool(ServicosPrincipal().CriaInfoCaixa); }},
+        {QStringLiteral("ServicosPrincipal.CaixaAbertoDataAtual"),
+         [] { return bool(ServicosPrincipal().CaixaAbertoDataAtual); }},
+        {QStringLiteral("ServicosPrincipal.CarregaDadosCartorioMemoria"),
+         [] { return bool(ServicosPrincipal().CarregaDadosCartorioMemoria); }},
+        {QStringLiteral("ServicosPrincipal.AbreLiberacaoTransacao"),
+         [] { return bool(ServicosPrincipal().AbreLiberacaoTransacao); }},
+        {QStringLiteral("ServicosPrincipal.TemSenhaEmEsperaParaAlerta"),
+         [] { return bool(ServicosPrincipal().TemSenhaEmEsperaParaAlerta); }},
+        {QStringLiteral("ServicosPrincipal.AtendendoSenha"), [] { return bool(ServicosPrincipal().AtendendoSenha); }},
+        {QStringLiteral("ControleUsuarioPrincipal"), [] { return ControleUsuarioPrincipal() != nullptr; }},
+        {QStringLiteral("FrmUserControl"), [] { return FrmUserControl() != nullptr; }},
+    };
+    return tabela;
+}
+
+QStringList LigacoesNaoInstaladas()
+{
+    QStringList faltam;
+    for (const TLigacaoPrograma& l : TabelaLigacoesPrograma())
+        if (!l.instalada())
+            faltam << l.nome;
+    return faltam;
 }

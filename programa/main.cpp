@@ -1,14 +1,10 @@
 // The program: one instance per user and workstation, the main window and
 // the user-control form, then the message loop.
-#include "core/data/DMServer.h"
-#include "core/state/InfoConexao.h"
 #include "core/widgets/Processando.h"
-#include "programa/ControleUsuarioPrograma.h"
 #include "programa/LigacoesPrograma.h"
+#include "programa/Programa.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/InstanciaUnica.h"
-#include "users/host/FrmUserControl.h"
-#include "users/login/FimPrograma.h"
 
 #include <QApplication>
 
@@ -41,15 +37,11 @@ int main(int argc, char** argv)
     InstalaLigacoesPrograma();
     std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(nullptr, QStringLiteral("Carregando sistema"), true));
     QApplication::setApplicationName(QStringLiteral("DUXOR Cartório - Registro Civil"));
-    auto principal = std::make_unique<TFrmPrincipal>();
-    if (principal->Recusada())
-        return 0;
-    DefineTerminaPrograma(&TFrmPrincipal::Termina);
-    auto usuarios = std::make_unique<TFrmUserControl>(DMServer());
-    DefineFrmUserControl(usuarios.get());
-    TControleUsuarioPrograma controle(*usuarios);
-    DefineControleUsuarioPrincipal(&controle);
-    QObject::connect(&instancia, &TInstanciaUnica::OutraInstanciaIniciada, principal.get(), [&principal] {
+    TProgramaCartorio programa;
+    if (!programa.Inicia())
+        return programa.Principal() && programa.Principal()->Recusada() ? 0 : 1;
+    TFrmPrincipal* principal = programa.Principal();
+    QObject::connect(&instancia, &TInstanciaUnica::OutraInstanciaIniciada, principal, [principal] {
         principal->setWindowState((principal->windowState() & ~Qt::WindowMinimized) | Qt::WindowMaximized);
         principal->show();
         principal->raise();
@@ -57,7 +49,5 @@ int main(int argc, char** argv)
     });
     progresso.reset();
     principal->showMaximized();
-    const int saida = app.exec();
-    DefineControleUsuarioPrincipal(nullptr);
-    return saida;
+    return app.exec();
 }

@@ -13,7 +13,7 @@ PACOTES=(
   libpugixml-dev libreoffice-writer cups-client
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools xdotool imagemagick)
 fi
 
 faltam=()

@@ -23,7 +23,7 @@ TFrmMostraSelo::TFrmMostraSelo(QWidget* p_Pai)
 {
     setObjectName(QStringLiteral("FrmMostraSelo"));
     setWindowTitle(QStringLiteral("Selo"));
-    setFixedSize(392, 180);
+    setFixedSize(392, 204);
 
     imgQRCode = new QLabel(this);
     imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
@@ -59,6 +59,12 @@ TFrmMostraSelo::TFrmMostraSelo(QWidget* p_Pai)
     btnCopiarQRCode = botao("btnCopiarQRCode", QStringLiteral("Copiar QRCode"), 204);
     BtnOk = botao("BtnOk", QStringLiteral("OK"), 298);
 
+    LblEnderecoConsulta = new QLabel(QStringLiteral("Endereço de consulta do selo não configurado"), this);
+    LblEnderecoConsulta->setObjectName(QStringLiteral("LblEnderecoConsulta"));
+    LblEnderecoConsulta->setGeometry(16, 178, 360, 18);
+    LblEnderecoConsulta->setStyleSheet(QStringLiteral("color: #C00000;"));
+    LblEnderecoConsulta->hide();
+
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCopiarSelo, &QPushButton::clicked, this, &TFrmMostraSelo::CopiarSelo);
     connect(btnGerarQRCode, &QPushButton::clicked, this, &TFrmMostraSelo::GerarQRCode);
@@ -85,6 +91,7 @@ void TFrmMostraSelo::MostraSeloGerado(const QString& p_NumeroSelo)
 void TFrmMostraSelo::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    LblEnderecoConsulta->setVisible(TCartorio::EnderecoConsultaSelo.trimmed().isEmpty());
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
     if (gv_DigitarSelo) {

@@ -24,6 +24,9 @@ public:
 
     QLabel* imgQRCode = nullptr;
     QLabel* LblAtoGeradoSucesso = nullptr;
+    // Shown when the installation has no seal-check address: the code then
+    // holds the seal number alone.
+    QLabel* LblEnderecoConsulta = nullptr;
     TQZ_MaskEdit* QZ_MaskEdit_Selo = nullptr;
     TQZ_ComboSelecao* QZ_ComboSelecao_TamanhoQRCode = nullptr;
     QPushButton* BtnOk = nullptr;

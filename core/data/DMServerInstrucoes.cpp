@@ -69,14 +69,9 @@ std::optional<int> TDMServer::AlteraLinhas(const QString& p_Modelo, const std::v
         try {
             Conecta();
             m_SQLConnectionServer.IniciaTransacao();
-            int alteradas = 0;
-            {
-                TComandoFirebird cmd(m_SQLConnectionServer, sql);
-                cmd.Abre();
-                if (cmd.Proximo())
-                    alteradas = cmd.Valor(0).toInt();
-                cmd.Fecha();
-            }
+            const std::vector<QVariant> saida =
+                TTransacoesBancoDados::TDB_ExecutaComando(m_SQLConnectionServer, sql, true);
+            const int alteradas = saida.empty() ? 0 : saida[0].toInt();
             m_SQLConnectionServer.Commit();
             return alteradas;
         } catch (const EFirebird& e) {

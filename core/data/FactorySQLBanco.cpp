@@ -6,12 +6,20 @@
 #include "core/data/FactorySQL.h"
 #include "core/data/Firebird.h"
 #include "core/data/Model.h"
+#include "core/data/TituloColuna.h"
 #include "core/data/TransacoesBancoDados.h"
 #include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
 #include "core/base/ScriptSql.h"
 
+#include "core/system/Log.h"
+
+#include <firebird/Interface.h>
+
 #include <QFile>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
@@ -28,34 +36,204 @@ TDMServer& Servidor()
     return *s;
 }
 
-// Firebird's own message inside the executor's answer for a statement that
-// failed (or for the transaction itself); empty when the answer carries none.
-QString MensagemDoBanco(const QString& p_Resposta, const QString& p_Script)
+// One literal of a statement: where it opens and ends (after its closing
+// apostrophe), and its value; literals joined by || (as the quoting routine
+// writes around a separator) make one value.
+struct TLiteral {
+    qsizetype inicio = 0, fim = 0;
+    QString valor;
+};
+
+std::vector<TLiteral> Literais(const QString& s)
+{
+    std::vector<TLiteral> r;
+    const qsizetype n = s.size();
+    const auto leUm = [&](qsizetype p_Inicio, QString& p_Valor) {
+        for (qsizetype k = p_Inicio + 1; k < n; ++k) {
+            if (s[k] != QLatin1Char('\''))
+                p_Valor += s[k];
+            else if (k + 1 < n && s[k + 1] == QLatin1Char('\''))
+                p_Valor += s[++k];
+            else
+                return k + 1;
+        }
+        return qsizetype(-1);
+    };
+    for (qsizetype i = 0; i < n;) {
+        if (s[i] != QLatin1Char('\'')) {
+            ++i;
+            continue;
+        }
+        TLiteral l;
+        l.inicio = i;
+        l.fim = leUm(i, l.valor);
+        if (l.fim < 0)
+            break;
+        for (;;) {
+            qsizetype k = l.fim;
+            while (k < n && s[k].isSpace())
+                ++k;
+            if (k + 1 >= n || s[k] != QLatin1Char('|') || s[k + 1] != QLatin1Char('|'))
+                break;
+            k += 2;
+            while (k < n && s[k].isSpace())
+                ++k;
+            QString resto;
+            const qsizetype f = k < n && s[k] == QLatin1Char('\'') ? leUm(k, resto) : -1;
+            if (f < 0)
+                break;
+            l.valor += resto;
+            l.fim = f;
+        }
+        i = l.fim;
+        r.push_back(std::move(l));
+    }
+    return r;
+}
+
+// Columns whose values never reach the log.
+bool ColunaSecreta(const QString& p_Coluna)
+{
+    static const QRegularExpression segredo(QStringLiteral("SENHA|PASSW|TOKEN|SECRET|CHAVE_?ACESSO"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    return segredo.match(p_Coluna).hasMatch();
+}
+
+// The statement as the log may keep it: the value of a password column
+// becomes '***'.
+QString MascaraSegredos(const QString& p_Comando)
+{
+    QString r;
+    qsizetype copiado = 0;
+    for (const TLiteral& l : Literais(p_Comando)) {
+        if (!ColunaSecreta(ColunaDoLiteral(p_Comando, l.inicio + 1)))
+            continue;
+        r += p_Comando.mid(copiado, l.inicio - copiado) + QStringLiteral("'***'");
+        copiado = l.fim;
+    }
+    return r + p_Comando.mid(copiado);
+}
+
+// The table a written statement goes to.
+QString TabelaDoComando(const QString& p_Comando)
+{
+    static const QRegularExpression tabela(
+        QStringLiteral("^\\s*(?:UPDATE\\s+OR\\s+INSERT\\s+INTO|INSERT\\s+INTO|UPDATE|DELETE\\s+FROM)\\s+\"?([A-Za-z0-9_$]+)"),
+        QRegularExpression::CaseInsensitiveOption);
+    const auto m = tabela.match(p_Comando);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+// The field as the clerk knows it: its caption, or the column's name.
+QString NomeDoCampo(const QString& p_Tabela, const QString& p_Coluna)
+{
+    const QString titulo = TituloDaColuna(p_Tabela, p_Coluna);
+    return QLatin1Char('"') + (titulo.isEmpty() ? p_Coluna.toUpper() : titulo) + QLatin1Char('"');
+}
+
+// The declared length of a text column, 0 when it has none (a blob) or is unknown.
+int TamanhoDaColuna(TConexaoFirebird& p_Con, const QString& p_Tabela, const QString& p_Coluna)
+{
+    try {
+        TComandoFirebird c(p_Con, QStringLiteral("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN "
+                                                 "RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE "
+                                                 "R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?"));
+        c.DefineParametros({p_Tabela, p_Coluna.toUpper()});
+        c.Abre();
+        const int tamanho = c.Proximo() ? c.Valor(0).toInt() : 0;
+        c.Fecha();
+        return tamanho;
+    } catch (const EFirebird&) {
+        return 0;
+    }
+}
+
+// What the clerk reads when a value of the failed statement was refused,
+// naming the field and the reason; empty when the refusal is of another kind.
+QString MotivoDaRecusa(TConexaoFirebird& p_Con, const QString& p_Comando, const QString& p_Mensagem,
+                       const std::vector<long>& p_Codigos)
+{
+    const auto tem = [&](long p_Codigo) { return std::find(p_Codigos.begin(), p_Codigos.end(), p_Codigo) != p_Codigos.end(); };
+    const QString tabela = TabelaDoComando(p_Comando);
+    if (tem(isc_transliteration_failed)) {
+        // Our own refusal, before anything was sent: the column by its caption.
+        static const QRegularExpression campo(QStringLiteral(" do campo ([A-Za-z0-9_$]+) "));
+        QString texto = p_Mensagem;
+        const auto m = campo.match(texto);
+        if (m.hasMatch())
+            texto.replace(m.capturedStart(1), m.capturedLength(1), NomeDoCampo(tabela, m.captured(1)));
+        return texto;
+    }
+    if (tem(isc_not_valid) || tem(isc_not_valid_for)) {
+        // validation error for column "T"."C", value "*** null ***"
+        static const QRegularExpression coluna(QStringLiteral("column \"?([A-Za-z0-9_$]+)\"?\\.\"?([A-Za-z0-9_$]+)\"?"));
+        const auto m = coluna.match(p_Mensagem);
+        if (m.hasMatch() && p_Mensagem.contains(QLatin1String("*** null ***")))
+            return QStringLiteral("O campo %1 é obrigatório e não foi informado. Nada foi gravado.")
+                .arg(NomeDoCampo(m.captured(1), m.captured(2)));
+        return QString();
+    }
+    if (!tem(isc_string_truncation) && !p_Mensagem.contains(QLatin1String("string right truncation")))
+        return QString();
+    if (!tabela.isEmpty()) {
+        for (const TLiteral& l : Literais(p_Comando)) {
+            const QString coluna = ColunaDoLiteral(p_Comando, l.inicio + 1);
+            if (coluna.isEmpty())
+                continue;
+            const int maximo = TamanhoDaColuna(p_Con, tabela, coluna);
+            if (maximo > 0 && l.valor.size() > maximo)
+                return QStringLiteral("O campo %1 aceita no máximo %2 caracteres e o texto informado tem %3. "
+                                      "Nada foi gravado.")
+                    .arg(NomeDoCampo(tabela, coluna))
+                    .arg(maximo)
+                    .arg(l.valor.size());
+        }
+    }
+    return QStringLiteral("Um texto informado é maior do que o campo do banco de dados comporta. Nada foi gravado.");
+}
+
+// The failed statement of the executor's answer and Firebird's own message
+// in it (or the transaction's); false when the answer carries none.
+bool ComandoEMensagem(const QString& p_Resposta, const QString& p_Script, QString& p_Comando, QString& p_Mensagem)
 {
     const QString quebra = QStringLiteral("\r\n");
     const QString transacao = QStringLiteral("Erro ao executar Script no banco de dados.") + quebra;
     const QString prefixo = QStringLiteral("Erro ao executar Script");
     for (const QString& comando : SeparaScript(p_Script)) {
         const QString inicio = prefixo + comando + quebra;
-        if (p_Resposta.startsWith(inicio))
-            return p_Resposta.mid(inicio.size());
+        if (p_Resposta.startsWith(inicio)) {
+            p_Comando = comando;
+            p_Mensagem = p_Resposta.mid(inicio.size());
+            return true;
+        }
     }
-    if (p_Resposta.startsWith(transacao))
-        return p_Resposta.mid(transacao.size());
-    return QString();
+    if (p_Resposta.startsWith(transacao)) {
+        p_Comando.clear();
+        p_Mensagem = p_Resposta.mid(transacao.size());
+        return true;
+    }
+    return false;
 }
 
-// "OK" is success. A statement's failure is classified by the database's
-// message; any other answer is shown as it came.
-bool TrataResposta(const QString& p_Resposta, const QString& p_Script, const std::vector<long>& p_Codigos)
+// "OK" is success. A failure reaches the clerk as one message: a refused
+// value by its field and reason, any other by the database's words, never
+// the script; the log keeps the answer, its secrets masked.
+bool TrataResposta(const QString& p_Resposta, const QString& p_Script, TConexaoFirebird& p_Con,
+                   const std::vector<long>& p_Codigos)
 {
     if (p_Resposta == TTransacoesBancoDados::RESPOSTA_OK)
         return true;
-    const QString mensagem = MensagemDoBanco(p_Resposta, p_Script);
-    if (!mensagem.trimmed().isEmpty())
-        EDBException::TrataErroBanco(mensagem, p_Codigos);
+    GravaLog(QStringLiteral("Erro ao gravar: ") + MascaraSegredos(p_Resposta), QStringLiteral("S"));
+    QString comando, mensagem;
+    if (!ComandoEMensagem(p_Resposta, p_Script, comando, mensagem) || mensagem.trimmed().isEmpty()) {
+        ExibeMensagem(53, MascaraSegredos(p_Resposta), MSG_ERRO);
+        return false;
+    }
+    const QString motivo = MotivoDaRecusa(p_Con, comando, mensagem, p_Codigos);
+    if (!motivo.isEmpty())
+        ExibeMensagem(10, motivo, MSG_ERRO);
     else
-        ExibeMensagem(53, p_Resposta, MSG_ERRO);
+        EDBException::TrataErroBanco(mensagem, p_Codigos);
     return false;
 }
 
@@ -127,8 +305,10 @@ bool TFactorySQL::GravaScriptNoBanco()
         return true;
     try {
         TDMServer& s = Servidor();
-        const QString resposta = s.DMS_ExecutaScriptNoBanco(script, false);
-        return TrataResposta(resposta, script, s.SQLConnectionServer().CodigosUltimoErro());
+        // The executor itself: the server module's form would show the
+        // script to the clerk before the one message below.
+        const QString resposta = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, s.SQLConnectionServer(), false);
+        return TrataResposta(resposta, script, s.SQLConnectionServer(), s.SQLConnectionServer().CodigosUltimoErro());
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;
@@ -143,7 +323,7 @@ bool TFactorySQL::GravaScriptNoBanco(const std::vector<TComandoFirebird*>& p_Obj
     try {
         TDMServer& s = Servidor();
         const QString resposta = s.DMS_ExecutaScriptNoBanco(script, p_ObjListSQLDataSet, false);
-        return TrataResposta(resposta, script, s.SQLConnectionServer().CodigosUltimoErro());
+        return TrataResposta(resposta, script, s.SQLConnectionServer(), s.SQLConnectionServer().CodigosUltimoErro());
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;

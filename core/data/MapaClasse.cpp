@@ -1,6 +1,7 @@
 #include "core/data/MapaClasse.h"
 
 #include "core/data/FbCliente.h"
+#include "core/data/TituloColuna.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -8,6 +9,8 @@
 #include <QTime>
 
 #include <cmath>
+#include <map>
+#include <mutex>
 
 namespace Mapa {
 
@@ -241,6 +244,23 @@ const TPropriedade* TMapaClasse::PropriedadeDaColuna(const QString& p_Coluna) co
     return nullptr;
 }
 
+namespace {
+
+// Captions of the columns of every class mapped so far, by table and column (upper case).
+std::map<QString, std::map<QString, QString>>& Titulos()
+{
+    static std::map<QString, std::map<QString, QString>> titulos;
+    return titulos;
+}
+
+std::mutex& MutexTitulos()
+{
+    static std::mutex m;
+    return m;
+}
+
+}  // namespace
+
 TMapaClasse TConstrutorMapa::Monta(const char* p_Tabela, const std::function<void(TConstrutorMapa&)>& p_Declaracoes)
 {
     TConstrutorMapa c;
@@ -248,7 +268,25 @@ TMapaClasse TConstrutorMapa::Monta(const char* p_Tabela, const std::function<voi
     if (!tabela.isEmpty())
         c.m_Mapa.m_Tabela = std::make_unique<TTabela>(tabela);
     p_Declaracoes(c);
+    if (!tabela.isEmpty()) {
+        const std::lock_guard<std::mutex> trava(MutexTitulos());
+        auto& titulos = Titulos()[tabela.toUpper()];
+        for (const TPropriedade& p : c.m_Mapa.m_Propriedades)
+            if (p.Campo() && !p.Campo()->Titulo().trimmed().isEmpty())
+                titulos.emplace(p.Campo()->Nome().toUpper(), p.Campo()->Titulo().trimmed());
+    }
     return std::move(c.m_Mapa);
+}
+
+QString TituloDaColuna(const QString& p_Tabela, const QString& p_Coluna)
+{
+    const std::lock_guard<std::mutex> trava(MutexTitulos());
+    const auto& titulos = Titulos();
+    const auto t = titulos.find(p_Tabela.trimmed().toUpper());
+    if (t == titulos.end())
+        return QString();
+    const auto c = t->second.find(p_Coluna.trimmed().toUpper());
+    return c == t->second.end() ? QString() : c->second;
 }
 
 TPropriedade& TConstrutorMapa::Nova(const char* p_Nome, TPropriedade::TGenero p_Genero, TTipoValor p_Tipo)

@@ -3,6 +3,9 @@
 #include "core/data/FbCliente.h"
 #include "core/base/ScriptSql.h"
 
+#include <QRegularExpression>
+#include <QStringList>
+
 namespace {
 
 // Firebird refuses statement texts over 64 KB and literals over 32 KB: a
@@ -10,11 +13,23 @@ namespace {
 constexpr qsizetype COMANDO_LONGO = 16000;
 constexpr qsizetype LITERAL_LONGO = 1000;
 
+// Input parameters of an EXECUTE BLOCK are declared and named in its body.
+const QString PARAMETRO_BLOCO = QStringLiteral("TEXTO_LONGO_%1");
+
+bool EhBloco(const QString& s)
+{
+    static const QRegularExpression bloco(QStringLiteral("^\\s*EXECUTE\\s+BLOCK\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return bloco.match(s).hasMatch();
+}
+
 // The statement with every long literal (or chain of literals joined by ||,
-// as the quoting routine writes around a separator) replaced by "?", and
-// the literals' values in order. False when nothing was replaced.
+// as the quoting routine writes around a separator) replaced by "?" (by a
+// named parameter inside an EXECUTE BLOCK), and the literals' values in
+// order. False when nothing was replaced.
 bool SeparaLiteraisLongos(const QString& s, QString& p_Modelo, std::vector<QVariant>& p_Valores)
 {
+    const bool bloco = EhBloco(s);
     p_Modelo.clear();
     p_Valores.clear();
     bool trocou = false;
@@ -67,7 +82,7 @@ bool SeparaLiteraisLongos(const QString& s, QString& p_Modelo, std::vector<QVari
             fim = f;
         }
         if (valor.size() > LITERAL_LONGO) {
-            p_Modelo += QLatin1Char('?');
+            p_Modelo += bloco ? QLatin1Char(':') + PARAMETRO_BLOCO.arg(p_Valores.size() + 1) : QStringLiteral("?");
             p_Valores.push_back(valor);
             trocou = true;
         } else {
@@ -78,22 +93,50 @@ bool SeparaLiteraisLongos(const QString& s, QString& p_Modelo, std::vector<QVari
     return trocou;
 }
 
-void ExecutaComando(TConexaoFirebird& p_Con, const QString& p_Comando)
+// "EXECUTE BLOCK" followed by the declaration of its long texts.
+QString DeclaraParametrosDoBloco(const QString& p_Modelo, size_t p_Quantos)
 {
-    if (p_Comando.size() > COMANDO_LONGO) {
-        QString modelo;
-        std::vector<QVariant> valores;
-        if (SeparaLiteraisLongos(p_Comando, modelo, valores)) {
-            // In the script's transaction, in the statement's own place.
-            TComandoFirebird c(p_Con, modelo);
-            c.DefineParametros(valores);
-            c.Executa();
-            c.Fecha();
-            return;
-        }
-    }
-    p_Con.Executa(p_Comando);
+    QStringList declaracoes;
+    for (size_t i = 1; i <= p_Quantos; ++i)
+        declaracoes << PARAMETRO_BLOCO.arg(i) + QStringLiteral(" BLOB SUB_TYPE TEXT = ?");
+    const qsizetype fim = p_Modelo.indexOf(QLatin1String("BLOCK"), 0, Qt::CaseInsensitive) + 5;
+    return p_Modelo.left(fim) + QStringLiteral(" (") + declaracoes.join(QStringLiteral(", ")) + QLatin1Char(')') +
+           p_Modelo.mid(fim);
 }
+
+}  // namespace
+
+std::vector<QVariant> TTransacoesBancoDados::TDB_ExecutaComando(TConexaoFirebird& p_Con, const QString& p_Comando,
+                                                                 bool p_ComSaida)
+{
+    QString modelo;
+    std::vector<QVariant> valores;
+    const bool separou = p_Comando.size() > COMANDO_LONGO && SeparaLiteraisLongos(p_Comando, modelo, valores);
+    if (!separou && !p_ComSaida) {
+        p_Con.Executa(p_Comando);
+        return {};
+    }
+    // A character the connection cannot hold is refused naming its column, as
+    // in a short statement, before the texts become parameters.
+    if (!separou) {
+        modelo = p_Comando;
+    } else {
+        (void)p_Con.Codifica(p_Comando, QString(), true);
+        if (EhBloco(modelo))
+            modelo = DeclaraParametrosDoBloco(modelo, valores.size());
+    }
+    // In the connection's transaction, in the statement's own place.
+    TComandoFirebird c(p_Con, modelo);
+    c.DefineParametros(valores);
+    c.Executa();
+    std::vector<QVariant> saida;  // NULLs when it handed back no row
+    for (int i = 0; i < c.NumeroColunas(); ++i)
+        saida.push_back(c.Valor(i));
+    c.Fecha();
+    return saida;
+}
+
+namespace {
 
 QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vector<TComandoFirebird*>* p_Comandos)
 {
@@ -122,7 +165,7 @@ QString Executa(const QString& p_Script, TConexaoFirebird& p_Con, const std::vec
         resultado = QStringLiteral("Erro ao executar Script") + comando;
         ultimoErro.clear();
         try {
-            ExecutaComando(p_Con, comando);
+            TTransacoesBancoDados::TDB_ExecutaComando(p_Con, comando);
         } catch (const EFirebird& e) {
             ultimoErro = e.Mensagem();
             p_Con.DefineCodigosUltimoErro(e.Codigos());

@@ -5,6 +5,7 @@
 // It never raises: every failure comes back as its answer text, and the
 // connection keeps Firebird's error codes of it (CodigosUltimoErro).
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -22,6 +23,14 @@ public:
     static QString TDB_ExecutaScriptNoBanco(const QString& AScript, TConexaoFirebird& p_SQLConnnection,
                                             const std::vector<TComandoFirebird*>& p_ObjListSQLDataSet,
                                             bool p_TimmerThread);
+
+    // One statement, by the road every statement of a script takes: a long
+    // statement sends its long texts as parameters, so that no literal or
+    // statement limit of Firebird cuts it. Runs in the connection's open
+    // transaction (or in one of its own); answers the values of its output
+    // row when p_ComSaida (NULLs without a row). Raises EFirebird.
+    static std::vector<QVariant> TDB_ExecutaComando(TConexaoFirebird& p_Con, const QString& p_Comando,
+                                                    bool p_ComSaida = false);
 
     static inline const QString RESPOSTA_OK = QStringLiteral("OK");
 };

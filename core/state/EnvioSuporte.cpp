@@ -22,6 +22,8 @@ void DefineDadosEmpresaSuporte(std::function<TDadosEmpresaSuporte()> p_Fonte)
     g_FonteEmpresa = std::move(p_Fonte);
 }
 
+bool DadosEmpresaSuporteInstalados() { return bool(g_FonteEmpresa); }
+
 QString EnderecoSuporte()
 {
     return TArquivoIni(CredenciaisBanco::Caminho()).LeTexto(QStringLiteral("SUPORTE"), QStringLiteral("EMAIL"));

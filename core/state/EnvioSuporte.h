@@ -18,6 +18,7 @@ struct TDadosEmpresaSuporte {
 // Where the office's data comes from (the company data loaded at start);
 // until one is set the lines carry empty values.
 void DefineDadosEmpresaSuporte(std::function<TDadosEmpresaSuporte()> p_Fonte);
+bool DadosEmpresaSuporteInstalados();
 
 // The support address: [SUPORTE] EMAIL of the installation's settings file.
 QString EnderecoSuporte();

@@ -154,6 +154,24 @@ bool TArquivoIni::GravaTexto(const QString& p_Secao, const QString& p_Chave, con
                      .arg(p_Secao, p_Chave, m_Caminho);
         return false;
     }
+    // A Latin-1 file cannot hold every character: refused before anything
+    // changes, as a "?" in its place would be a different value (a password).
+    if (!m_Utf8) {
+        for (const QString* t : {&p_Secao, &p_Chave, &p_Valor}) {
+            const auto fora = std::find_if(t->begin(), t->end(), [](QChar c) { return c.unicode() > 0xFF; });
+            if (fora == t->end())
+                continue;
+            const qsizetype pos = fora - t->begin();
+            const bool par = fora->isHighSurrogate() && pos + 1 < t->size() && (*t)[pos + 1].isLowSurrogate();
+            const char32_t ponto = par ? QChar::surrogateToUcs4(*fora, (*t)[pos + 1]) : char32_t(fora->unicode());
+            m_Erro = QStringLiteral("O caractere \"%1\" (U+%2) da chave [%3] %4 não pode ser gravado: o arquivo %5 "
+                                    "é gravado em Latin-1 e não o comporta. Nada foi gravado.")
+                         .arg(t->mid(pos, par ? 2 : 1))
+                         .arg(QString::number(uint(ponto), 16).toUpper().rightJustified(4, QLatin1Char('0')))
+                         .arg(p_Secao, p_Chave, m_Caminho);
+            return false;
+        }
+    }
     const int i = IndiceChave(p_Secao, p_Chave);
     if (i >= 0) {
         m_Linhas[i].texto = m_Linhas[i].chave + '=' + p_Valor;

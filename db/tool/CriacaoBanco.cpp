@@ -17,19 +17,26 @@ bool EnderecoEmServidor(const QString& p_Endereco)
     return !(doisPontos == 1 && p_Endereco.size() > 2 && (p_Endereco[2] == '\\' || p_Endereco[2] == '/'));
 }
 
-QString SenhaInicialAdministrador(bool& p_Gerada)
+namespace {
+
+QString SenhaAleatoria()
 {
-    // Passwords are typed in lower case at the login, so they are kept so.
-    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN").toLower();
-    p_Gerada = doAmbiente.isEmpty();
-    if (!p_Gerada)
-        return doAmbiente;
     // Letters and digits that cannot be mistaken for one another when read aloud.
     static const QString alfabeto = QStringLiteral("abcdefghijkmnpqrstuvwxyz23456789");
     QString senha;
     for (int i = 0; i < 14; ++i)
         senha += alfabeto[int(QRandomGenerator::system()->bounded(quint32(alfabeto.size())))];
     return senha;
+}
+
+}  // namespace
+
+QString SenhaInicialAdministrador(bool& p_Gerada)
+{
+    // Passwords are typed in lower case at the login, so they are kept so.
+    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN").toLower();
+    p_Gerada = doAmbiente.isEmpty();
+    return p_Gerada ? SenhaAleatoria() : doAmbiente;
 }
 
 namespace {
@@ -58,6 +65,22 @@ void GravaAdministrador(TConexaoFirebird& p_Con, const QString& p_Senha)
             direitoEx.Executa();
         }
     }
+}
+
+// The maker's support account the login looks for beside the administrator:
+// made locked, with a password nobody is told, until the office opens it.
+void GravaSuporte(TConexaoFirebird& p_Con)
+{
+    const int idSuporte = ID_ADMINISTRADOR - 1;
+    const QString id = QString::number(idSuporte);
+    const QString login = QStringLiteral("QUORVANTE");
+    const QString senha = SenhaAleatoria();
+    TComandoFirebird c(p_Con, QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, "
+                                             "UCUSEREXPIRED, UCPRIVILEGED, UCTYPEREC, UCKEY, UCINATIVO) "
+                                             "VALUES (?, ?, ?, ?, 1, 0, 'U', ?, 1)"));
+    c.DefineParametros({idSuporte, login, login, HashSenhaUsuario(senha, idSuporte),
+                        ChaveLinhaUsuario(id, login, QStringLiteral("0"), QStringLiteral("1"), QString(), QString())});
+    c.Executa();
 }
 
 }  // namespace
@@ -107,6 +130,7 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
     }
     try {
         GravaAdministrador(con, p_SenhaAdministrador);
+        GravaSuporte(con);
     } catch (const EFirebird& e) {
         return desfaz(QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem());
     }

@@ -153,7 +153,13 @@ QString DataPorExtenso(TDateTime p_Data)
 {
     if (p_Data.Valor() <= 0)
         return QString();
-    const QDate d = p_Data.Data();
+    return DataPorExtenso(p_Data.Data());
+}
+
+QString DataPorExtenso(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
     QString ano = Apara(ValorPorExtenso(d.year()));
     if (ano.startsWith(QLatin1String("UM ")))
         ano = ano.mid(3);

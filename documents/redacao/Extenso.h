@@ -19,3 +19,6 @@ QString HoraPorExtensoNumerica(const QTime& p_Hora);
 QString RetornaNomeMes(int p_Mes);
 // "Quinze de Março de Dois Mil e Quinze"; empty for a zero or negative date.
 QString DataPorExtenso(TDateTime p_Data);
+// The same words for any calendar date, before 30/12/1899 too (entries keyed
+// in from the archive); empty only for an invalid date.
+QString DataPorExtenso(const QDate& p_Data);

@@ -64,7 +64,7 @@ qint64 LeInteiro(const QString& p_Valor)
 void RenderizaData(const QString& p_Valor, std::array<QString, 6>& r)
 {
     const QDate d = LeData(p_Valor);
-    QString angulo = DataPorExtenso(TDateTime::DeData(d));
+    QString angulo = DataPorExtenso(d);
     if (d.day() == 1)
         angulo = QLatin1Char(' ') + angulo;
     r[Indice(TFormaMarcador::Angulo)] = angulo;

@@ -172,6 +172,7 @@ public:
 }  // namespace
 
 void TFrmClientes::DefineMostraDadosCache(TMostraDadosCache p_Mostra) { MostraDadosCache() = std::move(p_Mostra); }
+bool TFrmClientes::MostraDadosCacheInstalado() { return bool(MostraDadosCache()); }
 
 TFrmClientes::TFrmClientes(QWidget* p_Pai)
     : TFrmCadastro(p_Pai)

@@ -45,6 +45,7 @@ public:
     // program installs it over the cache, which lives in a layer above.
     using TMostraDadosCache = std::function<bool(TTabelaCacheCliente, const QString& p_Codigo, TPnlPesquisa&)>;
     static void DefineMostraDadosCache(TMostraDadosCache p_Mostra);
+    static bool MostraDadosCacheInstalado();
 
     int gv_CodConjugeInicial = 0;
     TDataSetMemoria CDSRepresentantes;

@@ -9,6 +9,7 @@ TVisorModelo& Visor()
 }  // namespace
 
 void DefineVisorModelo(TVisorModelo p_Visor) { Visor() = std::move(p_Visor); }
+bool VisorModeloInstalado() { return bool(Visor()); }
 
 bool AbreModeloParaVisualizar(const QString& p_Arquivo, QString* p_Erro)
 {

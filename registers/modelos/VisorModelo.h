@@ -10,5 +10,6 @@
 using TVisorModelo = std::function<bool(const QString& p_Arquivo, QString* p_Erro)>;
 
 void DefineVisorModelo(TVisorModelo p_Visor);
+bool VisorModeloInstalado();
 // Without a viewer installed: false, "no editor of documents".
 bool AbreModeloParaVisualizar(const QString& p_Arquivo, QString* p_Erro);

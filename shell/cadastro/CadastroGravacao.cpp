@@ -6,6 +6,7 @@
 #include "core/widgets/Janelas.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/cadastro/GanchosCadastro.h"
+#include "shell/controls/QZ_DateEdit.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -18,6 +19,18 @@
 namespace {
 
 constexpr int ID_QUORVANTE = 999999998;
+
+// The first date edit of the data page whose text is no date (31/02, a date
+// half typed): read as the empty date it would erase what is stored.
+TQZ_DateEdit* DataInvalida(QScrollArea* p_Pagina)
+{
+    if (!p_Pagina || !p_Pagina->widget())
+        return nullptr;
+    for (TQZ_DateEdit* e : p_Pagina->widget()->findChildren<TQZ_DateEdit*>())
+        if (const QString t = e->Texto().trimmed(); !t.isEmpty() && t != QLatin1String("/  /") && e->Data().Vazia())
+            return e;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -46,6 +59,13 @@ void TFrmCadastro::ActnGravarExecute(QObject*)
         focado->clearFocus();
     if (gv_AbortarGravar)
         return;
+
+    if (TQZ_DateEdit* data = DataInvalida(ScrlBxFundoTela)) {
+        ExibeMensagem(0, QStringLiteral("Data inválida."), MSG_ERRO);
+        if (data->isVisible() && data->isEnabled())
+            data->setFocus();
+        return;
+    }
 
     TModel::InicializaScript();
     try {
@@ -124,8 +144,9 @@ bool TFrmCadastro::GeraLogTabela(TModel* p_Objeto, TModel* p_CopiaObjeto)
                 ExibeMensagem(0, QStringLiteral("Auditoria não disponível: os dados não foram gravados."), MSG_ERRO);
                 return false;
             }
-            auditoria->GeraLogTabela(*p_Objeto, p_CopiaObjeto, operacao,
-                                     QString::fromLatin1(metaObject()->className()), LblTitulo->text());
+            if (!auditoria->GeraLogTabela(*p_Objeto, p_CopiaObjeto, operacao,
+                                          QString::fromLatin1(metaObject()->className()), LblTitulo->text()))
+                return false;
         }
     }
     return GeraLogTabela_Auxiliar();

@@ -39,11 +39,12 @@ public:
 
 // The audit writer of the saves: appends to the current script the row that
 // records the object's inclusion or alteration (against the copy taken when
-// it was loaded), so that both commit or neither.
+// it was loaded), so that both commit or neither. False when the row was due
+// and could not be made (already reported): the save must stop.
 class IAuditoriaCadastro {
 public:
     virtual ~IAuditoriaCadastro() = default;
-    virtual void GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
+    virtual bool GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
                                const QString& p_ClasseFormulario, const QString& p_Apelido) = 0;
 };
 

@@ -39,6 +39,8 @@ void TInfoEmpresa::DefineCarregador(TCarregadorEmpresa p_Carregador)
     g_Carregador = std::move(p_Carregador);
 }
 
+bool TInfoEmpresa::CarregadorDefinido() { return bool(g_Carregador); }
+
 void TInfoEmpresa::Limpa()
 {
     NomeEmpresa = NomeEmpresa2 = CNPJ = GerenciaExecutiva = Endereco = NumeroPredio = Bairro = CEP = DDD = Telefone =

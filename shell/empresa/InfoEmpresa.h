@@ -31,6 +31,7 @@ public:
     void GetInfoEmpresa();
 
     static void DefineCarregador(TCarregadorEmpresa p_Carregador);
+    static bool CarregadorDefinido();
 
     static inline QString NomeEmpresa, NomeEmpresa2, CNPJ, GerenciaExecutiva, Endereco, NumeroPredio, Bairro, CEP,
         DDD, Telefone, Fax, Email, CPFTitular, Titular, CargoTitular, Substituto, CargoSubstituto,

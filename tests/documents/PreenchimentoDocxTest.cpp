@@ -73,6 +73,27 @@ TEST_F(PreenchimentoDocx, TodasAsFormasDeCadaTipoSaemNoDocumento)
     EXPECT_EQ(linhas[4], QStringLiteral("Quarenta e Dois|42|||"));
 }
 
+TEST_F(PreenchimentoDocx, DataAnteriorA1899EhEscritaPorExtensoEmTodasAsFormas)
+{
+    const QString corpo =
+        Paragrafo({QStringLiteral("<ANTIGA>|#ANTIGA#|+ANTIGA+|!ANTIGA!|@ANTIGA@|(ANTIGA)")})
+        + Paragrafo({QStringLiteral("<ZERO>|+ZERO+|!ZERO!|(ZERO)")});
+    auto lido = Preenche(corpo, [](TDocumentoWord& d) {
+        SubstituiTextoWord(d, QStringLiteral("ANTIGA"), QStringLiteral("15/05/1895"), QStringLiteral("DATA"),
+                           QString(), false, false);
+        SubstituiTextoWord(d, QStringLiteral("ZERO"), QStringLiteral("30/12/1899"), QStringLiteral("DATA"),
+                           QStringLiteral("-"), false, false);
+    });
+    const QStringList linhas = lido->TextoCorpo().split('\n');
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0], QStringLiteral("Quinze de Maio de Mil Oitocentos e Noventa e Cinco|15/05/1895|QUINZE DE MAIO "
+                                        "DE MIL OITOCENTOS E NOVENTA E CINCO|quinze de maio de mil oitocentos e noventa "
+                                        "e cinco|15 de maio de 1895|quinze (15) de maio (05) de um mil oitocentos e "
+                                        "noventa e cinco (1895)"));
+    // The empty date alone takes the default.
+    EXPECT_EQ(linhas[1], QStringLiteral("-|-|-|-"));
+}
+
 TEST_F(PreenchimentoDocx, MarcadorPartidoEntreRunsEmCaixaMistaGuardaOFormatoDoPrimeiroCaractere)
 {
     // Word splits a marker over runs, proofing marks and bookmarks.

@@ -1,13 +1,27 @@
 #include "users/audit/AuditoriaCadastro.h"
 
+#include "core/system/Mensagem.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
-void TAuditoriaCadastro::GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
+#include <exception>
+
+bool TAuditoriaCadastro::GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
                                        const QString& p_ClasseFormulario, const QString& p_Apelido)
 {
     TUc_auditoriaCTR auditoria;
-    TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, p_Objeto, p_CopiaObjeto, p_Operacao, p_ClasseFormulario,
-                                             p_Apelido);
+    try {
+        if (TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, p_Objeto, p_CopiaObjeto, p_Operacao,
+                                                     p_ClasseFormulario, p_Apelido))
+            return true;
+    } catch (const std::exception& e) {
+        ExibeMensagem(0, QStringLiteral("Não foi possível gerar a auditoria: os dados não foram gravados.\r\n") +
+                             QString::fromUtf8(e.what()),
+                      MSG_ERRO);
+        return false;
+    }
+    // Nothing to record answers false before the row gets its number; a row
+    // numbered and then refused by the insert has been reported by it.
+    return auditoria.ID_AUDITORIA == 0;
 }
 
 void InstalaAuditoriaCadastro()

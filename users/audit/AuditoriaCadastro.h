@@ -4,7 +4,7 @@
 
 class TAuditoriaCadastro : public IAuditoriaCadastro {
 public:
-    void GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
+    bool GeraLogTabela(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_Operacao,
                        const QString& p_ClasseFormulario, const QString& p_Apelido) override;
 };
 

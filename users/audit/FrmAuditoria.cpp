@@ -4,6 +4,7 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/forms/ModeloGrid.h"
@@ -165,7 +166,7 @@ void TUc_auditoriaCTR::MostraFormAuditoria(int p_IDUser, int p_IDUSerSupervisor,
     TfrmAuditoria* f = TfrmAuditoria::Cria(p_IDUser, p_IDUSerSupervisor, p_Tabela, p_ChaveTabela, p_Operacao,
                                            p_NomeClasseFormulario, p_CaptionFormulario, p_ConteudoPesquisa,
                                            p_DataInicial, p_DataFinal);
-    f->exec();
+    ExibeModal(*f);
 }
 
 void TfrmAuditoria::showEvent(QShowEvent* e)

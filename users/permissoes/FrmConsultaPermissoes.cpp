@@ -5,6 +5,7 @@
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/state/UsuarioLogado.h"
+#include "core/widgets/JanelaModal.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/forms/ModeloGrid.h"
@@ -108,7 +109,7 @@ TfrmConsultaPermissoes* TfrmConsultaPermissoes::Cria(const QString& p_NomeClasse
 void TUC_PermissoesexCTR::MostraFormPermissoes(const QString& p_NomeClasseFormulario,
                                                const QString& p_CaptionFormulario, const QString& p_Sistema_Modulo)
 {
-    TfrmConsultaPermissoes::Cria(p_NomeClasseFormulario, p_CaptionFormulario, p_Sistema_Modulo)->exec();
+    ExibeModal(*TfrmConsultaPermissoes::Cria(p_NomeClasseFormulario, p_CaptionFormulario, p_Sistema_Modulo));
 }
 
 void TfrmConsultaPermissoes::showEvent(QShowEvent* e)

@@ -66,6 +66,32 @@ QString ModuloDoDireitoEX(const TUserControl& p_UC, const QString& p_Formulario)
     return p_UC.ApplicationID + QLatin1Char(':') + p_UC.ModuloID;
 }
 
+QString RecusaAlteracaoDireitos(TUserControl& p_UC, int p_IdEditado)
+{
+    const TUCCurrentUser& u = p_UC.CurrentUser();
+    if (u.UserID == 0)
+        return MSG_SOMENTE_SUPERVISOR_DIREITOS;
+    QString ids = QString::number(u.UserID);
+    if (u.Profile > 0)
+        ids += QStringLiteral(", ") + QString::number(u.Profile);
+    bool supervisor = false;
+    auto ds = p_UC.AbreConsulta(QStringLiteral("SELECT UCIDUSER, UCFORMULARIO, UCCOMPONENTE, UCKEY FROM UC_PERMISSOESEX "
+                                               "WHERE UCIDUSER IN (%1) AND UCFORMULARIO = 'frmUC_Usuarios' AND "
+                                               "UCCOMPONENTE = 'BtnPermissoes' AND UCMODULO IN (%2, %3)")
+                                    .arg(ids, QuotedStr(p_UC.ApplicationID),
+                                         QuotedStr(p_UC.ApplicationID + QLatin1Char(':') + p_UC.ModuloID)));
+    for (ds->Primeiro(); !ds->Fim() && !supervisor; ds->Proximo()) {
+        const auto texto = [&](const char* p_Campo) { return ds->CampoPorNome(QLatin1String(p_Campo)).ComoTexto(); };
+        supervisor = texto("UCKEY") == ChaveDireito(ds->CampoPorNome(QStringLiteral("UCIDUSER")).ComoInteiro(),
+                                                    texto("UCFORMULARIO"), texto("UCCOMPONENTE"));
+    }
+    if (!supervisor)
+        return MSG_SOMENTE_SUPERVISOR_DIREITOS;
+    if (!u.Privileged && (p_IdEditado == u.UserID || (u.Profile > 0 && p_IdEditado == u.Profile)))
+        return MSG_PROPRIOS_DIREITOS;
+    return QString();
+}
+
 bool GravaDireitos(const TUserControl& p_UC, int p_IdUser, const TDireitosEditados& p_Direitos)
 {
     TModel::InicializaScript();

@@ -48,3 +48,13 @@ QString ModuloDoDireitoEX(const TUserControl& p_UC, const QString& p_Formulario)
 // transaction, so a failure leaves the old rights. Rights of the family's
 // other modules stay. True when committed.
 bool GravaDireitos(const TUserControl& p_UC, int p_IdUser, const TDireitosEditados& p_Direitos);
+
+// Why the user logged on p_UC may not change the rights of the user or
+// profile p_IdEditado, read from the rows at the time of asking; empty when he
+// may. Only a supervisor of users (a valid right on the users form's
+// "Permissões" button, his own or his profile's) changes rights, and only a
+// privileged user changes his own or his profile's.
+QString RecusaAlteracaoDireitos(TUserControl& p_UC, int p_IdEditado);
+inline const QString MSG_SOMENTE_SUPERVISOR_DIREITOS =
+    QStringLiteral("Somente um Supervisor de Usuários pode alterar permissões.");
+inline const QString MSG_PROPRIOS_DIREITOS = QStringLiteral("Você não pode alterar as suas próprias permissões.");

@@ -263,6 +263,14 @@ void TUserPermis::AtualizaControlesPelasAcoes()
 
 bool TUserPermis::Grava()
 {
+    // Checked again at the save: the editor may have been opened some other way.
+    if (const QString recusa = FUserControl ? RecusaAlteracaoDireitos(*FUserControl, FTempIdUser)
+                                            : MSG_SOMENTE_SUPERVISOR_DIREITOS;
+        !recusa.isEmpty()) {
+        ExibeMensagem(0, recusa, MSG_AVISO);
+        reject();
+        return false;
+    }
     AtualizaControlesPelasAcoes();
     TDireitosEditados d;
     for (QTreeWidgetItem* no : Folhas(TreeAction))

@@ -4,9 +4,11 @@
 #include "core/base/Texto.h"
 #include "core/data/DataSetMemoria.h"
 #include "users/control/UserControl.h"
+#include "users/host/FrmUserControl.h"
 #include "users/rights/UCCampoFormulario.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QRegularExpression>
 #include <QWidget>
 
@@ -25,6 +27,17 @@ QString HideField(const TCampoMemoria&, const QVariant&)
 TUCControls::TUCControls(QObject* p_Form, TUserControl* p_UserControl)
     : QObject(p_Form), m_UserControl(p_UserControl)
 {
+    if (!m_UserControl && FrmUserControl())
+        m_UserControl = FrmUserControl()->UserControlDUXOR();
+    if (p_Form)
+        p_Form->installEventFilter(this);
+}
+
+bool TUCControls::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
+{
+    if (p_Objeto == Form() && p_Evento->type() == QEvent::Show && !m_Carregado)
+        Loaded();
+    return false;
 }
 
 TUCControls::~TUCControls()
@@ -56,6 +69,16 @@ QString TUCControls::FormName() const
     return NomeFormularioBase(ActiveForm());
 }
 
+QString TUCControls::FormNameCatalogo() const
+{
+    const QString nome = FormName();
+    if (m_UserControl)
+        for (const TUCExtraRightsItem& item : m_UserControl->ExtraRights.Itens())
+            if (item.FormName().compare(nome, Qt::CaseInsensitive) == 0)
+                return item.FormName();
+    return nome;
+}
+
 void TUCControls::SetGroupName(const QString& p_GroupName)
 {
     if (p_GroupName == m_GroupName)
@@ -74,6 +97,7 @@ void TUCControls::ListComponents(const QString& p_FormName, QStringList& p_Lista
 
 void TUCControls::Loaded()
 {
+    m_Carregado = true;
     ApplyRights();
     if (m_UserControl && !m_UserControl->ControlList().contains(this))
         m_UserControl->ControlList().append(this);
@@ -106,7 +130,7 @@ void TUCControls::ApplyRights()
                 .arg(t.FieldUserID, t.FieldFormName, t.FieldComponentName, t.FieldKey, t.TableName,
                      QString::number(p_Id), t.FieldModule,
                      QuotedStr(uc.ApplicationID + QLatin1Char(':') + uc.ModuloID), QuotedStr(uc.ApplicationID)) +
-            QStringLiteral(" AND %1 = ").arg(t.FieldFormName) + QuotedStr(FormName());
+            QStringLiteral(" AND %1 = ").arg(t.FieldFormName) + QuotedStr(FormNameCatalogo());
         std::set<QString> nomes;
         std::unique_ptr<TDataSetMemoria> ds = uc.AbreConsulta(sql);
         for (ds->Primeiro(); !ds->Fim(); ds->Proximo()) {

@@ -19,7 +19,9 @@ QString HideField(const TCampoMemoria& p_Campo, const QVariant& p_Valor);
 class TUCControls : public QObject {
     Q_OBJECT
 public:
-    // p_Form owns the component; its objectName is the form name.
+    // p_Form owns the component; its objectName is the form name. Without a
+    // user control the program's one serves. The rights apply when the form
+    // is first shown, unless Loaded ran before.
     explicit TUCControls(QObject* p_Form, TUserControl* p_UserControl = nullptr);
     ~TUCControls() override;
 
@@ -42,12 +44,18 @@ public:
     void LockControls();
     void ListComponents(const QString& p_FormName, QStringList& p_Lista) const;
 
+protected:
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
+
 private:
     QObject* Form() const { return parent(); }
+    // The form name as the catalogue (and so the rows) spell it.
+    QString FormNameCatalogo() const;
     void LiberaComponente(const QString& p_Nome);
     void BloqueiaComponente(const QString& p_Nome);
     void Desregistra();
 
     QPointer<TUserControl> m_UserControl;
     QString m_GroupName;
+    bool m_Carregado = false;
 };

@@ -3,11 +3,13 @@
 #include "core/base/Texto.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/state/InfoConexao.h"
+#include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
 #include "users/control/UCIdiomaTabela.h"
 #include "users/control/UserControl.h"
 #include "users/host/FrmUserControl.h"
+#include "users/permissoes/UC_PermissoesCTR.h"
 #include "users/permissoes/UserPermis.h"
 
 #include <QAction>
@@ -54,6 +56,10 @@ void AbreEditorDireitos(const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono)
 void AbreEditorDireitos(TUserControl& p_UC, const TPedidoEditorDireitos& p_Pedido, QWidget* p_Dono)
 {
     TUserControl* uc = &p_UC;
+    if (const QString recusa = RecusaAlteracaoDireitos(p_UC, p_Pedido.id); !recusa.isEmpty()) {
+        ExibeMensagem(0, recusa, MSG_AVISO);
+        return;
+    }
     TUserPermis editor(p_Dono);
     editor.FUserControl = uc;
     editor.FTempIdUser = p_Pedido.id;

@@ -320,6 +320,7 @@ void TFrmUC_Usuarios::Controller_Para_Tela()
         const int id = IdSelecionado();
         gvo_Objeto = TUC_UsuariosCTR::CarregaObjeto(QString::number(id));
         m_Perfil = TUC_UserPerfilModCTR::DoUsuario(id);
+        m_PerfilCarregado = m_Perfil->UCPROFILE;
         m_StatusEscrevente.clear();
         const QString clerk = Usuario().UCIDDUXOR;
         if (!clerk.isEmpty() && SomenteNumeros(clerk)) {
@@ -339,6 +340,7 @@ void TFrmUC_Usuarios::Controller_Para_Tela()
     } else {
         gvo_Objeto = TUC_UsuariosCTR::NovoRegistro();
         m_Perfil = TUC_UserPerfilModCTR::NovoRegistro();
+        m_PerfilCarregado = 0;
         PnlPesquisaColaborador->MostraDados(QString());
     }
     const TUC_UsuariosCTR& u = Usuario();
@@ -400,6 +402,29 @@ void TFrmUC_Usuarios::Tela_Para_Controller()
     for (int i = 0; i < 8; ++i)
         if (ChckBxSupervisor[i]->isChecked())
             u.UCTIPO_SUPERVISOR += TUC_UsuariosCTR::TIPOS_SUPERVISOR.at(i);
+}
+
+bool TFrmUC_Usuarios::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto)
+{
+    // The profile, the administrator flag and the supervisor kinds give
+    // rights: only a supervisor of users sets them, and never for himself
+    // unless privileged.
+    const TUC_UsuariosCTR& u = Usuario();
+    TUserControl* uc = UserControlPrograma();
+    const auto* antes = dynamic_cast<const TUC_UsuariosCTR*>(gvo_CopiaObjeto.get());
+    const bool mudaDireitos =
+        go_Operacao == opInclusao
+            ? (m_Perfil->UCPROFILE > 0 || u.UCPRIVILEGED != 0 || !u.UCTIPO_SUPERVISOR.isEmpty())
+            : (m_Perfil->UCPROFILE != m_PerfilCarregado || !antes || antes->UCPRIVILEGED != u.UCPRIVILEGED ||
+               antes->UCTIPO_SUPERVISOR != u.UCTIPO_SUPERVISOR);
+    if (mudaDireitos) {
+        const QString recusa = uc ? RecusaAlteracaoDireitos(*uc, u.UCIDUSER) : MSG_SOMENTE_SUPERVISOR_DIREITOS;
+        if (!recusa.isEmpty()) {
+            ExibeMensagem(0, recusa, MSG_AVISO);
+            return false;
+        }
+    }
+    return TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto);
 }
 
 bool TFrmUC_Usuarios::GeraScriptAuxiliar()
@@ -563,8 +588,11 @@ void TFrmUC_Usuarios::ActnRedefinirSenhaExecute()
     if (!TUsuarioLogado::UsuarioRestrito() && TUsuarioLogado::UCIdUser < ID_QUORVANTE)
         if (IAuditoriaCadastro* auditoria = AuditoriaCadastro()) {
             depois->UCPASSWORD = QStringLiteral("SUPERVISOR: ") + TUsuarioLogado::NomeCompleto;
-            auditoria->GeraLogTabela(*depois, antes.get(), QStringLiteral("ALTERAÇÃO"),
-                                     QStringLiteral("TFrmUC_Usuarios"), LblTitulo->text());
+            if (!auditoria->GeraLogTabela(*depois, antes.get(), QStringLiteral("ALTERAÇÃO"),
+                                          QStringLiteral("TFrmUC_Usuarios"), LblTitulo->text())) {
+                TModel::InicializaScript();
+                return;
+            }
         }
     if (!TModel::GravaScriptNoBanco())
         return;

@@ -61,6 +61,8 @@ public:
     void ActnAlterarExecute(QObject* Sender) override;
     void Controller_Para_Tela() override;
     void Tela_Para_Controller() override;
+    // Refuses a change of the user's rights by one who may not make it.
+    bool GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto) override;
     bool GeraScriptAuxiliar() override;
     void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
@@ -82,6 +84,7 @@ private:
     int IdSelecionado() const;
     QString CampoSelecionado(const char* p_Campo) const;
     std::unique_ptr<TUC_UserPerfilModCTR> m_Perfil;
+    int m_PerfilCarregado = 0;  // the profile link as loaded, to tell a change
     QString m_StatusEscrevente;
     bool m_PermissoesVisivel = true;
 };

@@ -255,13 +255,13 @@ TEST_F(ModelBanco, FailedSavesAreClassifiedRolledBackAndEmptyTheScript)
     EXPECT_FALSE(TModel::GravaScriptNoBanco());
     EXPECT_EQ(TModel::RetornaScript(), "");
     EXPECT_EQ(Escalar("SELECT STATUS FROM T_PEDIDO").toString(), "A");
-    ASSERT_EQ(Gravador().mensagens.size(), 2);
-    EXPECT_EQ(Gravador().mensagens[0].numero, 0);  // the server module's own
-    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith("Erro inesperado.\r\nErro ao executar Script"));
-    EXPECT_EQ(Gravador().mensagens[1].numero, 2);
-    EXPECT_TRUE(Gravador().mensagens[1].texto.startsWith(
+    // One message, without the script.
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_EQ(Gravador().mensagens[0].numero, 2);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.startsWith(
         "Erro de Banco de Dados. Mensagem recebida:\r\nviolation of PRIMARY or UNIQUE KEY constraint"))
-        << Gravador().mensagens[1].texto.toStdString();
+        << Gravador().mensagens[0].texto.toStdString();
+    EXPECT_FALSE(Gravador().mensagens[0].texto.contains("INSERT INTO"));
 
     // A detail of a master that does not exist: the foreign-key message.
     Gravador().Limpa();
@@ -270,16 +270,18 @@ TEST_F(ModelBanco, FailedSavesAreClassifiedRolledBackAndEmptyTheScript)
     orfao.PRODUTO = "X";
     ASSERT_TRUE(TModel::InsertDireto(orfao, true, false));
     EXPECT_FALSE(TModel::GravaScriptNoBanco());
-    ASSERT_EQ(Gravador().mensagens.size(), 2);
-    EXPECT_EQ(Gravador().mensagens[1].numero, 2);
-    EXPECT_TRUE(Gravador().mensagens[1].texto.contains("violation of FOREIGN KEY constraint"));
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_EQ(Gravador().mensagens[0].numero, 2);
+    EXPECT_TRUE(Gravador().mensagens[0].texto.contains("violation of FOREIGN KEY constraint"));
 
     // A value that the script's text does not fit: message 10.
     Gravador().Limpa();
     TModel::AdicionaScript("UPDATE T_PEDIDO SET CLIENTE = NULL");
     EXPECT_FALSE(TModel::GravaScriptNoBanco());
-    ASSERT_EQ(Gravador().mensagens.size(), 2);
-    EXPECT_EQ(Gravador().mensagens[1].numero, 10);
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
+    EXPECT_EQ(Gravador().mensagens[0].numero, 10);
+    EXPECT_EQ(Gravador().mensagens[0].texto,
+              QStringLiteral("O campo \"Cliente\" é obrigatório e não foi informado. Nada foi gravado."));
 
     // A prepared statement that fails: the executor carries no database
     // message, so the answer is shown as message 53.

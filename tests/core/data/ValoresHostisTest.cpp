@@ -7,10 +7,13 @@
 #include "core/data/Model.h"
 #include "core/data/TransacoesBancoDados.h"
 #include "core/base/ScriptSql.h"
+#include "core/system/Log.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include <cstdlib>
 #include <ctime>
@@ -305,3 +308,73 @@ TEST_F(ValoresHostis, OneNamePerTerminalWhateverItsCase)
 }
 
 }  // namespace
+
+namespace {
+
+// A column the mapping gives no size, a memo and a password, over a table
+// narrower than the values a clerk may type.
+class TRecusaCTR : public TModel {
+    MAPEAMENTO(TRecusaCTR, "T_RECUSA");
+    CAMPO(int, ID, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(QString, APELIDO, {.Titulo = "Apelido do cliente", .TamanhoColunaGrid = 100});
+    CAMPO(QString, CODIGO_LIVRE, {.TamanhoColunaGrid = 100});
+    CAMPO(QString, MEMO, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
+    CAMPO(QString, SENHA, {.Titulo = "Senha", .Tamanho = 40, .MostraNoGride = false, .PermiteConsulta = false});
+
+public:
+    bool PodeGravar(const QString&) override { return true; }
+    void DefineGeneratorFinal() override {}
+    bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
+    void SetOldValue(TModel&) override {}
+};
+
+}  // namespace
+
+TEST_F(ValoresHostis, ARefusedValueReachesTheClerkAsOneMessageNamingItsFieldAndTheScriptOnlyTheLog)
+{
+    Sql("CREATE TABLE T_RECUSA (ID INTEGER NOT NULL PRIMARY KEY, APELIDO VARCHAR(20), CODIGO_LIVRE VARCHAR(5), "
+        "MEMO BLOB SUB_TYPE TEXT, SENHA VARCHAR(40))");
+    const QString euro = QString::fromUtf8("\xE2\x82\xAC");
+    struct Caso {
+        const char* descricao;
+        QString apelido, livre, memo;
+        QString esperado;  // the one message, or what it holds
+    } casos[] = {
+        {"text longer than a column of no mapped size", QString(25, 'A'), "X", "ok",
+         "O campo \"Apelido do cliente\" aceita no máximo 20 caracteres e o texto informado tem 25. Nada foi gravado."},
+        {"a column without caption is named by itself", "ANA", "123456", "ok",
+         "O campo \"CODIGO_LIVRE\" aceita no máximo 5 caracteres e o texto informado tem 6. Nada foi gravado."},
+        {"short memo with a character outside Latin-1", "ANA", "X", "custa 5" + euro, "do campo \"Observação\""},
+        {"memo over 1,000 characters with one", "ANA", "X", QString(1200, 'm') + euro + QString(300, 'n'),
+         "do campo \"Observação\""},
+        {"memo long enough to travel as a parameter", "ANA", "X", QString(20000, 'm') + euro,
+         "do campo \"Observação\""},
+    };
+    int id = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.descricao);
+        Gravador().Limpa();
+        TRecusaCTR o;
+        o.ID = ++id;
+        o.APELIDO = c.apelido;
+        o.CODIGO_LIVRE = c.livre;
+        o.MEMO = c.memo;
+        o.SENHA = QStringLiteral("segredo-%1").arg(id);
+        EXPECT_FALSE(TModel::InsertDireto(o, true, true));
+        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM T_RECUSA").toInt(), 0);
+        ASSERT_EQ(Gravador().mensagens.size(), 1);
+        const QString texto = Gravador().mensagens[0].texto;
+        EXPECT_TRUE(texto == c.esperado || (c.esperado.startsWith("do campo") && texto.contains(c.esperado)))
+            << texto.left(400).toStdString();
+        EXPECT_FALSE(texto.contains("INSERT")) << texto.left(400).toStdString();
+        EXPECT_FALSE(texto.contains("segredo")) << texto.left(400).toStdString();
+        EXPECT_EQ(Gravador().mensagens[0].flags & MSG_ERRO, MSG_ERRO);
+    }
+    // The log keeps every failed statement, with the password masked.
+    QFile log(CaminhoArquivoLog(QDate::currentDate()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray linhas = log.readAll();
+    EXPECT_EQ(linhas.count("INSERT INTO T_RECUSA"), 5);
+    EXPECT_FALSE(linhas.contains("segredo"));
+    EXPECT_TRUE(linhas.contains("'***'"));
+}

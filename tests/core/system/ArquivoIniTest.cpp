@@ -126,8 +126,9 @@ TEST_F(ArquivoIni, WritesKeepTheFileAsItIsAndRefuseLineBreaksInValues)
         EXPECT_EQ(Le(caminho), c.depois);
         // What was written reads back as written, and nothing else came in.
         TArquivoIni relido(caminho);
-        if (c.gravou)
+        if (c.gravou) {
             EXPECT_EQ(relido.LeTexto(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave)), c.valor);
+        }
         EXPECT_FALSE(relido.LeTexto("SUPORTE", "EMAIL").contains("invasor"));
     }
 }
@@ -149,3 +150,37 @@ TEST_F(ArquivoIni, ReadsAFileSavedAsUtf8)
 }
 
 }  // namespace
+
+TEST_F(ArquivoIni, AValueOutsideLatin1IsRefusedNamingTheKeyAndTheFileStaysAsItWas)
+{
+    const QByteArray antes = "[BANCO]\r\nSENHA=antiga\r\n[GERAL]\r\nLOG_ATIVO=N\r\n";
+    struct Caso {
+        const char* secao;
+        const char* chave;
+        const char* valor;  // UTF-8
+        const char* caractere;
+    } casos[] = {
+        {"BANCO", "SENHA", "senha\xE2\x82\xAC" "1", "\"\xE2\x82\xAC\" (U+20AC)"},
+        {"BANCO", "USUARIO", "usu\xC3\xA1rio \xF0\x9F\x98\x80", "\"\xF0\x9F\x98\x80\" (U+1F600)"},
+        {"NOVA", "CHAVE", "\xE2\x80\x94", "\"\xE2\x80\x94\" (U+2014)"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.chave);
+        Grava(caminho, antes);
+        TArquivoIni ini(caminho);
+        EXPECT_FALSE(ini.GravaTexto(c.secao, c.chave, QString::fromUtf8(c.valor)));
+        const QString erro = ini.MensagemErro();
+        EXPECT_TRUE(erro.contains(QStringLiteral("[%1] %2").arg(c.secao, c.chave))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains(QString::fromUtf8(c.caractere))) << erro.toStdString();
+        EXPECT_TRUE(erro.contains("Nada foi gravado.")) << erro.toStdString();
+        EXPECT_EQ(Le(caminho), antes);
+        // Nothing of it stays behind for the next write either.
+        ASSERT_TRUE(ini.GravaTexto("GERAL", "LOG_ATIVO", "S"));
+        EXPECT_EQ(Le(caminho), QByteArray("[BANCO]\r\nSENHA=antiga\r\n[GERAL]\r\nLOG_ATIVO=S\r\n"));
+    }
+    // A file kept as UTF-8 holds the same value as it is.
+    Grava(caminho, "\xEF\xBB\xBF[BANCO]\r\nSENHA=antiga\r\n");
+    TArquivoIni utf8(caminho);
+    ASSERT_TRUE(utf8.GravaTexto("BANCO", "SENHA", QString::fromUtf8("senha\xE2\x82\xAC" "1")));
+    EXPECT_EQ(TArquivoIni(caminho).LeTexto("BANCO", "SENHA"), QString::fromUtf8("senha\xE2\x82\xAC" "1"));
+}

@@ -217,6 +217,27 @@ TEST_F(FrmClientesTest, APersonAndACompanyAreSavedEachWithOnlyItsOwnFields)
               "J|CONSTRUTORA ALFA LTDA|<nulo>|11222333000181|<nulo>|<nulo>|<nulo>|JUCEMS|54200012345|2010-05-03");
 }
 
+TEST_F(FrmClientesTest, ADateThatDoesNotExistIsRefusedAndTheStoredDateStays)
+{
+    Sql("UPDATE CLIENTE SET DATANASCIMENTO = '1980-03-15' WHERE CODCLIENTE = 10");
+    TFrmClientes& f = Abre();
+    for (const char* digitado : {"31/02/1980", "15/03/    "}) {
+        SCOPED_TRACE(digitado);
+        Altera(10);
+        EXPECT_EQ(f.QZ_DateEdit_DataNascimento->Data(), TDateTime::DeData(QDate(1980, 3, 15)));
+        f.QZ_DateEdit_DataNascimento->setText(QString::fromLatin1(digitado));
+        EXPECT_FALSE(Grava());
+        EXPECT_EQ(Textos(), QStringList{"Data inválida."});
+        EXPECT_EQ(Gravador().mensagens[0].flags & MSG_ERRO, MSG_ERRO);
+        EXPECT_EQ(f.go_Operacao, opEdicao);
+        EXPECT_EQ(Cliente(10, "DATANASCIMENTO"), "1980-03-15");
+    }
+    // Emptied on purpose, the date is erased as asked.
+    f.QZ_DateEdit_DataNascimento->DefineData(TDateTime());
+    ASSERT_TRUE(Grava()) << Textos().join(" / ").toStdString();
+    EXPECT_EQ(Cliente(10, "DATANASCIMENTO"), "<nulo>");
+}
+
 TEST_F(FrmClientesTest, ABadCPFStopsTheSaveAndADuplicateOneAsksBeforeIncludingAnother)
 {
     TFrmClientes& f = Abre();

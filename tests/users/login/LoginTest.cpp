@@ -210,8 +210,15 @@ TEST_F(LoginTest, TheAdministratorMustChangeItsPasswordAndThenHasEveryAction)
         SCOPED_TRACE(a->objectName().toStdString());
         EXPECT_EQ(a->isEnabled(), a != semDireito);
     }
-    // QUORVANTE is not made here: message 93, and the login went on.
-    ASSERT_FALSE(Gravador().mensagens.isEmpty());
+    // Both fixed accounts are made by the database tool: no message 93.
+    for (const TPedidoMensagem& m : Gravador().mensagens)
+        EXPECT_NE(m.numero, 93);
+
+    // Without the support account the login says so once and goes on.
+    Sql("DELETE FROM UC_USUARIOS WHERE UCLOGIN = 'QUORVANTE'");
+    Gravador().Limpa();
+    VerificaUsuarioInicial(UC(), "QUORVANTE");
+    ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].numero, 93);
 
     UC().UsersLogged.DelCurrentUser();

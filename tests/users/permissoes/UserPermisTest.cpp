@@ -22,6 +22,9 @@ protected:
         TControleUsuarioBanco::SetUp();
         UC().ApplicationID = QStringLiteral("ZIDAZUZO");
         UC().ModuloID = QStringLiteral("ZUZADADI");
+        // The administrator made by the database tool edits: a supervisor of users.
+        UC().CurrentUser().UserID = 999999999;
+        UC().CurrentUser().Privileged = true;
         UC().ExtraRights.Clear();
         UC().ExtraRights.Add({"FrmCidade", "ActnIncluir", "Incluir", "Cidades"});
         UC().ExtraRights.Add({"FrmCidade", "ActnAuditoria", "Auditoria", "Cidades"});

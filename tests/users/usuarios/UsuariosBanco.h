@@ -68,6 +68,11 @@ protected:
         TUsuarioLogado::NomeCompleto = QStringLiteral("GESTOR DO CARTORIO");
         TUsuarioLogado::AdministradorSistema = true;
         TUsuarioLogado::SupervisorUsuario = true;
+        // On the user control too: the rights editor and the users form
+        // check a supervisor of users at the save (the administrator made by
+        // the database tool holds that right).
+        UC().CurrentUser().UserID = 999999999;
+        UC().CurrentUser().Privileged = true;
         // The installation's scrambler key.
         m_Chave = TInfoConexao::ChaveCriptografia;
         m_ChaveDefinida = TInfoConexao::ChaveCriptografiaDefinida;

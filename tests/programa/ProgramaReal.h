@@ -1,0 +1,122 @@
+#pragma once
+// The program as main starts it, on a database made by criabanco: the
+// wiring, the main window, the user-control form and the real login window.
+// Only the screen is driven by the test: the modal windows are handed to it
+// and the messages are recorded.
+#include "core/base/HashSenha.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/widgets/JanelaModal.h"
+#include "programa/LigacoesPrograma.h"
+#include "programa/Programa.h"
+#include "shell/cadastro/FrmCadastro.h"
+#include "shell/empresa/InfoEmpresa.h"
+#include "shell/principal/FormulariosAba.h"
+#include "shell/principal/FrmPrincipal.h"
+#include "tests/support/ApresentadorGravador.h"
+#include "tests/support/BancoTeste.h"
+#include "users/login/FimPrograma.h"
+#include "users/login/FrmLoginWindow.h"
+#include "users/login/TrocaSenha.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+
+#include <functional>
+#include <memory>
+
+class TProgramaReal : public TTesteComBanco {
+protected:
+    void SetUp() override
+    {
+        TTesteComBanco::SetUp();
+        Gravador().Instala();
+        Gravador().Limpa();
+        // The first administrator's password is known to the test; it has
+        // expired, as criabanco leaves it.
+        Sql(QStringLiteral("UPDATE UC_USUARIOS SET UCPASSWORD = '%1' WHERE UCIDUSER = 999999999")
+                .arg(HashSenhaUsuario(QStringLiteral("inicial"), 999999999)));
+        TFrmPrincipal::ReiniciaTermino();
+        TFrmPrincipal::DefineFimAplicacao([this] { ++m_Fins; });
+        DefineExibeModal([this](QDialog& p_Janela) { return m_Modal ? m_Modal(p_Janela) : int(QDialog::Rejected); });
+        InstalaLigacoesPrograma();
+        m_Programa = std::make_unique<TProgramaCartorio>();
+        ASSERT_TRUE(m_Programa->Inicia()) << LigacoesNaoInstaladas().join(", ").toStdString();
+    }
+    void TearDown() override
+    {
+        m_Modal = nullptr;
+        if (m_Programa && m_Programa->Principal()) {
+            QStackedWidget* paginas = m_Programa->Principal()->JvPageList;
+            while (paginas->count() > 0)
+                delete paginas->widget(0);
+        }
+        m_Programa.reset();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        DefineExibeModal(nullptr);
+        DefineTerminaPrograma(nullptr);
+        TFrmPrincipal::DefineFimAplicacao(nullptr);
+        TFrmPrincipal::ReiniciaTermino();
+        TUsuarioLogado::Limpa();
+        TInfoEmpresa::Limpa();
+        TTesteComBanco::TearDown();
+    }
+    static TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
+    static QStringList Textos()
+    {
+        QStringList t;
+        for (const TPedidoMensagem& m : Gravador().mensagens)
+            t << m.texto;
+        for (const TApresentadorGravador::TCaixa& c : Gravador().caixas)
+            t << c.texto;
+        return t;
+    }
+    TFrmPrincipal& Principal() const { return *m_Programa->Principal(); }
+
+    // The login through the real window; p_Nova answers the forced change.
+    bool Entra(const QString& p_Login, const QString& p_Senha, const QString& p_Nova = QString())
+    {
+        m_Modal = [=](QDialog& p_Janela) {
+            if (auto* login = qobject_cast<TfrmLoginWindow*>(&p_Janela)) {
+                login->EditUsuario->setText(p_Login);
+                login->EditSenha->setText(p_Senha);
+                login->BtBtnEntrar->click();
+                return login->result();
+            }
+            if (auto* troca = qobject_cast<TTrocaSenha*>(&p_Janela)) {
+                troca->EditNova->setText(p_Nova);
+                troca->EditConfirma->setText(p_Nova);
+                troca->BtGrava->click();
+                return troca->result();
+            }
+            return m_Outros ? m_Outros(p_Janela) : int(QDialog::Rejected);
+        };
+        Principal().FormShow();
+        m_Modal = [this](QDialog& p_Janela) { return m_Outros ? m_Outros(p_Janela) : int(QDialog::Rejected); };
+        return TUsuarioLogado::UCIdUser != 0 && !TFrmPrincipal::Terminando();
+    }
+    // The form the ribbon action opened as the current tab.
+    QWidget* AbreAba(const QString& p_Acao)
+    {
+        QAction* a = Principal().Acao(p_Acao);
+        EXPECT_NE(a, nullptr) << p_Acao.toStdString();
+        if (!a)
+            return nullptr;
+        a->trigger();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        QWidget* pagina = Principal().JvPageList->currentWidget();
+        return pagina ? FormularioDaPagina(pagina) : nullptr;
+    }
+    TFrmCadastro* AbreCadastro(const QString& p_Acao) { return dynamic_cast<TFrmCadastro*>(AbreAba(p_Acao)); }
+
+    std::unique_ptr<TProgramaCartorio> m_Programa;
+    std::function<int(QDialog&)> m_Modal;
+    // The modal windows other than the login's.
+    std::function<int(QDialog&)> m_Outros;
+    int m_Fins = 0;
+};
