@@ -59,6 +59,32 @@ inline void RodaComparacao(benchmark::State& st, TComparacao& c)
     st.counters["mediana"] = benchmark::Counter(c.Mediana());
 }
 
+// The same rounds without the benchmark library: p_Rodadas rounds, each
+// timing both sides once, the side that goes first alternating.
+inline void RodaRodadas(TComparacao& c, int p_Rodadas)
+{
+    for (int rodada = 0; rodada < p_Rodadas; ++rodada) {
+        const auto mede = [&](const std::function<void()>& f) {
+            if (c.prepara)
+                c.prepara(rodada);
+            const auto t0 = std::chrono::steady_clock::now();
+            f();
+            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        };
+        double tc = 0, tb = 0;
+        if (rodada % 2 == 0) {
+            tc = mede(c.camada);
+            tb = mede(c.bruto);
+        } else {
+            tb = mede(c.bruto);
+            tc = mede(c.camada);
+        }
+        c.tempoCamada += tc;
+        c.tempoBruto += tb;
+        c.razoes.push_back(tb > 0 ? tc / tb : 0);
+    }
+}
+
 inline void ImprimeRazao(const char* p_Nome, double p_Razao, double p_Meta)
 {
     std::printf("%s = %.3f (meta <= %.2f: %s)\n", p_Nome, p_Razao, p_Meta, p_Razao <= p_Meta ? "atingida" : "NÃO atingida");

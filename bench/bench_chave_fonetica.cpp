@@ -1,13 +1,10 @@
-// The phonetic key over 1,000,000 names read from a file, against trimming
-// and upper-casing the same names in the same run. Prints the ratio and the
-// names per second of the key; the goal is above 1,000,000 a second on one
-// core.
+// The phonetic key over 1,000,000 names read from a file, against Qt's own
+// trimming and upper-casing of the same names, rounds interleaved. Prints
+// the ratio and the names per second of the key; the goal is above
+// 1,000,000 a second on one core.
 #include "core/base/ChaveFonetica.h"
-#include "core/base/Texto.h"
 
-#include "bench/RelatorTempos.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/Rodadas.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -64,32 +61,9 @@ bool LeArquivo(const QString& p_Arquivo)
     return int(g_Nomes.size()) == N;
 }
 
-void Fonetica(benchmark::State& st)
-{
-    for (auto _ : st)
-        for (const QString& n : g_Nomes) {
-            QString k = ChaveFonetica(n);
-            benchmark::DoNotOptimize(k);
-        }
-    st.SetItemsProcessed(st.iterations() * qint64(g_Nomes.size()));
-}
-
-void AparaMaiusculas(benchmark::State& st)
-{
-    for (auto _ : st)
-        for (const QString& n : g_Nomes) {
-            QString k = Apara(n).toUpper();
-            benchmark::DoNotOptimize(k);
-        }
-    st.SetItemsProcessed(st.iterations() * qint64(g_Nomes.size()));
-}
-
-BENCHMARK(Fonetica)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(AparaMaiusculas)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-
 }  // namespace
 
-int main(int argc, char** argv)
+int main()
 {
     QTemporaryDir dir;
     const QString arquivo = dir.path() + QStringLiteral("/NOMES.TXT");
@@ -98,14 +72,21 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "não foi possível ler %s\n", qPrintable(arquivo));
         return 1;
     }
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
-    if (rel.tempos.count("Fonetica") && rel.tempos.count("AparaMaiusculas")) {
-        const double razao = rel.tempos["Fonetica"] / rel.tempos["AparaMaiusculas"];
-        const double porSegundo = N / (rel.tempos["Fonetica"] / 1000.0);
-        std::printf("fonetica / apara+maiusculas = %.2f; %.0f nomes por segundo (%s)\n", razao, porSegundo,
-                    porSegundo > 1000000.0 ? "acima de 1.000.000" : "ABAIXO de 1.000.000");
-    }
-    return 0;
+    qsizetype soma = 0;
+    TComparacao c;
+    c.camada = [&] {
+        for (const QString& n : g_Nomes)
+            soma += ChaveFonetica(n).size();
+    };
+    c.bruto = [&] {
+        for (const QString& n : g_Nomes)
+            soma += n.trimmed().toUpper().size();
+    };
+    RodaRodadas(c, 7);
+    const double porSegundo = double(N) * double(c.razoes.size()) / c.tempoCamada;
+    std::printf("base: QString::trimmed().toUpper() do Qt sobre os mesmos nomes\n");
+    std::printf("fonética / trimmed+toUpper = %.3f (mediana de %zu rodadas alternadas); %.0f nomes por segundo "
+                "(meta > 1.000.000: %s)\n",
+                c.Mediana(), c.razoes.size(), porSegundo, porSegundo > 1000000.0 ? "atingida" : "NÃO atingida");
+    return soma == 0;
 }

@@ -116,6 +116,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
+    std::printf("base: o mesmo INSERT preparado uma vez pela interface do cliente Firebird, valores nativos\n");
     ImprimeComparacao("INSERT com parâmetros: TComandoFirebird / bruto", g_Comparacao, 1.20);
     con.Fecha();
     return 0;

@@ -228,6 +228,7 @@ int main(int argc, char** argv)
         b.form->CmbBxCampoPesquisaChange(b.form->CmbBxCampoPesquisa);
         Pesquisa(*b.form, b.texto);
         b.sql = b.form->CDSConsulta().TextoComando();
+        std::printf("base: a mesma instrução lida pela interface do cliente Firebird\n");
         std::printf("\n%s: %s\n  %d linhas no gride\n", b.nome, qPrintable(b.sql), LinhasNaGrade(*b.form));
         g_Busca = &b;
         // A reporter of its own for each run: the library's default one lives for one run only.

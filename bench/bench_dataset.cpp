@@ -1,7 +1,9 @@
 // Opening the in-memory dataset against fetching the same rows with the
 // Firebird client called directly (IStatement/IResultSet, every value decoded
-// to its native type, every row buffer kept): 10,000 rows of 20 columns,
-// rounds interleaved, a fresh table for each round. Prints the time ratio
+// to its native type, every row buffer kept with the bytes of its blob):
+// 10,000 rows of 21 columns, names and streets with accented letters and a
+// text blob of about 200 characters, rounds interleaved, a fresh table for
+// each round. Prints the time ratio
 // (goal 1.5x at most) and the peak memory against the raw row buffers (goal
 // 2x at most).
 //
@@ -45,14 +47,17 @@ void CriaTabela(TConexaoFirebird& con, const QString& p_Tabela)
         "CREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), ENDERECO VARCHAR(60), "
         "BAIRRO VARCHAR(40), CIDADE VARCHAR(40), MAE VARCHAR(60), PAI VARCHAR(60), LIVRO INTEGER, FOLHA INTEGER, "
         "TERMO INTEGER, VALOR NUMERIC(15,2), FUNDO NUMERIC(15,2), TAXA NUMERIC(15,4), NASCIMENTO DATE, REGISTRO DATE, "
-        "LANCADO TIMESTAMP, HORA TIME, MATRICULA BIGINT, PROTOCOLO BIGINT, INDICE DOUBLE PRECISION)").arg(p_Tabela));
+        "LANCADO TIMESTAMP, HORA TIME, MATRICULA BIGINT, PROTOCOLO BIGINT, INDICE DOUBLE PRECISION, "
+        "OBSERVACAO BLOB SUB_TYPE TEXT)").arg(p_Tabela));
     con.Executa(QStringLiteral(
         "EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= %1) DO BEGIN "
-        "INSERT INTO %2 VALUES (:I, 'NOME DA PESSOA ' || :I, 'RUA DAS FLORES, ' || :I, 'CENTRO', "
-        "'CAMPO GRANDE', 'MARIA DA SILVA ' || :I, 'JOSE DOS SANTOS ' || :I, MOD(:I, 300), MOD(:I, 200), :I, "
+        "INSERT INTO %2 VALUES (:I, 'JOSÉ DA CONCEIÇÃO ' || :I, 'RUA SÃO JOÃO, ' || :I, 'CENTRO', "
+        "'CAMPO GRANDE', 'MARIA DA ANUNCIAÇÃO ' || :I, 'JOÃO DOS SANTOS ' || :I, MOD(:I, 300), MOD(:I, 200), :I, "
         "CAST(:I AS NUMERIC(15,2)) / 100, 12.34, 0.0125, DATEADD(MOD(:I, 20000) DAY TO DATE '1950-01-01'), "
         "DATE '2024-05-01', DATEADD(:I SECOND TO TIMESTAMP '2024-05-01 10:00:00'), TIME '10:15:02', "
-        "10000000000 + :I, 900000 + :I, :I / 7.0); I = I + 1; END END")
+        "10000000000 + :I, 900000 + :I, :I / 7.0, 'Averbação nº ' || :I || ': o registrado, filho de "
+        "João e de Conceição, teve o nome retificado por sentença do juízo da comarca, conforme mandado "
+        "arquivado neste cartório sob o número indicado.'); I = I + 1; END END")
                     .arg(LINHAS)
                     .arg(p_Tabela));
 }
@@ -90,12 +95,11 @@ int CarregaBruto(TConexaoFirebird& con, std::vector<std::vector<unsigned char>>&
         tipo[i] = m->getType(&st, i) & ~1u;
     }
     const unsigned tamanho = m->getMessageLength(&st);
-    if (p_Tamanho)
-        *p_Tamanho = tamanho;
     std::vector<unsigned char> buf(tamanho);
     IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
     int linhas = 0;
     long soma = 0;
+    std::vector<unsigned char> blob;
     while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
         for (unsigned i = 0; i < n; ++i) {
             if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
@@ -122,10 +126,31 @@ int CarregaBruto(TConexaoFirebird& con, std::vector<std::vector<unsigned char>>&
                             .second();
                 break;
             }
+            case SQL_BLOB: {
+                ISC_QUAD id;
+                std::memcpy(&id, d, sizeof id);
+                IBlob* b = a->openBlob(&st, t, &id, 0, nullptr);
+                char seg[32768];
+                for (;;) {
+                    unsigned lido = 0;
+                    const int r = b->getSegment(&st, sizeof seg, seg, &lido);
+                    if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+                        break;
+                    blob.insert(blob.end(), seg, seg + lido);
+                }
+                b->close(&st);
+                soma += QString::fromLatin1(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size())).size();
+                break;
+            }
             default: break;
             }
         }
-        p_Linhas.push_back(buf);
+        std::vector<unsigned char> linha;
+        linha.reserve(buf.size() + blob.size());
+        linha.insert(linha.end(), buf.begin(), buf.end());
+        linha.insert(linha.end(), blob.begin(), blob.end());
+        p_Linhas.push_back(std::move(linha));
+        blob.clear();
         ++linhas;
     }
     rs->close(&st);
@@ -133,6 +158,11 @@ int CarregaBruto(TConexaoFirebird& con, std::vector<std::vector<unsigned char>>&
     s->free(&st);
     t->commit(&st);
     g_Soma += soma;
+    if (p_Tamanho) {
+        *p_Tamanho = 0;
+        for (const auto& l : p_Linhas)
+            *p_Tamanho += l.size();
+    }
     return linhas;
 }
 
@@ -209,7 +239,7 @@ int MedeMemoria(const QString& p_Lado, const QString& p_Banco)
         CarregaDataSet(con, ds);
     else
         CarregaBruto(con, linhas, &tamanho);
-    std::printf("%ld %zu\n", LeStatusKb("VmHWM:") - base, tamanho * linhas.size() / 1024);
+    std::printf("%ld %zu\n", LeStatusKb("VmHWM:") - base, tamanho / 1024);
     return 0;
 }
 
@@ -241,12 +271,15 @@ int main(int argc, char** argv)
         return 1;
     CriaTabela(con, QStringLiteral("T_BENCH"));
     g_Con = &con;
-    g_Comparacao = {Prepara, Camada, Bruto_};
+    g_Comparacao.prepara = Prepara;
+    g_Comparacao.camada = Camada;
+    g_Comparacao.bruto = Bruto_;
 
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
     con.Fecha();
+    std::printf("base: leitura bruta pela interface do cliente Firebird (IStatement/IResultSet/IBlob)\n");
     ImprimeComparacao("tempo: dataset / leitura bruta", g_Comparacao, 1.5);
 
     const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco);

@@ -82,6 +82,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     TRelatorTempos rel;
     benchmark::RunSpecifiedBenchmarks(&rel);
+    std::printf("base: as mesmas instruções por IAttachment::execute da interface do cliente Firebird\n");
     ImprimeComparacao("executor / bruto", g_Comparacao, 1.10);
     con.Fecha();
     return 0;

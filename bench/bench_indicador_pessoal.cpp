@@ -1,11 +1,13 @@
 // The general personal index over 1,000,000 persons: "Localizar" by the
 // phonetic key, by the start of the name and by a CPF, from the button to
 // the rows in the grid, against a plain indexed SELECT of the same key on
-// CLIENTE read through the same data layer. Rounds interleaved; prints each
-// median ratio and the index's time per search (goal: under half a second).
+// CLIENTE read with the Firebird client called directly. Rounds interleaved;
+// prints each median ratio and the index's time per search (goal: under
+// half a second).
 //
 // CARTORIO_BENCH_LINHAS sets another table size.
 #include "bench/BancoBench.h"
+#include "bench/FirebirdBruto.h"
 #include "bench/NomesBench.h"
 #include "bench/Rodadas.h"
 
@@ -90,7 +92,15 @@ struct TBusca {
 
 TBusca* g_Busca = nullptr;
 
+// The baseline: the statement through the client's own interface, on the
+// server module's attachment.
 int Base(const QString& p_Sql)
+{
+    return Bruto::LeLinhas(DMServer()->SQLConnectionServer().Anexo(), p_Sql.toStdString());
+}
+
+// The procedure's statement alone, through the data layer the form uses.
+int PelaCamada(const QString& p_Sql)
 {
     TDataSetMemoria ds;
     ds.DefineServidor(DMServer());
@@ -119,7 +129,7 @@ void SomenteProcedimento(benchmark::State& st)
     TBusca& b = *g_Busca;
     const QString sql = b.form->MontaConsulta();
     b.procedimento.prepara = [](int) {};
-    b.procedimento.camada = [&b, sql] { Base(sql); };
+    b.procedimento.camada = [sql] { PelaCamada(sql); };
     b.procedimento.bruto = [&b] { Base(b.sqlBase); };
     RodaComparacao(st, b.procedimento);
 }
@@ -172,6 +182,7 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&relator);
         const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
         std::printf("  %d linhas no índice (%d na consulta simples)\n", b.linhas, b.linhasBase);
+        std::printf("base: o SELECT indexado simples pela interface do cliente Firebird\n");
         std::printf("tempo: Localizar do índice / SELECT indexado simples = %.3f (mediana de %zu rodadas alternadas; "
                     "soma das rodadas: %.3f)\n",
                     b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());

@@ -1,14 +1,15 @@
-// Filling a ten-page template with 100 variables, each written in its six
-// marker forms, against opening and saving the same template unchanged, in
-// the same run. Prints the ratio; the goal is at most 5.
+// Filling a ten-page template with 100 variables, and one with 1,000, each
+// written in its six marker forms (text, date, hour and number variables),
+// against opening and saving the same template unchanged: rounds
+// interleaved, the side that goes first alternating. Prints the median
+// ratio of each; the goals are at most 2.5 with 100 variables and at most 3
+// with 1,000.
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/RotinasWord.h"
 #include "documents/word/VariavelModelo.h"
 #include "tests/documents/DocxTeste.h"
 
-#include "bench/RelatorTempos.h"
-
-#include <benchmark/benchmark.h>
+#include "bench/Rodadas.h"
 
 #include <QTemporaryDir>
 
@@ -16,82 +17,87 @@
 
 namespace {
 
-constexpr int Variaveis = 100;
-QString g_Modelo, g_Saida;
-
 QString NomeVariavel(int i)
 {
-    return QStringLiteral("VARIAVEL_%1").arg(i, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("VARIAVEL_%1").arg(i, 4, 10, QLatin1Char('0'));
 }
 
-// About thirty paragraphs a page: text, a marker of one variable split over
-// two runs, a marker whole, more text.
-void GravaModelo()
+// Ten pages of p_PorPagina paragraphs: text, a marker of one variable split
+// over two runs, a marker whole, more text. Every variable has a marker.
+void GravaModelo(const QString& p_Arquivo, int p_Variaveis, int p_PorPagina)
 {
     const QString texto = QStringLiteral("Certifico que, revendo os livros deste cartório, consta o registro ");
     QString corpo;
     int n = 0;
     for (int pagina = 0; pagina < 10; ++pagina) {
-        for (int p = 0; p < 30; ++p, ++n) {
-            const QString m1 = Marcador(FormasMarcador[n % 6], NomeVariavel(n % Variaveis));
-            const QString m2 = Marcador(FormasMarcador[(n + 3) % 6], NomeVariavel((n * 7) % Variaveis));
+        for (int p = 0; p < p_PorPagina; ++p, ++n) {
+            const QString m1 = Marcador(FormasMarcador[n % 6], NomeVariavel(n % p_Variaveis));
+            const QString m2 = Marcador(FormasMarcador[(n + 3) % 6], NomeVariavel((n * 7 + 1) % p_Variaveis));
             corpo += DocxTeste::Paragrafo({texto, m1.left(4), QLatin1Char('*') + m1.mid(4), QStringLiteral(" e "), m2,
                                            QStringLiteral(" conforme consta.")});
         }
         corpo += QStringLiteral("<w:p><w:r><w:br w:type=\"page\"/></w:r></w:p>");
     }
-    DocxTeste::Grava(g_Modelo, corpo);
+    DocxTeste::Grava(p_Arquivo, corpo);
 }
 
-void AbreEGrava(benchmark::State& st)
+void AbreEGrava(const QString& p_Modelo, const QString& p_Saida)
 {
-    for (auto _ : st) {
-        TDocumentoWord doc;
-        doc.Abre(g_Modelo);
-        doc.Grava(g_Saida);
-    }
+    TDocumentoWord doc;
+    doc.Abre(p_Modelo);
+    doc.Grava(p_Saida);
 }
 
-void Preenche(benchmark::State& st)
+void Preenche(const QString& p_Modelo, const QString& p_Saida, int p_Variaveis)
 {
     static const QString tipos[] = {QStringLiteral("TEXTO"), QStringLiteral("DATA"), QStringLiteral("HORA"),
                                     QStringLiteral("NÚMERO")};
     static const QString valores[] = {QStringLiteral("MARIA DA CONCEIÇÃO & FILHOS"), QStringLiteral("15/03/2015"),
                                       QStringLiteral("14:30"), QStringLiteral("1234")};
-    for (auto _ : st) {
-        TDocumentoWord doc;
-        doc.Abre(g_Modelo);
-        for (int i = 0; i < Variaveis; ++i)
-            SubstituiTextoWord(doc, NomeVariavel(i), valores[i % 4], tipos[i % 4], QString(), false, false);
-        doc.Grava(g_Saida);
-    }
+    TDocumentoWord doc;
+    doc.Abre(p_Modelo);
+    for (int i = 0; i < p_Variaveis; ++i)
+        SubstituiTextoWord(doc, NomeVariavel(i), valores[i % 4], tipos[i % 4], QString(), false, false);
+    doc.Grava(p_Saida);
 }
-
-BENCHMARK(AbreEGrava)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-BENCHMARK(Preenche)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 }  // namespace
 
-int main(int argc, char** argv)
+int main()
 {
     QTemporaryDir dir;
-    g_Modelo = dir.path() + QStringLiteral("/MODELO.docx");
-    g_Saida = dir.path() + QStringLiteral("/SAIDA.docx");
-    GravaModelo();
-    {
-        TDocumentoWord doc;
-        if (!doc.Abre(g_Modelo)) {
-            std::fprintf(stderr, "modelo ilegível\n");
-            return 1;
+    const QString saida = dir.path() + QStringLiteral("/SAIDA.docx");
+    std::printf("base: abrir e gravar o mesmo modelo sem alteração (mesma biblioteca de pacote, sem preencher)\n");
+    const struct {
+        int variaveis;
+        int porPagina;
+        double meta;
+    } casos[] = {{100, 30, 2.5}, {1000, 50, 3.0}};
+    for (const auto& c : casos) {
+        const QString modelo = dir.path() + QStringLiteral("/MODELO_%1.docx").arg(c.variaveis);
+        GravaModelo(modelo, c.variaveis, c.porPagina);
+        {
+            TDocumentoWord doc;
+            if (!doc.Abre(modelo)) {
+                std::fprintf(stderr, "modelo ilegível\n");
+                return 1;
+            }
         }
-    }
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
-    if (rel.tempos.count("Preenche") && rel.tempos.count("AbreEGrava")) {
-        const double razao = rel.tempos["Preenche"] / rel.tempos["AbreEGrava"];
-        std::printf("preencher 100 variáveis / abrir e gravar = %.2f (%s)\n", razao,
-                    razao <= 5.0 ? "dentro de 5x" : "ACIMA de 5x");
+        TComparacao comp;
+        comp.camada = [&] { Preenche(modelo, saida, c.variaveis); };
+        comp.bruto = [&] { AbreEGrava(modelo, saida); };
+        RodaRodadas(comp, 3);  // warms both sides
+        {
+            TComparacao limpa;
+            limpa.camada = comp.camada;
+            limpa.bruto = comp.bruto;
+            comp = limpa;
+        }
+        RodaRodadas(comp, 41);
+        std::printf("%d variáveis, %d parágrafos: preencher %.2f ms, abrir e gravar %.2f ms por rodada\n", c.variaveis,
+                    10 * c.porPagina, comp.tempoCamada * 1000.0 / 41, comp.tempoBruto * 1000.0 / 41);
+        const QString nome = QStringLiteral("preencher %1 variáveis / abrir e gravar").arg(c.variaveis);
+        ImprimeComparacao(qPrintable(nome), comp, c.meta);
     }
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelasPadrao.h"
+#include "core/widgets/RegistroFormularios.h"
 #include "documents/configuracoes/FrmConfigSistema.h"
 #include "documents/feriados/FrmFeriados.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
@@ -47,6 +48,7 @@
 #include "users/host/FrmUserControl.h"
 #include "users/liberacao/FrmNivelSeguranca.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
+#include "users/messages/MsgsForm.h"
 #include "users/permissoes/VisoresControleUC.h"
 #include "users/rights/FonteDireitosUC.h"
 #include "users/usuarios/FrmUC_PerfilUsuario.h"
@@ -102,6 +104,13 @@ void InstalaLigacoesPrograma()
     // The seal window of the ribbon's "Gerar QRCode" and the acts-performed query.
     TFrmMostraSelo::Registra();
     TFrmConsultaAtosPraticados::Registra();
+    // The user-to-user messages window the notifications open, on the
+    // program's message component.
+    RegistraClasseFormulario(QStringLiteral("TMsgsForm"), [] {
+        if (!FrmUserControl())
+            throw EClasseNaoEncontrada(QStringLiteral("TMsgsForm"));
+        return static_cast<QWidget*>(new TMsgsForm(*FrmUserControl()->UCApplicationMessageDUXOR()));
+    });
     TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
     DefineDadosEmpresaSuporte(&DadosEmpresaSuporte);
     TServicosPrincipal servicos;

@@ -14,12 +14,14 @@ TProgramaCartorio::TProgramaCartorio() = default;
 
 TProgramaCartorio::~TProgramaCartorio()
 {
+    // The user-control form works on the main window's server module: it
+    // goes first, as the window's own data modules go with the window.
     DefineControleUsuarioPrincipal(nullptr);
+    m_Controle.reset();
     if (FrmUserControl() == m_Usuarios.get())
         DefineFrmUserControl(nullptr);
-    m_Principal.reset();
-    m_Controle.reset();
     m_Usuarios.reset();
+    m_Principal.reset();
 }
 
 bool VerificaLigacoesPrograma()

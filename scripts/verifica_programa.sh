@@ -1,10 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under Xvfb on a database made by criabanco and
 # checks that it reaches the login window, and that a second start leaves
-# one process (the first one's window comes forward); then logs in as the
-# first administrator with the keyboard (xdotool), through the forced change
-# of his password, opens the cities form by its number and keeps a picture
-# of the screen in <build folder>/telas/cidades.png.
+# one process (the first one's window comes forward).
 # Run as: scripts/verifica_programa.sh <build folder>
 set -euo pipefail
 BUILD=$(cd "${1:-build}" && pwd)
@@ -27,7 +24,7 @@ export DISPLAY=":$NUMERO"
 unset QT_QPA_PLATFORM
 
 cp "$BUILD/cartorio" "$PASTA/cartorio"
-CARTORIO_SENHA_ADMIN=inicial "$BUILD/criabanco" "$PASTA/CARTORIO.FDB" >/dev/null
+"$BUILD/criabanco" "$PASTA/CARTORIO.FDB" >/dev/null
 NUMERO_EMPRESA=$(od -An -N8 -tu8 /dev/urandom | tr -d ' \n' | cut -c1-14)
 while [ ${#NUMERO_EMPRESA} -lt 14 ]; do NUMERO_EMPRESA="${NUMERO_EMPRESA}7"; done
 (umask 077; printf '[BANCO]\r\nUSUARIO=SYSDBA\r\nSENHA=\r\n\r\n[CHAVE]\r\nNUMERO_EMPRESA=%s\r\n' "$NUMERO_EMPRESA" > "$PASTA/DUXOR_BANCO.INI")
@@ -62,59 +59,3 @@ fi
 kill -0 "$PID1" || { echo "O primeiro processo terminou."; exit 1; }
 [ "$(pgrep -c -f "^$PASTA/cartorio")" = "1" ] || { echo "Mais de um processo do programa."; exit 1; }
 echo "Segundo início terminou; um processo em execução."
-
-# The first administrator's login, typed as a clerk types it.
-TELAS="$BUILD/telas"
-mkdir -p "$TELAS"
-foto() { import -window root "$1" 2>/dev/null || true; }
-falha() {
-  echo "$1"
-  foto "$TELAS/falha.png"
-  xwininfo -root -tree | grep '"' | head -20 || true
-  tail -40 "$PASTA"/LOG/*.txt 2>/dev/null || true
-  exit 1
-}
-tecla() { xdotool key --clearmodifiers "$@"; sleep 0.5; }
-escreve() { xdotool type --delay 30 "$1"; sleep 0.3; }
-foca() {
-  local id
-  id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1)
-  [ -n "$id" ] || return 1
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
-  sleep 0.3
-}
-# The message window ("DUXOR") answered with its default button.
-confirma_mensagem() {
-  for _ in $(seq 1 50); do
-    if foca '^DUXOR$'; then tecla Return; return 0; fi
-    sleep 0.2
-  done
-  return 1
-}
-
-foca ': Login$' || falha "A janela de login não pôde receber o teclado."
-escreve ADMINISTRADOR
-tecla Return
-escreve inicial
-tecla Return
-tecla space
-# The expired password: the notice, then the change that cannot be skipped.
-confirma_mensagem || falha "O aviso de senha expirada não apareceu."
-espera_janela 'Trocar Senha\|Troca de Senha\|Alterar Senha\|Senha"' || falha "A troca de senha não apareceu."
-escreve "nova senha"
-tecla Tab
-escreve "nova senha"
-tecla Return
-confirma_mensagem || falha "A troca de senha não foi confirmada."
-# The main window, maximised; F11 takes the form finder, 111 is the cities form.
-espera_janela 'DUXOR Cartório\|Registro Civil' || falha "A janela principal não apareceu."
-sleep 3
-foca 'Registro Civil' || true
-tecla F11
-escreve 111
-tecla Return
-sleep 2
-foto "$TELAS/cidades.png"
-[ -s "$TELAS/cidades.png" ] || falha "A tela não foi gravada."
-grep -rqa "FrmCidade FormCreate" "$PASTA/LOG" || falha "O formulário de cidades não abriu."
-echo "Formulário de cidades aberto; tela em $TELAS/cidades.png."

@@ -375,7 +375,11 @@ void TFrmAtendimento::BitBtnValidarSenhaClick()
         Informa(QStringLiteral("Operação não permitida.\r\nSenha em recebimento no caixa."));
         return;
     }
-    TAtend_SenhaCTR::AtualizaStatusSenha(gv_CodSenha, QStringLiteral("E"));
+    // A ticket in service at another terminal stays with it.
+    if (!TAtend_SenhaCTR::AtualizaStatusSenha(gv_CodSenha, QStringLiteral("E"))) {
+        Informa(QStringLiteral("Operação não permitida.\r\nSenha em atendimento em outro terminal."));
+        return;
+    }
     HabilitaLancamento(true);
     CarregaLancamentos();
     gv_ExecutouIncluir_ExcluirAto = false;

@@ -24,13 +24,6 @@ int Digito(const QString& p_Texto)
     return d == 10 ? 1 : d;
 }
 
-int NumeroOuZero(const QString& p_Texto)
-{
-    bool ok = false;
-    const int v = p_Texto.toInt(&ok);
-    return ok ? v : 0;
-}
-
 }  // namespace
 
 QString DigitoMatricula(const QString& p_Corpo)
@@ -73,23 +66,69 @@ QString FormataMatricula(const QString& p_Matricula)
     return partes.join(QLatin1Char(' '));
 }
 
+namespace {
+
+// The number's check digits against its body, on the characters as they
+// are: no text is built.
+bool DigitosConferem(QStringView p_Matricula)
+{
+    int soma1 = 0, soma2 = 0;
+    for (qsizetype i = 0; i < 30; ++i) {
+        const char16_t c = p_Matricula[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        const int d = c - u'0';
+        soma1 += d * int(31 - i);  // weights 2..31 from the right of the body
+        soma2 += d * int(32 - i);  // the same body followed by the first digit
+    }
+    int d1 = (soma1 * 10) % 11;
+    if (d1 == 10)
+        d1 = 1;
+    int d2 = ((soma2 + d1 * 2) * 10) % 11;
+    if (d2 == 10)
+        d2 = 1;
+    return p_Matricula[30].unicode() == u'0' + d1 && p_Matricula[31].unicode() == u'0' + d2;
+}
+
+// The year of today, read from the clock once and again only when a number
+// claims a later year: a year that has begun since the last read is still
+// accepted, and a valid number never costs a read.
+int AnoCorrenteAte(int p_Ano)
+{
+    static int ano = QDate::currentDate().year();
+    if (p_Ano > ano)
+        ano = QDate::currentDate().year();
+    return ano;
+}
+
+}  // namespace
+
 bool ValidaMatricula(const QString& p_Matricula)
 {
-    const QString m = p_Matricula.trimmed();
+    return ValidaMatricula(p_Matricula, 0);
+}
+
+bool ValidaMatricula(const QString& p_Matricula, int p_AnoCorrente)
+{
+    const QStringView m = QStringView(p_Matricula).trimmed();
     if (m.isEmpty())
         return true;
     if (m.size() != 32)
         return false;
-    const QString acervo = m.mid(6, 2);
-    if (acervo != QLatin1String("01") && acervo != QLatin1String("02"))
+    if (m[6] != u'0' || (m[7] != u'1' && m[7] != u'2'))
         return false;
-    if (m.mid(8, 2) != QLatin1String("55"))
+    if (m[8] != u'5' || m[9] != u'5')
         return false;
-    const int ano = NumeroOuZero(m.mid(10, 4));
-    if (ano < 1800 || ano > QDate::currentDate().year())
+    int ano = 0;
+    for (qsizetype i = 10; i < 14; ++i) {
+        const char16_t c = m[i].unicode();
+        if (c < u'0' || c > u'9')
+            return false;
+        ano = ano * 10 + (c - u'0');
+    }
+    if (ano < 1800 || ano > (p_AnoCorrente > 0 ? p_AnoCorrente : AnoCorrenteAte(ano)))
         return false;
-    const int tipo = NumeroOuZero(m.mid(14, 1));
-    if (tipo < 1 || tipo > 9)
+    if (m[14] < u'1' || m[14] > u'9')
         return false;
-    return m.mid(30, 2) == DigitoMatricula(m.left(30));
+    return DigitosConferem(m);
 }

@@ -22,5 +22,8 @@ QString DigitoMatricula(const QString& p_Corpo);
 // empty groups).
 QString FormataMatricula(const QString& p_Matricula);
 
-// Whether a typed registry number is valid (an empty one is).
+// Whether a typed registry number is valid (an empty one is). Its year may
+// not lie after the current one, p_AnoCorrente when given (a run over many
+// numbers reads the date once and hands it here), else today's year.
 bool ValidaMatricula(const QString& p_Matricula);
+bool ValidaMatricula(const QString& p_Matricula, int p_AnoCorrente);

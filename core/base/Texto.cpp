@@ -103,9 +103,16 @@ QString IniciaisNome(const QString& p_Nome)
 
 QString RemoveEspacosDuplos(const QString& p_Texto)
 {
-    QString r = p_Texto;
-    while (r.contains(QLatin1String("  ")))
-        r.replace(QLatin1String("  "), QLatin1String(" "));
+    if (!p_Texto.contains(QLatin1String("  ")))
+        return p_Texto;
+    QString r;
+    r.reserve(p_Texto.size());
+    QChar anterior;
+    for (const QChar c : p_Texto) {
+        if (c != QLatin1Char(' ') || anterior != QLatin1Char(' '))
+            r += c;
+        anterior = c;
+    }
     return r;
 }
 

@@ -53,17 +53,17 @@ private:
 // columns take: a class names only what differs, e.g.
 // {.Titulo = "Código", .Chave = true, .TamanhoColunaGrid = 60}.
 struct TOpcoesCampo {
-    QString Titulo;
+    QString Titulo{};
     bool Chave = false;
     int Tamanho = 0;
     bool PodeSerNulo = true;
     bool MostraNoGride = true;
     bool PermiteConsulta = true;
-    QString Mascara;
+    QString Mascara{};
     bool CampoCalculado = false;
     int TamanhoColunaGrid = 0;
     bool CampoTimeStamp = false;
-    QString CampoPesquisa;
+    QString CampoPesquisa{};
     bool CampoStatus = false;
     QString AlinhamentoGrid = QStringLiteral("E");
     TFieldType TipoCampo = ftString;

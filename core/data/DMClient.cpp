@@ -2,7 +2,9 @@
 
 #include "core/system/ArquivoEstacao.h"
 #include "core/data/DMServer.h"
+#include "core/data/Firebird.h"
 #include "core/data/RelogioPrograma.h"
+#include "core/data/SegredosLog.h"
 #include "core/system/ArquivoIni.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
@@ -12,6 +14,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLocale>
+#include <QMutex>
 #include <QStandardItemModel>
 #include <QThread>
 
@@ -141,7 +144,7 @@ std::unique_ptr<TDataSetMemoria> TDMClient::GetClientDataSet(const QString& p_SQ
         ds->DefineServidor(&ServidorPrincipal());
         Log(QStringLiteral("GetClientDataSet - 2.Remote Server Definido = ") + TDMServer::NOME_CONEXAO_LOCAL +
             QStringLiteral("\r\n") + QStringLiteral("GetClientDataSet - 3.Abrir consulta com o seguinte SQL = ") +
-            p_SQL + QStringLiteral(" --> ProviderName=") + provedor);
+            SqlSemSegredos(p_SQL) + QStringLiteral(" --> ProviderName=") + provedor);
         ds->DefineNomeProvedor(provedor);
         ds->DefineTextoComando(p_SQL);
         ds->Abre();
@@ -149,12 +152,37 @@ std::unique_ptr<TDataSetMemoria> TDMClient::GetClientDataSet(const QString& p_SQ
         return ds;
     } catch (const std::exception& e) {
         const QString msg = MensagemDe(e);
-        ExibeMensagem(0, QStringLiteral("Erro ao abrir consulta:\r\n") + p_SQL + QStringLiteral("\r\n") + msg, MSG_ERRO);
+        ExibeMensagem(0, QStringLiteral("Erro ao abrir consulta:\r\n") + SqlSemSegredos(p_SQL) +
+                             QStringLiteral("\r\n") + msg,
+                      MSG_ERRO);
         Log(QStringLiteral("GetClientDataSet - 3a.ERRO ") + msg, true);
         if (p_AborarSistema) {
             ExibeMensagem(0, QStringLiteral("O Sistema será finalizado."), MSG_ERRO);
             PedeFimAplicacao();
         }
+    }
+    return nullptr;
+}
+
+std::unique_ptr<TDataSetMemoria> TDMClient::GetClientDataSetComParametros(const QString& p_SQL,
+                                                                          const std::vector<QVariant>& p_Parametros)
+{
+    Log(QStringLiteral("GetClientDataSet - 1.Início"));
+    auto ds = std::make_unique<TDataSetMemoria>();
+    try {
+        TDMServer& servidor = ServidorPrincipal();
+        Log(QStringLiteral("GetClientDataSet - 2.Remote Server Definido = ") + TDMServer::NOME_CONEXAO_LOCAL +
+            QStringLiteral("\r\n") + QStringLiteral("GetClientDataSet - 3.Abrir consulta com o seguinte SQL = ") +
+            SqlSemSegredos(p_SQL) + QStringLiteral(" --> Parâmetros = ") + ParametrosParaLog(p_SQL, p_Parametros));
+        servidor.ForneceDadosComParametros(p_SQL, p_Parametros, *ds);
+        Log(QStringLiteral("GetClientDataSet - 4.Consulta aberta com sucesso - FIM"));
+        return ds;
+    } catch (const std::exception& e) {
+        const QString msg = MensagemDe(e);
+        ExibeMensagem(0, QStringLiteral("Erro ao abrir consulta:\r\n") + SqlSemSegredos(p_SQL) +
+                             QStringLiteral("\r\n") + msg,
+                      MSG_ERRO);
+        Log(QStringLiteral("GetClientDataSet - 3a.ERRO ") + msg, true);
     }
     return nullptr;
 }
@@ -426,10 +454,46 @@ TDateTime TDMClient::RetornaData_Servidor(TDateTime p_Data, bool p_AtualizaMaqui
     return RetornaData_HoraServidor(p_Data, p_AtualizaMaquinaLocal).ParteData();
 }
 
+// The database reads a lock age below this floor as the default: a lock
+// that ages in no time would let every workstation in at once.
+namespace {
+constexpr int VALIDADE_MINIMA_SEMAFORO = 30;
+constexpr int VALIDADE_PADRAO_SEMAFORO = 120;
+// The database whose setting this process has looked at already.
+QMutex g_TravaValidade;
+QString g_ValidadeSemaforoVista;
+
+bool ValidadeSemaforoJaVista()
+{
+    QMutexLocker l(&g_TravaValidade);
+    const QString banco = TFirebird::EnderecoBanco();
+    if (g_ValidadeSemaforoVista == banco)
+        return true;
+    g_ValidadeSemaforoVista = banco;
+    return false;
+}
+}  // namespace
+
 bool TDMClient::SinalizaSemaforo(const QString& p_Operacao, const QString& p_Computador, const QString& p_Tipo,
                                  const QString&)
 {
     const bool fechar = p_Operacao == QLatin1String("F");
+    if (fechar && !ValidadeSemaforoJaVista()) {
+        const QString validade = NoServidorTemporario([&](TDMServer& s) {
+                                     return s.RetornaConteudoConfiguracao(QStringLiteral("#CONFIG_SISTEMA#"),
+                                                                          QStringLiteral("SEMAFORO"),
+                                                                          QStringLiteral("VALIDADE_SEGUNDOS"));
+                                 }).trimmed();
+        bool numero = false;
+        const int segundos = validade.toInt(&numero);
+        if (numero && segundos < VALIDADE_MINIMA_SEMAFORO)
+            Log(QStringLiteral("VALIDADE_SEGUNDOS do semáforo igual a %1, abaixo do mínimo de %2 segundos: "
+                               "usada a validade padrão de %3 segundos.")
+                    .arg(validade)
+                    .arg(VALIDADE_MINIMA_SEMAFORO)
+                    .arg(VALIDADE_PADRAO_SEMAFORO),
+                true);
+    }
     const QString valor = fechar ? QStringLiteral("1") : QStringLiteral("0");
     const int maximo = fechar ? TENTATIVAS_FECHAR : MAX_TENTATIVAS_LIBERAR;
     for (int tentativa = 0; tentativa < maximo; ++tentativa) {

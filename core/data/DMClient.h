@@ -33,6 +33,11 @@ public:
     std::unique_ptr<TDataSetMemoria> GetClientDataSet(const QString& p_SQL, const QString& p_ServerClassName = QString(),
                                                       const QString& p_ProviderName = QString(),
                                                       bool p_ClonarSQLConn = false, bool p_AborarSistema = false);
+    // The same for a select with parameters (a password digest, a key): the
+    // trace shows the statement and, unless it names a secret column, the
+    // values.
+    std::unique_ptr<TDataSetMemoria> GetClientDataSetComParametros(const QString& p_SQL,
+                                                                   const std::vector<QVariant>& p_Parametros);
     // The table after the last " FROM " of a select, in upper case.
     static QString RetornaTabelaDoSelect(const QString& p_SQL);
 

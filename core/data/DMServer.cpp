@@ -161,6 +161,17 @@ void TDMServer::ForneceDados(const QString& p_NomeProvedor, const QString& p_Tex
     cmd.Fecha();
 }
 
+void TDMServer::ForneceDadosComParametros(const QString& p_Sql, const std::vector<QVariant>& p_Parametros,
+                                          TDataSetMemoria& p_Destino)
+{
+    Conecta();
+    TComandoFirebird cmd(m_SQLConnectionServer, p_Sql);
+    cmd.DefineParametros(p_Parametros);
+    cmd.Abre();
+    p_Destino.CarregaDoComando(cmd);
+    cmd.Fecha();
+}
+
 QString TDMServer::DMS_ExecutaScriptNoBanco(const QString& p_AScript, bool p_TimmerThread)
 {
     const QString resposta =

@@ -67,6 +67,9 @@ public:
     // database errors raise EFirebird.
     void ForneceDados(const QString& p_NomeProvedor, const QString& p_TextoComando,
                       TDataSetMemoria& p_Destino) override;
+    // The same for a select with parameters, run on this module's connection.
+    void ForneceDadosComParametros(const QString& p_Sql, const std::vector<QVariant>& p_Parametros,
+                                   TDataSetMemoria& p_Destino);
 
     // Runs a script in one transaction; "OK" or the error text, which is
     // also shown ("Erro inesperado.\r\n" + answer). Never raises.

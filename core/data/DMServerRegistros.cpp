@@ -51,10 +51,11 @@ void TDMServer::ProximoLivroFolhaNascimento(int p_CodLocalidade, int p_NumMaximo
     } catch (const std::exception&) {
         try {
             const auto l = LeRascunho(PROVEDOR_NUMERACAO,
-                                      QStringLiteral("SELECT MAX(LIVRONASCIMENTO) AS LIVRO FROM NASCIMENTO WHERE "
+                                      QStringLiteral("SELECT FIRST 1 LIVRONASCIMENTO AS LIVRO FROM NASCIMENTO WHERE "
                                                      "(CODLOCALIDADE = ") +
                                           QString::number(p_CodLocalidade) + QStringLiteral(") ") +
-                                          QStringLiteral("AND (TIPOREGISTRO = 'R') AND (LIVRONASCIMENTO >= 0)"));
+                                          QStringLiteral("AND (TIPOREGISTRO = 'R') AND (LIVRONASCIMENTO >= 0) "
+                                                         "ORDER BY LIVRONASCIMENTO DESC"));
             p_Livro = l ? Inteiro((*l)[0]) : 0;
         } catch (const std::exception&) {
         }
@@ -85,10 +86,12 @@ void TDMServer::ProximoLivroFolhaObito(int p_CodLocalidade, int p_NumMaximoFolha
     } catch (const std::exception&) {
         try {
             const auto l = LeRascunho(PROVEDOR_NUMERACAO,
-                                      QStringLiteral("SELECT MAX(LIVROOBITO) AS LIVRO FROM OBITO WHERE (CODLOCALIDADE = ") +
+                                      QStringLiteral("SELECT FIRST 1 LIVROOBITO AS LIVRO FROM OBITO WHERE (CODLOCALIDADE = ") +
                                           QString::number(p_CodLocalidade) + QStringLiteral(") ") +
                                           QStringLiteral("AND (NATIMORTO = ") + QuotedStr(p_Natimorto) +
-                                          QStringLiteral(") ") + QStringLiteral("AND (TIPOREGISTRO = 'R')"));
+                                          QStringLiteral(") ") +
+                                          QStringLiteral("AND (TIPOREGISTRO = 'R') AND (LIVROOBITO IS NOT NULL) "
+                                                         "ORDER BY LIVROOBITO DESC"));
             p_Livro = l ? Inteiro((*l)[0]) : 0;
         } catch (const std::exception&) {
         }
@@ -122,11 +125,13 @@ void TDMServer::ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoF
     } catch (const std::exception&) {
         try {
             const auto l = LeRascunho(PROVEDOR_NUMERACAO,
-                                      QStringLiteral("SELECT MAX(LIVROCASAMENTO) AS LIVRO FROM CASAMENTO WHERE "
+                                      QStringLiteral("SELECT FIRST 1 LIVROCASAMENTO AS LIVRO FROM CASAMENTO WHERE "
                                                      "(CODLOCALIDADE = ") +
                                           QString::number(p_CodLocalidade) + QStringLiteral(") ") +
                                           QStringLiteral("AND (LETRA_LIVRO = ") + QuotedStr(p_LetraLivro) +
-                                          QStringLiteral(") ") + QStringLiteral("AND (TIPOREGISTRO = 'R')"));
+                                          QStringLiteral(") ") +
+                                          QStringLiteral("AND (TIPOREGISTRO = 'R') AND (LIVROCASAMENTO IS NOT NULL) "
+                                                         "ORDER BY LIVROCASAMENTO DESC"));
             p_Livro = l ? Inteiro((*l)[0]) : 0;
         } catch (const std::exception&) {
         }

@@ -46,12 +46,16 @@ bool TDMServer::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus,
         return false;
     const QString atual = Texto((*l)[0]);
     const bool semTerminal = !(*l)[1].isValid() || (*l)[1].isNull();
-    // Each move applies only to the state read: a terminal that moved the
-    // ticket meanwhile wins, and this one changes nothing.
-    const QString onde = QStringLiteral(" WHERE CODATEND_SENHA = ? AND STATUS = ?");
+    const int terminal = semTerminal ? 0 : (*l)[1].toInt();
+    // Each move applies only to the state and terminal read: a terminal that
+    // moved or took the ticket meanwhile wins, and this one changes nothing.
+    const QString onde = QStringLiteral(" WHERE CODATEND_SENHA = ? AND STATUS = ? AND ") +
+                         (semTerminal ? QStringLiteral("CODATEND_TERM IS NULL") : QStringLiteral("CODATEND_TERM = ?"));
     const auto muda = [&](const QString& p_Modelo, std::vector<QVariant> p_Valores) {
         p_Valores.push_back(p_CodSenha);
         p_Valores.push_back(atual);
+        if (!semTerminal)
+            p_Valores.push_back(terminal);
         const auto alteradas = AlteraLinhas(p_Modelo + onde, p_Valores);
         return alteradas && *alteradas > 0;
     };
@@ -67,6 +71,11 @@ bool TDMServer::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus,
         return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = 'E', HORA_ATEND = ?"), {hora});
     }
 
+    // A ticket in service is taken again only by the terminal that holds it.
+    if (atual == QLatin1String("E") && p_NovoStatus == QLatin1String("E") && !semTerminal &&
+        terminal != p_CodAtendTerm)
+        return false;
+
     if (atual == QLatin1String("E") || atual == QLatin1String("C") ||
         (atual == QLatin1String("A") && p_NovoStatus == QLatin1String("R")))
         return muda(QStringLiteral("UPDATE ATEND_SENHA SET STATUS = ?"), {p_NovoStatus});
@@ -77,19 +86,30 @@ bool TDMServer::AtualizaStatusSenha(int p_CodSenha, const QString& p_NovoStatus,
     return false;
 }
 
+// Back to the queue or no-show apply only to a ticket in service or at the
+// cash desk without charges, as it was read: the statement carries that
+// state, and a ticket finished or moved meanwhile is left as it is.
+namespace {
+const QString SENHA_LIBERAVEL = QStringLiteral(
+    " WHERE CODATEND_SENHA = ? AND STATUS IN ('E', 'R') AND NOT EXISTS (SELECT 1 FROM ATEND_LANCAMENTO L WHERE "
+    "L.CODATEND_SENHA = ATEND_SENHA.CODATEND_SENHA)");
+}  // namespace
+
 bool TDMServer::LiberaSenhaParaNovoAtendimento(int p_CodSenha)
 {
-    return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET CODATEND_TERM = NULL, HORA_ATEND = NULL, "
-                                           "STATUS = 'A' WHERE CODATEND_SENHA = ?"),
-                            {p_CodSenha}, true);
+    const auto alteradas = AlteraLinhas(
+        QStringLiteral("UPDATE ATEND_SENHA SET CODATEND_TERM = NULL, HORA_ATEND = NULL, STATUS = 'A'") + SENHA_LIBERAVEL,
+        {p_CodSenha});
+    return alteradas && *alteradas > 0;
 }
 
 bool TDMServer::MarcarSenhaComoNaoCompareceu(int p_CodSenha, int p_CodTerminal)
 {
     const QString hora = HoraServidor();
-    return ExecutaInstrucao(QStringLiteral("UPDATE ATEND_SENHA SET CODATEND_TERM = ?, HORA_ATEND = ?, STATUS = 'N' "
-                                           "WHERE CODATEND_SENHA = ?"),
-                            {p_CodTerminal, hora, p_CodSenha}, true);
+    const auto alteradas = AlteraLinhas(
+        QStringLiteral("UPDATE ATEND_SENHA SET CODATEND_TERM = ?, HORA_ATEND = ?, STATUS = 'N'") + SENHA_LIBERAVEL,
+        {p_CodTerminal, hora, p_CodSenha});
+    return alteradas && *alteradas > 0;
 }
 
 bool TDMServer::ExcluirSenha(int p_CodSenha)

@@ -1,6 +1,8 @@
 #include "core/data/DataSetMemoria.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -201,14 +203,14 @@ TCampoMemoria::TCampoMemoria(TDataSetMemoria& p_DataSet, int p_Indice, const TDe
 
 QVariant TCampoMemoria::ValorBruto() const
 {
-    const QVariant* c = m_DataSet.CelulaAtual(m_Indice);
-    return c ? *c : QVariant();
+    const TDataSetMemoria::TCelula* c = m_DataSet.CelulaAtual(m_Indice);
+    return c ? m_DataSet.ValorDe(*c) : QVariant();
 }
 
 bool TCampoMemoria::Nulo() const
 {
-    const QVariant* c = m_DataSet.CelulaAtual(m_Indice);
-    return !c || !c->isValid();
+    const TDataSetMemoria::TCelula* c = m_DataSet.CelulaAtual(m_Indice);
+    return !c || c->tipo == 0;
 }
 
 QVariant TCampoMemoria::Valor() const
@@ -340,7 +342,7 @@ void TCampoMemoria::DefineValor(const QVariant& p_Valor)
     if (m_SomenteLeitura)
         throw EDataSetMemoria(QStringLiteral("O campo %1 não pode ser alterado.").arg(m_Def.nome));
     m_DataSet.ExigeEdicao();
-    m_DataSet.Celula(m_Indice) = Converte(p_Valor, m_Def);
+    m_DataSet.DefineCelula(m_Indice, Converte(p_Valor, m_Def));
     m_DataSet.Avisa(TDataSetMemoria::TEvento::RegistroAlterado, m_DataSet.m_Atual);
 }
 
@@ -369,7 +371,219 @@ void TCampoMemoria::DefineNulo()
 
 // ------------------------------------------------------------------ dataset
 
-TDataSetMemoria::TDataSetMemoria() = default;
+// ------------------------------------------------------------------ cells
+
+namespace {
+
+enum TTipoCelula : quint8 {
+    CelNulo = 0,
+    CelInteiro32,
+    CelInteiro64,
+    CelReal,
+    CelBooleano,
+    CelEscalado,     // extra: decimal places
+    CelData,         // Julian day
+    CelHora,         // milliseconds of the day
+    CelDataHoraUtc,  // Julian day and milliseconds, wall clock
+    CelTexto,        // Latin-1 bytes; extra: 1 for a null QString
+    CelTextoUtf16,   // characters beyond Latin-1, in the blocks
+    CelBytes,        // extra: 1 for a null QByteArray
+    CelGeral,        // index in the side list
+};
+
+constexpr quint32 CURTO = 8;
+constexpr size_t TAMANHO_BLOCO = 64 * 1024;
+
+}  // namespace
+
+struct TDataSetMemoria::TArmazem {
+    std::vector<std::unique_ptr<char[]>> blocos;
+    char* livre = nullptr;
+    size_t resta = 0;
+    std::deque<QVariant> gerais;
+
+    char* Reserva(size_t p_Tamanho, size_t p_Alinhamento)
+    {
+        size_t ajuste = size_t(-reinterpret_cast<quintptr>(livre)) & (p_Alinhamento - 1);
+        if (ajuste + p_Tamanho > resta) {
+            if (p_Tamanho > TAMANHO_BLOCO / 4) {
+                blocos.emplace_back(new char[p_Tamanho]);
+                return blocos.back().get();
+            }
+            blocos.emplace_back(new char[TAMANHO_BLOCO]);
+            livre = blocos.back().get();
+            resta = TAMANHO_BLOCO;
+            ajuste = 0;
+        }
+        char* p = livre + ajuste;
+        livre += ajuste + p_Tamanho;
+        resta -= ajuste + p_Tamanho;
+        return p;
+    }
+
+    void Limpa()
+    {
+        blocos.clear();
+        blocos.shrink_to_fit();
+        livre = nullptr;
+        resta = 0;
+        gerais.clear();
+        gerais.shrink_to_fit();
+    }
+};
+
+void TDataSetMemoria::LimpaArmazem()
+{
+    m_Armazem->Limpa();
+}
+
+TDataSetMemoria::TCelula TDataSetMemoria::CelulaTexto(const char* p_Dados, qsizetype p_Tamanho)
+{
+    TCelula c;
+    c.tipo = CelTexto;
+    c.tamanho = quint32(p_Tamanho);
+    if (c.tamanho <= CURTO)
+        std::memcpy(c.u.curto, p_Dados, size_t(p_Tamanho));
+    else {
+        char* p = m_Armazem->Reserva(size_t(p_Tamanho), 1);
+        std::memcpy(p, p_Dados, size_t(p_Tamanho));
+        c.u.bytes = p;
+    }
+    return c;
+}
+
+TDataSetMemoria::TCelula TDataSetMemoria::CelulaDe(const QVariant& v)
+{
+    TCelula c;
+    if (!v.isValid())
+        return c;
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        c.tipo = CelInteiro32;
+        c.u.inteiro = v.toInt();
+        return c;
+    case QMetaType::LongLong:
+        c.tipo = CelInteiro64;
+        c.u.inteiro = v.toLongLong();
+        return c;
+    case QMetaType::Double:
+        c.tipo = CelReal;
+        c.u.real = v.toDouble();
+        return c;
+    case QMetaType::Bool:
+        c.tipo = CelBooleano;
+        c.u.inteiro = v.toBool() ? 1 : 0;
+        return c;
+    case QMetaType::QDate: {
+        const QDate d = v.toDate();
+        if (!d.isValid())
+            break;
+        c.tipo = CelData;
+        c.u.inteiro = d.toJulianDay();
+        return c;
+    }
+    case QMetaType::QTime: {
+        const QTime t = v.toTime();
+        if (!t.isValid())
+            break;
+        c.tipo = CelHora;
+        c.u.inteiro = t.msecsSinceStartOfDay();
+        return c;
+    }
+    case QMetaType::QDateTime: {
+        const QDateTime dh = v.toDateTime();
+        if (!dh.isValid() || dh.timeSpec() != Qt::UTC)
+            break;
+        const qint64 dia = dh.date().toJulianDay();
+        if (dia < INT32_MIN || dia > INT32_MAX)
+            break;
+        c.tipo = CelDataHoraUtc;
+        c.u.dh.dia = qint32(dia);
+        c.u.dh.ms = dh.time().msecsSinceStartOfDay();
+        return c;
+    }
+    case QMetaType::QString: {
+        const QString& t = *static_cast<const QString*>(v.constData());
+        const qsizetype n = t.size();
+        const char16_t* d = reinterpret_cast<const char16_t*>(t.constData());
+        bool latin1 = true;
+        for (qsizetype k = 0; k < n && latin1; ++k)
+            latin1 = d[k] <= 0xFF;
+        if (latin1) {
+            char curto[CURTO];
+            char* p = n <= qsizetype(CURTO) ? curto : m_Armazem->Reserva(size_t(n), 1);
+            for (qsizetype k = 0; k < n; ++k)
+                p[k] = char(d[k]);
+            c.tipo = CelTexto;
+            c.tamanho = quint32(n);
+            if (n <= qsizetype(CURTO))
+                std::memcpy(c.u.curto, curto, size_t(n));
+            else
+                c.u.bytes = p;
+        } else {
+            char* p = m_Armazem->Reserva(size_t(n) * 2, 2);
+            std::memcpy(p, d, size_t(n) * 2);
+            c.tipo = CelTextoUtf16;
+            c.tamanho = quint32(n);
+            c.u.bytes = p;
+        }
+        c.extra = t.isNull() ? 1 : 0;
+        return c;
+    }
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        c = CelulaTexto(b.constData(), b.size());
+        c.tipo = CelBytes;
+        c.extra = b.isNull() ? 1 : 0;
+        return c;
+    }
+    default:
+        if (v.metaType() == QMetaType::fromType<TNumeroEscalado>()) {
+            const auto e = v.value<TNumeroEscalado>();
+            if (e.escala < 0 || e.escala > 255)
+                break;
+            c.tipo = CelEscalado;
+            c.u.inteiro = e.valor;
+            c.extra = quint8(e.escala);
+            return c;
+        }
+        break;
+    }
+    c = TCelula();
+    c.tipo = CelGeral;
+    c.u.inteiro = qint64(m_Armazem->gerais.size());
+    m_Armazem->gerais.push_back(v);
+    return c;
+}
+
+QVariant TDataSetMemoria::ValorDe(const TCelula& c) const
+{
+    const char* bytes = c.tamanho <= CURTO ? c.u.curto : c.u.bytes;
+    switch (c.tipo) {
+    case CelNulo: return QVariant();
+    case CelInteiro32: return QVariant(int(c.u.inteiro));
+    case CelInteiro64: return QVariant(qlonglong(c.u.inteiro));
+    case CelReal: return QVariant(c.u.real);
+    case CelBooleano: return QVariant(c.u.inteiro != 0);
+    case CelEscalado: return QVariant::fromValue(TNumeroEscalado{c.u.inteiro, int(c.extra)});
+    case CelData: return QVariant(QDate::fromJulianDay(c.u.inteiro));
+    case CelHora: return QVariant(QTime::fromMSecsSinceStartOfDay(int(c.u.inteiro)));
+    case CelDataHoraUtc:
+        return QVariant(QDateTime(QDate::fromJulianDay(c.u.dh.dia), QTime::fromMSecsSinceStartOfDay(c.u.dh.ms),
+                                  Qt::UTC));
+    case CelTexto:
+        return c.extra ? QVariant(QString()) : QVariant(QString::fromLatin1(bytes, qsizetype(c.tamanho)));
+    case CelTextoUtf16:
+        return QVariant(QString(reinterpret_cast<const QChar*>(c.u.bytes), qsizetype(c.tamanho)));
+    case CelBytes: return c.extra ? QVariant(QByteArray()) : QVariant(QByteArray(bytes, qsizetype(c.tamanho)));
+    default: return m_Armazem->gerais[size_t(c.u.inteiro)];
+    }
+}
+
+TDataSetMemoria::TDataSetMemoria()
+    : m_Armazem(std::make_unique<TArmazem>())
+{
+}
 
 TDataSetMemoria::~TDataSetMemoria()
 {
@@ -407,12 +621,12 @@ void TDataSetMemoria::ExigeEdicao() const
         throw EDataSetMemoria(QStringLiteral("O conjunto de dados não está em modo de inclusão ou edição."));
 }
 
-QVariant& TDataSetMemoria::Celula(int p_Coluna)
+void TDataSetMemoria::DefineCelula(int p_Coluna, const QVariant& p_Valor)
 {
-    return m_Valores[size_t(m_Atual) * m_Campos.size() + size_t(p_Coluna)];
+    m_Valores[size_t(m_Atual) * m_Campos.size() + size_t(p_Coluna)] = CelulaDe(p_Valor);
 }
 
-const QVariant* TDataSetMemoria::CelulaAtual(int p_Coluna) const
+const TDataSetMemoria::TCelula* TDataSetMemoria::CelulaAtual(int p_Coluna) const
 {
     if (m_Estado == TEstado::Inativo || m_Atual < 0 || m_Atual >= m_Linhas)
         return nullptr;
@@ -497,6 +711,7 @@ void TDataSetMemoria::Fecha()
     m_Valores.shrink_to_fit();
     m_CopiaEdicao.clear();
     ConfirmaAlteracoes();
+    LimpaArmazem();
     m_Linhas = 0;
     m_Atual = -1;
     m_Fim = m_Inicio = true;
@@ -543,42 +758,84 @@ void TDataSetMemoria::CarregaDoComando(TComandoFirebird& p_Comando)
         MontaCampos(defs);
     }
 
+    // How each field is read: text of a single-byte connection as its
+    // bytes, whole and scaled numbers as they are, the rest as a value.
+    enum TModo { Geral, EscaladoConvertido, TextoDireto, InteiroDireto, EscaladoDireto };
     const size_t n = m_Campos.size();
-    std::vector<bool> escalado(n);
-    std::vector<bool> texto(n);
+    const bool umByte = p_Comando.Conexao().IdCharset() != 4;
+    std::vector<TModo> modo(n);
+    std::vector<bool> inteiro64(n);
     for (size_t j = 0; j < n; ++j) {
-        escalado[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Escalado;
-        texto[j] = colunas[size_t(origem[j])].tipo == TTipoColuna::Texto && !converter[j];
+        const TColunaInfo& ci = colunas[size_t(origem[j])];
+        inteiro64[j] = ci.tipoSql == 580;  // SQL_INT64
+        if (converter[j])
+            modo[j] = ci.tipo == TTipoColuna::Escalado ? EscaladoConvertido : Geral;
+        else if (ci.tipo == TTipoColuna::Texto && umByte)
+            modo[j] = TextoDireto;
+        else if (ci.tipo == TTipoColuna::Inteiro && ci.escala <= 0)
+            modo[j] = InteiroDireto;
+        else if (ci.tipo == TTipoColuna::Escalado && ci.escala >= 0 && ci.escala <= 255)
+            modo[j] = EscaladoDireto;
+        else
+            modo[j] = Geral;
     }
     // The previous row's text of each column: an equal text shares its
-    // storage (cities, states, situations repeat down a listing).
-    std::vector<QString> anterior(n);
+    // bytes (cities, states, situations repeat down a listing).
+    std::vector<TCelula> anterior(n);
     try {
         while (p_Comando.Proximo()) {
             for (size_t j = 0; j < n; ++j) {
                 const int i = origem[j];
-                QVariant v;
-                if (escalado[j]) {
+                TCelula c;
+                switch (modo[j]) {
+                case TextoDireto: {
+                    const char* d = nullptr;
+                    int tam = 0;
+                    if (!p_Comando.BytesTexto(i, d, tam))
+                        break;
+                    const TCelula& a = anterior[j];
+                    if (quint32(tam) > CURTO && a.tamanho == quint32(tam) && std::memcmp(a.u.bytes, d, size_t(tam)) == 0)
+                        c = a;
+                    else {
+                        c = CelulaTexto(d, tam);
+                        if (c.tamanho > CURTO)
+                            anterior[j] = c;
+                    }
+                    break;
+                }
+                case InteiroDireto:
+                    if (!p_Comando.Nulo(i)) {
+                        c.tipo = inteiro64[j] ? CelInteiro64 : CelInteiro32;
+                        c.u.inteiro = p_Comando.ValorEscalado(i).valor;
+                    }
+                    break;
+                case EscaladoDireto:
+                    if (!p_Comando.Nulo(i)) {
+                        const TNumeroEscalado e = p_Comando.ValorEscalado(i);
+                        c.tipo = CelEscalado;
+                        c.u.inteiro = e.valor;
+                        c.extra = quint8(e.escala);
+                    }
+                    break;
+                case EscaladoConvertido:
                     if (!p_Comando.Nulo(i))
-                        v = QVariant::fromValue(p_Comando.ValorEscalado(i));
-                } else {
-                    v = p_Comando.Valor(i);
+                        c = CelulaDe(Converte(QVariant::fromValue(p_Comando.ValorEscalado(i)), m_Campos[j]->Definicao()));
+                    break;
+                case Geral: {
+                    QVariant v = p_Comando.Valor(i);
+                    if (converter[j])
+                        v = Converte(v, m_Campos[j]->Definicao());
+                    c = CelulaDe(v);
+                    break;
                 }
-                if (converter[j])
-                    v = Converte(v, m_Campos[j]->Definicao());
-                else if (texto[j] && v.isValid()) {
-                    const QString* t = static_cast<const QString*>(v.constData());
-                    if (*t == anterior[j])
-                        v = QVariant(anterior[j]);
-                    else
-                        anterior[j] = *t;
                 }
-                m_Valores.push_back(std::move(v));
+                m_Valores.push_back(c);
             }
             ++m_Linhas;
         }
     } catch (...) {
         m_Valores.clear();
+        LimpaArmazem();
         m_Linhas = 0;
         if (!m_CamposDefinidos) {
             m_Campos.clear();
@@ -786,7 +1043,7 @@ QVariant TDataSetMemoria::ValorExcluido(int p_Excluido, const QString& p_Campo) 
     const TCampoMemoria& campo = CampoPorNome(p_Campo);
     if (p_Excluido < 0 || p_Excluido >= int(m_Excluidos.size()))
         throw EDataSetMemoria(QStringLiteral("Registro excluído inexistente: %1").arg(p_Excluido));
-    return m_Excluidos[size_t(p_Excluido)][size_t(campo.Indice())];
+    return ValorDe(m_Excluidos[size_t(p_Excluido)][size_t(campo.Indice())]);
 }
 
 void TDataSetMemoria::ConfirmaAlteracoes()
@@ -800,5 +1057,5 @@ QVariant TDataSetMemoria::ValorEm(int p_Linha, int p_Coluna) const
     if (m_Estado == TEstado::Inativo || p_Linha < 0 || p_Linha >= m_Linhas || p_Coluna < 0 ||
         p_Coluna >= int(m_Campos.size()))
         return QVariant();
-    return m_Valores[size_t(p_Linha) * m_Campos.size() + size_t(p_Coluna)];
+    return ValorDe(m_Valores[size_t(p_Linha) * m_Campos.size() + size_t(p_Coluna)]);
 }

@@ -44,13 +44,13 @@ public:
 };
 
 struct TDefinicaoCampo {
-    QString nome;
+    QString nome{};
     TTipoColuna tipo = TTipoColuna::Texto;
     int tamanho = 0;   // characters of a text field; 0 without a limit
     int escala = 0;    // decimal places of a scaled number
     bool obrigatorio = false;
-    QString tabela;    // table and column it comes from, when known
-    QString campo;
+    QString tabela{};  // table and column it comes from, when known
+    QString campo{};
 };
 
 // One field of the dataset; reads and writes the current row.
@@ -199,12 +199,40 @@ public:
 
 private:
     friend class TCampoMemoria;
+
+    // One value of a row in 16 bytes: numbers, dates and times in place;
+    // text as the Latin-1 bytes the database sent (up to 8 in place, longer
+    // ones in the dataset's own blocks, where equal texts of one column in
+    // consecutive rows share their bytes) until a caller asks for a QString;
+    // anything else in a side list. The blocks live until the dataset
+    // closes, so a cell copies as plain bytes.
+    struct TCelula {
+        union {
+            qint64 inteiro = 0;
+            double real;
+            const char* bytes;
+            char curto[8];
+            struct {
+                qint32 dia;
+                qint32 ms;
+            } dh;
+        } u;
+        quint32 tamanho = 0;
+        quint8 tipo = 0;
+        quint8 extra = 0;
+    };
+    struct TArmazem;
+
     void MontaCampos(const std::vector<TDefinicaoCampo>& p_Defs);
     void Avisa(TEvento p_Evento, int p_Linha);
     void ExigeAtivo() const;
     void ExigeEdicao() const;
-    QVariant& Celula(int p_Coluna);
-    const QVariant* CelulaAtual(int p_Coluna) const;
+    void DefineCelula(int p_Coluna, const QVariant& p_Valor);
+    const TCelula* CelulaAtual(int p_Coluna) const;
+    QVariant ValorDe(const TCelula& p_Celula) const;
+    TCelula CelulaDe(const QVariant& p_Valor);
+    TCelula CelulaTexto(const char* p_Dados, qsizetype p_Tamanho);
+    void LimpaArmazem();
 
     IProvedorDados* m_Servidor = nullptr;
     QString m_NomeProvedor;
@@ -216,16 +244,17 @@ private:
 
     // Rows one after another, NumeroCampos() cells each; in blocks, so that
     // loading never copies what it has read.
-    std::deque<QVariant> m_Valores;
+    std::deque<TCelula> m_Valores;
+    std::unique_ptr<TArmazem> m_Armazem;
     int m_Linhas = 0;
     int m_Atual = -1;
     bool m_Fim = true;
     bool m_Inicio = true;
     TEstado m_Estado = TEstado::Inativo;
-    std::vector<QVariant> m_CopiaEdicao;
+    std::vector<TCelula> m_CopiaEdicao;
     // Empty while no row changed, so a load pays nothing for it.
     std::vector<TEstadoLinha> m_EstadoLinhas;
-    std::vector<std::vector<QVariant>> m_Excluidos;
+    std::vector<std::vector<TCelula>> m_Excluidos;
     void MarcaLinha(int p_Linha, TEstadoLinha p_Estado);
 
     std::vector<std::pair<int, TObservador>> m_Observadores;

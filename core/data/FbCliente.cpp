@@ -963,6 +963,27 @@ TNumeroEscalado TComandoFirebird::ValorEscalado(int p_Indice) const
     return r;
 }
 
+bool TComandoFirebird::BytesTexto(int p_Indice, const char*& p_Dados, int& p_Tamanho) const
+{
+    if (Nulo(p_Indice))
+        return false;
+    const TColunaInfo& c = m_Colunas[size_t(p_Indice)];
+    const unsigned char* d = m_BufSaida.data() + m_OffsetSaida[size_t(p_Indice)];
+    if (c.tipoSql == SQL_TEXT) {
+        p_Dados = reinterpret_cast<const char*>(d);
+        p_Tamanho = c.tamanho;
+        return true;
+    }
+    if (c.tipoSql == SQL_VARYING) {
+        unsigned short tam;
+        std::memcpy(&tam, d, sizeof tam);
+        p_Dados = reinterpret_cast<const char*>(d + sizeof tam);
+        p_Tamanho = tam;
+        return true;
+    }
+    return false;
+}
+
 QByteArray TComandoFirebird::LeBlob(const unsigned char* p_Id) const
 {
     QByteArray r;

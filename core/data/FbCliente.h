@@ -167,6 +167,10 @@ public:
     QVariant Valor(int p_Indice) const;
     QVariant Valor(const QString& p_Nome) const;
     TNumeroEscalado ValorEscalado(int p_Indice) const;
+    // The bytes of a CHAR or VARCHAR value of the current row as the
+    // connection's character set gives them (a CHAR with its blanks), valid
+    // until the next row; false for NULL or a column of another kind.
+    bool BytesTexto(int p_Indice, const char*& p_Dados, int& p_Tamanho) const;
 
 private:
     void Prepara();

@@ -129,19 +129,68 @@ bool SubstituiEntrada(zip_t* p_Zip, zip_uint64_t p_Indice, const QString& p_Dest
     return true;
 }
 
-int ExtraiSubstituindo(zip_t* p_Zip, const QString& p_Destino, QStringList* p_Recusados)
+// Why the entry cannot be written under p_Destino as it stands, or empty:
+// a folder on its way that is a link or a file (so nothing is written
+// through a planted link), or a folder where its file goes.
+QString ObstaculoDaEntrada(const QString& p_Destino, const QString& p_Nome, bool p_Pasta)
 {
+    const QStringList partes = p_Nome.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString caminho = p_Destino;
+    QString relativo;
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        caminho += partes[i];
+        relativo += partes[i];
+        const QFileInfo info(caminho);
+        const bool ultima = i == partes.size() - 1;
+        if (!ultima || p_Pasta) {
+            if (info.isSymLink())
+                return QStringLiteral("\"%1\" é um link no lugar de uma pasta").arg(relativo);
+            if (info.exists() && !info.isDir())
+                return QStringLiteral("\"%1\" é um arquivo no lugar de uma pasta").arg(relativo);
+            if (!info.exists())
+                return QString();  // what follows is made new
+        } else if (info.isDir() && !info.isSymLink()) {
+            return QStringLiteral("\"%1\" é uma pasta no lugar de um arquivo").arg(relativo);
+        }
+        caminho += QLatin1Char('/');
+        relativo += QLatin1Char('/');
+    }
+    return QString();
+}
+
+int ExtraiSubstituindo(zip_t* p_Zip, const QString& p_Destino, QStringList* p_Recusados, QString* p_Motivo)
+{
+    // Every entry and every target is checked before anything is written:
+    // a refused archive leaves the folder as it was.
     const zip_int64_t total = zip_get_num_entries(p_Zip, 0);
     QStringList recusados;
+    QStringList motivos;
     for (zip_int64_t i = 0; i < total; ++i) {
         const char* nomeBruto = zip_get_name(p_Zip, i, ZIP_FL_ENC_GUESS);
         const QString nome = nomeBruto ? QString::fromUtf8(nomeBruto) : QString();
-        if (!nomeBruto || NomeInseguro(nome) || EntradaLink(p_Zip, i))
+        QString motivo;
+        if (!nomeBruto)
+            motivo = QStringLiteral("entrada sem nome");
+        else if (NomeInseguro(nome))
+            motivo = QStringLiteral("caminho fora da pasta de destino");
+        else if (EntradaLink(p_Zip, i))
+            motivo = QStringLiteral("a entrada é um link");
+        else {
+            bool pasta = false;
+            const QString normal = NomeNormalizado(nome, &pasta);
+            if (!normal.isEmpty())
+                motivo = ObstaculoDaEntrada(p_Destino, normal, pasta);
+        }
+        if (!motivo.isEmpty()) {
             recusados << nome;
+            motivos << nome + QStringLiteral(": ") + motivo;
+        }
     }
     if (!recusados.isEmpty()) {
         if (p_Recusados)
             *p_Recusados << recusados;
+        if (p_Motivo)
+            *p_Motivo = motivos.join(QStringLiteral("\r\n"));
         return -1;
     }
     int gravados = 0;
@@ -151,12 +200,18 @@ int ExtraiSubstituindo(zip_t* p_Zip, const QString& p_Destino, QStringList* p_Re
         if (nome.isEmpty())
             continue;
         const QString pastas = pasta ? nome : nome.section(QLatin1Char('/'), 0, -2);
-        if (!CriaPastasSemLinks(p_Destino, pastas))
+        if (!CriaPastasSemLinks(p_Destino, pastas)) {
+            if (p_Motivo)
+                *p_Motivo = nome + QStringLiteral(": não foi possível criar a pasta");
             return -1;
+        }
         if (pasta)
             continue;
-        if (!SubstituiEntrada(p_Zip, i, p_Destino + nome))
+        if (!SubstituiEntrada(p_Zip, i, p_Destino + nome)) {
+            if (p_Motivo)
+                *p_Motivo = nome + QStringLiteral(": não foi possível gravar o arquivo");
             return -1;
+        }
         ++gravados;
     }
     return gravados;
@@ -203,15 +258,18 @@ bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QS
 }
 
 int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino, QStringList* p_Recusados,
-                      TModoExtracao p_Modo)
+                      TModoExtracao p_Modo, QString* p_Motivo)
 {
     int erro = 0;
     zip_t* zip = zip_open(QFile::encodeName(p_ArquivoZip).constData(), ZIP_RDONLY, &erro);
-    if (!zip)
+    if (!zip) {
+        if (p_Motivo)
+            *p_Motivo = QStringLiteral("o arquivo compactado não pôde ser aberto");
         return -1;
+    }
     const QString destino = ComSeparadorFinal(p_PastaDestino);
     if (p_Modo == TModoExtracao::Substituindo) {
-        const int gravados = ExtraiSubstituindo(zip, destino, p_Recusados);
+        const int gravados = ExtraiSubstituindo(zip, destino, p_Recusados, p_Motivo);
         zip_discard(zip);
         return gravados;
     }

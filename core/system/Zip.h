@@ -25,12 +25,16 @@ enum class TModoExtracao {
 };
 
 // Extracts every file of the archive into the folder. Entries whose name is
-// absolute or climbs out with ".." (and, when replacing, links) are refused
-// and listed in p_Recusados. Answers the count of files written; -1 when the
-// archive cannot be opened, and, when replacing, when an entry is refused or
-// a file cannot be written (files written before that one stay replaced).
+// absolute or climbs out with ".." (and, when replacing, links, and entries
+// whose folder in the target is a link or a file, or whose file is a
+// folder there) are refused and listed in p_Recusados. Answers the count of
+// files written; -1 when the archive cannot be opened, and, when replacing,
+// when an entry is refused (nothing written: every entry and target is
+// checked first) or a file cannot be written (files written before that
+// one stay replaced). p_Motivo, when given, receives why, entry by entry.
 int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino,
-                      QStringList* p_Recusados = nullptr, TModoExtracao p_Modo = TModoExtracao::SemCaminhos);
+                      QStringList* p_Recusados = nullptr, TModoExtracao p_Modo = TModoExtracao::SemCaminhos,
+                      QString* p_Motivo = nullptr);
 
 // Writes the program's resource ":/ZIP/" + p_NomeRecurso into p_NomeArquivo
 // in the program's folder, extracts it there (no overwriting, errors

@@ -101,8 +101,8 @@ CREATE TABLE SEMAFORO (
 -- OPERACAO '1' takes the lock of kind TIPO for COMPUTADOR: RETORNO '1' when
 -- taken, 'N' when another computer holds it. A computer that takes its own
 -- lock again renews it ('1'). A lock older than the system setting
--- #CONFIG_SISTEMA# / SEMAFORO / VALIDADE_SEGUNDOS (120 when absent) belongs to
--- a workstation that stopped without releasing it and is taken over.
+-- #CONFIG_SISTEMA# / SEMAFORO / VALIDADE_SEGUNDOS (120 when absent, or below
+-- 30, which would leave every lock free at once) belongs to a workstation that stopped without releasing it and is taken over.
 -- OPERACAO '0' releases it: '0' when this computer's lock was removed, 'X'
 -- when this computer held none. A lock or update conflict with another
 -- workstation answers 'N' (try again); it never comes out as an error.
@@ -121,6 +121,8 @@ BEGIN
       INTO :V_TEXTO;
     IF (V_TEXTO SIMILAR TO '[0-9]{1,9}') THEN
       V_VALIDADE = CAST(V_TEXTO AS INTEGER);
+    IF (V_VALIDADE < 30) THEN
+      V_VALIDADE = 120;
     UPDATE SEMAFORO SET COMPUTADOR = :COMPUTADOR, DATA_HORA = CURRENT_TIMESTAMP
      WHERE TIPO = :TIPO
        AND (COMPUTADOR = :COMPUTADOR OR DATA_HORA < DATEADD(SECOND, -:V_VALIDADE, CURRENT_TIMESTAMP));

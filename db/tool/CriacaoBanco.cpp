@@ -17,26 +17,19 @@ bool EnderecoEmServidor(const QString& p_Endereco)
     return !(doisPontos == 1 && p_Endereco.size() > 2 && (p_Endereco[2] == '\\' || p_Endereco[2] == '/'));
 }
 
-namespace {
-
-QString SenhaAleatoria()
+QString SenhaInicialAdministrador(bool& p_Gerada)
 {
+    // Passwords are typed in lower case at the login, so they are kept so.
+    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN").toLower();
+    p_Gerada = doAmbiente.isEmpty();
+    if (!p_Gerada)
+        return doAmbiente;
     // Letters and digits that cannot be mistaken for one another when read aloud.
     static const QString alfabeto = QStringLiteral("abcdefghijkmnpqrstuvwxyz23456789");
     QString senha;
     for (int i = 0; i < 14; ++i)
         senha += alfabeto[int(QRandomGenerator::system()->bounded(quint32(alfabeto.size())))];
     return senha;
-}
-
-}  // namespace
-
-QString SenhaInicialAdministrador(bool& p_Gerada)
-{
-    // Passwords are typed in lower case at the login, so they are kept so.
-    const QString doAmbiente = qEnvironmentVariable("CARTORIO_SENHA_ADMIN").toLower();
-    p_Gerada = doAmbiente.isEmpty();
-    return p_Gerada ? SenhaAleatoria() : doAmbiente;
 }
 
 namespace {
@@ -67,22 +60,6 @@ void GravaAdministrador(TConexaoFirebird& p_Con, const QString& p_Senha)
     }
 }
 
-// The maker's support account the login looks for beside the administrator:
-// made locked, with a password nobody is told, until the office opens it.
-void GravaSuporte(TConexaoFirebird& p_Con)
-{
-    const int idSuporte = ID_ADMINISTRADOR - 1;
-    const QString id = QString::number(idSuporte);
-    const QString login = QStringLiteral("QUORVANTE");
-    const QString senha = SenhaAleatoria();
-    TComandoFirebird c(p_Con, QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, "
-                                             "UCUSEREXPIRED, UCPRIVILEGED, UCTYPEREC, UCKEY, UCINATIVO) "
-                                             "VALUES (?, ?, ?, ?, 1, 0, 'U', ?, 1)"));
-    c.DefineParametros({idSuporte, login, login, HashSenhaUsuario(senha, idSuporte),
-                        ChaveLinhaUsuario(id, login, QStringLiteral("0"), QStringLiteral("1"), QString(), QString())});
-    c.Executa();
-}
-
 }  // namespace
 
 QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
@@ -92,12 +69,23 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
         return QStringLiteral("A senha inicial do administrador não foi informada.");
     if (p_Endereco.trimmed().isEmpty())
         return QStringLiteral("Endereço do banco de dados não informado.");
-    if (!EnderecoEmServidor(p_Endereco) && QFile::exists(p_Endereco))
+    const bool local = !EnderecoEmServidor(p_Endereco);
+    if (local && QFile::exists(p_Endereco))
         return QStringLiteral("O banco de dados já existe e não será sobrescrito: ") + p_Endereco;
+
+    // A local database is made under a name of its own beside the final one
+    // and takes its name only when complete: a run stopped partway leaves
+    // nothing under the final name, and the next run starts that name over.
+    // The server offers no rename: there the database is made in place and
+    // dropped when a step fails.
+    const QString emCriacao = local ? p_Endereco + SUFIXO_EM_CRIACAO : p_Endereco;
+    if (local && QFile::exists(emCriacao) && !QFile::remove(emCriacao))
+        return QStringLiteral("Não foi possível apagar o banco de dados incompleto de uma criação interrompida: ") +
+               emCriacao;
 
     TConexaoFirebird con;
     TParametrosConexao p;
-    p.database = p_Endereco;
+    p.database = emCriacao;
     p.usuario = p_Usuario;
     p.senha = p_Senha;
     con.DefineParametros(p);
@@ -130,10 +118,17 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
     }
     try {
         GravaAdministrador(con, p_SenhaAdministrador);
-        GravaSuporte(con);
     } catch (const EFirebird& e) {
         return desfaz(QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem());
     }
     con.Fecha();
+    // Never over a database that appeared meanwhile: the rename refuses an
+    // existing name.
+    if (local && !QFile::rename(emCriacao, p_Endereco)) {
+        QFile::remove(emCriacao);
+        return QFile::exists(p_Endereco)
+                   ? QStringLiteral("O banco de dados já existe e não será sobrescrito: ") + p_Endereco
+                   : QStringLiteral("Não foi possível dar ao banco de dados o nome ") + p_Endereco;
+    }
     return QString();
 }

@@ -11,9 +11,12 @@ struct TArquivoEsquema {
 // server, a bare path for the embedded engine) and applies the schema files
 // in order, then writes the first administrator with p_SenhaAdministrador
 // (which must be changed at the first login). Refuses an existing database.
-// Answers an empty text on success, else what went wrong.
+// Answers an empty text on success, else what went wrong. A local database
+// is made as p_Endereco + SUFIXO_EM_CRIACAO and renamed when complete.
 QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
                             const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador);
+
+inline const QString SUFIXO_EM_CRIACAO = QStringLiteral(".criando");
 
 // The first administrator's initial password: the environment variable
 // CARTORIO_SENHA_ADMIN, or a new random one (then p_Gerada is true).

@@ -6,7 +6,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -52,6 +54,148 @@ QString DataTela(TDateTime p_Data)
 
 }  // namespace
 
+namespace {
+
+// One position of the name's rewriting, on texts built piece by piece: the
+// form for windows holding a character whose capital is more than one
+// character (ß, ligatures) or lies outside Latin-1.
+void FormataPosicaoGeral(QString& r, qsizetype i)
+{
+    const QString dois = r.mid(i, 2);
+    if (dois == QLatin1String("'a") || dois == QLatin1String("'o"))
+        Sobrescreve(r, i, dois.toUpper());
+
+    const QString tres = r.mid(i, 3);
+    if (tres == QLatin1String(" E "))
+        Sobrescreve(r, i, QStringLiteral(" e "));
+    if (tres.size() == 3 && (tres[0] == QLatin1Char('-') || tres[0] == QLatin1Char('/'))
+        && SiglasEstados.contains(tres.mid(1).toUpper()))
+        Sobrescreve(r, i, tres.toUpper());
+
+    const QString quatro = r.mid(i, 4);
+    if (quatro == QLatin1String(" De ") || quatro == QLatin1String(" Da ") || quatro == QLatin1String(" Do "))
+        Sobrescreve(r, i, quatro.toLower());
+    else if (quatro == QLatin1String(" Br "))
+        Sobrescreve(r, i, QStringLiteral(" BR "));
+
+    const QString cinco = r.mid(i, 5);
+    if (cinco == QLatin1String(" Das ") || cinco == QLatin1String(" Dos "))
+        Sobrescreve(r, i, cinco.toLower());
+
+    const QString seis = r.mid(i, 6);
+    const QString seisMaiusc = seis.toUpper();
+    QString seisSemFinal = seisMaiusc;
+    while (seisSemFinal.endsWith(QLatin1Char(' ')))
+        seisSemFinal.chop(1);
+    for (const char* romano : Romanos) {
+        const QString numeral = QString::fromLatin1(romano);
+        const qsizetype dentro = seisMaiusc.indexOf(numeral);
+        if (dentro >= 0) {
+            Sobrescreve(r, i + dentro, numeral);
+            break;
+        }
+        if (seisSemFinal == numeral.chopped(1)) {
+            Sobrescreve(r, i, seisMaiusc);
+            break;
+        }
+    }
+}
+
+// Whether the capital of every character of the window is one Latin-1
+// character: the window can then be rewritten in place.
+bool JanelaSimples(const QChar* p_C, qsizetype p_N)
+{
+    for (qsizetype k = 0; k < p_N; ++k)
+        if (p_C[k].unicode() > 0xFF || p_C[k].unicode() == 0xDF)
+            return false;
+    return true;
+}
+
+char16_t MaiusculaLatin1(char16_t c)
+{
+    return QChar(c).toUpper().unicode();
+}
+
+// Whether the p_N characters are the first p_N of the Latin-1 text.
+bool Iguais(const QChar* p_C, qsizetype p_N, const char* p_Texto)
+{
+    for (qsizetype k = 0; k < p_N; ++k)
+        if (p_C[k].unicode() != char16_t(uchar(p_Texto[k])))
+            return false;
+    return true;
+}
+
+bool SiglaEstado(char16_t a, char16_t b)
+{
+    if (a < u'A' || a > u'Z' || b < u'A' || b > u'Z')
+        return false;
+    for (const QString& s : SiglasEstados)
+        if (s[0].unicode() == a && s[1].unicode() == b)
+            return true;
+    return false;
+}
+
+// The same rewriting of one position, in place, for a window of simple
+// characters (the whole of a name in practice).
+void FormataPosicaoSimples(QString& r, qsizetype i, qsizetype n)
+{
+    QChar* c = r.data() + i;
+    if (n >= 2 && c[0] == u'\'' && (c[1] == u'a' || c[1] == u'o'))
+        c[1] = QChar(char16_t(c[1].unicode() - 32));
+    if (n >= 3) {
+        if (c[0] == u' ' && c[1] == u'E' && c[2] == u' ')
+            c[1] = u'e';
+        else if (c[0] == u'-' || c[0] == u'/') {
+            const char16_t a = MaiusculaLatin1(c[1].unicode());
+            const char16_t b = MaiusculaLatin1(c[2].unicode());
+            if (SiglaEstado(a, b)) {
+                c[1] = QChar(a);
+                c[2] = QChar(b);
+            }
+        }
+    }
+    if (n >= 4 && c[0] == u' ' && c[3] == u' ') {
+        if (c[1] == u'D' && (c[2] == u'e' || c[2] == u'a' || c[2] == u'o'))
+            c[1] = u'd';
+        else if (c[1] == u'B' && c[2] == u'r')
+            c[2] = u'R';
+    }
+    if (n >= 5 && c[0] == u' ' && c[1] == u'D' && (c[2] == u'a' || c[2] == u'o') && c[3] == u's' && c[4] == u' ')
+        c[1] = u'd';
+
+    // The numerals all open with a blank and a letter I, V or X.
+    const qsizetype m = std::min<qsizetype>(n, 6);
+    bool candidato = false;
+    for (qsizetype k = 0; k + 1 < m && !candidato; ++k) {
+        const char16_t l = c[k + 1].unicode() & ~char16_t(0x20);
+        candidato = c[k] == u' ' && (l == u'I' || l == u'V' || l == u'X');
+    }
+    if (!candidato)
+        return;
+    QChar maiusc[6];
+    for (qsizetype k = 0; k < m; ++k)
+        maiusc[k] = QChar(MaiusculaLatin1(c[k].unicode()));
+    qsizetype semFinal = m;
+    while (semFinal > 0 && maiusc[semFinal - 1] == u' ')
+        --semFinal;
+    for (const char* romano : Romanos) {
+        const qsizetype tam = qsizetype(std::strlen(romano));
+        for (qsizetype dentro = 0; dentro + tam <= m; ++dentro)
+            if (Iguais(maiusc + dentro, tam, romano)) {
+                for (qsizetype k = 0; k < tam; ++k)
+                    c[dentro + k] = maiusc[dentro + k];
+                return;
+            }
+        if (semFinal == tam - 1 && Iguais(maiusc, semFinal, romano)) {
+            for (qsizetype k = 0; k < m; ++k)
+                c[k] = maiusc[k];
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 QString FormataNomeProprio(const QString& p_Nome)
 {
     if (p_Nome.isEmpty())
@@ -62,45 +206,14 @@ QString FormataNomeProprio(const QString& p_Nome)
         if (r[i - 1] == QLatin1Char(' ') && r[i] != QLatin1Char(' '))
             r[i] = r[i].toUpper();
 
+    // Each position looks at the six characters from it on, as they stand
+    // after the positions before it were rewritten.
     for (qsizetype i = 0; i < r.size(); ++i) {
-        const QString dois = r.mid(i, 2);
-        if (dois == QLatin1String("'a") || dois == QLatin1String("'o"))
-            Sobrescreve(r, i, dois.toUpper());
-
-        const QString tres = r.mid(i, 3);
-        if (tres == QLatin1String(" E "))
-            Sobrescreve(r, i, QStringLiteral(" e "));
-        if (tres.size() == 3 && (tres[0] == QLatin1Char('-') || tres[0] == QLatin1Char('/'))
-            && SiglasEstados.contains(tres.mid(1).toUpper()))
-            Sobrescreve(r, i, tres.toUpper());
-
-        const QString quatro = r.mid(i, 4);
-        if (quatro == QLatin1String(" De ") || quatro == QLatin1String(" Da ") || quatro == QLatin1String(" Do "))
-            Sobrescreve(r, i, quatro.toLower());
-        else if (quatro == QLatin1String(" Br "))
-            Sobrescreve(r, i, QStringLiteral(" BR "));
-
-        const QString cinco = r.mid(i, 5);
-        if (cinco == QLatin1String(" Das ") || cinco == QLatin1String(" Dos "))
-            Sobrescreve(r, i, cinco.toLower());
-
-        const QString seis = r.mid(i, 6);
-        const QString seisMaiusc = seis.toUpper();
-        QString seisSemFinal = seisMaiusc;
-        while (seisSemFinal.endsWith(QLatin1Char(' ')))
-            seisSemFinal.chop(1);
-        for (const char* romano : Romanos) {
-            const QString numeral = QString::fromLatin1(romano);
-            const qsizetype dentro = seisMaiusc.indexOf(numeral);
-            if (dentro >= 0) {
-                Sobrescreve(r, i + dentro, numeral);
-                break;
-            }
-            if (seisSemFinal == numeral.chopped(1)) {
-                Sobrescreve(r, i, seisMaiusc);
-                break;
-            }
-        }
+        const qsizetype n = std::min<qsizetype>(r.size() - i, 6);
+        if (JanelaSimples(r.constData() + i, n))
+            FormataPosicaoSimples(r, i, r.size() - i);
+        else
+            FormataPosicaoGeral(r, i);
     }
 
     r = RemoveEspacosDuplos(r);

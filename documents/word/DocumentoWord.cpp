@@ -25,6 +25,15 @@ void DefineTexto(pugi::xml_node p_T, const QString& p_Texto)
         p_T.append_attribute("xml:space") = "preserve";
 }
 
+// Whether the text holds a line break of any kind (CR, LF or vertical tab).
+bool TemQuebra(const QString& p_Texto)
+{
+    for (const QChar c : p_Texto)
+        if (c == u'\r' || c == u'\n' || c == u'\v')
+            return true;
+    return false;
+}
+
 bool Nome(pugi::xml_node p_No, const char* p_Nome)
 {
     return qstrcmp(p_No.name(), p_Nome) == 0;
@@ -101,8 +110,8 @@ struct TParagrafo {
             DefineTexto(g2.t, Texto(g2.t).mid(b - g2.inicio));
         }
         static const QRegularExpression fimLinha(QStringLiteral("\r\n|\r|\n|\v"));
-        const QStringList linhas = p_Novo.split(fimLinha);
-        if (linhas.size() == 1)
+        const QStringList linhas = TemQuebra(p_Novo) ? p_Novo.split(fimLinha) : QStringList();
+        if (linhas.size() <= 1)
             DefineTexto(g1.t, antes + p_Novo + depois);
         else {
             DefineTexto(g1.t, antes + linhas.first());
@@ -564,7 +573,7 @@ void TDocumentoWord::AplicaNaParte(const QString& p_Parte, bool p_Cabecalho)
             const QString novo = escolhido->texto;
             par.Substitui(k, fim + 1, novo);
             static const QRegularExpression fimLinha(QStringLiteral("\r\n|\r|\n|\v"));
-            k += QString(novo).remove(fimLinha).size();
+            k += TemQuebra(novo) ? QString(novo).remove(fimLinha).size() : novo.size();
         }
     }
 }

@@ -204,9 +204,12 @@ void TFrmAtualizaModulo::ExecutaAtualizacao()
 bool TFrmAtualizaModulo::DescompactaAtualizacao()
 {
     const QString zip = gv_PastaTemp + gv_ArquivoZip;
-    const bool ok = ExtraiArquivosZip(zip, gv_PastaTemp, nullptr, TModoExtracao::Substituindo) >= 0;
+    QString motivo;
+    const bool ok = ExtraiArquivosZip(zip, gv_PastaTemp, nullptr, TModoExtracao::Substituindo, &motivo) >= 0;
     if (!ok)
-        CaixaMensagemSistema(QStringLiteral("Falha na descompactação do arquivo"), QStringLiteral("DUXOR"), MSG_ERRO);
+        CaixaMensagemSistema(QStringLiteral("Falha na descompactação do arquivo") +
+                                 (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo),
+                             QStringLiteral("DUXOR"), MSG_ERRO);
     QFile::setPermissions(zip, QFile::ReadOwner | QFile::WriteOwner);
     QFile::remove(zip);
     return ok;

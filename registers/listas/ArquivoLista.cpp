@@ -1,11 +1,15 @@
 #include "registers/listas/ArquivoLista.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
+#include <QRandomGenerator>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <QThread>
 
 #include <optional>
 
@@ -39,7 +43,7 @@ bool LeConteudo(const QString& p_Arquivo, TConteudo& p_Conteudo)
     return true;
 }
 
-bool GravaConteudo(const QString& p_Arquivo, const TConteudo& p_Conteudo)
+QString GravaConteudo(const QString& p_Arquivo, const TConteudo& p_Conteudo)
 {
     const QString texto = p_Conteudo.linhas.isEmpty() ? QString() : p_Conteudo.linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     QByteArray bytes;
@@ -52,12 +56,31 @@ bool GravaConteudo(const QString& p_Arquivo, const TConteudo& p_Conteudo)
     }
     QSaveFile f(p_Arquivo);
     if (!f.open(QIODevice::WriteOnly))
-        return false;
+        return f.errorString();
     if (f.write(bytes) != bytes.size()) {
+        const QString erro = f.errorString();
         f.cancelWriting();
-        return false;
+        return erro;
     }
-    return f.commit();
+    if (!f.commit())
+        return f.errorString();
+    return QString();
+}
+
+// Takes the lock, trying again at short random intervals until p_EsperaMs
+// has passed: QLockFile's own wait doubles its pauses, and a workstation
+// waiting that way loses every turn to those that keep coming back.
+bool Trava(QLockFile& p_Trava, int p_EsperaMs)
+{
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        if (p_Trava.tryLock(0))
+            return true;
+        if (t.elapsed() >= p_EsperaMs)
+            return false;
+        QThread::usleep(500 + QRandomGenerator::global()->bounded(4500));
+    }
 }
 
 }  // namespace
@@ -81,19 +104,31 @@ bool CriaVazio(const QString& p_Arquivo)
     return f.open(QIODevice::WriteOnly);
 }
 
-bool Altera(const QString& p_Arquivo, const std::function<void(QStringList& p_Linhas)>& p_Altera)
+bool Altera(const QString& p_Arquivo, const std::function<void(QStringList& p_Linhas)>& p_Altera,
+            QString* p_Motivo)
 {
+    const auto falha = [&](const QString& p_Por) {
+        if (p_Motivo)
+            *p_Motivo = p_Por;
+        return false;
+    };
     QLockFile trava(p_Arquivo + QStringLiteral(".lck"));
     trava.setStaleLockTime(TRAVA_VENCIDA_MS);
-    if (!trava.tryLock(ESPERA_TRAVA_MS))
-        return false;
+    if (!Trava(trava, ESPERA_TRAVA_MS))
+        return falha(trava.error() == QLockFile::LockFailedError
+                         ? QStringLiteral("o arquivo está em uso por outra estação")
+                         : QStringLiteral("não foi possível criar o arquivo de trava %1")
+                               .arg(QDir::toNativeSeparators(p_Arquivo + QStringLiteral(".lck"))));
     if (!QFile::exists(p_Arquivo))
-        return false;
+        return falha(QStringLiteral("o arquivo não existe"));
     TConteudo c;
     if (!LeConteudo(p_Arquivo, c))
-        return false;
+        return falha(QStringLiteral("o arquivo não pôde ser lido"));
     p_Altera(c.linhas);
-    return GravaConteudo(p_Arquivo, c);
+    const QString erro = GravaConteudo(p_Arquivo, c);
+    if (!erro.isEmpty())
+        return falha(erro);
+    return true;
 }
 
 }  // namespace ArquivoLista

@@ -13,8 +13,10 @@
 namespace ArquivoLista {
 
 // How long a workstation waits for the lock, and after how long a lock
-// left by a workstation that stopped is taken over (milliseconds).
-inline constexpr int ESPERA_TRAVA_MS = 5000;
+// left by a workstation that stopped is taken over (milliseconds). A
+// waiting workstation tries again every few milliseconds, at random, so it
+// is not kept out by others that take the lock for a moment at a time.
+inline constexpr int ESPERA_TRAVA_MS = 60000;
 inline constexpr int TRAVA_VENCIDA_MS = 30000;
 
 // The file's lines (an empty last line left out); false when it cannot be read.
@@ -23,7 +25,9 @@ bool Le(const QString& p_Arquivo, QStringList& p_Linhas);
 bool CriaVazio(const QString& p_Arquivo);
 // Under the lock: reads the existing file, lets p_Altera change its lines
 // and writes them back in the file's own encoding. False, with the file as
-// it was, when the lock was not had, the file is missing or a write failed.
-bool Altera(const QString& p_Arquivo, const std::function<void(QStringList& p_Linhas)>& p_Altera);
+// it was, when the lock was not had, the file is missing or a write failed;
+// p_Motivo, when given, then receives why.
+bool Altera(const QString& p_Arquivo, const std::function<void(QStringList& p_Linhas)>& p_Altera,
+            QString* p_Motivo = nullptr);
 
 }  // namespace ArquivoLista

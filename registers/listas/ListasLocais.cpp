@@ -2,10 +2,12 @@
 
 #include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"
+#include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
 #include "registers/listas/ArquivoLista.h"
 
 #include <QDate>
+#include <QDir>
 
 #include <algorithm>
 
@@ -33,6 +35,20 @@ QStringList Aparados(const QStringList& p_Campos)
     for (const QString& c : p_Campos)
         r << Apara(c);
     return r;
+}
+
+// A change the file did not take is said to the clerk, with why: the line
+// is never lost without a word.
+bool AlteraArquivo(const QString& p_Arquivo, const std::function<void(QStringList&)>& p_Altera)
+{
+    QString motivo;
+    if (ArquivoLista::Altera(p_Arquivo, p_Altera, &motivo))
+        return true;
+    ExibeMensagem(0,
+                  QStringLiteral("Não foi possível gravar a lista %1: %2.")
+                      .arg(QDir::toNativeSeparators(p_Arquivo), motivo),
+                  MSG_AVISO);
+    return false;
 }
 
 template <class T>
@@ -146,7 +162,7 @@ bool TListaLocal<T>::Acrescenta(const QStringList& p_Campos)
     if (std::any_of(m_Itens.begin(), m_Itens.end(), [&](const T& i) { return i.Duplicado(*item); }))
         return false;
     m_Itens.push_back(*item);
-    return ArquivoLista::Altera(Arquivo(), [&](QStringList& p_Linhas) { p_Linhas << campos.join(SEPARADOR); });
+    return AlteraArquivo(Arquivo(), [&](QStringList& p_Linhas) { p_Linhas << campos.join(SEPARADOR); });
 }
 
 template <class T>
@@ -162,7 +178,7 @@ bool TListaLocal<T>::GravaManutencao()
         else
             removidos.push_back(carregado);
     }
-    const bool gravou = ArquivoLista::Altera(Arquivo(), [&](QStringList& p_Linhas) {
+    const bool gravou = AlteraArquivo(Arquivo(), [&](QStringList& p_Linhas) {
         QStringList novas;
         for (const QString& linha : p_Linhas) {
             const std::optional<T> item = DaLinha<T>(linha);
@@ -218,8 +234,8 @@ void TListasLocais::GravaMedicoCRM(const QString& p_Nome, const QString& p_CRM)
         return;
     }
     itens.push_back(m);
-    ArquivoLista::Altera(ListaMedicos.Arquivo(),
-                         [&](QStringList& p_Linhas) { p_Linhas << Apara(p_Nome) + SEPARADOR + Apara(p_CRM); });
+    AlteraArquivo(ListaMedicos.Arquivo(),
+                  [&](QStringList& p_Linhas) { p_Linhas << Apara(p_Nome) + SEPARADOR + Apara(p_CRM); });
 }
 
 void TListasLocais::GravaLocalObito(const QString& p_Estabelecimento, const QString& p_Endereco,

@@ -158,7 +158,7 @@ bool TFrmConfigModulos::Instala(const QString& p_Executavel, const QString& p_Mo
     }
     AtualizaMensagemProcessando(QStringLiteral("Descompactando arquivo..."));
     QStringList recusados;
-    if (ExtraiArquivosZip(zip, gv_PastaExtracao, &recusados, TModoExtracao::Substituindo) < 0) {
+    if (ExtraiArquivosZip(zip, gv_PastaExtracao, &recusados, TModoExtracao::Substituindo, &m_MotivoFalha) < 0) {
         // An archive refused for its entries is not kept either.
         if (!recusados.isEmpty())
             QFile::remove(zip);
@@ -193,6 +193,7 @@ void TFrmConfigModulos::BtnExtrairArquivoClick()
     std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(this, QStringLiteral("Carregando arquivo...")));
     bool extraiu = false;
     bool ok = false;
+    m_MotivoFalha.clear();
     try {
         ok = Instala(executavel, modulo, idVersao, extraiu);
     } catch (const std::exception&) {
@@ -201,7 +202,9 @@ void TFrmConfigModulos::BtnExtrairArquivoClick()
     QApplication::restoreOverrideCursor();
     progresso.reset();
     if (!ok)
-        CaixaMensagemSistema(QStringLiteral("Falha na descompactação do arquivo"), TITULO_CAIXA, MSG_ERRO);
+        CaixaMensagemSistema(QStringLiteral("Falha na descompactação do arquivo") +
+                                 (m_MotivoFalha.isEmpty() ? QString() : QStringLiteral("\r\n") + m_MotivoFalha),
+                             TITULO_CAIXA, MSG_ERRO);
     else if (extraiu)
         CaixaMensagemSistema(QStringLiteral("Arquivo extraido com sucesso na pasta\r\n") + gv_PastaExtracao,
                              TITULO_CAIXA, MSG_INFORMACAO);

@@ -44,4 +44,6 @@ private:
 
     TModeloGrid* m_Modelo = nullptr;
     bool m_Mostrado = false;
+    // Why the last extraction was refused, entry by entry.
+    QString m_MotivoFalha;
 };

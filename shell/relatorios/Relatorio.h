@@ -16,8 +16,8 @@ class QPagedPaintDevice;
 class TDataSetMemoria;
 
 struct TColunaRelatorio {
-    QString campo;
-    QString titulo;
+    QString campo{};
+    QString titulo{};
     int largura = 1;  // share of the printable width
     Qt::Alignment alinhamento = Qt::AlignLeft;
     // The cell's text for a dataset row, instead of the field's; lines apart by "\n".
@@ -27,46 +27,46 @@ struct TColunaRelatorio {
 
 // A title over some neighbouring columns, above their own titles.
 struct TGrupoColunas {
-    QString titulo;
+    QString titulo{};
     int colunas = 1;
 };
 
 struct TGrupoRelatorio {
-    QString campo;       // a new group starts when its value changes
-    QString titulo;      // shown before the value in the group header
+    QString campo{};       // a new group starts when its value changes
+    QString titulo{};      // shown before the value in the group header
     bool quebraPagina = false;  // each group after the first starts a page
     bool rodapeTotal = true;    // "Total: n" under each group
     bool cabecalho = true;      // the group header band
     bool repeteCabecalho = false;  // the header again at the top of a continuation page
-    QString textoTotal;  // the total line, %1 the group's value and %2 its count; "Total: %2" when empty
+    QString textoTotal{};  // the total line, %1 the group's value and %2 its count; "Total: %2" when empty
 };
 
 // One label and value of a record card; the value is the field's text, or
 // what `valor` answers for the row when it is set.
 struct TCampoFicha {
-    QString rotulo;
-    QString campo;
+    QString rotulo{};
+    QString campo{};
     int largura = 1;  // share of the card's line
-    std::function<QString(int p_Linha)> valor;
+    std::function<QString(int p_Linha)> valor{};
 };
 
 // A detail printed as a card per row: lines of labelled values, then a text
 // that stretches over as many lines (and pages) as it needs.
 struct TFichaRelatorio {
-    std::vector<std::vector<TCampoFicha>> linhas;
-    QString rotuloTexto;                          // caption of the stretching text in the exports
+    std::vector<std::vector<TCampoFicha>> linhas{};
+    QString rotuloTexto{};                          // caption of the stretching text in the exports
     bool rotuloNoTexto = false;                   // the caption also opens the printed text
-    std::function<QString(int p_Linha)> texto;  // empty answer: no text lines
+    std::function<QString(int p_Linha)> texto{};  // empty answer: no text lines
 };
 
 struct TDefinicaoRelatorio {
-    QString titulo;
-    std::vector<TColunaRelatorio> colunas;
-    std::optional<TFichaRelatorio> ficha;  // set: cards instead of columns
-    QString subtitulo;                      // under the title on every page
-    std::optional<TGrupoRelatorio> grupo;
+    QString titulo{};
+    std::vector<TColunaRelatorio> colunas{};
+    std::optional<TFichaRelatorio> ficha{};  // set: cards instead of columns
+    QString subtitulo{};                      // under the title on every page
+    std::optional<TGrupoRelatorio> grupo{};
     bool sombreamentoAlternado = true;
-    QString textoNenhumaInfo;  // shown when there are no rows (MmNenhumaInfo)
+    QString textoNenhumaInfo{};  // shown when there are no rows (MmNenhumaInfo)
     QPageLayout::Orientation orientacao = QPageLayout::Portrait;
 
     // Reports printed onto pages of a book go without the title band or the footer.
@@ -74,11 +74,11 @@ struct TDefinicaoRelatorio {
     enum class TRodape { Completo, SoPagina, Nenhum } rodape = TRodape::Completo;
     // Hidden titles keep their place, so that values fall where a full print puts them.
     bool titulosColunasVisiveis = true;
-    std::vector<TGrupoColunas> gruposColunas;
+    std::vector<TGrupoColunas> gruposColunas{};
     int linhasDetalhe = 1;        // text lines of each detail line
     Qt::Edges molduraLinha = {};  // frame lines of each detail line
     bool paginaPorLinha = false;  // every row on a sheet of its own
-    QString resumo;  // a closing line after the last row (a count, a note)
+    QString resumo{};  // a closing line after the last row (a count, a note)
 };
 
 // Office name and logo of the common header, loaded with the company data.

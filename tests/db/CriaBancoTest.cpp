@@ -7,10 +7,14 @@
 #include "users/control/UCExtraRights.h"
 #include "core/base/Texto.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <csignal>
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,64 @@ TEST(CriaBanco, MakesAWorkingDatabaseAndRefusesToOverwriteIt)
     const QString erro = BancoTeste::ExecutaCriaBanco(caminho);
     EXPECT_TRUE(erro.contains("já existe")) << erro.toStdString();
     EXPECT_EQ(QFile(caminho).size(), tamanho);
+}
+
+// A run stopped partway (kill -9, Ctrl+C) leaves nothing under the final
+// name: the next run makes the database, and one already there is never
+// touched by a run that is stopped.
+TEST(CriaBanco, AnInterruptedRunLeavesNothingThatBlocksTheRetry)
+{
+    QTemporaryDir dir;
+    const QString caminho = dir.path() + "/INTERROMPIDO.FDB";
+    const QString emCriacao = caminho + SUFIXO_EM_CRIACAO;
+    for (bool forcado : {true, false}) {
+        SCOPED_TRACE(forcado ? "kill -9" : "SIGINT");
+        QProcess p;
+        p.start(QStringLiteral(CRIABANCO_EXE), {caminho});
+        ASSERT_TRUE(p.waitForStarted());
+        // Partway: the database is there and has grown past its empty size,
+        // its tables not all made.
+        QElapsedTimer t;
+        t.start();
+        while (!QFile::exists(emCriacao) && p.state() == QProcess::Running && t.elapsed() < 60000)
+            QThread::msleep(2);
+        const qint64 vazio = QFile(emCriacao).size();
+        t.restart();
+        while (QFile(emCriacao).size() <= vazio && p.state() == QProcess::Running && t.elapsed() < 3000)
+            QThread::msleep(2);
+        ASSERT_EQ(p.state(), QProcess::Running) << "criabanco ended before it could be stopped";
+        if (forcado)
+            p.kill();
+        else
+            ::kill(pid_t(p.processId()), SIGINT);
+        ASSERT_TRUE(p.waitForFinished(30000));
+        EXPECT_FALSE(QFile::exists(caminho));
+    }
+    ASSERT_EQ(BancoTeste::ExecutaCriaBanco(caminho), "");
+    EXPECT_TRUE(QFile::exists(caminho));
+    EXPECT_FALSE(QFile::exists(emCriacao));
+    TConexaoFirebird con;
+    TParametrosConexao p;
+    p.database = caminho;
+    con.DefineParametros(p);
+    con.Abre();
+    TComandoFirebird c(con, "SELECT COUNT(*) FROM UC_USUARIOS");
+    c.Executa();
+    EXPECT_EQ(c.Valor(0).toInt(), 1);  // complete: the administrator is written last
+    c.Fecha();
+    con.Fecha();
+
+    // Over an existing database a new run refuses and leaves it byte for byte.
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray antes = f.readAll();
+    f.close();
+    QProcess outra;
+    outra.start(QStringLiteral(CRIABANCO_EXE), {caminho});
+    ASSERT_TRUE(outra.waitForFinished(60000));
+    EXPECT_NE(outra.exitCode(), 0);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), antes);
 }
 
 TEST(CriaBanco, FirstAdministratorFromTheEnvironmentMustChangeItsPassword)

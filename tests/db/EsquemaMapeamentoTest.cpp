@@ -10,6 +10,8 @@
 #include "acts/senhas/Atend_SenhaCTR.h"
 #include "acts/tabela/Atos_FaixaCTR.h"
 #include "acts/tabela/Atos_TJCTR.h"
+#include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
+#include "birth/nascimento/NascimentoCTR.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/ged/GED_ConfiguracaoCTR.h"
 #include "documents/ged/GED_Doc_RelCTR.h"
@@ -125,6 +127,8 @@ std::vector<TClasseMapeada> Classes()
         Classe<TGED_TempCTR>(),
         Classe<TGED_Versao_DocCTR>(),
         Classe<TFeriadoCTR>(),
+        Classe<TNascimentoCTR>(),
+        Classe<TNasc_SocioAfetivoCTR>(),
     };
 }
 
@@ -217,7 +221,15 @@ const std::set<QString> NULO_PENDENTE = {
         "ATOS_TJ.UTILIZA_PROTOCOLO", "ATOS_TJ.UTILIZA_QTDE_ATOS", "ATOS_TJ.UTILIZA_QTDE_DOC", "ATOS_TJ.UTILIZA_SELO",
         "ATOS_TJ.VALOR", "CARTORIOSP.BAIRRO", "CARTORIOSP.CODCIDADE", "CARTORIOSP.ENDERECO",
         "CARTORIOSP.NUMEROPREDIO", "CEMITERIO.CODCIDADE", "CIDADE.CIDADE", "CIDADE.CODIBGE", "CIDADE.ESTADO",
-        "CIDADE.PAIS", "CLIENTE.MESMOENDERECOCONJUGE", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
+        "CIDADE.PAIS", "CLIENTE.MESMOENDERECOCONJUGE",
+        // The birth entry's required columns: its save refuses them empty,
+        // but rows written before (and the archive's index rows) may lack them.
+        "NASCIMENTO.AUTORIZADO", "NASCIMENTO.CODCIDADE_3", "NASCIMENTO.CODESCREVENTE", "NASCIMENTO.CODLOCALIDADE",
+        "NASCIMENTO.CODMATERNIDADE", "NASCIMENTO.CODNATURALIDADE", "NASCIMENTO.DATADIGITADO", "NASCIMENTO.DATANASC",
+        "NASCIMENTO.DATAREGISTRO", "NASCIMENTO.ESTADOCIVILMAE", "NASCIMENTO.ESTADOCIVILPAI",
+        "NASCIMENTO.FOLHANASCIMENTO", "NASCIMENTO.FRENTEVERSO", "NASCIMENTO.LIVRONASCIMENTO", "NASCIMENTO.NOME",
+        "NASCIMENTO.NOMEMAE", "NASCIMENTO.ORDEMNASCIMENTO", "NASCIMENTO.SEXO", "NASCIMENTO.SITUACAOREGISTRO",
+        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
         "ESCREVENTE.ESCREVENTE", "ESCREVENTE.STATUS", "FUNERARIA.CODCIDADE", "GED_TEMP.ARQUIVO",
         "GED_VERSAO_DOC.EXTENSAO_ARQUIVO", "TEXTOPADRAO.MODULO", "TEXTOPADRAO.OBJETOCAMPO", "TEXTOPADRAO.TEXTO",
         "UC_AUDITORIA.APELIDO_AUDITORIA", "UC_USERPERFILMOD.UCPROFILE", "UC_USUARIOS.UCIDDUXOR", "ZIDAZUZO.BAIRRO",
@@ -256,7 +268,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
     const QString raiz = QDir::cleanPath(QStringLiteral(PASTA_APOIO_TESTES) + "/../..");
     static const QRegularExpression mapeamento(QStringLiteral("^\\s*MAPEAMENTO\\((\\w+),\\s*\"(\\w+)\"\\)"),
                                                 QRegularExpression::MultilineOption);
-    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "programa"}) {
+    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "programa"}) {
         QDirIterator it(raiz + '/' + pasta, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());

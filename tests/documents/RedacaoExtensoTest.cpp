@@ -138,6 +138,92 @@ TEST(NomesFrases, NomesEmCaixaPropria)
     }
 }
 
+// The rewriting of a name as first written, substring by substring: the
+// routine in use, which rewrites in place, must give the same text for any
+// input.
+QString NomeProprioReferencia(const QString& p_Nome)
+{
+    static const char* const romanos[] = {" I ",  " II ",  " III ", " IV ",  " V ",   " VI ",  " VII ", " VIII ",
+                                          " IX ", " X ",   " XI ",  " XII ", " XIII ", " XIV ", " XV "};
+    static const QStringList siglas = QStringLiteral("AC AL AM AP BA CE DF ES GO MA MG MS MT PA PB PE PI PR RJ RN "
+                                                     "RO RR RS SC SE SP TO")
+                                          .split(QLatin1Char(' '));
+    const auto sobrescreve = [](QString& t, qsizetype p, const QString& n) { t.replace(p, n.size(), n); };
+    if (p_Nome.isEmpty())
+        return QString();
+    QString r = p_Nome.toLower();
+    r[0] = r[0].toUpper();
+    for (qsizetype i = 1; i < r.size(); ++i)
+        if (r[i - 1] == QLatin1Char(' ') && r[i] != QLatin1Char(' '))
+            r[i] = r[i].toUpper();
+    for (qsizetype i = 0; i < r.size(); ++i) {
+        const QString dois = r.mid(i, 2);
+        if (dois == QLatin1String("'a") || dois == QLatin1String("'o"))
+            sobrescreve(r, i, dois.toUpper());
+        const QString tres = r.mid(i, 3);
+        if (tres == QLatin1String(" E "))
+            sobrescreve(r, i, QStringLiteral(" e "));
+        if (tres.size() == 3 && (tres[0] == QLatin1Char('-') || tres[0] == QLatin1Char('/'))
+            && siglas.contains(tres.mid(1).toUpper()))
+            sobrescreve(r, i, tres.toUpper());
+        const QString quatro = r.mid(i, 4);
+        if (quatro == QLatin1String(" De ") || quatro == QLatin1String(" Da ") || quatro == QLatin1String(" Do "))
+            sobrescreve(r, i, quatro.toLower());
+        else if (quatro == QLatin1String(" Br "))
+            sobrescreve(r, i, QStringLiteral(" BR "));
+        const QString cinco = r.mid(i, 5);
+        if (cinco == QLatin1String(" Das ") || cinco == QLatin1String(" Dos "))
+            sobrescreve(r, i, cinco.toLower());
+        const QString seisMaiusc = r.mid(i, 6).toUpper();
+        QString seisSemFinal = seisMaiusc;
+        while (seisSemFinal.endsWith(QLatin1Char(' ')))
+            seisSemFinal.chop(1);
+        for (const char* romano : romanos) {
+            const QString numeral = QString::fromLatin1(romano);
+            const qsizetype dentro = seisMaiusc.indexOf(numeral);
+            if (dentro >= 0) {
+                sobrescreve(r, i + dentro, numeral);
+                break;
+            }
+            if (seisSemFinal == numeral.chopped(1)) {
+                sobrescreve(r, i, seisMaiusc);
+                break;
+            }
+        }
+    }
+    while (r.contains(QLatin1String("  ")))
+        r.replace(QLatin1String("  "), QLatin1String(" "));
+    r.replace(QLatin1String(" Br "), QLatin1String(" BR "));
+    if (r.startsWith(QLatin1String("Br ")))
+        r.replace(0, 3, QStringLiteral("BR "));
+    return r;
+}
+
+TEST(NomesFrases, NomeProprioIgualAoDaReescritaPorPartes)
+{
+    // Pieces that touch every rule, the numerals, the state codes and
+    // characters whose capital is two letters or lies outside Latin-1.
+    const QStringList pecas = QStringLiteral(
+        "MARIA|josé|DA|de|DO|das|DOS|e|E|BR|br|I|ii|III|iv|V|vi|VII|viii|IX|x|XI|xii|XIII|xiv|XV|xvi|ivo|XAVIER|"
+        "d'avila|O'O|'a|'o|-ms|/sp|-Xx|/rj|ß|straße|ﬀ|İSTANBUL|ǰ|ÿ|µ|Ç|ção|-|/|'|  | |   ")
+                                  .split(QLatin1Char('|'));
+    quint32 semente = 12345;
+    const auto sorteia = [&](quint32 p_Max) {
+        semente = semente * 1103515245u + 12345u;
+        return (semente >> 8) % p_Max;
+    };
+    for (int caso = 0; caso < 20000; ++caso) {
+        QString nome;
+        const quint32 partes = 1 + sorteia(7);
+        for (quint32 k = 0; k < partes; ++k) {
+            nome += pecas[qsizetype(sorteia(quint32(pecas.size())))];
+            if (sorteia(3) != 0)
+                nome += QLatin1Char(' ');
+        }
+        ASSERT_EQ(FormataNomeProprio(nome), NomeProprioReferencia(nome)) << "[" << nome.toStdString() << "]";
+    }
+}
+
 TEST(NomesFrases, CaracteresDoNomeSaoConferidosComAMensagemQuandoPedida)
 {
     auto& g = TApresentadorGravador::Global();

@@ -59,7 +59,8 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados", "TfrmRel_AgendaCasamentos",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro", "TFrmExportaCRCComunicacao",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmExportaIBGE", "TFrmExportaTRE_INFODIP",
+        "TFrmExportaIBGE", "TFrmExportaTRE_INFODIP", "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
+        "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
     };
     return porVir;
 }
@@ -112,12 +113,14 @@ TEST_F(TProgramaReal, TheSealWindowOpensFromTheRibbonAndSaysTheCheckAddressIsNot
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     TCartorio::EnderecoConsultaSelo.clear();
     bool aberta = false, aviso = false;
+    QString estado;
     m_Outros = [&](QDialog& p_Janela) {
         if (p_Janela.objectName() == QLatin1String("FrmMostraSelo")) {
             aberta = true;
             p_Janela.show();
             auto* l = p_Janela.findChild<QLabel*>("LblEnderecoConsulta");
-            aviso = l && l->isVisible() && l->text() == QLatin1String("Endereço de consulta do selo não configurado");
+            aviso = l && l->isVisible() && l->text() == QStringLiteral("Endereço de consulta do selo não configurado");
+            estado = l ? QStringLiteral("%1|%2|%3").arg(l->isVisible()).arg(l->isHidden()).arg(l->text()) : "sem";
         }
         return int(QDialog::Rejected);
     };
@@ -127,7 +130,7 @@ TEST_F(TProgramaReal, TheSealWindowOpensFromTheRibbonAndSaysTheCheckAddressIsNot
     EXPECT_TRUE(a->isEnabled());
     a->trigger();
     EXPECT_TRUE(aberta);
-    EXPECT_TRUE(aviso);
+    EXPECT_TRUE(aviso) << estado.toStdString();
     EXPECT_FALSE(Textos().join("|").contains("não encontrada")) << Textos().join("|").toStdString();
 }
 

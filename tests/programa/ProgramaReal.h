@@ -21,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -49,11 +50,6 @@ protected:
     void TearDown() override
     {
         m_Modal = nullptr;
-        if (m_Programa && m_Programa->Principal()) {
-            QStackedWidget* paginas = m_Programa->Principal()->JvPageList;
-            while (paginas->count() > 0)
-                delete paginas->widget(0);
-        }
         m_Programa.reset();
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
@@ -82,6 +78,7 @@ protected:
     {
         m_Modal = [=](QDialog& p_Janela) {
             if (auto* login = qobject_cast<TfrmLoginWindow*>(&p_Janela)) {
+                m_Entrou = true;
                 login->EditUsuario->setText(p_Login);
                 login->EditSenha->setText(p_Senha);
                 login->BtBtnEntrar->click();
@@ -95,7 +92,14 @@ protected:
             }
             return m_Outros ? m_Outros(p_Janela) : int(QDialog::Rejected);
         };
-        Principal().FormShow();
+        // As main does: the first show of the main window runs the login.
+        Principal().showMaximized();
+        QElapsedTimer t;
+        t.start();
+        while (!m_Entrou && t.elapsed() < 60000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
         m_Modal = [this](QDialog& p_Janela) { return m_Outros ? m_Outros(p_Janela) : int(QDialog::Rejected); };
         return TUsuarioLogado::UCIdUser != 0 && !TFrmPrincipal::Terminando();
     }
@@ -119,4 +123,5 @@ protected:
     // The modal windows other than the login's.
     std::function<int(QDialog&)> m_Outros;
     int m_Fins = 0;
+    bool m_Entrou = false;
 };

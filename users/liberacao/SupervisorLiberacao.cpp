@@ -11,9 +11,9 @@
 
 namespace {
 
-std::unique_ptr<TDataSetMemoria> Abre(const QString& p_Sql)
+std::unique_ptr<TDataSetMemoria> Abre(const QString& p_Sql, const std::vector<QVariant>& p_Parametros)
 {
-    return NoClienteDados([&](TDMClient& c) { return c.GetClientDataSet(p_Sql); });
+    return NoClienteDados([&](TDMClient& c) { return c.GetClientDataSetComParametros(p_Sql, p_Parametros); });
 }
 
 QString Texto(const TDataSetMemoria& p_Ds, const char* p_Campo)
@@ -58,15 +58,17 @@ int ValidaUsuario_E_Senha(const QString& p_Login, const QString& p_Senha, const 
     p_IdUser = 0;
     p_CodEscrevente.clear();
     const QString login = QuotedStr(p_Login.trimmed().toUpper());
-    auto id = Abre(QStringLiteral("SELECT UCIDUSER FROM UC_USUARIOS WHERE UCTYPEREC = 'U' AND UCLOGIN = ") + login);
+    auto id = Abre(QStringLiteral("SELECT UCIDUSER FROM UC_USUARIOS WHERE UCTYPEREC = 'U' AND UCLOGIN = ") + login, {});
     if (!id)
         return 0;
     if (id->Vazio())
         return Recusa(QStringLiteral("Usuário não localizado."));
     const int idUser = id->Campo(0).ComoInteiro();
+    // The digest goes as a parameter: it never appears in the statement the trace shows.
     auto ds = Abre(QStringLiteral("SELECT UCIDUSER, UCIDDUXOR, UCTIPO_SUPERVISOR, UCINATIVO, UCLOGIN, UCPRIVILEGED, "
                                   "FIR_DIGITAL, UCKEY FROM UC_USUARIOS WHERE UCTYPEREC = 'U' AND UCLOGIN = ") +
-                   login + QStringLiteral(" AND UCPASSWORD = ") + QuotedStr(HashSenhaUsuario(p_Senha, idUser)));
+                       login + QStringLiteral(" AND UCPASSWORD = ?"),
+                   {HashSenhaUsuario(p_Senha, idUser)});
     if (!ds)
         return 0;
     if (ds->Vazio() || !ChaveConfere(*ds))
@@ -89,7 +91,8 @@ void CarregaSupervisorComboBox(QComboBox* p_Combo, const QString& p_TiposSupervi
                              QStringLiteral(" >"),
                          -1);
     auto ds = Abre(QStringLiteral("SELECT UCUSERNAME, UCIDUSER, UCTIPO_SUPERVISOR, UCPRIVILEGED, UCINATIVO, "
-                                  "FIR_DIGITAL, UCLOGIN, UCKEY FROM UC_USUARIOS WHERE (UCTIPO_SUPERVISOR IS NOT NULL)"));
+                                  "FIR_DIGITAL, UCLOGIN, UCKEY FROM UC_USUARIOS WHERE (UCTIPO_SUPERVISOR IS NOT NULL)"),
+                   {});
     if (!ds)
         return;
     for (ds->Primeiro(); !ds->Fim(); ds->Proximo())

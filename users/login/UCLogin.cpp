@@ -242,7 +242,14 @@ void BotaoEntrarClick(TUserControl& p_UC, TfrmLoginWindow& p_Janela)
         emit p_UC.OnLogin(login, senha);
         if (login == LOGIN_ADMINISTRADOR) {
             VerificaUsuarioInicial(p_UC, LOGIN_ADMINISTRADOR);
-            VerificaUsuarioInicial(p_UC, LOGIN_SUPORTE);
+            // A new office has no support account until the maker's
+            // administration module makes it: written to the log, not shown
+            // at every login of the administrator.
+            const TUCTableUsers& t = p_UC.TableUsers;
+            if (p_UC.AbreConsulta(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = %4")
+                                      .arg(t.FieldUserID, t.TableName, t.FieldLogin, QuotedStr(LOGIN_SUPORTE)))
+                    ->Vazio())
+                Rastro(p_UC, QStringLiteral("LOGIN UCBase: usuário ") + LOGIN_SUPORTE + QStringLiteral(" ainda não cadastrado"));
         }
     } catch (const std::exception& e) {
         if (!dynamic_cast<const EUCFalhaBanco*>(&e))

@@ -6,6 +6,9 @@
 #include "core/state/InfoConexao.h"
 #include "core/system/Embaralha.h"
 #include "core/system/Mensagem.h"
+#include "users/liberacao/SupervisorLiberacao.h"
+
+#include <optional>
 
 namespace {
 
@@ -177,4 +180,71 @@ std::unique_ptr<TUC_UsuariosCTR> TUC_UsuariosCTR::CarregaObjeto(const QString& p
     u->UCEMAIL_SENHA = Decodifica(u->UCEMAIL_SENHA);
     u->UCTIPO_SUPERVISOR = Decodifica(u->UCTIPO_SUPERVISOR);
     return u;
+}
+
+namespace {
+
+std::unique_ptr<TDataSetMemoria> AbreLista(const QString& p_Sql, const std::vector<QVariant>& p_Parametros)
+{
+    std::optional<TDMClient> proprio;
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        cliente = &proprio.emplace();
+    return cliente->GetClientDataSetComParametros(p_Sql, p_Parametros);
+}
+
+QString TextoDe(const TDataSetMemoria& p_Ds, const char* p_Campo)
+{
+    return p_Ds.CampoPorNome(QString::fromLatin1(p_Campo)).ComoTexto();
+}
+
+// A row edited outside the program is left out.
+bool ChaveDaLinhaConfere(const TDataSetMemoria& p_Ds)
+{
+    return TextoDe(p_Ds, "UCKEY") == ChaveLinhaUsuario(TextoDe(p_Ds, "UCIDUSER"), TextoDe(p_Ds, "UCLOGIN"),
+                                                       TextoDe(p_Ds, "UCPRIVILEGED"), TextoDe(p_Ds, "UCINATIVO"),
+                                                       TextoDe(p_Ds, "UCTIPO_SUPERVISOR"), TextoDe(p_Ds, "FIR_DIGITAL"));
+}
+
+}  // namespace
+
+void TUC_UsuariosCTR::RetornaListaSupervisores(QStringList& p_Lista, const QString& p_TipoSupervisor,
+                                               const QString& p_Sistema)
+{
+    p_Lista.clear();
+    const bool deUsuarios = p_TipoSupervisor == QLatin1String("U");
+    const auto ds =
+        deUsuarios
+            ? AbreLista(QStringLiteral("SELECT DISTINCT U.UCUSERNAME, U.UCIDUSER, U.UCLOGIN, U.UCPRIVILEGED, U.UCINATIVO, "
+                                       "U.UCTIPO_SUPERVISOR, U.FIR_DIGITAL, U.UCKEY FROM UC_PERMISSOESEX P JOIN "
+                                       "UC_USUARIOS U ON (U.UCIDUSER = P.UCIDUSER) WHERE (P.UCFORMULARIO = ?) AND "
+                                       "(P.UCCOMPONENTE = ?) AND (P.UCMODULO LIKE ?) AND (U.UCTYPEREC = 'U') AND "
+                                       "(U.UCINATIVO = 0) ORDER BY U.UCUSERNAME"),
+                        {QStringLiteral("frmUC_Usuarios"), QStringLiteral("ActnVerPermissões"),
+                         p_Sistema + QLatin1Char('%')})
+            : AbreLista(QStringLiteral("SELECT UCUSERNAME, UCTIPO_SUPERVISOR, UCIDUSER, UCLOGIN, UCPRIVILEGED, UCINATIVO, "
+                                       "FIR_DIGITAL, UCKEY FROM UC_USUARIOS WHERE (UCTIPO_SUPERVISOR IS NOT NULL) AND "
+                                       "(UCTYPEREC = 'U') AND (UCINATIVO = 0) ORDER BY UCUSERNAME"),
+                        {});
+    if (!ds)
+        return;
+    for (ds->Primeiro(); !ds->Fim(); ds->Proximo()) {
+        if (!ChaveDaLinhaConfere(*ds))
+            continue;
+        if (!deUsuarios && !TiposSupervisorGuardados(TextoDe(*ds, "UCTIPO_SUPERVISOR")).contains(p_TipoSupervisor))
+            continue;
+        p_Lista << TextoDe(*ds, "UCUSERNAME");
+    }
+}
+
+void TUC_UsuariosCTR::RetornaListaAdministradores(QStringList& p_Lista)
+{
+    p_Lista.clear();
+    const auto ds = AbreLista(QStringLiteral("SELECT UCUSERNAME FROM UC_USUARIOS WHERE (UCPRIVILEGED = -1) AND "
+                                             "(UCTYPEREC = 'U') AND (UCINATIVO = 0) ORDER BY UCUSERNAME"),
+                              {});
+    if (!ds)
+        return;
+    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
+        p_Lista << TextoDe(*ds, "UCUSERNAME");
 }

@@ -65,4 +65,13 @@ public:
                                                           const QString& p_ListaDeCampos = QString());
     // Forgets the copy remembered for the audit of an alteration.
     static void EsqueceCopia();
+
+    // The names, in name order, of the active users whose row key checks out
+    // and who hold the supervisor kind p_TipoSupervisor; for the kind "U",
+    // those holding the right to see the permissions on the users register
+    // in a module whose name begins with p_Sistema.
+    static void RetornaListaSupervisores(QStringList& p_Lista, const QString& p_TipoSupervisor,
+                                         const QString& p_Sistema);
+    // The names, in name order, of the active system administrators.
+    static void RetornaListaAdministradores(QStringList& p_Lista);
 };

@@ -145,11 +145,12 @@ TEST_F(SenhasServidorTest, DuasMesasEsvaziamAFilaChamandoCadaSenhaUmaVez)
 
 // Both desks ask for the same move of every ticket at once. Into R, which a
 // ticket already in R refuses: each ticket is moved by one desk only. Into
-// service: a ticket already in E takes E again, and keeps the terminal and
-// the starting time of the desk that moved it first.
+// service: the desk that moved it first holds it, with its terminal and its
+// starting time, and the other desk is refused; the holder alone takes it
+// again.
 TEST_F(SenhasServidorTest, UmaTransicaoDisputadaMudaALinhaUmaVez)
 {
-    constexpr int TOTAL = 30;
+    constexpr int TOTAL = 200;
     for (const char* status : {"R", "E"}) {
         SCOPED_TRACE(status);
         Sql("DELETE FROM ATEND_SENHA");
@@ -171,12 +172,16 @@ TEST_F(SenhasServidorTest, UmaTransicaoDisputadaMudaALinhaUmaVez)
             continue;
         }
         EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ATEND_SENHA WHERE HORA_ATEND IS NOT NULL").toInt(), TOTAL);
+        EXPECT_EQ(Ordenados(r[0].valores + r[1].valores), Ordenados(chaves));
         for (int cod : chaves) {
             const int terminal =
                 Escalar(QStringLiteral("SELECT CODATEND_TERM FROM ATEND_SENHA WHERE CODATEND_SENHA = %1").arg(cod)).toInt();
             ASSERT_TRUE(terminal == 1 || terminal == 2) << cod;
             EXPECT_TRUE(r[terminal - 1].valores.contains(cod)) << cod;
         }
+        const auto deNovo = Comando(QStringLiteral("MUDA E ") + texto.join(' '));
+        EXPECT_EQ(deNovo[0].valores, r[0].valores);
+        EXPECT_EQ(deNovo[1].valores, r[1].valores);
     }
 }
 

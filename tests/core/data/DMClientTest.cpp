@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QStandardItemModel>
+#include <QThread>
 
 namespace {
 
@@ -336,6 +337,64 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
     outro.write("FIM\n");
     EXPECT_TRUE(outro.waitForFinished(30000));
     EXPECT_TRUE(m_Cliente.SinalizaSemaforo("A", "ESTACAO_B", "SEL"));
+    QFile::remove(caminho);
+}
+
+// A lock age of 0 seconds would free every lock at once: the database reads
+// an age below 30 seconds as the default, and the log says so. Another
+// process holds the lock; this one is refused.
+TEST_F(DMClientTest, ValidadeCurtaDoSemaforoELidaComoPadrao)
+{
+    const QString servidor = BancoTeste::ServidorTeste();
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+    const QString caminho =
+        BancoTeste::PastaParaServidor() + QStringLiteral("validade_%1.fdb").arg(QCoreApplication::applicationPid());
+    const QString endereco = servidor + ':' + caminho;
+    QFile::remove(caminho);
+    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    TCredenciaisBanco cred;
+    cred.senha = BancoTeste::SenhaServidorTeste();
+    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
+    TFirebird::DefineEnderecoBanco(endereco);
+    TDMClient::DefineIntervaloSemaforoMs(200);
+    for (const char* validade : {"0", "29"}) {
+        SCOPED_TRACE(validade);
+        {
+            TDMServer direto;
+            ASSERT_TRUE(direto.GravaConfiguracao("#CONFIG_SISTEMA#", "SEMAFORO", "VALIDADE_SEGUNDOS", validade));
+        }
+        QProcess outro;
+        outro.start(QStringLiteral(AUXILIAR_SEMAFORO_EXE), {Pasta(), endereco, QStringLiteral("ESTACAO_A")});
+        ASSERT_TRUE(outro.waitForStarted());
+        ASSERT_TRUE(outro.waitForReadyRead(30000));
+        ASSERT_EQ(outro.readLine().trimmed(), QByteArray("TOMADO"));
+        QThread::msleep(1100);  // the holder's lock is older than the setting
+
+        m_Log.clear();
+        EXPECT_FALSE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
+        {
+            TDMServer direto;
+            TComandoFirebird cmd(direto.SQLConnectionServer(), QStringLiteral("SELECT COMPUTADOR FROM SEMAFORO"));
+            cmd.Abre();
+            ASSERT_TRUE(cmd.Proximo());
+            EXPECT_EQ(cmd.Valor(0).toString(), QStringLiteral("ESTACAO_A"));
+            cmd.Fecha();
+        }
+        // Said once for each database this process uses.
+        EXPECT_EQ(m_Log.contains(QStringLiteral("!VALIDADE_SEGUNDOS do semáforo igual a %1, abaixo do mínimo de 30 "
+                                                  "segundos: usada a validade padrão de 120 segundos.")
+                                       .arg(QString::fromLatin1(validade))),
+                  std::string(validade) == "0")
+            << m_Log.join('\n').toStdString();
+        outro.write("LIBERA 0\n");
+        outro.waitForBytesWritten();
+        ASSERT_TRUE(outro.waitForReadyRead(30000));
+        EXPECT_EQ(outro.readLine().trimmed(), QByteArray("LIBERADO"));
+        outro.write("FIM\n");
+        EXPECT_TRUE(outro.waitForFinished(30000));
+    }
     QFile::remove(caminho);
 }
 

@@ -195,6 +195,60 @@ TEST_F(DMServerRegistrosTest, CasamentoPorLetraEGravadoNoProcesso)
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 }
 
+// A death saved without the stillbirth mark counts as one that is not; a
+// marriage book letter counts without the blanks around it, and a missing
+// letter as the empty one: the numbering reads them as saved either way.
+TEST_F(DMServerRegistrosTest, MarcaENumeroDeLetraGravadosSemPadrao)
+{
+    const auto obito = [&](const char* p_Natimorto, const TNumero& n) {
+        Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, "
+                           "FOLHAOBITO, ORDEMOBITO, FRENTEVERSO) VALUES (%1, 3, 'R', %2, %3, %4, %5, '%6')")
+                .arg(++m_Codigo)
+                .arg(QLatin1String(p_Natimorto))
+                .arg(n.livro)
+                .arg(n.folha)
+                .arg(n.termo)
+                .arg(n.fv));
+    };
+    obito("NULL", {1, 1, 1, "F"});
+    EXPECT_EQ(Obito(3, 1, QStringLiteral("S"), QStringLiteral("N")), (TNumero{1, 1, 2, "V"}));
+    obito("'N'", {1, 1, 2, "V"});
+    obito("NULL", {2, 1, 3, "F"});
+    EXPECT_EQ(Obito(3, 1, QStringLiteral("S"), QString()), (TNumero{2, 1, 4, "V"}));
+    obito("'N'", {2, 1, 4, "V"});
+    EXPECT_EQ(Obito(3, 1, QStringLiteral("S"), QStringLiteral("N")), (TNumero{3, 1, 5, "F"}));
+    EXPECT_EQ(Obito(3, 1, QStringLiteral("S"), QStringLiteral("S")), (TNumero{1, 1, 1, "F"}));
+    // The last numbering held twice, by an archive entry.
+    Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, LIVROOBITO, FOLHAOBITO, ORDEMOBITO) "
+                       "VALUES (900, 3, 'I', 2, 1, 4)"));
+    EXPECT_EQ(Obito(3, 1, QStringLiteral("S"), QStringLiteral("N")), (TNumero{2, 0, 0, "X"}));
+
+    const auto casamento = [&](const char* p_Letra, const TNumero& n) {
+        Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODLOCALIDADE, TIPOREGISTRO, LETRA_LIVRO, LIVROCASAMENTO, "
+                           "FOLHACASAMENTO, ORDEMCASAMENTO, FRENTEVERSO) VALUES (%1, 5, 'R', %2, %3, %4, %5, '%6')")
+                .arg(++m_Codigo)
+                .arg(QLatin1String(p_Letra))
+                .arg(n.livro)
+                .arg(n.folha)
+                .arg(n.termo)
+                .arg(n.fv));
+    };
+    casamento("NULL", {1, 1, 1, "F"});
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QString()), (TNumero{1, 1, 2, "V"}));
+    casamento("''", {1, 1, 2, "V"});
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QStringLiteral(" ")), (TNumero{2, 1, 3, "F"}));
+    casamento("'   '", {2, 1, 3, "F"});
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QString()), (TNumero{2, 1, 4, "V"}));
+    casamento("'C '", {1, 1, 1, "F"});
+    casamento("' C'", {1, 1, 2, "V"});
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QStringLiteral("C")), (TNumero{2, 1, 3, "F"}));
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QStringLiteral(" C ")), (TNumero{2, 1, 3, "F"}));
+    casamento("'  C'", {3, 1, 5, "F"});
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QStringLiteral("C")), (TNumero{3, 1, 6, "V"}));
+    EXPECT_EQ(Casamento(5, 1, QStringLiteral("S"), QStringLiteral("CC")), (TNumero{1, 1, 1, "F"}));
+    EXPECT_TRUE(Gravador().mensagens.isEmpty());
+}
+
 TEST_F(DMServerRegistrosTest, LivroEIgnoraAcervoDigitado)
 {
     for (int i = 0; i < 3; ++i)

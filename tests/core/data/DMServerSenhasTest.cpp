@@ -138,6 +138,10 @@ TEST_F(DMServerSenhasTest, TransicoesDeEstado)
         {"A", 0, "N", 0, false, "A", 0, false},
         {"A", 0, "F", 0, false, "A", 0, false},
         {"E", 0, "F", 0, true, "F", 0, false},
+        {"E", 1, "E", 1, true, "E", 1, false},   // the terminal holding it takes it again
+        {"E", 1, "E", 2, false, "E", 1, false},  // another terminal is refused
+        {"E", 1, "E", 0, false, "E", 1, false},
+        {"E", 0, "E", 2, true, "E", 0, false},   // held by none
         {"E", 0, "C", 0, true, "C", 0, false},
         {"C", 0, "F", 0, true, "F", 0, false},
         {"R", 0, "E", 0, true, "E", 0, false},
@@ -182,6 +186,7 @@ TEST_F(DMServerSenhasTest, UltimaChamadaLiberacaoNaoComparecimentoEExclusao)
     EXPECT_TRUE(Coluna("CODATEND_TERM", 10).isNull());
     EXPECT_TRUE(Coluna("HORA_ATEND", 10).isNull());
 
+    ASSERT_TRUE(m_Servidor->AtualizaStatusSenha(10, QStringLiteral("E"), 7));
     ASSERT_TRUE(m_Servidor->MarcarSenhaComoNaoCompareceu(10, 1));
     EXPECT_EQ(Coluna("STATUS", 10).toString(), QStringLiteral("N"));
     EXPECT_EQ(Coluna("CODATEND_TERM", 10).toInt(), 1);
@@ -195,6 +200,39 @@ TEST_F(DMServerSenhasTest, UltimaChamadaLiberacaoNaoComparecimentoEExclusao)
     EXPECT_EQ(m_Servidor->RetornaContadorAtendimento_Cartorio(0, QStringLiteral("G")), 3);  // active kinds only
     EXPECT_EQ(m_Servidor->RetornaContadorAtendimento_Cartorio(0, QStringLiteral("Z")), 0);
     EXPECT_EQ(m_Servidor->RetornaContadorAtendimento_Cartorio(0, QStringLiteral("G' OR ''='")), 0);
+    EXPECT_TRUE(Gravador().mensagens.isEmpty());
+}
+
+// Back to the queue and no-show take a ticket only in service or at the cash
+// desk without charges: a finished, waiting or charged ticket stays as it is.
+TEST_F(DMServerSenhasTest, LiberacaoENaoComparecimentoSoDeSenhaEmAtendimento)
+{
+    struct Caso {
+        const char* status;
+        bool lancamento;
+        bool aceita;
+    };
+    const Caso casos[] = {
+        {"E", false, true}, {"R", false, true}, {"F", false, false}, {"N", false, false},
+        {"A", false, false}, {"C", false, false}, {"E", true, false},
+    };
+    int cod = 200;
+    for (const Caso& c : casos)
+        for (bool naoCompareceu : {false, true}) {
+            ++cod;
+            Senha(cod, "G", cod, 1, QString::fromLatin1(c.status), 7);
+            if (c.lancamento)
+                Sql(QStringLiteral("INSERT INTO ATEND_LANCAMENTO (CODATEND_LANC, CODATEND_SENHA) VALUES (%1, %1)")
+                        .arg(cod));
+            const std::string nome = std::string(c.status) + (c.lancamento ? " charged" : "") +
+                                     (naoCompareceu ? " no-show" : " release");
+            const bool r = naoCompareceu ? m_Servidor->MarcarSenhaComoNaoCompareceu(cod, 1)
+                                         : m_Servidor->LiberaSenhaParaNovoAtendimento(cod);
+            EXPECT_EQ(r, c.aceita) << nome;
+            const QString depois = c.aceita ? (naoCompareceu ? "N" : "A") : QString::fromLatin1(c.status);
+            EXPECT_EQ(Coluna("STATUS", cod).toString(), depois) << nome;
+            EXPECT_EQ(Coluna("COALESCE(CODATEND_TERM, 0)", cod).toInt(), c.aceita ? (naoCompareceu ? 1 : 0) : 7) << nome;
+        }
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 }
 
@@ -212,6 +250,7 @@ TEST_F(DMServerSenhasTest, PeloModuloCliente)
     EXPECT_EQ(cliente.RetornaSenhasParaAtendimento_Cartorio(QStringLiteral("BALCAO01"), dia, false),
               QStringLiteral("1#G#1#1|"));
     ASSERT_TRUE(cliente.LiberaSenhaParaNovoAtendimento(2));
+    ASSERT_TRUE(cliente.AtualizaStatusSenha(1, QStringLiteral("E"), 1));
     ASSERT_TRUE(cliente.MarcarSenhaComoNaoCompareceu(1, 1));
     EXPECT_EQ(cliente.RetornaStatusSenha(1), QStringLiteral("N"));
     ASSERT_TRUE(cliente.ExcluirSenha(1));

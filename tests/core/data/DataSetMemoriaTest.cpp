@@ -101,6 +101,78 @@ TEST_F(DataSetMemoriaTest, CamposTipadosComTamanhoObrigatorioENulos)
     EXPECT_THROW(ds->CampoPorNome(QStringLiteral("NAO_EXISTE")), EDataSetMemoria);
 }
 
+// Whatever a field of no fixed kind is given comes back as it was: of the
+// same type and value, text beyond Latin-1 and the null text included, from
+// the current row, from any row, after a cancelled edit and once deleted.
+TEST_F(DataSetMemoriaTest, CadaValorVoltaComoFoiDado)
+{
+    const QVariant valores[] = {
+        QVariant(),
+        QVariant(42),
+        QVariant(qlonglong(-9000000000LL)),
+        QVariant(0.125),
+        QVariant(true),
+        QVariant::fromValue(TNumeroEscalado{-1234, 2}),
+        QVariant(QDate(1850, 1, 31)),
+        QVariant(QDate()),
+        QVariant(QTime(23, 59, 58, 7)),
+        QVariant(QDateTime(QDate(2024, 2, 29), QTime(1, 2, 3), Qt::UTC)),
+        QVariant(QDateTime(QDate(2024, 2, 29), QTime(1, 2, 3), Qt::LocalTime)),
+        QVariant(QString()),
+        QVariant(QStringLiteral("")),
+        QVariant(QStringLiteral("OITO8888")),
+        QVariant(QStringLiteral("NOVE99999")),
+        QVariant(QStringLiteral("JOSÉ DA CONCEIÇÃO, RUA SÃO JOÃO, º ª ÿ")),
+        QVariant(QStringLiteral("Preço: 10 € — “aspas” 日本")),
+        QVariant(QByteArray("\0\1\2 bytes", 9)),
+        QVariant(QByteArray()),
+        QVariant(QStringList{QStringLiteral("A"), QStringLiteral("B")}),
+        QVariant(uint(7)),
+    };
+    TDataSetMemoria ds;
+    ds.DefineCampos({{QStringLiteral("V"), TTipoColuna::Nulo}});
+    ds.CriaDataSet();
+    for (const QVariant& v : valores) {
+        ds.Adiciona();
+        ds.Campo(0).DefineValor(v);
+        ds.Grava();
+    }
+    ds.ConfirmaAlteracoes();
+    const auto confere = [](const QVariant& p_Lido, const QVariant& p_Dado) {
+        const QVariant esperado = p_Dado.isNull() ? QVariant() : p_Dado;
+        EXPECT_EQ(p_Lido.isValid(), esperado.isValid());
+        EXPECT_EQ(p_Lido.metaType(), esperado.metaType());
+        if (esperado.metaType() == QMetaType::fromType<TNumeroEscalado>()) {
+            EXPECT_EQ(p_Lido.value<TNumeroEscalado>().valor, esperado.value<TNumeroEscalado>().valor);
+            EXPECT_EQ(p_Lido.value<TNumeroEscalado>().escala, esperado.value<TNumeroEscalado>().escala);
+        } else
+            EXPECT_EQ(p_Lido, esperado);
+        if (esperado.typeId() == QMetaType::QString)
+            EXPECT_EQ(p_Lido.toString().isNull(), esperado.toString().isNull());
+        if (esperado.typeId() == QMetaType::QDateTime)
+            EXPECT_EQ(p_Lido.toDateTime().timeSpec(), esperado.toDateTime().timeSpec());
+    };
+    ds.Primeiro();
+    for (int i = 0; i < int(std::size(valores)); ++i, ds.Proximo()) {
+        SCOPED_TRACE(i);
+        confere(ds.Campo(0).ValorBruto(), valores[i]);
+        confere(ds.ValorEm(i, 0), valores[i]);
+        EXPECT_EQ(ds.Campo(0).Nulo(), !valores[i].isValid() || valores[i].isNull());
+        ds.Edita();
+        ds.Campo(0).DefineValor(QStringLiteral("outro valor qualquer"));
+        ds.Cancela();
+        confere(ds.Campo(0).ValorBruto(), valores[i]);
+    }
+    ds.Primeiro();
+    for (int i = 0; i < int(std::size(valores)); ++i)
+        ds.Exclui();
+    ASSERT_EQ(ds.QuantidadeExcluidos(), int(std::size(valores)));
+    for (int i = 0; i < int(std::size(valores)); ++i) {
+        SCOPED_TRACE(i);
+        confere(ds.ValorExcluido(i, QStringLiteral("V")), valores[i]);
+    }
+}
+
 TEST_F(DataSetMemoriaTest, NavegacaoComoUmClientDataSet)
 {
     auto ds = AbreSemServidor(QStringLiteral("SELECT ID FROM T_TIPOS ORDER BY ID"));

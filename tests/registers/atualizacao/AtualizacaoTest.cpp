@@ -175,15 +175,16 @@ TEST_F(AtualizacaoTest, ARefusedArchiveChangesNoFileAndWritesNoScript)
         QByteArray arquivo;
         QVariant sha256;
         QString versao;
-        QString mensagem, caixa;
-        QString desempacotado;
+        QString mensagem{}, caixa{};
+        QString desempacotado{};
     } casos[] = {
         {"digest differs", bom, QString(64, '0'), "2.0",
          "O arquivo desta versão não confere com o resumo SHA-256 registrado.\r\nNenhum arquivo foi gravado.", {}},
         {"no digest", bom, QVariant(), "2.0",
          "O arquivo desta versão não tem o resumo SHA-256 registrado.\r\nNenhum arquivo foi gravado.", {}},
         {"no row of that version", bom, QString(), "3.0", {}, {}},
-        {"an entry climbs out", Arquivo({{"CARTORIO", PROGRAMA_NOVO}, {"../../x", "fora"}}), QString(), "2.0", {}, falha},
+        {"an entry climbs out", Arquivo({{"CARTORIO", PROGRAMA_NOVO}, {"../../x", "fora"}}), QString(), "2.0", {},
+         falha + "\r\n../../x: caminho fora da pasta de destino"},
         {"the program is not in the archive", Arquivo({{"OUTRO", PROGRAMA_NOVO}}), QString(), "2.0", {}, falha, "OUTRO"},
     };
     for (const auto& c : casos) {

@@ -2,6 +2,7 @@
 // and several workstations changing them at once.
 #include "registers/listas/ListasLocais.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QSet>
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/ApresentadorGravador.h"
 #include "tests/users/ImprimeTexto.h"
 
 namespace {
@@ -177,6 +179,51 @@ TEST_F(ListasLocaisTest, WorkstationsAppendingWhileAnotherRewritesLoseNothing)
     for (int i = 0; i < 20; ++i)
         EXPECT_EQ(nomes.contains(QString("BASE-%1").arg(i, 2, 10, QChar('0'))), i >= 10) << i;
     EXPECT_EQ(linhas.size(), 90);
+}
+
+// Seven workstations appending at once, each holding the lock for a moment
+// at a time: a waiting workstation gets its turn, and no line is dropped.
+TEST_F(ListasLocaisTest, SeteEstacoesAcrescentandoAoMesmoTempoNaoPerdemLinha)
+{
+    constexpr int ESTACOES = 7;
+    constexpr int CADA = 1000;
+    std::vector<std::unique_ptr<QProcess>> estacoes;
+    for (int e = 0; e < ESTACOES; ++e) {
+        estacoes.push_back(std::make_unique<QProcess>());
+        estacoes.back()->start(QStringLiteral(AUXILIAR_LISTAS_EXE),
+                               {"acrescenta", Pasta(), QStringLiteral("E%1").arg(e), QString::number(CADA)});
+        ASSERT_TRUE(estacoes.back()->waitForStarted(10000));
+    }
+    for (auto& p : estacoes) {
+        ASSERT_TRUE(p->waitForFinished(600000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardOutput().toStdString();
+    }
+    const QStringList linhas = Linhas("MEDICOS_CRM.txt");
+    EXPECT_EQ(linhas.size(), ESTACOES * CADA);
+    QSet<QString> nomes;
+    for (const QString& l : linhas)
+        nomes.insert(l.section('|', 0, 0));
+    for (int e = 0; e < ESTACOES; ++e)
+        for (int i = 0; i < CADA; ++i)
+            EXPECT_TRUE(nomes.contains(QStringLiteral("E%1-%2").arg(e).arg(i))) << e << " " << i;
+}
+
+// A line the file cannot take is said to the clerk with why, never dropped
+// without a word.
+TEST_F(ListasLocaisTest, LinhaQueNaoPodeSerGravadaEDitaAoEscrevente)
+{
+    TApresentadorGravador& gravador = TApresentadorGravador::Global();
+    gravador.mensagens.clear();
+    TListasLocais listas(Pasta());
+    listas.CarregaMedicos();
+    ASSERT_TRUE(QFile::remove(Pasta() + "MEDICOS_CRM.txt"));  // taken away on the file server
+    EXPECT_FALSE(listas.ListaMedicos.Acrescenta({"ANA", "CRM 1"}));
+    ASSERT_EQ(gravador.mensagens.size(), 1);
+    EXPECT_EQ(gravador.mensagens[0].texto, QStringLiteral("Não foi possível gravar a lista %1: o arquivo não existe.")
+                                               .arg(QDir::toNativeSeparators(Pasta() + "MEDICOS_CRM.txt")));
+    EXPECT_FALSE(QFile::exists(Pasta() + "MEDICOS_CRM.txt"));
+
+    gravador.mensagens.clear();
 }
 
 }  // namespace

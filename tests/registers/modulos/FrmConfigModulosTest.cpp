@@ -135,11 +135,14 @@ TEST_F(FrmConfigModulosTest, AnArchiveThatIsUnsafeOrDoesNotMatchItsDigestWritesN
         const char* caso;
         QByteArray arquivo;
         QVariant sha256;
-        QString mensagem;  // a refused digest is a message; an unsafe archive, the failure box
+        QString mensagem;  // a refused digest is a message; an unsafe archive, the failure box with why
     } casos[] = {
-        {"climbs out", Arquivo({{"ESCRITURAS", "novo"}, {"../x", "fora"}}), QString(), {}},
-        {"absolute", Arquivo({{"ESCRITURAS", "novo"}, {"/tmp/modulo_absoluto", "fora"}}), QString(), {}},
-        {"link", Arquivo({{"ESCRITURAS", "novo"}, {"atalho", "/etc/passwd", S_IFLNK | 0777}}), QString(), {}},
+        {"climbs out", Arquivo({{"ESCRITURAS", "novo"}, {"../x", "fora"}}), QString(),
+         "\r\n../x: caminho fora da pasta de destino"},
+        {"absolute", Arquivo({{"ESCRITURAS", "novo"}, {"/tmp/modulo_absoluto", "fora"}}), QString(),
+         "\r\n/tmp/modulo_absoluto: caminho fora da pasta de destino"},
+        {"link", Arquivo({{"ESCRITURAS", "novo"}, {"atalho", "/etc/passwd", S_IFLNK | 0777}}), QString(),
+         "\r\natalho: a entrada é um link"},
         {"digest differs", bom, QString(64, 'a'),
          "O arquivo desta versão não confere com o resumo SHA-256 registrado.\r\nNenhum arquivo foi gravado."},
         {"no digest", bom, QVariant(),
@@ -159,15 +162,46 @@ TEST_F(FrmConfigModulosTest, AnArchiveThatIsUnsafeOrDoesNotMatchItsDigestWritesN
         EXPECT_FALSE(QFileInfo::exists(m_Programa.path() + "/x"));
         EXPECT_FALSE(QFileInfo::exists("/tmp/modulo_absoluto"));
         EXPECT_TRUE(QDir(AreaTrabalho()).entryList(QDir::Files).isEmpty());
-        if (c.mensagem.isEmpty()) {
+        if (c.mensagem.startsWith("\r\n")) {
             ASSERT_EQ(Gravador().caixas.size(), 1);
-            EXPECT_EQ(Gravador().caixas[0].texto, "Falha na descompactação do arquivo");
+            EXPECT_EQ(Gravador().caixas[0].texto, "Falha na descompactação do arquivo" + c.mensagem);
         } else {
             ASSERT_EQ(Gravador().mensagens.size(), 1);
             EXPECT_EQ(Gravador().mensagens[0].texto, c.mensagem);
             EXPECT_TRUE(Gravador().caixas.isEmpty());
         }
     }
+}
+
+// A link planted where the archive's lib/ goes: every entry and target is
+// checked before anything is written, so the program and the folder stay as
+// they were, the archive is not left behind, and the box names the entries.
+TEST_F(FrmConfigModulosTest, APlantedLinkWhereAFolderGoesLeavesTheFolderAsItWas)
+{
+    QTemporaryDir fora;
+    QFile velho(programa + "ESCRITURAS");
+    ASSERT_TRUE(velho.open(QIODevice::WriteOnly));
+    velho.write("velho");
+    velho.close();
+    ASSERT_TRUE(QFile::link(fora.path(), programa + "lib"));
+    auto c = NovaConexao();
+    RegistraVersao(*c, 1, 5, "2.0",
+                   Arquivo({{"ESCRITURAS", "novo", S_IFREG | 0755},
+                            {"lib/", "", S_IFDIR | 0755},
+                            {"lib/escrituras.so", "biblioteca"}}));
+    Gravador().Limpa();
+    TFrmConfigModulos& f = Abre();
+    Seleciona(0);
+    f.BtnExtrairArquivo->click();
+    EXPECT_EQ(QString::fromUtf8(Le(programa + "ESCRITURAS")), "velho");
+    EXPECT_EQ(QDir(programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList({"ESCRITURAS", "lib"}));
+    EXPECT_TRUE(QDir(fora.path()).isEmpty());
+    EXPECT_TRUE(QDir(AreaTrabalho()).entryList(QDir::Files).isEmpty());
+    ASSERT_EQ(Gravador().caixas.size(), 1);
+    EXPECT_EQ(Gravador().caixas[0].texto, "Falha na descompactação do arquivo\r\n"
+                                          "lib/: \"lib\" é um link no lugar de uma pasta\r\n"
+                                          "lib/escrituras.so: \"lib\" é um link no lugar de uma pasta");
 }
 
 TEST_F(FrmConfigModulosTest, AVersionWithoutArchiveChangesNothingAndSaysNothing)

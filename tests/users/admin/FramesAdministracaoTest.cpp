@@ -1,5 +1,6 @@
 // The switchboard's log and users-logged frames, its rights buttons and the
 // profile of the user dialog, on a real embedded database.
+#include "core/base/HashSenha.h"
 #include "tests/users/admin/AdministracaoBanco.h"
 
 #include "core/data/DataSetMemoria.h"
@@ -228,6 +229,12 @@ TEST_F(FramesAdministracaoTest, AccessButtonsOpenTheRightsEditorWithTheRightsOfB
                   Nomes(e->DSPerfil), e->DSPerfil == nullptr};
         return int(QDialog::Rejected);
     };
+    // A supervisor of users opens the editor.
+    Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY) VALUES "
+                       "(1, 'ZIDAZUZO', 'frmUC_Usuarios', 'BtnPermissoes', '%1')")
+            .arg(HashSenha(QStringLiteral("1frmUC_UsuariosBtnPermissoes"))));
+    UC().CurrentUser().UserID = 1;
+    UC().CurrentUser().Privileged = true;
     TFormUserPerf janela(UC());
     janela.show();
     auto* usuarios = qobject_cast<TUCFrame_User*>(janela.FrameAtual());

@@ -2,6 +2,7 @@
 
 #include "users/liberacao/LiberatransacaoCTR.h"
 #include "users/liberacao/SupervisorLiberacao.h"
+#include "users/usuarios/UC_UsuariosCTR.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -96,6 +97,50 @@ TEST_F(LiberacaoTest, SupervisorsAsATableOfCases)
     CarregaSupervisorComboBox(&combo, "@");
     EXPECT_EQ(combo.count(), 2);
     EXPECT_EQ(combo.itemText(1), "Não há Supervisores habilitados para esta liberação.");
+}
+
+// The lists of names: active supervisors of a kind, those who see the
+// permissions of the users register in a module, and the administrators,
+// in name order; a row edited outside the program is left out.
+TEST_F(LiberacaoTest, ListsOfSupervisorsAndAdministratorsByName)
+{
+    Supervisor(40, "CIVIL", "senha", "CT");
+    Supervisor(41, "CAIXA", "senha", "$C");
+    Supervisor(42, "PARADO", "senha", "CT", 1);
+    Supervisor(43, "MEXIDO", "senha", "CT");
+    Supervisor(44, "ALFREDO", "senha", "C");
+    Supervisor(45, "ESCREVENTE", "senha", "");
+    Sql(QStringLiteral("UPDATE UC_USUARIOS SET UCTIPO_SUPERVISOR = %1 WHERE UCIDUSER = 43")
+            .arg(QuotedStr(CodificaTexto("CT$", TInfoConexao::ChaveTextosGuardados()))));
+    QStringList lista{"sobra"};
+    TUC_UsuariosCTR::RetornaListaSupervisores(lista, "C", "CARTORIO");
+    EXPECT_EQ(lista, (QStringList{"Nome ALFREDO", "Nome CAIXA", "Nome CIVIL"}));
+    TUC_UsuariosCTR::RetornaListaSupervisores(lista, "$", "CARTORIO");
+    EXPECT_EQ(lista, (QStringList{"Nome CAIXA"}));
+    TUC_UsuariosCTR::RetornaListaSupervisores(lista, "@", "CARTORIO");
+    EXPECT_TRUE(lista.isEmpty());
+
+    // Kind "U": the right to see the permissions in a module beginning with the name given.
+    const auto direito = [&](int p_Id, const char* p_Modulo, const char* p_Componente) {
+        Executa(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCCOMPONENTE, UCFORMULARIO, UCKEY) "
+                               "VALUES (%1, '%2', '%3', 'frmUC_Usuarios', 'K')")
+                    .arg(p_Id)
+                    .arg(QString::fromLatin1(p_Modulo), QString::fromUtf8(p_Componente)));
+    };
+    direito(45, "CARTORIO", "ActnVerPermissões");
+    direito(45, "CARTORIO_2", "ActnVerPermissões");  // twice: listed once
+    direito(40, "CARTORIO", "ActnVerPermissões");
+    direito(41, "OUTRO", "ActnVerPermissões");
+    direito(44, "CARTORIO", "ActnIncluir");
+    direito(42, "CARTORIO", "ActnVerPermissões");  // inactive
+    direito(43, "CARTORIO", "ActnVerPermissões");  // row edited
+    TUC_UsuariosCTR::RetornaListaSupervisores(lista, "U", "CARTORIO");
+    EXPECT_EQ(lista, (QStringList{"Nome CIVIL", "Nome ESCREVENTE"}));
+
+    Sql("UPDATE UC_USUARIOS SET UCPRIVILEGED = -1 WHERE UCIDUSER IN (40, 42)");
+    TUC_UsuariosCTR::RetornaListaAdministradores(lista);
+    EXPECT_EQ(lista, (QStringList{"ADMINISTRADOR", "Nome CIVIL"}));
+    EXPECT_TRUE(Textos().isEmpty());
 }
 
 TEST_F(LiberacaoTest, LevelsThatNeedNoSupervisorLetTheOperationGoOn)

@@ -210,12 +210,11 @@ TEST_F(LoginTest, TheAdministratorMustChangeItsPasswordAndThenHasEveryAction)
         SCOPED_TRACE(a->objectName().toStdString());
         EXPECT_EQ(a->isEnabled(), a != semDireito);
     }
-    // Both fixed accounts are made by the database tool: no message 93.
+    // A new office has no support account: the login goes on without message 93.
     for (const TPedidoMensagem& m : Gravador().mensagens)
         EXPECT_NE(m.numero, 93);
 
-    // Without the support account the login says so once and goes on.
-    Sql("DELETE FROM UC_USUARIOS WHERE UCLOGIN = 'QUORVANTE'");
+    // The check itself still tells a missing fixed account.
     Gravador().Limpa();
     VerificaUsuarioInicial(UC(), "QUORVANTE");
     ASSERT_EQ(Gravador().mensagens.size(), 1);
