@@ -1,7 +1,5 @@
 #include "marriage/casamento/CasamentoCTR.h"
 
-#include "marriage/comum/PadraoRegistro.h"
-
 #include "acts/praticados/ConsultaAtosPraticados.h"
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
@@ -15,30 +13,12 @@
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 #include <optional>
-#include <stdexcept>
 
 namespace {
 
 QString Inteiro(int p_Valor)
 {
     return QString::number(p_Valor);
-}
-
-// The hour as typed: the empty mask is no hour; a text that is no hour is
-// an error of the copy, never midnight.
-void CopiaHora(TCasamentoCTR& o, const QString& p_Hora)
-{
-    const QString hora = Apara(p_Hora);
-    if (hora.isEmpty() || hora == QLatin1String(":")) {
-        o.HORACASAMENTO = TDateTime();
-        o.HORACASAMENTO_SET_NULL = true;
-        return;
-    }
-    TDateTime valor;
-    if (!Mapa::DataHoraDeTexto(hora, valor) || !valor.SomenteHora())
-        throw std::runtime_error(QStringLiteral("'%1' não é uma hora válida.").arg(hora).toStdString());
-    o.HORACASAMENTO = valor;
-    o.HORACASAMENTO_SET_NULL = false;
 }
 
 bool AutorizaSituacao(const QStringList& p_Pedido)
@@ -55,34 +35,10 @@ TDMClient& Cliente(std::optional<TDMClient>& p_Proprio)
 
 }  // namespace
 
-TCasamentoCTR::~TCasamentoCTR()
-{
-    if (m_CopiaDe)
-        m_CopiaDe->m_CopiaAntiga = nullptr;
-    if (m_CopiaAntiga)
-        m_CopiaAntiga->m_CopiaDe = nullptr;
-}
-
-void TCasamentoCTR::SetOldValue(TModel& p_Copia)
-{
-    auto* copia = dynamic_cast<TCasamentoCTR*>(&p_Copia);
-    if (m_CopiaAntiga)
-        m_CopiaAntiga->m_CopiaDe = nullptr;
-    m_CopiaAntiga = copia;
-    if (copia) {
-        if (copia->m_CopiaDe)
-            copia->m_CopiaDe->m_CopiaAntiga = nullptr;
-        copia->m_CopiaDe = this;
-    }
-}
-
 std::unique_ptr<TCasamentoCTR> TCasamentoCTR::CarregaObjeto(const QString& p_Codigo, const QString& p_Status,
                                                             const QString& p_ListaDeCampos)
 {
-    auto objeto = std::make_unique<TCasamentoCTR>();
-    if (SomenteNumeros(p_Codigo))
-        Consultar(*objeto, p_Codigo, p_Status, p_ListaDeCampos);
-    return objeto;
+    return CarregaPorCodigo<TCasamentoCTR>(p_Codigo, p_Status, p_ListaDeCampos);
 }
 
 std::unique_ptr<TCasamentoCTR> TCasamentoCTR::NovoRegistro()
@@ -177,7 +133,7 @@ void TCasamentoCTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QS
 
 bool TCasamentoCTR::Dados_DoRegistro_Para_Classe(TCasamentoCTR& o, const TDadosRegistroCasamento& p)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         o.LIVROCASAMENTO = p.Livro;
         o.FOLHACASAMENTO = p.Folha;
         o.ORDEMCASAMENTO = p.Termo;
@@ -205,14 +161,14 @@ bool TCasamentoCTR::Dados_DoRegistro_Para_Classe(TCasamentoCTR& o, const TDadosR
 
 bool TCasamentoCTR::Dados_DoProcesso_Para_Classe(TCasamentoCTR& o, const TDadosProcessoCasamento& p)
 {
-    if (!CopiaSecao([&] {
+    if (!SecaoParaClasse([&] {
             o.DATAPROCESSO = p.DataProcesso;
             o.DATAPUBLICACAO = p.DataPublicacao;
             o.DATAHABILITACAO = p.DataHabilitacao;
             o.DATATERMOVISTA = p.DataTermoVista;
             o.DATADIGITADO = p.DataDigitado;
             o.DATACASAMENTO = p.DataCasamento;
-            CopiaHora(o, p.HoraCasamento);
+            HoraDaTela(p.HoraCasamento, o.HORACASAMENTO, o.HORACASAMENTO_SET_NULL);
             o.AUTORIZADO = p.Autorizado;
             o.DOCUMENTOSEXIGIDOS = p.DocumentosExig;
             o.GRATUITO = p.Gratuito;
@@ -236,7 +192,7 @@ bool TCasamentoCTR::Dados_DoProcesso_Para_Classe(TCasamentoCTR& o, const TDadosP
 
 bool TCasamentoCTR::Dados_DoCasamento_Para_Classe(TCasamentoCTR& o, const TDadosCerimoniaCasamento& p)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         o.REGIMEDEBENS = p.RegimeBens;
         o.CELEBRANTE = p.Celebrante;
         o.IGREJA = p.Igreja;
@@ -249,7 +205,7 @@ bool TCasamentoCTR::Dados_DoCasamento_Para_Classe(TCasamentoCTR& o, const TDados
 
 bool TCasamentoCTR::Dados_DoEdital_Para_Classe(TCasamentoCTR& o, const TDadosEditalCasamento& p)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         o.DISPENSAEDITAL = p.DispensaEdital;
         o.LIVROEDITAL = p.LivroEdital;
         o.FOLHAEDITAL = p.FolhaEdital;
@@ -263,7 +219,7 @@ bool TCasamentoCTR::Dados_DoEdital_Para_Classe(TCasamentoCTR& o, const TDadosEdi
 
 bool TCasamentoCTR::Dados_UniaoEstavel_Para_Classe(TCasamentoCTR& o, const TDadosUniaoEstavelCasamento& p)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         o.CODJUIZ = p.CodJuiz;
         o.NUMEROAUTOS = p.NumAutos;
         o.DATAINICIOUE = p.DataInicioUE;

@@ -5,7 +5,7 @@
 // its own copy from before the edit, so two open screens never share them.
 #include "marriage/casamento/LivroCasamento.h"
 
-#include "core/data/Model.h"
+#include "birth/comum/RegistroCivilCTR.h"
 
 #include <memory>
 
@@ -60,7 +60,7 @@ struct TDadosUniaoEstavelCasamento {
     int FolhaSentecaUE = 0;
 };
 
-class TCasamentoCTR : public TModel {
+class TCasamentoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TCasamentoCTR, "CASAMENTO");
     CAMPO(int, PROCESSO, {.Titulo = "Processo", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 8, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(PROCESSO, "CODPROCESSO_GEN");
@@ -147,22 +147,14 @@ class TCasamentoCTR : public TModel {
     PROPRIEDADE(bool, LIBERAR_43);
 
 public:
-    TCasamentoCTR() = default;
-    ~TCasamentoCTR() override;
-
     // The rules this object follows; a new object follows the process's.
     TTipoCadastro TipoCadastro = TTipoCadastro::tcProcesso;
 
     bool PodeGravar(const QString& p_Operacao) override;
     void DefineGeneratorFinal() override;
     bool ValidaRegrasNivelSeguranca(const QString& p_Operacao) override;
-    // Keeps the copy made for the edit as this object's own; forgotten when
-    // either of the two is freed.
-    void SetOldValue(TModel& p_Copia) override;
     void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro,
                                QString& p_Order, QString& p_FiltroAtivo, QString& p_FiltroInativo) override;
-    // The copy from before the edit, or nullptr.
-    const TCasamentoCTR* CopiaAntiga() const { return m_CopiaAntiga; }
 
     static std::unique_ptr<TCasamentoCTR> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
                                                         const QString& p_ListaDeCampos = QString());
@@ -210,8 +202,4 @@ public:
     // the kind digit follows the letter the entry holds.
     static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
                                           int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
-
-private:
-    TCasamentoCTR* m_CopiaAntiga = nullptr;  // not owned
-    TCasamentoCTR* m_CopiaDe = nullptr;      // the object this one is the copy of
 };

@@ -2,12 +2,12 @@
 // typed numbering and the registry number.
 #include "marriage/casamento/CasamentoCTR.h"
 
-#include "marriage/comum/PadraoRegistro.h"
-
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
+#include "birth/comum/ConsultaRegistro.h"
 #include "core/data/DMClient.h"
+#include "core/data/ListasNulos.h"
 #include "core/data/DataSetMemoria.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
@@ -39,14 +39,13 @@ TDateTime Hoje()
 // bride, line break; empty when none.
 QString NomesEncontrados(const QString& p_Sql)
 {
-    std::optional<TDMClient> proprio;
-    const auto ds = Cliente(proprio).GetClientDataSet(p_Sql);
     QString nomes;
+    const auto ds = TConsultaRegistro::Abre(p_Sql);
     if (!ds)
         return nomes;
-    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
-        nomes += ds->CampoPorNome(QStringLiteral("NOMENOIVO")).ComoTexto() + QStringLiteral("\r\ne ") +
-                 ds->CampoPorNome(QStringLiteral("NOMENOIVA")).ComoTexto() + QStringLiteral("\r\n");
+    for (; !ds->Fim(); ds->Proximo())
+        nomes += TConsultaRegistro::Texto(*ds, "NOMENOIVO") + QStringLiteral("\r\ne ") +
+                 TConsultaRegistro::Texto(*ds, "NOMENOIVA") + QStringLiteral("\r\n");
     return nomes;
 }
 
@@ -127,7 +126,7 @@ bool TCasamentoCTR::ValidaDadosCasamento()
     }
     if (ENVIADO_SIRC.Vazia())
         ALTERADO_SIRC = QStringLiteral("N");
-    else if (m_CopiaAntiga && ObjetosIguais(*this, *m_CopiaAntiga))
+    else if (CopiaAntiga() && ObjetosIguais(*this, *CopiaAntiga()))
         ALTERADO_SIRC = ALTERADO_SIRC == QLatin1String("N") ? QStringLiteral("N") : QStringLiteral("S");
     else
         ALTERADO_SIRC = QStringLiteral("N");
@@ -205,9 +204,8 @@ void TCasamentoCTR::DefineListasNulosCasamento()
         QStringLiteral("DATAPROCESSO"), QStringLiteral("REGIMEDEBENS"), QStringLiteral("AUTORIZADO"),
         QStringLiteral("LOCALCASAMENTO"), QStringLiteral("SITUACAOREGISTRO"), QStringLiteral("TIPOREGISTRO"),
         QStringLiteral("CODESCREVENTE"), QStringLiteral("CODCIDADE"), QStringLiteral("CODLOCALIDADE")};
-    PreencheListasDeVazios(*this, nulos, naoNulos);
-    if (HORACASAMENTO_SET_NULL)
-        LISTA_NULOS << QStringLiteral("HORACASAMENTO");
+    // The hour is NULL exactly when no hour was typed (its _SET_NULL flag).
+    DefineListasNulos(*this, nulos + QStringList{QStringLiteral("HORACASAMENTO")}, naoNulos);
     if (VALORBASEFUNJEC < Currency())
         LISTA_NAO_NULOS << QStringLiteral("VALORBASEFUNJEC");
     if (BASEFUNJECCASAMENTO < Currency())

@@ -1,7 +1,5 @@
 #include "marriage/partes/NoivaCTR.h"
 
-#include "core/base/Texto.h"
-
 TDadosAdicionaisNoiva::TDadosAdicionaisNoiva()
     : TDadosAdicionaisParte({
         QStringLiteral("CIDADENASCNOIVA"),
@@ -80,10 +78,7 @@ const TDiferencasParte& TNoivaCTR::DiferencasDaTabela()
 std::unique_ptr<TNoivaCTR> TNoivaCTR::CarregaObjeto(const QString& p_Codigo, const QString& p_Status,
                                                    const QString& p_ListaDeCampos)
 {
-    auto objeto = std::make_unique<TNoivaCTR>();
-    if (SomenteNumeros(p_Codigo))
-        Consultar(*objeto, p_Codigo, p_Status, p_ListaDeCampos);
-    return objeto;
+    return CarregaPorCodigo<TNoivaCTR>(p_Codigo, p_Status, p_ListaDeCampos);
 }
 
 std::unique_ptr<TNoivaCTR> TNoivaCTR::NovoRegistro()

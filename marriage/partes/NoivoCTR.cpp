@@ -1,7 +1,5 @@
 #include "marriage/partes/NoivoCTR.h"
 
-#include "core/base/Texto.h"
-
 TDadosAdicionaisNoivo::TDadosAdicionaisNoivo()
     : TDadosAdicionaisParte({
         QStringLiteral("CIDADENASCNOIVO"),
@@ -80,10 +78,7 @@ const TDiferencasParte& TNoivoCTR::DiferencasDaTabela()
 std::unique_ptr<TNoivoCTR> TNoivoCTR::CarregaObjeto(const QString& p_Codigo, const QString& p_Status,
                                                    const QString& p_ListaDeCampos)
 {
-    auto objeto = std::make_unique<TNoivoCTR>();
-    if (SomenteNumeros(p_Codigo))
-        Consultar(*objeto, p_Codigo, p_Status, p_ListaDeCampos);
-    return objeto;
+    return CarregaPorCodigo<TNoivoCTR>(p_Codigo, p_Status, p_ListaDeCampos);
 }
 
 std::unique_ptr<TNoivoCTR> TNoivoCTR::NovoRegistro()

@@ -1,18 +1,15 @@
 #include "marriage/partes/ParteCasamento.h"
 
-#include "marriage/comum/PadraoRegistro.h"
-
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
-#include "core/data/DataSetMemoria.h"
+#include "birth/comum/ConsultaRegistro.h"
+#include "core/data/ListasNulos.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
 #include "documents/redacao/NomesFrases.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/validadores/ValidacaoDocumentos.h"
 
-#include <optional>
 
 namespace {
 
@@ -223,13 +220,13 @@ void TParteCasamentoCTR::DefineListasNulos()
                              d.CidadeNascimentoMae})
         nulos << c;
     (acervo ? nulos : naoNulos) << ColunasEnderecoProfissao();
-    PreencheListasDeVazios(*this, nulos, naoNulos);
+    DefineListasNulos(*this, nulos, naoNulos);
 }
 
 bool TParteCasamentoCTR::Dados_DaPessoa_Para_Classe(const TDadosPessoaParte& p)
 {
     const TDiferencasParte& d = Diferencas();
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         DefineTexto(d.Nome, p.Nome);
         DefineTexto(d.NovoNome, p.NovoNome);
         DefineTexto(QStringLiteral("PROFISSAO"), p.Profissao);
@@ -280,7 +277,7 @@ bool TParteCasamentoCTR::CopiaGenitor(const TDadosGenitorParte& p, const QString
                                       const QString& p_CidadeRes, const QString& p_CidadeNasc,
                                       const QString& p_Nacao)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         DefineTexto(QStringLiteral("NOME") + s, p.Nome);
         DefineTexto(QStringLiteral("DI_") + s, p.Doc);
         DefineTexto(p_Falecido, p.Falecido);
@@ -313,7 +310,7 @@ bool TParteCasamentoCTR::Dados_DaMae_Para_Classe(const TDadosGenitorParte& p_Dad
 
 bool TParteCasamentoCTR::Dados_OutrosDados_Para_Classe(const TDadosCertidaoParte& p)
 {
-    return CopiaSecao([&] {
+    return SecaoParaClasse([&] {
         // The book is typed as one text: the letter, then up to four digits.
         DefineTexto(QStringLiteral("LETRALIVRO"), p.Letra_E_LivroReg.left(1));
         bool ok = false;
@@ -335,15 +332,9 @@ void TParteCasamentoCTR::CarregaDadosAdicionais(const TDiferencasParte& p_Difere
 {
     for (const QString& n : p_Dados.Nomes())
         p_Dados.DefineValor(n, QString());
-    std::optional<TDMClient> proprio;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        cliente = &proprio.emplace();
-    const auto ds = cliente->GetClientDataSet(p_Diferencas.ConsultaNomes + QString::number(p_Codigo));
+    const auto ds = TConsultaRegistro::Abre(p_Diferencas.ConsultaNomes + QString::number(p_Codigo));
     if (!ds || ds->Vazio())
         return;
-    ds->Primeiro();
     for (const QString& n : p_Dados.Nomes())
-        if (TCampoMemoria* c = ds->ProcuraCampo(n))
-            p_Dados.DefineValor(n, Apara(c->ComoTexto()));
+        p_Dados.DefineValor(n, TConsultaRegistro::Texto(*ds, n.toLatin1().constData()));
 }

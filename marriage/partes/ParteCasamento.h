@@ -4,7 +4,7 @@
 // table of what differs between the two tables (column names holding the
 // party word, the roles of the city columns, the words of the messages,
 // the look-up grid and the names query).
-#include "core/data/Model.h"
+#include "birth/comum/RegistroCivilCTR.h"
 
 #include <QMap>
 #include <QString>
@@ -98,7 +98,7 @@ struct TDadosCertidaoParte {
     TDateTime DataCadastro;
 };
 
-class TParteCasamentoCTR : public TModel {
+class TParteCasamentoCTR : public TRegistroCivilCTR {
 public:
     // "S" when the party is keyed in from an old entry of the archive; lives
     // for one save.
@@ -110,8 +110,6 @@ public:
     void DefineGeneratorFinal() override;
     // The parties ask for no release.
     bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
-    // The parties keep no copy from before the edit.
-    void SetOldValue(TModel&) override {}
     void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro,
                                QString& p_Order, QString& p_FiltroAtivo, QString& p_FiltroInativo) override;
 

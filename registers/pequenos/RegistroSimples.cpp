@@ -1,6 +1,7 @@
 #include "registers/pequenos/RegistroSimples.h"
 
 #include "core/base/Texto.h"
+#include "core/data/ListasNulos.h"
 
 bool TRegistroSimples::CodigoValido(const QString& p_Codigo) { return SomenteNumeros(p_Codigo); }
 
@@ -13,21 +14,7 @@ bool TRegistroSimples::PodeGravar(const QString& p_Operacao)
             p.Grava(*this, Apara(p.Le(*this).toString()));
     if (!RegraPropria())
         return false;
-    LISTA_NULOS.clear();
-    LISTA_NAO_NULOS.clear();
-    for (const TPropriedade& p : Mapa().Propriedades()) {
-        const TCampo* c = p.Campo();
-        if (!c || c->CampoCalculado())
-            continue;
-        const QVariant v = p.Le(*this);
-        const bool vazio = p.Tipo() == TTipoValor::Inteiro ? v.toInt() == 0 : v.toString().isEmpty();
-        if (!vazio)
-            continue;
-        if (c->PodeSerNulo())
-            LISTA_NULOS << c->Nome();
-        else
-            LISTA_NAO_NULOS << c->Nome();
-    }
+    DefineListasNulosPeloMapa(*this);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
+#include "core/data/ListasNulos.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"
 #include "shell/validadores/ValidacaoDocumentos.h"
@@ -116,36 +117,9 @@ bool TClienteCTR::ValidaDocumentos()
 }
 
 // Every stored column left empty is written as NULL, but the key, the name
-// and the same-address flag, which the table requires.
-void TClienteCTR::PreencheListas()
-{
-    LISTA_NULOS.clear();
-    LISTA_NAO_NULOS.clear();
-    for (const TPropriedade& p : Mapa().Propriedades()) {
-        const TCampo* c = p.Campo();
-        if (!c || c->CampoCalculado())
-            continue;
-        const QString& nome = c->Nome();
-        if (nome == QLatin1String("CODCLIENTE") || nome == QLatin1String("NOME") ||
-            nome == QLatin1String("MESMOENDERECOCONJUGE"))
-            continue;
-        const QVariant v = p.Le(*this);
-        bool vazio = false;
-        switch (p.Tipo()) {
-        case TTipoValor::Inteiro: vazio = v.toInt() == 0; break;
-        case TTipoValor::DataHora: vazio = v.value<TDateTime>().Vazia(); break;
-        default: vazio = v.toString().isEmpty(); break;
-        }
-        if (vazio)
-            LISTA_NULOS << nome;
-    }
-    if (CODCLIENTE == 0)
-        LISTA_NAO_NULOS << QStringLiteral("CODCLIENTE");
-    if (NOME.isEmpty())
-        LISTA_NAO_NULOS << QStringLiteral("NOME");
-    if (MESMOENDERECOCONJUGE.isEmpty())
-        LISTA_NAO_NULOS << QStringLiteral("MESMOENDERECOCONJUGE");
-}
+// and the same-address flag, which the table requires (the mapping's
+// not-nullable columns).
+void TClienteCTR::PreencheListas() { DefineListasNulosPeloMapa(*this); }
 
 void TClienteCTR::DefineGeneratorFinal()
 {
