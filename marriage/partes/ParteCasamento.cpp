@@ -220,7 +220,7 @@ void TParteCasamentoCTR::DefineListasNulos()
                              d.CidadeNascimentoMae})
         nulos << c;
     (acervo ? nulos : naoNulos) << ColunasEnderecoProfissao();
-    DefineListasNulos(*this, nulos, naoNulos);
+    ::DefineListasNulos(*this, nulos, naoNulos);
 }
 
 bool TParteCasamentoCTR::Dados_DaPessoa_Para_Classe(const TDadosPessoaParte& p)
