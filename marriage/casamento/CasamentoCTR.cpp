@@ -44,7 +44,8 @@ std::unique_ptr<TCasamentoCTR> TCasamentoCTR::CarregaObjeto(const QString& p_Cod
 std::unique_ptr<TCasamentoCTR> TCasamentoCTR::NovoRegistro()
 {
     auto o = std::make_unique<TCasamentoCTR>();
-    o->PROCESSO = int(RetornaGenerator(*o, 0)) + 1;
+    o->m_ChavePrevia = int(RetornaGenerator(*o, 0)) + 1;
+    o->PROCESSO = o->m_ChavePrevia;
     o->TIPOREGISTRO = QStringLiteral("R");
     o->DOCUMENTOSEXIGIDOS = QStringLiteral("1, 3 e 4");
     o->DATAPROCESSO = DataServidor::Valor().ParteData();
@@ -67,8 +68,9 @@ std::unique_ptr<TCasamentoCTR> TCasamentoCTR::NovoRegistro()
 
 void TCasamentoCTR::DefineGeneratorFinal()
 {
-    if (PROCESSO <= 0)
+    if (PROCESSO <= 0 || PROCESSO == m_ChavePrevia)
         PROCESSO = int(RetornaGenerator(*this, 1));
+    m_ChavePrevia = 0;
 }
 
 bool TCasamentoCTR::PodeGravar(const QString& p_Operacao)

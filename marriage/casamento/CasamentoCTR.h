@@ -66,9 +66,9 @@ class TCasamentoCTR : public TRegistroCivilCTR {
     GENERATOR(PROCESSO, "CODPROCESSO_GEN");
     CAMPO(int, CODNOIVO, {.Titulo = "CODNOIVO", .PodeSerNulo = false, .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(int, CODNOIVA, {.Titulo = "CODNOIVA", .PodeSerNulo = false, .MostraNoGride = false, .TipoCampo = ftInteger});
-    CAMPO(TDateTime, DATAPROCESSO, {.Titulo = "Data Processo", .PodeSerNulo = false, .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
-    CAMPO(TDateTime, DATAHABILITACAO, {.Titulo = "Data Habilitação", .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
-    CAMPO(TDateTime, DATATERMOVISTA, {.Titulo = "DATATERMOVISTA", .MostraNoGride = false, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAPROCESSO, {.Titulo = "Data Processo", .PodeSerNulo = false, .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAHABILITACAO, {.Titulo = "Data Habilitação", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATATERMOVISTA, {.Titulo = "DATATERMOVISTA", .MostraNoGride = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(QString, AUTORIZADO, {.Titulo = "AUTORIZADO", .Tamanho = 1, .PodeSerNulo = false, .MostraNoGride = false});
     CAMPO(QString, DOCUMENTOSEXIGIDOS, {.Titulo = "DOCUMENTOSEXIGIDOS", .Tamanho = 11, .MostraNoGride = false});
     CAMPO(QString, GRATUITO, {.Titulo = "Gratuito", .Tamanho = 1, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C"});
@@ -83,12 +83,12 @@ class TCasamentoCTR : public TRegistroCivilCTR {
     CAMPO(QString, EDITAL_OUTRA_SERVENTIA, {.Titulo = "Edital de Outra Serventia", .Tamanho = 1, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C"});
     CAMPO(QString, ANOTACAOREGIMEBENS, {.Titulo = "ANOTACAOREGIMEBENS", .Tamanho = 250, .MostraNoGride = false});
     CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
-    CAMPO(TDateTime, DATADIGITADO, {.Titulo = "Data Digitado", .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATADIGITADO, {.Titulo = "Data Digitado", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(int, CODESCREVENTE, {.Titulo = "CODESCREVENTE", .PodeSerNulo = false, .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(int, CODCIDADE, {.Titulo = "CODCIDADE", .PodeSerNulo = false, .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(int, CODLOCALIDADE, {.Titulo = "Localidade", .PodeSerNulo = false, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     CAMPO(QString, DISPENSAEDITAL, {.Titulo = "DISPENSAEDITAL", .Tamanho = 1, .MostraNoGride = false});
-    CAMPO(TDateTime, DATAPUBLICACAO, {.Titulo = "Data Edital", .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAPUBLICACAO, {.Titulo = "Data Edital", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(QString, LIVROEDITAL, {.Titulo = "Livro Edital", .Tamanho = 6, .TamanhoColunaGrid = 6});
     CAMPO(int, FOLHAEDITAL, {.Titulo = "Folha Edital", .TamanhoColunaGrid = 6, .TipoCampo = ftInteger});
     CAMPO(QString, FVEDITAL, {.Titulo = "FV Edital", .Tamanho = 1, .TamanhoColunaGrid = 3, .AlinhamentoGrid = "C"});
@@ -99,11 +99,11 @@ class TCasamentoCTR : public TRegistroCivilCTR {
     CAMPO(Currency, BASEFUNJECCASAMENTO, {.Titulo = "BASEFUNJECCASAMENTO", .MostraNoGride = false, .Mascara = "#,##0.00", .AlinhamentoGrid = "D", .TipoCampo = ftCurrency});
     CAMPO(QString, TIPOCASAMENTO, {.Titulo = "Tipo Casamento", .Tamanho = 1, .TamanhoColunaGrid = 14});
     CAMPO(QString, REGIMEDEBENS, {.Titulo = "Regime de Bens", .Tamanho = 2, .PodeSerNulo = false, .TamanhoColunaGrid = 30});
-    CAMPO(TDateTime, DATACASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATACASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(TDateTime, HORACASAMENTO, {.Titulo = "Hora Casamento", .TamanhoColunaGrid = 6, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
     PROPRIEDADE(bool, HORACASAMENTO_IS_NULL);
     PROPRIEDADE(bool, HORACASAMENTO_SET_NULL);
-    CAMPO(TDateTime, DATAAGENDAMENTO, {.Titulo = "DATAAGENDAMENTO", .MostraNoGride = false, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAAGENDAMENTO, {.Titulo = "DATAAGENDAMENTO", .MostraNoGride = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(QString, LOCALCASAMENTO, {.Titulo = "LOCALCASAMENTO", .Tamanho = 1, .PodeSerNulo = false, .MostraNoGride = false});
     CAMPO(QString, NOMELOCALCASAMENTO, {.Titulo = "Local do Casamento", .Tamanho = 250, .TamanhoColunaGrid = 40});
     CAMPO(QString, IGREJA, {.Titulo = "IGREJA", .Tamanho = 50, .MostraNoGride = false});
@@ -115,24 +115,24 @@ class TCasamentoCTR : public TRegistroCivilCTR {
     CAMPO(QString, FRENTEVERSO, {.Titulo = "FV", .Tamanho = 1, .TamanhoColunaGrid = 3, .AlinhamentoGrid = "C"});
     CAMPO(int, ORDEMCASAMENTO, {.Titulo = "Termo", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     CAMPO(QString, LETRA_LIVRO, {.Titulo = "Letra Livro", .Tamanho = 5, .TamanhoColunaGrid = 6, .AlinhamentoGrid = "C"});
-    CAMPO(TDateTime, DATAREGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 10, .CampoPesquisa = "C.DATAREGISTRO", .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAREGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .CampoPesquisa = "C.DATAREGISTRO", .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(QString, MATRICULA, {.Titulo = "Matrícula", .Tamanho = 32, .Mascara = "999999\\ 99\\ 99\\ 9999\\ 9\\ 99999\\ 999\\ 9999999\\ 99;0; ", .TamanhoColunaGrid = 40});
     CAMPO(QString, TIPOREGISTRO, {.Titulo = "Tipo Registro", .Tamanho = 1, .PodeSerNulo = false, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C"});
     CAMPO(int, ID_MOVIMENTO, {.Titulo = "ID_MOVIMENTO", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(QString, JUDICIAL, {.Titulo = "Judicial", .Tamanho = 1, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C"});
     CAMPO(int, CODJUIZ, {.Titulo = "CODJUIZ", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(QString, NUMEROAUTOS, {.Titulo = "NUMEROAUTOS", .Tamanho = 50, .MostraNoGride = false});
-    CAMPO(TDateTime, DATAINICIOUE, {.Titulo = "DATAINICIOUE", .MostraNoGride = false, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAINICIOUE, {.Titulo = "DATAINICIOUE", .MostraNoGride = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(int, DIAINICIOUE, {.Titulo = "DIAINICIOUE", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(int, MESINICIOUE, {.Titulo = "MESINICIOUE", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(int, ANOINICIOUE, {.Titulo = "ANOINICIOUE", .MostraNoGride = false, .TipoCampo = ftInteger});
-    CAMPO(TDateTime, DATAPROLATADAUE, {.Titulo = "DATAPROLATADAUE", .MostraNoGride = false, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
-    CAMPO(TDateTime, DATAJULGADOUE, {.Titulo = "DATAJULGADOUE", .MostraNoGride = false, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAPROLATADAUE, {.Titulo = "DATAPROLATADAUE", .MostraNoGride = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAJULGADOUE, {.Titulo = "DATAJULGADOUE", .MostraNoGride = false, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(int, FOLHASENTENCAUE, {.Titulo = "FOLHASENTENCAUE", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(QString, SITUACAOREGISTRO, {.Titulo = "Situação", .Tamanho = 1, .PodeSerNulo = false, .TamanhoColunaGrid = 10, .CampoStatus = true});
     CAMPO(QString, MOTIVO_SIT_PROCESSO, {.Titulo = "Motivo Situação Processo", .Tamanho = 200, .TamanhoColunaGrid = 30});
     CAMPO(QString, MOTIVOCANCELADO, {.Titulo = "Motivo Cancelado", .Tamanho = 200, .TamanhoColunaGrid = 30});
-    CAMPO(TDateTime, ENVIADO_SIRC, {.Titulo = "Enviado SIRC", .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, ENVIADO_SIRC, {.Titulo = "Enviado SIRC", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
     CAMPO(QString, ALTERADO_SIRC, {.Titulo = "Atualizado SIRC", .Tamanho = 1, .TamanhoColunaGrid = 4, .AlinhamentoGrid = "C"});
     CAMPO(QString, NOMENOIVO, {.Titulo = "Noivo", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 40, .CampoPesquisa = "O.NOMENOIVO"});
     CAMPO(QString, NOMENOIVA, {.Titulo = "Noiva", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 40, .CampoPesquisa = "A.NOMENOIVA"});
@@ -202,4 +202,9 @@ public:
     // the kind digit follows the letter the entry holds.
     static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
                                           int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
+
+private:
+    // The process number shown by NovoRegistro is a preview: the insertion
+    // takes the generator's next value in its place.
+    int m_ChavePrevia = 0;
 };

@@ -77,7 +77,8 @@ TDadosAdicionaisParte::TDadosAdicionaisParte(QStringList p_Nomes)
 void TParteCasamentoCTR::PreencheNovoRegistro()
 {
     const TDiferencasParte& d = Diferencas();
-    DefineValor(d.Chave, int(RetornaGenerator(*this, 0)) + 1);
+    m_ChavePrevia = int(RetornaGenerator(*this, 0)) + 1;
+    DefineValor(d.Chave, m_ChavePrevia);
     DefineTexto(d.EstadoCivil, QStringLiteral("S"));
     DefineTexto(QStringLiteral("CONSENTIMENTOPAI"), QStringLiteral("N"));
     DefineTexto(QStringLiteral("CONSENTIMENTOMAE"), QStringLiteral("N"));
@@ -104,8 +105,9 @@ bool TParteCasamentoCTR::PodeGravar(const QString& p_Operacao)
 
 void TParteCasamentoCTR::DefineGeneratorFinal()
 {
-    if (Chave() <= 0)
+    if (Chave() <= 0 || Chave() == m_ChavePrevia)
         DefineValor(Diferencas().Chave, int(RetornaGenerator(*this, 1)));
+    m_ChavePrevia = 0;
 }
 
 void TParteCasamentoCTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo,

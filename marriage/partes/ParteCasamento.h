@@ -138,6 +138,10 @@ protected:
     void PreencheNovoRegistro();
 
 private:
+    // The key shown by NovoRegistro is a preview: the insertion takes the
+    // generator's next value in its place.
+    int m_ChavePrevia = 0;
+
     QString Texto(const QString& p_Coluna) const { return Valor(p_Coluna).toString(); }
     void DefineTexto(const QString& p_Coluna, const QString& p_Valor) { DefineValor(p_Coluna, p_Valor); }
     bool CopiaGenitor(const TDadosGenitorParte& p_Dados, const QString& p_Sufixo, const QString& p_Falecido,

@@ -230,10 +230,15 @@ TEST_F(CasamentoTest, CasosDaValidacao)
          [](TCasamentoCTR& c) {
              c.TIPOCASAMENTO = "U";
              c.JUDICIAL = "S";
+             c.DATAREGISTRO = TDateTime();
          },
          false, {"Informe a data de Registro da União Estável."}, nada},
         {"união não judicial sem data de registro", TTipoCadastro::tcProcesso,
-         [](TCasamentoCTR& c) { c.TIPOCASAMENTO = "U"; }, true, {}, nada},
+         [](TCasamentoCTR& c) {
+             c.TIPOCASAMENTO = "U";
+             c.DATAREGISTRO = TDateTime();
+         },
+         true, {}, nada},
         {"união judicial sem juiz", TTipoCadastro::tcProcesso,
          [](TCasamentoCTR& c) {
              c.TIPOCASAMENTO = "U";
@@ -309,7 +314,7 @@ TEST_F(CasamentoTest, Nivel13SoParaEntradaDigitadaAntesDeOntem)
     auto processo = Processo(3);
     processo->LIBERAR_43 = true;
     EXPECT_FALSE(Insere(*processo));
-    EXPECT_EQ(m_Pedidos, QStringList{QStringLiteral("0043|/CPROCESSO: 1|/CNoivos: PEDRO ALVES e LUÍSA D'ÁVILA|"
+    EXPECT_EQ(m_Pedidos, QStringList{QStringLiteral("0043|/CPROCESSO: 2|/CNoivos: PEDRO ALVES e LUÍSA D'ÁVILA|"
                                                     "/INÃO INFORMADO TODOS OS DADOS DA CERTIDÃO APRESENTADA PELOS NOIVOS")});
     m_Libera = true;
     EXPECT_TRUE(Insere(*processo));

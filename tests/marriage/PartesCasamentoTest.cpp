@@ -22,6 +22,8 @@ protected:
         pessoa.Bairro = QStringLiteral("CENTRO");
         pessoa.NumeroPredio = QStringLiteral("12");
         pessoa.Sexo = p->SEXO;
+        pessoa.Grupo_Sanguineo = p->GRUPO_SANG;
+        pessoa.ConsentimentoPai = pessoa.ConsentimentoMae = QStringLiteral("N");
         pessoa.CodCidadeRes = 101;
         pessoa.CodCidadeNasc = 102;
         pessoa.DataNascimento = Dia(3, 2, 1990);
@@ -32,6 +34,7 @@ protected:
         pai.CodCidadeRes = 103;
         pai.CodCidadeNasc = 104;
         pai.DataNasc = Dia(1, 1, 1960);
+        pai.Falecido = QStringLiteral("N");
         EXPECT_TRUE(p->Dados_DoPai_Para_Classe(pai));
         TDadosGenitorParte mae;
         mae.Nome = QStringLiteral("MARIA DE SOUZA");
