@@ -2,12 +2,39 @@
 
 #include "acts/praticados/ConsultaAtosPraticados.h"
 #include "birth/comum/ConsultaRegistro.h"
+#include "core/base/ChaveFonetica.h"
+#include "core/base/Datas.h"
 #include "core/base/Texto.h"
+#include "core/data/CursorEspera.h"
+#include "core/data/DMClient.h"
 #include "core/data/ListasNulos.h"
+#include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
+#include "shell/validadores/ValidacaoDocumentos.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 TNascimentoCTR::TNascimentoCTR() { HORANASC_IS_NULL = true; }
+
+TNascimentoCTR::~TNascimentoCTR() { EsvaziaPaisSocioafetivos(); }
+
+void TNascimentoCTR::AdicionaPaiSocioafetivo(TNasc_SocioAfetivoCTR& p_Pai) { Pais_Socioafetivos.emplace_back(&p_Pai); }
+
+void TNascimentoCTR::EsvaziaPaisSocioafetivos()
+{
+    // The form owns them: let go without freeing.
+    for (auto& pai : Pais_Socioafetivos)
+        (void)pai.release();
+    Pais_Socioafetivos.clear();
+}
+
+std::vector<TNasc_SocioAfetivoCTR*> TNascimentoCTR::PaisSocioafetivos() const
+{
+    std::vector<TNasc_SocioAfetivoCTR*> pais;
+    for (const auto& pai : Pais_Socioafetivos)
+        pais.push_back(pai.get());
+    return pais;
+}
 
 std::unique_ptr<TNascimentoCTR> TNascimentoCTR::CarregaObjeto(const QString& p_Codigo, const QString& p_Status,
                                                               const QString& p_ListaDeCampos)
@@ -22,8 +49,335 @@ bool TNascimentoCTR::PodeGravar(const QString& p_Operacao)
 {
     if (p_Operacao == OP_EXCLUIR)
         return true;
+    if (!ValidaDadosNascimento())
+        return false;
     DefineListasNulos();
     return true;
+}
+
+const TValoresRegistroCivil& TNascimentoCTR::Valores()
+{
+    static const TValoresRegistroCivil valores = [] {
+        TValoresRegistroCivil v;
+        v.Tabela = QStringLiteral("NASCIMENTO");
+        v.ColunaChave = QStringLiteral("CODNASCIMENTO");
+        v.ColunaLivro = QStringLiteral("LIVRONASCIMENTO");
+        v.ColunaFolha = QStringLiteral("FOLHANASCIMENTO");
+        v.ColunaTermo = QStringLiteral("ORDEMNASCIMENTO");
+        v.DigitoLivro = 1;
+        v.NomeRegistro = QStringLiteral("NASCIMENTO");
+        v.NivelSituacao = 14;
+        v.NivelImpressao = 37;
+        v.ProximaNumeracao = [](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV) {
+            ProximaNumeracaoNascimento(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasNascimento),
+                                       TCartorio::FVNascimento, p_Livro, p_Folha, p_Termo, p_FV);
+        };
+        v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo) {
+            TDMClient* cliente = DMClient();
+            return cliente && cliente->DefineSituacaoRegistroNascimento(p_Codigo, p_Situacao, p_Motivo);
+        };
+        return v;
+    }();
+    return valores;
+}
+
+void TNascimentoCTR::ProximaNumeracaoNascimento(int p_CodLocalidade, int p_NumMaximoFolhas,
+                                                const QString& p_ControlaFV, int& p_Livro, int& p_Folha,
+                                                int& p_Termo, QString& p_FV)
+{
+    p_Livro = 0;
+    p_Folha = 0;
+    p_Termo = 0;
+    p_FV = QStringLiteral("X");
+    if (TDMClient* cliente = DMClient())
+        cliente->ProximoLivroFolhaNascimento(p_CodLocalidade, p_NumMaximoFolhas, p_ControlaFV, p_Livro, p_Folha,
+                                             p_Termo, p_FV);
+}
+
+std::unique_ptr<TNascimentoCTR> TNascimentoCTR::NovoRegistro()
+{
+    auto o = std::make_unique<TNascimentoCTR>();
+    o->CODNASCIMENTO = int(RetornaGenerator(*o, 0) + 1);
+    const TDateTime hoje = TDateTime::DeData(DataServidor::Valor().Data());
+    o->DATADIGITADO = hoje;
+    o->DATAREGISTRO = hoje;
+    o->CODESCREVENTE = TCartorio::CodEscreventePadrao;
+    o->CODLOCALIDADE = TCartorio::CodLocalidade;
+    o->TIPOREGISTRO = QStringLiteral("R");
+    o->SITUACAOREGISTRO = QStringLiteral("A");
+    o->TIPOINCLUSAO = QStringLiteral("A");
+    o->FRENTEVERSO = QStringLiteral("X");
+    o->GEMEO = QStringLiteral("N");
+    o->TIPOGRAVIDEZ = 1;
+    o->SEXO = QStringLiteral("M");
+    o->LOCALNASCIMENTO = QStringLiteral("1");
+    o->AUTORIZADO = QStringLiteral("N");
+    o->ESTADOCIVILPAI = QStringLiteral("0");
+    o->ESTADOCIVILMAE = QStringLiteral("0");
+    o->ADOCAO = QStringLiteral("N");
+    o->AGUARDARASSINATURAPAI = QStringLiteral("N");
+    o->INDIGENA = QStringLiteral("N");
+    o->NUMERACAOMANUAL = false;
+    o->DIGITACAO_ACERVO = false;
+    o->HORANASC = TDateTime();
+    o->HORANASC_IS_NULL = true;
+    o->GRUPO_SANG = QStringLiteral("NI");
+    o->ALTERADO_SIRC = QStringLiteral("N");
+    int livro = 0, folha = 0, termo = 0;
+    QString fv;
+    Valores().ProximaNumeracao(o->CODLOCALIDADE, livro, folha, termo, fv);
+    if (fv != QLatin1String("X")) {
+        o->LIVRONASCIMENTO = livro;
+        o->FOLHANASCIMENTO = folha;
+        o->ORDEMNASCIMENTO = termo;
+        o->FRENTEVERSO = fv;
+    } else {
+        ExibeMensagem(0,
+                      QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
+                                     "Termo.\r\nÚltimo Livro registrado: ") +
+                          QString::number(livro) + QStringLiteral("\r\n") +
+                          QStringLiteral("Verifique o índice do último livro e faça as correções necessárias."),
+                      MSG_INFORMACAO);
+    }
+    return o;
+}
+
+bool TNascimentoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade)
+{
+    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Valores(), p_Livro, p_Folha, p_Termo, p_CodLocalidade);
+}
+
+namespace {
+
+// A date message of the birth's date rules (information icon).
+bool Recusa(const char* p_Texto)
+{
+    ExibeMensagem(0, QString::fromUtf8(p_Texto), MSG_INFORMACAO);
+    return false;
+}
+
+QDate Dia(TDateTime p_Data) { return p_Data.Vazia() ? QDate() : p_Data.Data(); }
+
+}  // namespace
+
+bool TNascimentoCTR::DataNascimentoValida(TDateTime p_DataNascimento, TDateTime p_DataRegistro)
+{
+    const QDate nascimento = Dia(p_DataNascimento), registro = Dia(p_DataRegistro);
+    if (!nascimento.isValid())
+        return true;
+    if (nascimento > DataServidor::Valor().Data())
+        return Recusa("ATENÇÃO!\r\nData informada maior que a data atual.");
+    if (registro.isValid() && nascimento > registro)
+        return Recusa("Data de Registro anterior a Data de Nascimento.");
+    return true;
+}
+
+bool TNascimentoCTR::DataRegistroValida(TDateTime p_DataNascimento, TDateTime p_DataRegistro)
+{
+    const QDate nascimento = Dia(p_DataNascimento), registro = Dia(p_DataRegistro);
+    if (!registro.isValid())
+        return true;
+    if (registro > DataServidor::Valor().Data())
+        return Recusa("ATENÇÃO!\r\nData informada maior que a data atual.");
+    if (nascimento.isValid() && nascimento > registro)
+        return Recusa("Data de Registro anterior a Data de Nascimento.");
+    return true;
+}
+
+bool TNascimentoCTR::NomeMaeRepetido(int p_CodNascimento, const QString& p_Nome, const QString& p_NomeMae)
+{
+    auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT TOTAL FROM SP_NASC_MAEREPETIDO(") +
+                                       QuotedStr(Apara(p_Nome)) + QStringLiteral(", ") + QuotedStr(Apara(p_NomeMae)) +
+                                       QStringLiteral(", ") + QString::number(p_CodNascimento) + QLatin1Char(')'));
+    if (!cds || cds->Vazio())
+        return false;
+    const int total = TConsultaRegistro::Inteiro(*cds, "TOTAL");
+    if (total <= 0)
+        return false;
+    return ExibeMensagem(0,
+                         QStringLiteral("ATENÇÃO!\r\nForam localizados ") + QString::number(total) +
+                             QStringLiteral(" registro(s)") + QStringLiteral("\r\n") +
+                             QStringLiteral("com o mesmo nome do registrando e mesmo nome da mãe.") +
+                             QStringLiteral("\r\n") + QStringLiteral("Deseja incluir mais este registro também?"),
+                         MSG_PERGUNTA | MSG_SIM_NAO) != RESP_SIM;
+}
+
+bool TNascimentoCTR::ValidaDadosNascimento()
+{
+    for (QString* t : {&NOME, &NOMEPAI, &NOMEMAE, &AVOPATERNO, &AVOMATERNO, &AVOPATERNA, &AVOMATERNA})
+        *t = RemoveEspacosDuplos(Apara(*t));
+    for (QString* t : {&PROFISSAOPAI, &PROFISSAOMAE, &PROFISSAOTEST1, &PROFISSAOTEST2})
+        *t = Apara(*t).toLower();
+    REG_NASC_VIVO = Apara(REG_NASC_VIVO).remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
+    for (QString* t :
+         {&DOC_PAI,        &DOC_MAE,         &ENDERECO,        &NUMEROPREDIO,     &BAIRRO,          &CEP,
+          &TELEFONEMAE,    &ENDERECO_PAI,    &NUMEROPREDIO_PAI, &BAIRRO_PAI,      &CEP_PAI,         &TELEFONEPAI,
+          &DECLARANTE,     &TESTEMUNHA1,     &RGTESTEMUNHA1,   &ENDERECOTEST1,    &TESTEMUNHA2,     &RGTESTEMUNHA2,
+          &ENDERECOTEST2,  &NOMEJUIZ,        &NUM_AUTOS,       &VARALOCALIDADE,   &MOTIVOCANCELADO, &DADOSTEST1,
+          &DADOSTEST2,     &MATRICULA,       &RANI_LIVRO,      &RANI_FOLHA,       &CPF_REGISTRADO,  &PAI_RG_NUMERO,
+          &PAI_RG_ORGAO,   &PAI_RG_SIGLA,    &PAI_RG_UF,       &PAI_CPF,          &MAE_RG_NUMERO,   &MAE_RG_ORGAO,
+          &MAE_RG_SIGLA,   &MAE_RG_UF,       &MAE_CPF,         &RG_NUMERO,        &RG_ORGAOEMISSOR, &RG_SIGLAORGAO,
+          &RG_UF,          &PIS_PASEP,       &PASSAPORTE,      &CARTAO_SUS,       &TITULOELEITORAL, &TITULOELEIT_ZONA,
+          &TITULOELEIT_SECAO, &GRUPO_SANG,   &EMAIL,           &CNH,              &DDD_FONEPAI,     &DDD_FONEMAE,
+          &ALTERADO_SIRC})
+        *t = Apara(*t);
+    NOME_FONETICO = ChaveFonetica(NOME);
+
+    // The four numbering messages, every one that applies.
+    bool ok = true;
+    if (LIVRONASCIMENTO < 1)
+        ok = Recusa("Informe o número do Livro");
+    if (FOLHANASCIMENTO < 1)
+        ok = Recusa("Informe o número da Folha");
+    if (ORDEMNASCIMENTO < 1)
+        ok = Recusa("Informe o número do Termo");
+    if (FRENTEVERSO != QLatin1String("F") && FRENTEVERSO != QLatin1String("V"))
+        ok = Recusa("Informe se a Folha é Frente ou Verso");
+    if (!ok)
+        return false;
+
+    const bool automatica = TIPOINCLUSAO == QLatin1String("A");
+    auto aviso = [](const char* p_Texto) {
+        ExibeMensagem(0, QString::fromUtf8(p_Texto), MSG_AVISO);
+        return false;
+    };
+    if (automatica && !(DataNascimentoValida(DATANASC, DATAREGISTRO) && DataRegistroValida(DATANASC, DATAREGISTRO)))
+        return false;
+    if (GEMEO == QLatin1String("S") && TIPOGRAVIDEZ <= 1)
+        return aviso("Quantidade de gêmeos inválida,\r\ndeve ser maior que 1.");
+    if (automatica && !CPF_REGISTRADO.isEmpty() && !ValidaCPF(CPF_REGISTRADO, true))
+        return false;
+    if (automatica && CODNASCIMENTO == -1 && NomeMaeRepetido(CODNASCIMENTO, NOME, NOMEMAE))
+        return false;
+    if (!DATANASC_PAI.Vazia())
+        IDADEPAI = CalculaIdade(DATANASC_PAI, DATANASC).toInt();
+    if (!DATANASC_MAE.Vazia())
+        IDADEMAE = CalculaIdade(DATANASC_MAE, DATANASC).toInt();
+    if (automatica && !ValidaRG(PAI_RG_NUMERO, PAI_RG_SIGLA, PAI_RG_UF, true, false))
+        return aviso("Número do RG do Pai é inválido ou incompleto, por favor verifique.");
+    if (automatica && !ValidaRG(MAE_RG_NUMERO, MAE_RG_SIGLA, MAE_RG_UF, true, false))
+        return aviso("Número do RG da Mãe é inválido ou incompleto, por favor verifique.");
+    if (NOMEJUIZ.isEmpty()) {
+        NUM_AUTOS.clear();
+        VARALOCALIDADE.clear();
+        DATAMANDADO = TDateTime();
+        ANOTACAOMANDADO.clear();
+        ADOCAO = QStringLiteral("N");
+    }
+    if (INDIGENA != QLatin1String("S")) {
+        INDIGENA = QStringLiteral("N");
+        COD_ETNIA = COD_ETNIA_PAI = COD_ETNIA_MAE = COD_PIN = RANI_TERMO = 0;
+        DATA_RANI = TDateTime();
+        RANI_LIVRO.clear();
+        RANI_FOLHA.clear();
+    }
+    if (automatica) {
+        QString dnv = REG_NASC_VIVO;
+        if (!ValidaDNV(dnv, false) &&
+            ExibeMensagem(0, QStringLiteral("Número da Declaração de Nascido Vivo incorreto."),
+                          MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0,
+                          {QStringLiteral("Gravar assim mesmo"), QStringLiteral("Cancelar")}) != RESP_SIM)
+            return false;
+        if (!RG_EXPEDICAO.Vazia() && RG_NUMERO.isEmpty())
+            return aviso("Informada a data de expedição do RG mas não informado o Nº do RG.");
+        if (!PIS_NIT_EXPEDICAO.Vazia() && PIS_PASEP.isEmpty())
+            return aviso("Informada a data de expedição do PIS/NIS mas não informado o Nº do PIS/NIS.");
+        const int passaporte = int(!PASSAPORTE.isEmpty()) + int(!PASSAPORTE_EXPEDICAO.Vazia()) +
+                               int(!PASSAPORTE_VALIDADE.Vazia());
+        if (passaporte == 1 || passaporte == 2)
+            return aviso("Dados do Passaporte estão incompletos, por favor verifique.");
+        if (passaporte == 3 && PASSAPORTE_EXPEDICAO.Data() >= PASSAPORTE_VALIDADE.Data())
+            return aviso("Datas do Passaporte estão incorretas, por favor verifique.");
+        const int titulo = int(!TITULOELEIT_SECAO.isEmpty()) + int(!TITULOELEITORAL.isEmpty()) +
+                           int(!TITULOELEIT_ZONA.isEmpty());
+        if (titulo == 1 || titulo == 2)
+            return aviso("Dados do Título de Eleitor estão incompletos, por favor verifique.");
+    }
+    if (CODNATURALIDADE == 0)
+        CODNATURALIDADE = CODCIDADE_3;
+    if (!CNH.isEmpty()) {
+        if (automatica && !ValidaCNH(CNH, true))
+            return false;
+    } else {
+        CNH_EXPEDICAO = TDateTime();
+        CNH_VALIDADE = TDateTime();
+    }
+    // SIRC holds the current version only of an entry saved unchanged since it was sent.
+    if (ENVIADO_SIRC.Vazia()) {
+        ALTERADO_SIRC = QStringLiteral("N");
+    } else {
+        const auto* copia = dynamic_cast<const TNascimentoCTR*>(CopiaAntiga());
+        const bool igual = copia && ObjetosIguais(*this, *copia);
+        ALTERADO_SIRC = igual && copia->ALTERADO_SIRC != QLatin1String("N") ? QStringLiteral("S") : QStringLiteral("N");
+    }
+    return true;
+}
+
+bool TNascimentoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
+                                       const QString& p_FrenteVerso, const QString& p_MsgPergunta)
+{
+    return RegrasRegistroCivil::RegistroDuplicado(Valores(), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
+                                                  p_FrenteVerso, p_MsgPergunta);
+}
+
+bool TNascimentoCTR::DNV_JaLancada(const QString& p_DNV, int p_CodNascimento)
+{
+    const QString dnv = Apara(p_DNV);
+    if (dnv.isEmpty())
+        return false;
+    TDMClient* cliente = DMClient();
+    QString nome, mae;
+    if (!cliente || !cliente->DNV_JaLancada(dnv, p_CodNascimento, nome, mae))
+        return false;
+    ExibeMensagem(0, QStringLiteral("Número de DNV já registrado.\r\nNome: ") + nome + QStringLiteral("\r\n") +
+                         QStringLiteral("Mãe: ") + mae,
+                  MSG_ERRO);
+    return true;
+}
+
+QString TNascimentoCTR::CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro,
+                                                int p_Folha, int p_Termo, int p_CodNascimento)
+{
+    return RegrasRegistroCivil::CriaMatricula(Valores(), p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
+                                              p_CodNascimento);
+}
+
+bool TNascimentoCTR::DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento)
+{
+    const TNascimentoCTR& o = p_oNascimento;
+    return RegrasRegistroCivil::DefineSituacaoRegistro(
+        Valores(), o.CODNASCIMENTO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVRONASCIMENTO),
+        QString::number(o.FOLHANASCIMENTO), o.FRENTEVERSO, QString::number(o.ORDEMNASCIMENTO), o.NOME);
+}
+
+bool TNascimentoCTR::PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
+                                           const QString& p_TextoOperacao)
+{
+    return RegrasRegistroCivil::PodeImprimirDocumento(p_SituacaoRegistro, p_TipoRegistro, p_TextoOperacao);
+}
+
+bool TNascimentoCTR::LiberaImpressaoSupervisor(TTipoDocumentoNascimento p_TipoDocumento, TDateTime p_DataDigitado,
+                                               TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
+                                               const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
+{
+    return RegrasRegistroCivil::LiberaImpressaoSupervisor(Valores(), p_TipoDocumento == tdCertidao, p_DataDigitado,
+                                                          p_DataAtual, p_Livro, p_Folha, p_FV, p_Termo, p_Nome);
+}
+
+bool TNascimentoCTR::ValidarCPFDuplicadoNascimento(const TNascimentoCTR& p_Objeto, const QString& p_CPF)
+{
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        return true;
+    QString nome;
+    const int codigo = cliente->CPFDuplicado(QStringLiteral("NASCIMENTO"), p_CPF, nome);
+    if (codigo <= 0 || codigo == p_Objeto.CODNASCIMENTO)
+        return true;
+    return ExibeMensagem(0,
+                         QStringLiteral("Já existe um registro com este CPF.\r\nNome: ") + nome +
+                             QStringLiteral("\r\n\r\n") + QStringLiteral("Deseja incluir outro?"),
+                         MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0, QStringList(), MSG_BOTAO_PADRAO_2) ==
+           RESP_SIM;
 }
 
 void TNascimentoCTR::DefineListasNulos()
@@ -61,31 +415,27 @@ void TNascimentoCTR::DefineGeneratorFinal()
 {
     if (CODNASCIMENTO <= 0)
         CODNASCIMENTO = int(RetornaGenerator(*this, 1));
-    for (TNasc_SocioAfetivoCTR* pai : Pais_Socioafetivos)
+    for (auto& pai : Pais_Socioafetivos)
         if (pai)
             pai->CODNASCIMENTO = CODNASCIMENTO;
 }
 
 bool TNascimentoCTR::ValidaRegrasNivelSeguranca(const QString&)
 {
+    using RegrasRegistroCivil::LinhaNumeracao;
     const QString livro = QString::number(LIVRONASCIMENTO);
     const QString folha = QString::number(FOLHANASCIMENTO);
     const QString termo = QString::number(ORDEMNASCIMENTO);
     bool liberado = true;
     if (NUMERACAOMANUAL)
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
-            9, {QStringLiteral("0009"),
-                QStringLiteral("/CLivro: ") + livro + QStringLiteral(" Folha: ") + folha + QLatin1Char(' ') + FRENTEVERSO +
-                    QStringLiteral(" Termo: ") + termo,
+            9, {QStringLiteral("0009"), LinhaNumeracao(livro, folha, FRENTEVERSO, termo, true),
                 QStringLiteral("/CNome: ") + NOME, QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO NASCIMENTO")});
-    const TDateTime ontem = TDateTime::DeData(DataServidor::Valor().Data().addDays(-1));
-    if (liberado && ontem.Data() > DATADIGITADO.Data())
+    if (liberado && RegrasRegistroCivil::DigitadoAntesDeOntem(DATADIGITADO, DataServidor::Valor()))
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
             4, {QStringLiteral("0004"),
                 QStringLiteral("/IALTERAÇÃO DE REGISTRO DE NASCIMENTO DIGITADO ANTERIOR A DATA ATUAL"),
-                QStringLiteral("/CLivro: ") + livro + QStringLiteral(" Folha: ") + folha + FRENTEVERSO +
-                    QStringLiteral(" Termo: ") + termo,
-                QStringLiteral("/CNome: ") + NOME});
+                LinhaNumeracao(livro, folha, FRENTEVERSO, termo, false), QStringLiteral("/CNome: ") + NOME});
     return liberado;
 }
 

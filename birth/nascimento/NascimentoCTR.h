@@ -5,11 +5,23 @@
 // printing and the certificate XML. Its companion classes (DadosNascimento.h)
 // give the texts documents need besides the row.
 #include "birth/comum/RegistroCivilCTR.h"
+#include "birth/comum/RegrasRegistroCivil.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 
 #include <QString>
 
 #include <memory>
+#include <vector>
+
+// The kinds of document printed for a birth entry.
+enum TTipoDocumentoNascimento {
+    tdTermo,
+    tdCertidao,
+    tdCertidao2Via,
+    tdCertidaoInteiroTeor,
+    tdCertidaoReduzida,
+    tdDeclaracaoNascimento
+};
 
 class TNascimentoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TNascimentoCTR, "NASCIMENTO");
@@ -144,12 +156,22 @@ class TNascimentoCTR : public TRegistroCivilCTR {
     CAMPO(TDateTime, CNH_VALIDADE, {.Titulo = "CNH_VALIDADE", .MostraNoGride = false, .PermiteConsulta = false, .CampoTimeStamp = true, .TipoCampo = ftDate});
     CAMPO(TDateTime, ENVIADO_SIRC, {.Titulo = "Enviado SIRC", .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .TipoCampo = ftDate});
     CAMPO(QString, ALTERADO_SIRC, {.Titulo = "Atualizado SIRC", .Tamanho = 1, .PermiteConsulta = false, .TamanhoColunaGrid = 15});
-    // The socio-affective parents, objects that the birth form owns: the list
-    // only refers to them, and the entry's final key reaches them.
-    DETALHES_REFERENCIA(TNasc_SocioAfetivoCTR, Pais_Socioafetivos, "CODNASCIMENTO");
+
+private:
+    // The socio-affective parents, saved as detail rows: objects that the
+    // birth form owns. The list only refers to them (it is reached through
+    // the routines below, and the entry lets go of them unfreed), so
+    // emptying it or freeing the entry frees none, and the entry's final key
+    // reaches the form's own objects.
+    DETALHES(TNasc_SocioAfetivoCTR, Pais_Socioafetivos, "CODNASCIMENTO");
 
 public:
     TNascimentoCTR();
+    ~TNascimentoCTR() override;
+
+    void AdicionaPaiSocioafetivo(TNasc_SocioAfetivoCTR& p_Pai);
+    void EsvaziaPaisSocioafetivos();
+    std::vector<TNasc_SocioAfetivoCTR*> PaisSocioafetivos() const;
 
     // A new empty object when p_Codigo is not digits (no database call);
     // else the row of that key, its DNV in digits alone. The caller owns it.
@@ -164,6 +186,36 @@ public:
 
     // The two column lists of a save (run after the entry's validation).
     void DefineListasNulos();
+
+    // The birth's values for the rules shared by the three entries.
+    static const TValoresRegistroCivil& Valores();
+
+    // A new entry with the defaults and the server's next numbering (0/0/0
+    // and side "X", after the message, when the server gives none).
+    static std::unique_ptr<TNascimentoCTR> NovoRegistro();
+    static void ProximaNumeracaoNascimento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
+                                           int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV);
+    static bool NumeracaoLivroFolhaTermoValida(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade);
+    // The normalisation and the checks of a save, in their order.
+    bool ValidaDadosNascimento();
+    static bool DataNascimentoValida(TDateTime p_DataNascimento, TDateTime p_DataRegistro);
+    static bool DataRegistroValida(TDateTime p_DataNascimento, TDateTime p_DataRegistro);
+    // True (do not save) when other entries hold both names and the clerk
+    // does not want one more.
+    static bool NomeMaeRepetido(int p_CodNascimento, const QString& p_Nome, const QString& p_NomeMae);
+    static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
+                                  const QString& p_FrenteVerso, const QString& p_MsgPergunta);
+    static bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento);
+    static QString CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro, int p_Folha,
+                                           int p_Termo, int p_CodNascimento);
+    static bool DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento);
+    static bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
+                                      const QString& p_TextoOperacao);
+    static bool LiberaImpressaoSupervisor(TTipoDocumentoNascimento p_TipoDocumento, TDateTime p_DataDigitado,
+                                          TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
+                                          const QString& p_FV, const QString& p_Termo, const QString& p_Nome);
+    // False when the clerk declines a CPF that another entry holds.
+    static bool ValidarCPFDuplicadoNascimento(const TNascimentoCTR& p_Objeto, const QString& p_CPF);
 
     // Section routines: each copies its arguments into the entry's columns;
     // false after "Erro ocorrido:" when the copy fails.

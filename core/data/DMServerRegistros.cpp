@@ -285,6 +285,8 @@ int TDMServer::CPFDuplicado(const QString& p_Tabela, const QString& p_CPF, QStri
         {QStringLiteral("TD_PARTES"), QStringLiteral("SELECT CODPARTE_TD, NOME FROM TD_PARTES WHERE CPF = ")},
         {QStringLiteral("CLIENTE"), QStringLiteral("SELECT CODCLIENTE, NOME FROM CLIENTE WHERE CPF = ")},
         {QStringLiteral("FIRMA_PJ"), QStringLiteral("SELECT CODFIRMA_PJ, NOMEEMPRESA FROM FIRMA_PJ WHERE CNPJ = ")},
+        {QStringLiteral("NASCIMENTO"),
+         QStringLiteral("SELECT CODNASCIMENTO, NOME FROM NASCIMENTO WHERE CPF_REGISTRADO = ")},
     };
     const QString select = SelectDocumento(tabelas, p_Tabela);
     if (select.isEmpty())

@@ -24,9 +24,7 @@
 // and CHAVE_PRIMARIA attach their attribute to a property already declared;
 // PROPRIEDADE declares a member that is read and written by name without
 // mapping a column (the _IS_NULL flags); DETALHES declares a list of detail
-// objects (TManyValuedAssociation, not required, mapped by the named column)
-// that the master owns; DETALHES_REFERENCIA the same over objects that
-// another owner keeps alive (the master only refers to them).
+// objects (TManyValuedAssociation, not required, mapped by the named column).
 //
 // Member types: int, qint64, double, bool, QString, TDateTime, Currency and
 // QImage (ftTypedBinary columns). One declaration per line. A mapped class
@@ -48,11 +46,6 @@ class TModel;
 // A list of detail business objects, owned by the master.
 template <class D>
 using TListaDetalhes = std::vector<std::unique_ptr<D>>;
-// A list of detail business objects that someone else owns (a form that
-// keeps them across saves): emptying the list or freeing the master frees
-// none of them.
-template <class D>
-using TListaDetalhesReferencia = std::vector<D*>;
 
 // Kind of value a property holds.
 enum class TTipoValor { Inteiro, Inteiro64, Flutuante, Booleano, Texto, DataHora, Moeda, Imagem, Detalhes };
@@ -221,9 +214,8 @@ public:
         Acessa(Nova(p_Nome, TPropriedade::Valor, Mapa::TValor<T>::tipo), p_Membro);
     }
 
-    // L: a TListaDetalhes (owning) or a TListaDetalhesReferencia.
-    template <class C, class L>
-    void Detalhes(const char* p_Nome, L C::*p_Membro, const char* p_MappedBy)
+    template <class C, class D>
+    void Detalhes(const char* p_Nome, TListaDetalhes<D> C::*p_Membro, const char* p_MappedBy)
     {
         TPropriedade& p = Nova(p_Nome, TPropriedade::Detalhes, TTipoValor::Detalhes);
         p.m_Atributos.push_back(std::make_shared<const TManyValuedAssociation>(false, QString::fromUtf8(p_MappedBy)));
@@ -231,7 +223,7 @@ public:
             std::vector<TModel*> itens;
             for (const auto& d : static_cast<const C&>(o).*p_Membro)
                 if (d)
-                    itens.push_back(&*d);
+                    itens.push_back(d.get());
             return itens;
         };
     }
@@ -308,11 +300,6 @@ public:                                                                         
 #define DETALHES(TipoDetalhe, Nome, MappedBy) DETALHES_MAPA_(__LINE__, TipoDetalhe, Nome, MappedBy)
 #define DETALHES_MAPA_(N, TipoDetalhe, Nome, MappedBy) \
     TListaDetalhes<TipoDetalhe> Nome;                  \
-    DECLARACAO_MAPA_(N, c_.Detalhes(#Nome, &TClasseMapeada_::Nome, MappedBy))
-
-#define DETALHES_REFERENCIA(TipoDetalhe, Nome, MappedBy) DETALHES_REFERENCIA_MAPA_(__LINE__, TipoDetalhe, Nome, MappedBy)
-#define DETALHES_REFERENCIA_MAPA_(N, TipoDetalhe, Nome, MappedBy) \
-    TListaDetalhesReferencia<TipoDetalhe> Nome;                   \
     DECLARACAO_MAPA_(N, c_.Detalhes(#Nome, &TClasseMapeada_::Nome, MappedBy))
 
 #define GENERATOR(Nome, NomeGenerator) GENERATOR_MAPA_(__LINE__, Nome, NomeGenerator)

@@ -5,13 +5,20 @@
 #include "birth/nascimento/NascimentoCTR.h"
 #include "core/base/DataHora.h"
 #include "core/data/FbCliente.h"
+#include "core/state/DataServidor.h"
 #include "core/widgets/JanelaModal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "users/liberacao/FrmLiberarTransacao.h"
 
 #include <QDate>
 #include <QDialog>
 #include <QStringList>
+
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& p_Texto, std::ostream* p_Saida) { *p_Saida << '"' << p_Texto.toStdString() << '"'; }
 
 class TTesteNascimento : public TTesteComServidor {
 protected:
@@ -22,13 +29,34 @@ protected:
     void SetUp() override
     {
         TTesteComServidor::SetUp();
-        DefineExibeModal([](QDialog&) { return int(QDialog::Rejected); });
+        DefineExibeModal([this](QDialog& p_Janela) { return Modal(p_Janela); });
+        // "Today" of every rule.
+        DataServidor::Define(TDateTime::DeData(QDate(2026, 12, 17)));
     }
     void TearDown() override
     {
+        DataServidor::Limpa();
         DefineExibeModal(nullptr);
         TTesteComServidor::TearDown();
     }
+
+    // No test waits on a modal window: a release window answers m_Libera and
+    // keeps its request lines; any other is cancelled.
+    int Modal(QDialog& p_Janela)
+    {
+        if (auto* liberacao = qobject_cast<TFrmLiberarTransacao*>(&p_Janela)) {
+            m_Pedidos << liberacao->LinhasSolicitacao.join(QLatin1Char('|'));
+            return m_Libera ? TFrmLiberarTransacao::RESULTADO_LIBERADA : int(QDialog::Rejected);
+        }
+        return QDialog::Rejected;
+    }
+    // The level asks a supervisor (the seeded levels let the operation go on).
+    void PedeSupervisor(int p_Nivel) const
+    {
+        Sql(QStringLiteral("UPDATE UC_NIVELSEGURANCA SET PEDESENHA = 'S' WHERE CODNIVEL = %1").arg(p_Nivel));
+    }
+    QStringList m_Pedidos;
+    bool m_Libera = true;
 
     static TDateTime Data(int p_Ano, int p_Mes, int p_Dia) { return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia)); }
 

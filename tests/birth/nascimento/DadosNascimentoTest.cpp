@@ -95,7 +95,7 @@ TEST_F(DadosNascimento, PaisSocioafetivosNaOrdemPaiMaeComAvosEQualificacoes)
     auto d = TDadosSocioafetivo::CarregaDadosSocioafetivo(10);
     EXPECT_EQ(d->NomePaiSocioafetivo, "PAULO D'ÁVILA");
     EXPECT_EQ(d->NomeMaeSocioafetiva, "MARTA D'ÁVILA");
-    EXPECT_EQ(d->AvosSocioafetivos, "JOÃO D'ÁVILA e LÚCIA D'ÁVILA; ROSA LIMA");
+    EXPECT_EQ(d->AvosSocioafetivos.toStdString(), "JOÃO D'ÁVILA e LÚCIA D'ÁVILA; ROSA LIMA");
     TQualificacaoPessoa pai;
     pai.Nome = "PAULO D'ÁVILA";
     pai.Sexo = "M";

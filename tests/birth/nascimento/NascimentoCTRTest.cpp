@@ -191,10 +191,11 @@ TEST_F(NascimentoCTR, GradeDeConsultaAbreNoBancoComASituacaoPorExtenso)
     ASSERT_EQ(cds->QuantidadeRegistros(), 2);
     cds->Primeiro();
     EXPECT_EQ(cds->CampoPorNome("NOME").ComoTexto(), "ATIVA");
-    EXPECT_EQ(cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto(), "ATIVO");
+    // The situation column is the CASE of the select (blank-padded to its longest text).
+    EXPECT_EQ(cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto().trimmed(), "ATIVO");
     cds->Proximo();
     EXPECT_EQ(cds->CampoPorNome("NOME").ComoTexto(), "BAIXADA");
-    EXPECT_EQ(cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto(), "CANCELADO");
+    EXPECT_EQ(cds->CampoPorNome("SITUACAOREGISTRO").ComoTexto().trimmed(), "CANCELADO");
     EXPECT_EQ(cds->CampoPorNome("MOTIVOCANCELADO").ComoTexto(), "ERRO");
 }
 
@@ -214,7 +215,7 @@ TEST_F(NascimentoCTR, PaisSocioafetivosDoFormularioRecebemAChaveFinalESobrevivem
     for (TNasc_SocioAfetivoCTR* p : {pai.get(), mae.get()}) {
         p->CODNASCIMENTO = -1;
         p->DefineGeneratorFinal();
-        entrada->Pais_Socioafetivos.push_back(p);
+        entrada->AdicionaPaiSocioafetivo(*p);
     }
     ASSERT_TRUE(Grava(*entrada)) << (Gravador().mensagens.isEmpty() ? "" : Gravador().mensagens.last().texto.toStdString());
     const int chave = entrada->CODNASCIMENTO;
@@ -234,10 +235,19 @@ TEST_F(NascimentoCTR, PaisSocioafetivosDoFormularioRecebemAChaveFinalESobrevivem
     EXPECT_EQ(codPai + codMae, 0);
 
     // Emptying the list and freeing the entry leave the form's objects alive.
-    entrada->Pais_Socioafetivos.clear();
+    entrada->EsvaziaPaisSocioafetivos();
+    EXPECT_TRUE(entrada->PaisSocioafetivos().empty());
     entrada.reset();
     EXPECT_EQ(pai->NOME, "PAULO D'ÁVILA");
     EXPECT_EQ(mae->CODNASCIMENTO, chave);
+    // An entry freed while its list still refers to them frees neither.
+    {
+        TNascimentoCTR outra;
+        outra.AdicionaPaiSocioafetivo(*pai);
+        outra.AdicionaPaiSocioafetivo(*mae);
+        EXPECT_EQ(outra.PaisSocioafetivos(), std::vector<TNasc_SocioAfetivoCTR*>({pai.get(), mae.get()}));
+    }
+    EXPECT_EQ(mae->NOME, "MARTA D'ÁVILA");
 }
 
 // Each entry compares itself with its own copy, and never with a freed one.

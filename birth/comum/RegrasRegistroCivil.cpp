@@ -1,0 +1,192 @@
+#include "birth/comum/RegrasRegistroCivil.h"
+
+#include "acts/memoria/DadosCartorioMemoria.h"
+#include "birth/comum/ConsultaRegistro.h"
+#include "core/base/Matricula.h"
+#include "core/base/Texto.h"
+#include "core/data/CursorEspera.h"
+#include "core/data/DMClient.h"
+#include "core/system/Mensagem.h"
+#include "shell/empresa/InfoEmpresa.h"
+#include "users/liberacao/LiberatransacaoCTR.h"
+
+#include <QDate>
+
+namespace RegrasRegistroCivil {
+
+namespace {
+
+QString Nivel(int p_Nivel) { return QString::number(p_Nivel).rightJustified(4, QLatin1Char('0')); }
+
+// The names of the rows found, each followed by CR LF; empty when none.
+QString NomesEncontrados(const QString& p_Sql, bool& p_Achou)
+{
+    p_Achou = false;
+    QString nomes;
+    auto cds = TConsultaRegistro::Abre(p_Sql);
+    if (!cds)
+        return nomes;
+    for (; !cds->Fim(); cds->Proximo()) {
+        p_Achou = true;
+        nomes += cds->CampoPorNome(QStringLiteral("NOME")).ComoTexto() + QStringLiteral("\r\n");
+    }
+    return nomes;
+}
+
+}  // namespace
+
+QString LinhaNumeracao(const QString& p_Livro, const QString& p_Folha, const QString& p_FV, const QString& p_Termo,
+                       bool p_EspacoAntesDoLado)
+{
+    return QStringLiteral("/CLivro: ") + p_Livro + QStringLiteral(" Folha: ") + p_Folha +
+           (p_EspacoAntesDoLado ? QStringLiteral(" ") : QString()) + p_FV + QStringLiteral(" Termo: ") + p_Termo;
+}
+
+bool DigitadoAntesDeOntem(TDateTime p_DataDigitado, TDateTime p_Hoje)
+{
+    return p_Hoje.Data().addDays(-1) > p_DataDigitado.Data();
+}
+
+bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int p_Livro, int, int p_Termo,
+                                    int p_CodLocalidade)
+{
+    TCursorEspera cursor;
+    int livro = 0, folha = 0, termo = 0;
+    QString fv;
+    p_Valores.ProximaNumeracao(p_CodLocalidade, livro, folha, termo, fv);
+    if (fv == QLatin1String("X")) {
+        ExibeMensagem(0,
+                      QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
+                                     "Termo.\r\nVerifique o índice do último livro e faça as correções necessárias."),
+                      MSG_INFORMACAO);
+        return false;
+    }
+    if (p_CodLocalidade != 1)
+        return true;
+    if (p_Livro > livro) {
+        ExibeMensagem(0,
+                      QStringLiteral("Atenção!\r\nO número de livro informado é maior que o livro atual.\r\nVerifique "
+                                     "se os dados informados estão corretos."),
+                      MSG_AVISO);
+        return false;
+    }
+    if (p_Termo > termo) {
+        ExibeMensagem(0,
+                      QStringLiteral("Atenção!\r\nO número de Termo informado é maior que o do livro atual.\r\n"
+                                     "Verifique se os dados informados estão corretos."),
+                      MSG_AVISO);
+        return false;
+    }
+    return true;
+}
+
+bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int p_Folha, int p_Termo,
+                       int p_CodLocalidade, const QString& p_FrenteVerso, const QString& p_MsgPergunta)
+{
+    TCursorEspera cursor;
+    const QString base = QStringLiteral("SELECT N.NOME FROM ") + p_Valores.Tabela + QStringLiteral(" N WHERE ");
+    const QString localidade = QStringLiteral(" AND N.CODLOCALIDADE = ") + QString::number(p_CodLocalidade);
+    bool achou = false;
+    QString nomes = NomesEncontrados(base + QStringLiteral("N.") + p_Valores.ColunaTermo + QStringLiteral(" = ") +
+                                         QString::number(p_Termo) + localidade,
+                                     achou);
+    if (achou &&
+        ExibeMensagem(0,
+                      QStringLiteral("ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n") +
+                          nomes + QStringLiteral("\r\n") + p_MsgPergunta,
+                      MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0, QStringList(), MSG_BOTAO_PADRAO_2) !=
+            RESP_SIM)
+        return true;
+    const QString livroFolha = base + QStringLiteral("N.") + p_Valores.ColunaLivro + QStringLiteral(" = ") +
+                               QString::number(p_Livro) + QStringLiteral(" AND N.") + p_Valores.ColunaFolha +
+                               QStringLiteral(" = ") + QString::number(p_Folha) +
+                               QStringLiteral(" AND N.FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) + localidade;
+    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND N.") + p_Valores.ColunaTermo + QStringLiteral(" = ") +
+                                 QString::number(p_Termo),
+                             achou);
+    if (achou) {
+        ExibeMensagem(0,
+                      QStringLiteral("ATENÇÃO!\r\nRegistro com esta numeração já consta na base de dados do "
+                                     "sistema.\r\n") +
+                          nomes,
+                      MSG_AVISO);
+        return true;
+    }
+    nomes = NomesEncontrados(livroFolha, achou);
+    if (achou &&
+        ExibeMensagem(0,
+                      QStringLiteral("ATENÇÃO!\r\nRegistro com este Livro e Folha já consta na base de dados do "
+                                     "sistema.\r\n") +
+                          nomes + QStringLiteral("\r\n") + p_MsgPergunta,
+                      MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0, QStringList(), MSG_BOTAO_PADRAO_2) !=
+            RESP_SIM)
+        return true;
+    return false;
+}
+
+QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+{
+    QString cns;
+    TDateTime incorporacao = TDateTime::DeData(QDate(2010, 1, 1));
+    if (p_CodLocalidade > 1)
+        TDadosCartorioMemoria::GetInstance()->RetornaCodServentiaLocalidade(p_CodLocalidade, cns, incorporacao);
+    else
+        cns = TInfoEmpresa::CodServentia;
+    const QString matricula = MontaMatricula(cns, p_CodLocalidade, p_DataRegistro.Data().year(),
+                                             p_Valores.DigitoLivro, p_Livro, p_Folha, p_Termo, incorporacao);
+    if (!matricula.isEmpty())
+        if (TDMClient* cliente = DMClient())
+            cliente->GravaMatricula(p_Valores.Tabela, matricula, p_Valores.ColunaChave, p_Codigo);
+    return matricula;
+}
+
+bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo, const QString& p_Situacao,
+                            const QString& p_Motivo, const QString& p_Livro, const QString& p_Folha,
+                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
+{
+    const bool liberado = TLiberatransacaoCTR::AutorizaTransacao(
+        p_Valores.NivelSituacao,
+        {Nivel(p_Valores.NivelSituacao),
+         QStringLiteral("/IALTERAR SITUAÇÃO DE REGISTRO DE ") + p_Valores.NomeRegistro + QStringLiteral(": ") +
+             (p_Situacao == QLatin1String("A") ? QStringLiteral("Status = Ativo") : QStringLiteral("Status = Inativo")),
+         LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false), QStringLiteral("/CNome: ") + p_Nome});
+    if (!liberado)
+        return false;
+    return p_Valores.GravaSituacao(p_Codigo, p_Situacao, p_Motivo);
+}
+
+bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
+                           const QString& p_TextoOperacao)
+{
+    if (p_SituacaoRegistro == QLatin1String("C") || p_SituacaoRegistro == QLatin1String("CANCELADO")) {
+        ExibeMensagem(0, QStringLiteral("Este Registro está cancelado.\r\n") + p_TextoOperacao +
+                             QStringLiteral(" não permitida."),
+                      MSG_INFORMACAO);
+        return false;
+    }
+    if (p_TipoRegistro == QLatin1String("I")) {
+        ExibeMensagem(0, QStringLiteral("Registro digitado como índice\r\nEdite o registro e complete os dados."),
+                      MSG_INFORMACAO);
+        return false;
+    }
+    return true;
+}
+
+bool LiberaImpressaoSupervisor(const TValoresRegistroCivil& p_Valores, bool p_Certidao, TDateTime p_DataDigitado,
+                               TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
+                               const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
+{
+    if (!p_Certidao || !DigitadoAntesDeOntem(p_DataDigitado, p_DataAtual))
+        return true;
+    return TLiberatransacaoCTR::AutorizaTransacao(
+        p_Valores.NivelImpressao,
+        {Nivel(p_Valores.NivelImpressao),
+         QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ") + p_Valores.NomeRegistro +
+             QStringLiteral(" APÓS A DATA DE REGISTRO"),
+         LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false) + QStringLiteral(" digitado em: ") +
+             p_DataDigitado.Data().toString(QStringLiteral("dd/MM/yyyy")),
+         QStringLiteral("/CNome: ") + p_Nome});
+}
+
+}  // namespace RegrasRegistroCivil

@@ -1,0 +1,70 @@
+#pragma once
+// The numbering, duplicate, registry-number, situation and print rules that
+// the three entries (birth, marriage, death) follow alike. A kind gives its
+// values once, in a TValoresRegistroCivil (its table, key and numbering
+// columns, the kind digit of its registry number, its release levels and the
+// words of their lines, its server numbering and its situation writer), and
+// calls these routines with them; the death entry, for instance, fills
+// Tabela "OBITO", ColunaChave "CODOBITO", DigitoLivro 4 (5 for stillbirths)
+// and ProximaNumeracao over TDMClient::ProximoLivroFolhaObito.
+#include "core/base/DataHora.h"
+
+#include <QString>
+
+#include <functional>
+
+struct TValoresRegistroCivil {
+    QString Tabela;             // "NASCIMENTO"
+    QString ColunaChave;        // "CODNASCIMENTO"
+    QString ColunaLivro, ColunaFolha, ColunaTermo;
+    int DigitoLivro = 0;        // registry-number kind digit
+    QString NomeRegistro;       // the entry's kind in the release lines ("NASCIMENTO")
+    int NivelSituacao = 0;      // release of a change of situation
+    int NivelImpressao = 0;     // release of a certificate of an entry typed before yesterday
+    // The server numbering of a locality (pages per book and front/back
+    // setting already taken from the office parameters): book, page, term, side.
+    std::function<void(int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV)> ProximaNumeracao;
+    // Writes the situation and reason of the entry of that key at once.
+    std::function<bool(int p_Codigo, const QString& p_Situacao, const QString& p_Motivo)> GravaSituacao;
+};
+
+namespace RegrasRegistroCivil {
+
+// "/CLivro: L Folha: F" + (p_EspacoAntesDoLado ? " " : "") + "FV Termo: T"
+QString LinhaNumeracao(const QString& p_Livro, const QString& p_Folha, const QString& p_FV, const QString& p_Termo,
+                       bool p_EspacoAntesDoLado);
+
+// The typed book and term against the server's next numbering (the page is
+// never compared; only locality 1 is bound).
+bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int p_Livro, int p_Folha, int p_Termo,
+                                    int p_CodLocalidade);
+
+// The three probes: the term in the locality (question), the whole
+// numbering (refusal), book, page and side (question); true when the save
+// must not go on.
+bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int p_Folha, int p_Termo,
+                       int p_CodLocalidade, const QString& p_FrenteVerso, const QString& p_MsgPergunta);
+
+// The registry number of the entry, stored in its row at once when not
+// empty; answered either way.
+QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo);
+
+// Release of the situation change, then the writer; false when refused.
+bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo, const QString& p_Situacao,
+                            const QString& p_Motivo, const QString& p_Livro, const QString& p_Folha,
+                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome);
+
+// A cancelled entry or an index-only entry prints nothing.
+bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
+                           const QString& p_TextoOperacao);
+
+// A certificate of an entry typed before yesterday needs its release.
+bool LiberaImpressaoSupervisor(const TValoresRegistroCivil& p_Valores, bool p_Certidao, TDateTime p_DataDigitado,
+                               TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
+                               const QString& p_FV, const QString& p_Termo, const QString& p_Nome);
+
+// True when the day p_DataDigitado is before the day before p_Hoje.
+bool DigitadoAntesDeOntem(TDateTime p_DataDigitado, TDateTime p_Hoje);
+
+}  // namespace RegrasRegistroCivil
