@@ -1,6 +1,7 @@
 #include "marriage/casamento/CasamentoCTR.h"
 
 #include "acts/praticados/ConsultaAtosPraticados.h"
+#include "birth/comum/RegrasRegistroCivil.h"
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
@@ -264,8 +265,8 @@ bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_No
     const QStringList pedido{
         TLiberatransacaoCTR::LinhaNivel(14),
         QStringLiteral("/IALTERAR SITUAÇÃO DE REGISTRO DE CASAMENTO: ") + status,
-        QStringLiteral("/CLivro: ") + Inteiro(o.LIVROCASAMENTO) + QStringLiteral(" Folha: ") +
-            Inteiro(o.FOLHACASAMENTO) + o.FRENTEVERSO + QStringLiteral(" Termo: ") + Inteiro(o.ORDEMCASAMENTO),
+        RegrasRegistroCivil::LinhaNumeracao(Inteiro(o.LIVROCASAMENTO), Inteiro(o.FOLHACASAMENTO), o.FRENTEVERSO,
+                                            Inteiro(o.ORDEMCASAMENTO), false),
         QStringLiteral("/CNoivos: ") + Apara(p_NomeNoivo) + QStringLiteral(" e ") + Apara(p_NomeNoiva)};
     if (!AutorizaSituacao(pedido))
         return false;
@@ -310,18 +311,7 @@ bool TCasamentoCTR::AcertaLivroDepPrevio(int p_Processo)
 bool TCasamentoCTR::PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
                                           const QString& p_TextoOperacao)
 {
-    if (p_SituacaoRegistro == QLatin1String("C") || p_SituacaoRegistro == QLatin1String("CANCELADO")) {
-        ExibeMensagem(0, QStringLiteral("Este Registro está cancelado.\r\n") + p_TextoOperacao +
-                             QStringLiteral(" não permitida."),
-                      MSG_INFORMACAO);
-        return false;
-    }
-    if (p_TipoRegistro == QLatin1String("I")) {
-        ExibeMensagem(0, QStringLiteral("Registro digitado como índice\r\nEdite o registro e complete os dados."),
-                      MSG_INFORMACAO);
-        return false;
-    }
-    return true;
+    return RegrasRegistroCivil::PodeImprimirDocumento(p_SituacaoRegistro, p_TipoRegistro, p_TextoOperacao);
 }
 
 void TCasamentoCTR::VerAtosPraticados_Casamento(int p_CodProcesso, const QString& p_Nome, QString& p_NumSelo,

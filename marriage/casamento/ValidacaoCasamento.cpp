@@ -2,32 +2,19 @@
 // typed numbering and the registry number.
 #include "marriage/casamento/CasamentoCTR.h"
 
-#include "acts/memoria/DadosCartorioMemoria.h"
-#include "core/base/Matricula.h"
-#include "core/base/Texto.h"
 #include "birth/comum/ConsultaRegistro.h"
-#include "core/data/DMClient.h"
+#include "birth/comum/RegrasRegistroCivil.h"
+#include "core/base/Texto.h"
 #include "core/data/ListasNulos.h"
-#include "core/data/DataSetMemoria.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
-#include "shell/empresa/InfoEmpresa.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
-
-#include <optional>
 
 namespace {
 
 QString Inteiro(int p_Valor)
 {
     return QString::number(p_Valor);
-}
-
-TDMClient& Cliente(std::optional<TDMClient>& p_Proprio)
-{
-    if (TDMClient* c = DMClient())
-        return *c;
-    return p_Proprio.emplace();
 }
 
 TDateTime Hoje()
@@ -63,16 +50,16 @@ bool TCasamentoCTR::ValidaRegrasNivelSeguranca(const QString&)
     if (TipoCadastro == TTipoCadastro::tcCasamento && NUMERACAOMANUAL)
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
             11, {TLiberatransacaoCTR::LinhaNivel(11),
-                 QStringLiteral("/CLivro: ") + Inteiro(LIVROCASAMENTO) + QStringLiteral(" Folha: ") +
-                     Inteiro(FOLHACASAMENTO) + QStringLiteral(" ") + FRENTEVERSO + QStringLiteral(" Termo: ") +
-                     Inteiro(ORDEMCASAMENTO),
+                 RegrasRegistroCivil::LinhaNumeracao(Inteiro(LIVROCASAMENTO), Inteiro(FOLHACASAMENTO), FRENTEVERSO,
+                                                     Inteiro(ORDEMCASAMENTO), true),
                  QStringLiteral("/CNomes: ") + nomes,
                  QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO CASAMENTO")});
-    if (liberado && TipoCadastro == TTipoCadastro::tcCasamento && (Hoje() - 1.0) > DATADIGITADO)
+    if (liberado && TipoCadastro == TTipoCadastro::tcCasamento &&
+        RegrasRegistroCivil::DigitadoAntesDeOntem(DATADIGITADO, Hoje()))
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
             13, {TLiberatransacaoCTR::LinhaNivel(13),
-                 QStringLiteral("/CLivro: ") + Inteiro(LIVROCASAMENTO) + QStringLiteral(" Folha: ") +
-                     Inteiro(FOLHACASAMENTO) + FRENTEVERSO + QStringLiteral(" Termo: ") + Inteiro(ORDEMCASAMENTO),
+                 RegrasRegistroCivil::LinhaNumeracao(Inteiro(LIVROCASAMENTO), Inteiro(FOLHACASAMENTO), FRENTEVERSO,
+                                                     Inteiro(ORDEMCASAMENTO), false),
                  QStringLiteral("/CNomes: ") + nomes, QStringLiteral("/IALTERAÇÃO DE REGISTRO DE CASAMENTO")});
     if (liberado && LIBERAR_43)
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
@@ -291,18 +278,11 @@ QString TCasamentoCTR::CriaMatriculaCasamento(TDateTime p_DataRegistro, const QS
                                               int p_CodLocalidade, int p_Livro, int p_Folha, int p_Termo,
                                               int p_CodProcesso)
 {
-    QString serventia = TInfoEmpresa::CodServentia;
-    TDateTime incorporacao = TDateTime::DeData(QDate(2010, 1, 1));
-    if (p_CodLocalidade > 1)
-        if (TDadosCartorioMemoria* memoria = TDadosCartorioMemoria::GetInstance())
-            memoria->RetornaCodServentiaLocalidade(p_CodLocalidade, serventia, incorporacao);
-    const QString matricula =
-        MontaMatricula(serventia, p_CodLocalidade, p_DataRegistro.Data().year(),
-                       ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ, p_Livro, p_Folha, p_Termo, incorporacao);
-    if (!matricula.isEmpty()) {
-        std::optional<TDMClient> proprio;
-        Cliente(proprio).GravaMatricula(QStringLiteral("CASAMENTO"), matricula, QStringLiteral("PROCESSO"),
-                                        p_CodProcesso);
-    }
-    return matricula;
+    TValoresRegistroCivil valores;
+    valores.Tabela = QStringLiteral("CASAMENTO");
+    valores.ColunaChave = QStringLiteral("PROCESSO");
+    // The kind digit follows the book the entry is in.
+    valores.DigitoLivro = ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ;
+    return RegrasRegistroCivil::CriaMatricula(valores, p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
+                                              p_CodProcesso);
 }
