@@ -19,6 +19,21 @@ int Inteiro(const QVariant& p_Valor)
     return p_Valor.isValid() && !p_Valor.isNull() ? p_Valor.toInt() : 0;
 }
 
+// Attempts of a numbering that another workstation keeps taking first.
+constexpr int TENTATIVAS_NUMERACAO = 200;
+
+// A numbering taken by another transaction meanwhile (the claim's own
+// exception, a unique key, or a row or key held: lock conflict, deadlock,
+// update conflict).
+bool ConflitoDeNumeracao(const EFirebird& p_Erro)
+{
+    for (long c : p_Erro.Codigos())
+        if (c == 335544665L || c == 335544349L || c == 335544345L || c == 335544336L || c == 335544451L ||
+            c == 335544878L)
+            return true;
+    return p_Erro.Mensagem().contains(QLatin1String("E_NUMERACAO_REPETIDA"));
+}
+
 // The statement of a CPF or CNPJ look-up by table; empty for a table the
 // check does not know.
 QString SelectDocumento(const std::map<QString, QString>& p_Tabelas, const QString& p_Tabela)
@@ -108,20 +123,32 @@ void TDMServer::ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoF
     p_FV = QStringLiteral("X");
     const QString data =
         p_DataRegistro.Valor() <= 0 ? QString() : FormataDataSQL(QStringLiteral("/"), p_DataRegistro);
+    const QString sql = QStringLiteral("SELECT LIVRO, FOLHA, ORDEM, FRENTEVERSO FROM PROXIMOCASAMENTO(") +
+                        QString::number(p_CodLocalidade) + QStringLiteral(", ") + QString::number(p_NumMaximoFolhas) +
+                        QStringLiteral(", ") + QuotedStr(p_ControlaFV) + QStringLiteral(", ") +
+                        QuotedStr(p_LetraLivro) + QStringLiteral(", ") + QString::number(p_CodProcesso) +
+                        QStringLiteral(", ") + QuotedStr(data) + QStringLiteral(")");
     try {
-        const auto l = LeRascunho(PROVEDOR_NUMERACAO,
-                                  QStringLiteral("SELECT LIVRO, FOLHA, ORDEM, FRENTEVERSO FROM PROXIMOCASAMENTO(") +
-                                      QString::number(p_CodLocalidade) + QStringLiteral(", ") +
-                                      QString::number(p_NumMaximoFolhas) + QStringLiteral(", ") +
-                                      QuotedStr(p_ControlaFV) + QStringLiteral(", ") + QuotedStr(p_LetraLivro) +
-                                      QStringLiteral(", ") + QString::number(p_CodProcesso) + QStringLiteral(", ") +
-                                      QuotedStr(data) + QStringLiteral(")"));
-        if (!l)
-            throw EFirebird(QStringLiteral("PROXIMOCASAMENTO sem resposta."));
-        p_Livro = Inteiro((*l)[0]);
-        p_Folha = Inteiro((*l)[1]);
-        p_Termo = Inteiro((*l)[2]);
-        p_FV = (*l)[3].toString();
+        // Numbering a process writes the numbering into its row. Another
+        // workstation numbering at the same time may take the same term
+        // first: the claim of the numbering then refuses this one once the
+        // other commits, and the next numbering is tried; a row held by
+        // another transaction is waited out the same way.
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                const auto l = LeRascunho(PROVEDOR_NUMERACAO, sql);
+                if (!l)
+                    throw EFirebird(QStringLiteral("PROXIMOCASAMENTO sem resposta."));
+                p_Livro = Inteiro((*l)[0]);
+                p_Folha = Inteiro((*l)[1]);
+                p_Termo = Inteiro((*l)[2]);
+                p_FV = (*l)[3].toString();
+                break;
+            } catch (const EFirebird& e) {
+                if (p_CodProcesso <= 0 || tentativa >= TENTATIVAS_NUMERACAO || !ConflitoDeNumeracao(e))
+                    throw;
+            }
+        }
     } catch (const std::exception&) {
         try {
             const auto l = LeRascunho(PROVEDOR_NUMERACAO,
