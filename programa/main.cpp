@@ -5,6 +5,7 @@
 #include "core/widgets/Processando.h"
 #include "programa/ControleUsuarioPrograma.h"
 #include "programa/LigacoesPrograma.h"
+#include "programa/TraducoesQt.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/InstanciaUnica.h"
 #include "users/host/FrmUserControl.h"
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     if (!instancia.Primeira())
         return 0;
     InstalaLigacoesPrograma();
+    CarregaTraducoesQt();
     std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(nullptr, QStringLiteral("Carregando sistema"), true));
     QApplication::setApplicationName(QStringLiteral("DUXOR Cartório - Registro Civil"));
     auto principal = std::make_unique<TFrmPrincipal>();
