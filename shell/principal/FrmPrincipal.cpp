@@ -248,6 +248,8 @@ void TFrmPrincipal::MontaTela()
     JvNvPnTlPnlAreaServico->setAutoFillBackground(true);
     JvNvPnTlPnlAreaServico->setFixedWidth(LARGURA_PAINEL);
     JvNvPnTlPnlAreaServico->setContextMenuPolicy(Qt::CustomContextMenu);
+    // It lies over its place in the tab row and, open, over the page list.
+    JvNvPnTlPnlAreaServico->setProperty("Flutuante", true);
     auto* painel = new QVBoxLayout(JvNvPnTlPnlAreaServico);
     painel->setContentsMargins(2, 2, 2, 2);
     auto* titulo = new QPushButton(QStringLiteral("Painel"), JvNvPnTlPnlAreaServico);
@@ -453,19 +455,25 @@ void TFrmPrincipal::JvTabBarTabClosing(int p_Indice)
 
 bool TFrmPrincipal::PainelAberto() const
 {
-    return JvNvPnTlPnlAreaServico->height() > ALTURA_PAINEL_FECHADO;
+    return !JvNvgtnPnlPainel->isHidden();
 }
 
 bool TFrmPrincipal::PainelEsquerda() const { return m_PainelEsquerda; }
 
 void TFrmPrincipal::JvNvPnTlPnlAreaServicoClick()
 {
+    BtnEdtLocalizarFormulario->show();
+    JvNvgtnPnlPainel->show();
     JvNvPnTlPnlAreaServico->setFixedHeight(gv_screeny - 248);
     PosicionaPainel();
 }
 
 void TFrmPrincipal::JvNvPnTlPnlAreaServicoClose()
 {
+    // Folded, only its title shows: nothing else is squeezed under it.
+    BtnEdtLocalizarFormulario->hide();
+    LstBxFormularios->hide();
+    JvNvgtnPnlPainel->hide();
     JvNvPnTlPnlAreaServico->setFixedHeight(ALTURA_PAINEL_FECHADO);
     PosicionaPainel();
 }

@@ -161,7 +161,8 @@ TEST_F(TTeclas, OLocalizadorListaPorNumeroEPorLegenda)
         EXPECT_EQ(itens, c.esperadas);
         EXPECT_EQ(m_Principal->LstBxFormularios->isHidden(), c.esperadas.isEmpty());
     }
-    // Enter in the finder opens the first one.
+    // Enter in the finder opens the first one (the finder shows with the panel open).
+    m_Principal->JvNvPnTlPnlAreaServicoClick();
     m_Principal->BtnEdtLocalizarFormulario->setText(QStringLiteral("cidade"));
     m_Principal->BtnEdtLocalizarFormulario->setFocus();
     Tecla(Qt::Key_Return, Qt::NoModifier, "\r");
