@@ -10,6 +10,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "programa/LigacoesPrograma.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/cadastro/GanchosCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/GanchosPrincipal.h"
 #include "tests/support/ApresentadorGravador.h"
@@ -62,6 +63,17 @@ public:
     void ConfiguraEmailSenha() override {}
     void TrocaSenha() override {}
     void FinalizaControleUsuario() override {}
+};
+
+// Until the program installs the first administrator's rights, the clerk of
+// this test may use every action (the real source, once installed, is used).
+class TDireitosAdministrador : public IFonteDireitos {
+public:
+    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
+    {
+        for (QAction* a : p_Acoes)
+            a->setEnabled(true);
+    }
 };
 
 void Processa()
@@ -127,17 +139,28 @@ public:
 
 private:
     // The part of w on screen, in w's own coordinates: inside every ancestor
-    // up to the window, and not under a sibling (of w or of an ancestor)
-    // drawn after it.
+    // up to the window (scrolled into view inside a scroll area), and not
+    // under a sibling (of w or of an ancestor) drawn after it.
     QRegion Visivel(const QWidget* w) const
     {
         const QWidget* janela = w->window();
-        const QPoint origem = w->mapTo(janela, QPoint(0, 0));
+        QPoint origem = w->mapTo(janela, QPoint(0, 0));
         QRegion regiao(QRect(origem, w->size()));
         for (const QWidget* atual = w; atual != janela && atual->parentWidget(); atual = atual->parentWidget()) {
             const QWidget* pai = atual->parentWidget();
             const QPoint origemPai = pai->mapTo(janela, QPoint(0, 0));
-            regiao &= QRegion(QRect(origemPai, pai->size()));
+            const QRect area(origemPai, pai->size());
+            // A scroll area's page is read by scrolling down to it: bring it into view first.
+            auto* rolagem = qobject_cast<const QAbstractScrollArea*>(pai->parentWidget());
+            if (rolagem && rolagem->viewport() == pai && !regiao.isEmpty()) {
+                const QRect caixa = regiao.boundingRect();
+                if (caixa.top() < area.top() || caixa.bottom() > area.bottom()) {
+                    const QPoint passo(0, area.top() - caixa.top());
+                    regiao.translate(passo);
+                    origem += passo;
+                }
+            }
+            regiao &= QRegion(area);
             const QObjectList& irmaos = pai->children();
             for (qsizetype i = irmaos.indexOf(const_cast<QWidget*>(atual)) + 1; i < irmaos.size(); ++i) {
                 auto* irmao = qobject_cast<QWidget*>(irmaos[i]);
@@ -205,7 +228,9 @@ private:
         if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
             extra = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
                     b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + 2;
-        if (!b->icon().isNull())
+        auto* ferramenta = qobject_cast<const QToolButton*>(b);
+        const bool textoAoLado = !ferramenta || ferramenta->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        if (!b->icon().isNull() && textoAoLado)
             extra += b->iconSize().width() + 4;
         ConfereTexto(b, texto, LarguraTexto(b->fontMetrics(), texto) + extra, b->rect());
     }
@@ -319,6 +344,8 @@ protected:
     {
         TTesteComServidor::SetUp();
         InstalaLigacoesPrograma();
+        if (!FonteDireitos())
+            DefineFonteDireitos(&m_Direitos);
         // Logged in as the first administrator.
         TUsuarioLogado::UCIdUser = 999999999;
         TUsuarioLogado::NomeLogin = QStringLiteral("ADMINISTRADOR");
@@ -326,8 +353,7 @@ protected:
         // A row in the registers a clerk alters first.
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', "
             "'3549805', 'BRASIL')");
-        Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, STATUS) VALUES (1, 'MARIA APARECIDA DOS SANTOS', 'F', "
-            "'A')");
+        Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (1, 'MARIA APARECIDA DOS SANTOS', 'F')");
         m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
         if (!m_Telas.isEmpty())
             QDir().mkpath(m_Telas);
@@ -338,6 +364,8 @@ protected:
         TUsuarioLogado::UCIdUser = 0;
         TUsuarioLogado::NomeLogin.clear();
         TUsuarioLogado::AdministradorSistema = false;
+        if (FonteDireitos() == &m_Direitos)
+            DefineFonteDireitos(nullptr);
         TTesteComServidor::TearDown();
     }
 
@@ -410,6 +438,7 @@ protected:
 
     QString m_Telas;
     QStringList m_Falhas;
+    TDireitosAdministrador m_Direitos;
 };
 
 TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheMainWindowsSmallestSize)
@@ -427,7 +456,7 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
         Processa();
         Gravador().Limpa();
         Confere(principal, QStringLiteral("TFrmPrincipal"), QStringLiteral("inicio"));
-        pagina = principal.JvPageList->size();
+        pagina = principal.JvPageList->parentWidget()->size();
     }
     DefineControleUsuarioPrincipal(nullptr);
     TFrmPrincipal::DefineFimAplicacao(nullptr);
