@@ -180,8 +180,9 @@ TEST_F(LegibilidadeRelatoriosTest, ReceitaFederalListPrintsWholeValuesAndNoEmpty
     const QStringList defeitos = Defeitos(pdf, TitulosColunas(f.Report));
     EXPECT_TRUE(defeitos.isEmpty()) << defeitos.join(QLatin1Char('\n')).toStdString();
     const QString texto = Texto(pdf);
-    EXPECT_TRUE(texto.contains(QStringLiteral("SEPARADO(A) JUDICIALMENTE")));
-    EXPECT_TRUE(texto.contains(QStringLiteral("UNIÃO ESTÁVEL")));
+    // Long states wrap inside their place on the card, every word printed.
+    for (const char* palavra : {"SEPARADO(A)", "JUDICIALMENTE", "UNIÃO", "CONSENSUAL"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(palavra))) << palavra;
     EXPECT_TRUE(texto.contains(QStringLiteral("CARLA SEM RG")));
     EXPECT_FALSE(texto.contains(QRegularExpression(QStringLiteral("Estado emissor do RG:\\s*\\n"))));
 }
