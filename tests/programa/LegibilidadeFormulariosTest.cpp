@@ -40,6 +40,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -406,7 +407,10 @@ protected:
         TDataSetMemoria& ds = f.CDSConsulta();
         if (!f.gv_SQLConsulta_From.isEmpty()) {
             try {
-                f.CarregaConsulta(false, QString());
+                // "%" searches anywhere: every row, as a clerk lists them all.
+                f.LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
+                f.SpdBtnLocalizar->click();
+                Processa();
             } catch (const std::exception& e) {
                 ADD_FAILURE() << p_Classe.toStdString() << ": a busca falhou: " << e.what();
             }
@@ -456,7 +460,10 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
         Processa();
         Gravador().Limpa();
         Confere(principal, QStringLiteral("TFrmPrincipal"), QStringLiteral("inicio"));
-        pagina = principal.JvPageList->parentWidget()->size();
+        // The page a form gets when the window is at its smallest, whatever size it opened at.
+        const QSize area = principal.JvPageList->parentWidget()->size();
+        pagina = QSize(LARGURA_MINIMA - (principal.width() - area.width()),
+                       ALTURA_MINIMA - (principal.height() - area.height()));
     }
     DefineControleUsuarioPrincipal(nullptr);
     TFrmPrincipal::DefineFimAplicacao(nullptr);
@@ -478,12 +485,18 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
             continue;
         // A dialog shows at its own size, never larger than the main window;
         // a form fills a page of the main window, as the ribbon opens it.
+        QWidget paginaPrincipal;
         if (qobject_cast<QDialog*>(form.get()) || (form->windowFlags() & Qt::Dialog) == Qt::Dialog) {
             form->adjustSize();
             form->resize(form->size().boundedTo(QSize(LARGURA_MINIMA, ALTURA_MINIMA)));
         } else {
+            // Inside a page of the main window's size, as the opener puts it.
+            paginaPrincipal.setFixedSize(pagina);
+            auto* l = new QVBoxLayout(&paginaPrincipal);
+            l->setContentsMargins(0, 0, 0, 0);
             form->setWindowFlags(Qt::Widget);
-            form->resize(pagina);
+            l->addWidget(form.get());
+            paginaPrincipal.show();
         }
         form->show();
         Processa();
@@ -493,6 +506,7 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
             ConferePaginas(*form, classe, QStringLiteral("aberto"));
         form->hide();
         form.reset();
+        paginaPrincipal.hide();
         Processa();
         Gravador().Limpa();
     }
