@@ -327,6 +327,8 @@ void TFrmPrincipal::MontaTela()
     connect(LstBxFormularios, &QListWidget::itemClicked, this, [this] { ExecutaFormularioEscolhido(); });
     BtnEdtLocalizarFormulario->installEventFilter(this);
     LstBxFormularios->installEventFilter(this);
+    // The panel keeps its place over the tab row when the layout moves the page area.
+    JvPageList->parentWidget()->installEventFilter(this);
     connect(JvNvgtnPnlPainel, &QToolBox::currentChanged, this, [this](int p_Indice) {
         if (!PainelAberto())
             return;
@@ -577,6 +579,8 @@ void TFrmPrincipal::ExecutaFormularioEscolhido()
 
 bool TFrmPrincipal::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == JvPageList->parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        PosicionaPainel();
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(o, e);
     const int tecla = static_cast<QKeyEvent*>(e)->key();
