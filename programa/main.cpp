@@ -3,6 +3,7 @@
 #include "core/widgets/Processando.h"
 #include "programa/LigacoesPrograma.h"
 #include "programa/Programa.h"
+#include "programa/TraducoesQt.h"
 #include "shell/principal/FrmPrincipal.h"
 #include "shell/principal/InstanciaUnica.h"
 
@@ -35,6 +36,7 @@ int main(int argc, char** argv)
     if (!instancia.Primeira())
         return 0;
     InstalaLigacoesPrograma();
+    CarregaTraducoesQt();
     std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(nullptr, QStringLiteral("Carregando sistema"), true));
     QApplication::setApplicationName(QStringLiteral("DUXOR Cartório - Registro Civil"));
     TProgramaCartorio programa;

@@ -250,15 +250,17 @@ void TFrmAtendimento::CriaAreaLancamento(QWidget* p_Pai)
     total->addWidget(QZ_ValidadorNum_TotalGeral);
 
     auto* g = new QGridLayout(p_Pai);
-    g->setVerticalSpacing(20);  // room for the labels above the edits
+    g->setVerticalSpacing(10);
     g->setContentsMargins(4, 20, 4, 0);
     g->addWidget(PnlPesquisaAtoTJ, 0, 0, 1, 4);
     g->addWidget(PnlPesquisaAtoAuxiliar, 0, 4, 1, 4);
     TQZ_ValidadorNum* valores[] = {QZ_ValidadorNum_Quantidade, QZ_ValidadorNum_ValorEmol, QZ_ValidadorNum_ISS,
                                    QZ_ValidadorNum_FUNJECC10,  QZ_ValidadorNum_FUNADEP6,  QZ_ValidadorNum_FUNDEPGE4,
                                    QZ_ValidadorNum_FEADMP10,   QZ_ValidadorNum_ValorSelo, QZ_ValidadorNum_SubTotal};
-    for (int i = 0; i < 9; ++i)
+    for (int i = 0; i < 9; ++i) {
+        valores[i]->DefinePosicaoLabel(poslTop);  // each caption above its field, as wide as its text
         g->addWidget(valores[i], 1, i);
+    }
     g->addWidget(ChckBxGratuito, 2, 0, 1, 2);
     g->addWidget(BitBtnIncluir, 2, 8);
     g->addWidget(cxGrdConsulta, 3, 0, 1, 9);

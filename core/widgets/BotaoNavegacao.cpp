@@ -1,5 +1,6 @@
 #include "core/widgets/BotaoNavegacao.h"
 
+#include <QActionEvent>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
@@ -42,6 +43,13 @@ void TBotaoNavegacao::DefineIndiceImagem(int p_Indice)
 {
     m_IndiceImagem = p_Indice;
     AtualizaIcone();
+}
+
+void TBotaoNavegacao::actionEvent(QActionEvent* p_Evento)
+{
+    QToolButton::actionEvent(p_Evento);
+    if (p_Evento->type() == QEvent::ActionChanged && p_Evento->action() == defaultAction() && m_Imagens)
+        AtualizaIcone();
 }
 
 void TBotaoNavegacao::AtualizaIcone()

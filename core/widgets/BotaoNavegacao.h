@@ -48,6 +48,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* p_Evento) override;
+    // A change of the button's action (enabled after a save) copies the
+    // action's look onto the button; the image of the list stays.
+    void actionEvent(QActionEvent* p_Evento) override;
 
 private:
     void AtualizaIcone();

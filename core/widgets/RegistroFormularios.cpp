@@ -22,6 +22,13 @@ bool ClasseFormularioRegistrada(const QString& p_Classe)
     return Registro().contains(p_Classe.toUpper());
 }
 
+QStringList ClassesFormularioRegistradas()
+{
+    QStringList classes = Registro().keys();
+    classes.sort();
+    return classes;
+}
+
 QWidget* CriaFormularioPorClasse(const QString& p_Classe)
 {
     const auto it = Registro().constFind(p_Classe.toUpper());

@@ -2,6 +2,7 @@
 // Forms registered by class name when the program starts, so that a form is
 // found and created by its class name alone (names compared without case).
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -25,6 +26,8 @@ void RegistraClasseFormulario(const QString& p_Classe)
     RegistraClasseFormulario(p_Classe, [] { return static_cast<QWidget*>(new TForm()); });
 }
 bool ClasseFormularioRegistrada(const QString& p_Classe);
+// Every registered class name, in upper case, sorted.
+QStringList ClassesFormularioRegistradas();
 // A new form of the class without parent; raises EClasseNaoEncontrada for a
 // name that was never registered.
 QWidget* CriaFormularioPorClasse(const QString& p_Classe);

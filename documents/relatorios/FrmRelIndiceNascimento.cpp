@@ -39,11 +39,12 @@ bool TFrmRel_IndiceNascimento::CarregaConsultaRelatorio()
                                          "ORDER BY FOLHANASCIMENTO, FRENTEVERSO", "ORDER BY DATAREGISTRO",
                                          "ORDER BY DATANASC"};
     const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    // The side mark prints "v" for the back of a page; the stored value stays as it is.
+    // A parent not recorded leaves no separator behind. The side mark prints "v" for the back of a page; the stored value stays as it is.
     AbreConsulta(QStringLiteral("SELECT NOME, LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO, NOMEMAE, NOMEPAI, "
                                 "DATAREGISTRO, REG_NASC_VIVO, FRENTEVERSO, DATANASC, "
                                 "FOLHANASCIMENTO || IIF(FRENTEVERSO = 'V', 'v', '') AS FOLHA_LADO, "
-                                "TRIM(COALESCE(NOMEMAE, '')) || ' / ' || TRIM(COALESCE(NOMEPAI, '')) AS MAE_PAI "
+                                "TRIM(COALESCE(NOMEMAE, '')) || IIF(TRIM(COALESCE(NOMEMAE, '')) <> '' AND "
+                                "TRIM(COALESCE(NOMEPAI, '')) <> '', ' / ', '') || TRIM(COALESCE(NOMEPAI, '')) AS MAE_PAI "
                                 "FROM NASCIMENTO WHERE LIVRONASCIMENTO = %1 AND CODLOCALIDADE = %2 %3")
                     .arg(livro)
                     .arg(LocalidadeChave(), QLatin1String(ordens[OrdemEscolhida()])));

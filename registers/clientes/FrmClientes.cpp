@@ -299,10 +299,11 @@ TFrmClientes::TFrmClientes(QWidget* p_Pai)
     topo->addWidget(QZ_ValidadorDoc_CNPJ, 2, 2);
     topo->addWidget(BtnConsultaCNPJ, 2, 3);
     auto* meio = new QGridLayout;
+    // The documents take a row of their own: their three columns need the page's whole width.
     meio->addWidget(GrpBxPessoaFisica, 0, 0);
     meio->addWidget(GrpBxPessoaJuridica, 0, 0);
-    meio->addWidget(GrpBxDocumentosPessoaFisica, 0, 1);
-    meio->addWidget(GrpBxBiometria, 1, 1);
+    meio->addWidget(GrpBxBiometria, 0, 1, Qt::AlignTop);
+    meio->addWidget(GrpBxDocumentosPessoaFisica, 1, 0, 1, 2);
     auto* coluna = new QVBoxLayout(fundo);
     coluna->addLayout(topo);
     coluna->addLayout(meio);
@@ -459,11 +460,12 @@ QWidget* TFrmClientes::MontaPaginaRepresentante()
     cxGrdRepresentantes->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrdRepresentantes->horizontalHeader()->setStretchLastSection(true);
     auto* g = new QGridLayout(p);
-    g->addWidget(PnlPesquisaRepresentante, 0, 0);
-    g->addWidget(QZComboDinamico_FuncaoRepres, 0, 1);
-    g->addWidget(BitBtnIncluir, 0, 2);
-    g->addWidget(BitBtnExcluirRepresentante, 0, 3);
-    g->addWidget(cxGrdRepresentantes, 1, 0, 1, 4);
+    // The name on its own row, the function and the buttons on the next.
+    g->addWidget(PnlPesquisaRepresentante, 0, 0, 1, 3);
+    g->addWidget(QZComboDinamico_FuncaoRepres, 1, 0);
+    g->addWidget(BitBtnIncluir, 1, 1);
+    g->addWidget(BitBtnExcluirRepresentante, 1, 2);
+    g->addWidget(cxGrdRepresentantes, 2, 0, 1, 3);
     return p;
 }
 

@@ -47,8 +47,10 @@ TFrmConsultaCNPJ_ACBr::TFrmConsultaCNPJ_ACBr(QWidget* p_Pai)
     EditCNPJ->DefineEditMask(QStringLiteral("00.000.000/0000-00;0; "));
     EditCNPJ->setMaxLength(18);
     EditCNPJ->QZ_Label()->setText(QStringLiteral("CNPJ:"));
-    EditCNPJ->setGeometry(90, 8, 140, 22);
-    entradas->setMinimumHeight(36);
+    EditCNPJ->setFixedWidth(140);
+    auto* grade = new QGridLayout(entradas);
+    grade->addWidget(EditCNPJ, 0, 0, Qt::AlignLeft);
+    grade->setColumnStretch(1, 1);
 
     CheckRemoverEspacosDuplos = new QCheckBox(QStringLiteral("Remover espaços duplos dos dados retornados"));
     CheckRemoverEspacosDuplos->setObjectName(QStringLiteral("CheckRemoverEspacosDuplos"));

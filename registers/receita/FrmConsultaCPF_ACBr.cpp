@@ -28,12 +28,16 @@ TFrmConsultaCPF_ACBr::TFrmConsultaCPF_ACBr(QWidget* p_Pai)
     QZ_ValidadorDocCPF->DefineDOC_Mode(moCPF);
     QZ_ValidadorDocCPF->DefineEditMask(QStringLiteral("999\\.999\\.999\\-99;0; "));
     QZ_ValidadorDocCPF->QZ_Label()->setText(QStringLiteral(" CPF"));
-    QZ_ValidadorDocCPF->setGeometry(130, 8, 120, 22);
     QZ_DateEdit_Nascimento = new TQZ_DateEdit(entradas);
     QZ_DateEdit_Nascimento->setObjectName(QStringLiteral("QZ_DateEdit_Nascimento"));
     QZ_DateEdit_Nascimento->QZ_Label()->setText(QStringLiteral(" Data de Nascimento"));
-    QZ_DateEdit_Nascimento->setGeometry(130, 34, 90, 22);
-    entradas->setMinimumHeight(62);
+    QZ_DateEdit_Nascimento->setFixedWidth(90);
+    QZ_ValidadorDocCPF->setFixedWidth(120);
+    // Each field with its caption in one row of the grid.
+    auto* grade = new QGridLayout(entradas);
+    grade->addWidget(QZ_ValidadorDocCPF, 0, 0, Qt::AlignLeft);
+    grade->addWidget(QZ_DateEdit_Nascimento, 1, 0, Qt::AlignLeft);
+    grade->setColumnStretch(1, 1);
 
     auto* digite = new QLabel(QStringLiteral("Digite o código da imagem"));
     auto* resultados = new QGridLayout;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -297,6 +298,9 @@ void TFrmCadastro::CriaListagemNoPainel(const QString& p_ClasseRelatorio)
         return;
     }
     gvo_FormListagem = previa;
+    // The listing is there: the notice that there is none goes.
+    if (auto* aviso = PnlListagem->findChild<QLabel*>(QStringLiteral("LblListagemIndisponivel")))
+        aviso->hide();
     previa->ReportDataSet = &m_CDSConsulta;
     if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
         previa->Report.ordemLinhas.clear();
@@ -314,6 +318,8 @@ void TFrmCadastro::BtBtnVoltarParaConsultaClick(QObject*)
         gvo_FormListagem->close();
         delete gvo_FormListagem;
         gvo_FormListagem = nullptr;
+        if (auto* aviso = PnlListagem->findChild<QLabel*>(QStringLiteral("LblListagemIndisponivel")))
+            aviso->show();
     }
     ExibePagina(peGrid, nullptr);
     cxGrdConsulta->setUpdatesEnabled(false);

@@ -329,6 +329,7 @@ void TFrmCadastro::MontaTela()
     PnlListagem = new QWidget(TbShtListagem);
     PnlListagem->setObjectName(QStringLiteral("PnlListagem"));
     auto* indisponivel = new QLabel(QStringLiteral("Listagem não disponível"), PnlListagem);
+    indisponivel->setObjectName(QStringLiteral("LblListagemIndisponivel"));
     (new QVBoxLayout(PnlListagem))->addWidget(indisponivel, 0, Qt::AlignCenter);
     listagem->addWidget(PnlListagem);
 

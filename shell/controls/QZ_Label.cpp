@@ -3,7 +3,13 @@
 #include "shell/controls/Aparencia.h"
 #include "shell/controls/AjudaCampo.h"
 
+#include "shell/controls/QZ_TextEdit.h"
+#include "shell/controls/QZ_ValidadorNum.h"
+
+#include <QBoxLayout>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
 
 using namespace Aparencia;
 
@@ -43,9 +49,30 @@ void TQZ_Label::AplicaSemContorno(Qt::Alignment p_Alinhamento)
 }
 
 // Follows the control: parent, geometry and visibility. The label dies with
-// the control; a label freed first is simply forgotten.
+// the control; a label freed first is simply forgotten. When the control is
+// first shown inside a layout, the caption joins the control's cell there:
+// beside it (above it for a caption on top), as wide as its text, so the
+// layout gives both their room and nothing is placed by hand.
 class TLigacaoLabel : public QObject {
 public:
+    bool noLayout = false;
+    bool LabelAcima() const
+    {
+        if (auto* t = dynamic_cast<const TQZ_TextEdit*>(&m_Dono))
+            return t->PosicaoLabel() == poslTop;
+        if (auto* n = dynamic_cast<const TQZ_ValidadorNum*>(&m_Dono))
+            return n->PosicaoLabel() == poslTop;
+        return false;
+    }
+    // In a layout, a caption never set ("Label", the check box's empty frame) takes no room.
+    bool LabelOculto() const
+    {
+        const TQZ_Label* label = m_Dono.QZ_Label();
+        return noLayout && label && (label->text().trimmed().isEmpty() || label->text() == QLatin1String("Label"));
+    }
+    bool Visivel() const { return !m_Dono.m_Controle->isHidden() && !LabelOculto(); }
+    void EntraNoLayout();
+
     TLigacaoLabel(QWidget* p_Controle, TControleQZ& p_Dono)
         : QObject(p_Controle)
         , m_Dono(p_Dono)
@@ -62,7 +89,7 @@ public:
         switch (e->type()) {
         case QEvent::ParentChange:
             label->setParent(controle->parentWidget());
-            label->setVisible(!controle->isHidden());
+            label->setVisible(Visivel());
             m_Dono.LabelMudouDePai(*label);
             m_Dono.PosicionaLabel();
             break;
@@ -71,8 +98,12 @@ public:
             m_Dono.PosicionaLabel();
             break;
         case QEvent::Show:
+            if (!noLayout)
+                EntraNoLayout();
+            label->setVisible(Visivel());
+            break;
         case QEvent::Hide:
-            label->setVisible(!controle->isHidden());
+            label->setVisible(Visivel());
             break;
         default:
             break;
@@ -83,6 +114,85 @@ public:
 private:
     TControleQZ& m_Dono;
 };
+
+namespace {
+
+struct TCelula {
+    QLayout* layout = nullptr;
+    int indice = -1;
+};
+
+TCelula CelulaDoWidget(QLayout* p_Layout, const QWidget* p_Widget)
+{
+    if (!p_Layout)
+        return {};
+    for (int i = 0; i < p_Layout->count(); ++i) {
+        QLayoutItem* item = p_Layout->itemAt(i);
+        if (item->widget() == p_Widget)
+            return {p_Layout, i};
+        if (QLayout* sub = item->layout())
+            if (const TCelula c = CelulaDoWidget(sub, p_Widget); c.layout)
+                return c;
+    }
+    return {};
+}
+
+// Puts p_Caixa where the item p_Celula holds, with the same span, stretch or role.
+bool TrocaItem(const TCelula& p_Celula, QBoxLayout* p_Caixa)
+{
+    if (auto* grade = qobject_cast<QGridLayout*>(p_Celula.layout)) {
+        int linha = 0, coluna = 0, linhas = 1, colunas = 1;
+        grade->getItemPosition(p_Celula.indice, &linha, &coluna, &linhas, &colunas);
+        QLayoutItem* item = grade->takeAt(p_Celula.indice);
+        const Qt::Alignment alinhamento = item->alignment();
+        delete item;
+        grade->addLayout(p_Caixa, linha, coluna, linhas, colunas, alinhamento);
+        return true;
+    }
+    if (auto* caixa = qobject_cast<QBoxLayout*>(p_Celula.layout)) {
+        const int esticar = caixa->stretch(p_Celula.indice);
+        delete caixa->takeAt(p_Celula.indice);
+        caixa->insertLayout(p_Celula.indice, p_Caixa, esticar);
+        return true;
+    }
+    if (auto* formulario = qobject_cast<QFormLayout*>(p_Celula.layout)) {
+        int linha = 0;
+        QFormLayout::ItemRole papel = QFormLayout::FieldRole;
+        formulario->getItemPosition(p_Celula.indice, &linha, &papel);
+        delete formulario->takeAt(p_Celula.indice);
+        formulario->setLayout(linha, papel, p_Caixa);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TLigacaoLabel::EntraNoLayout()
+{
+    TQZ_Label* label = m_Dono.QZ_Label();
+    QWidget* controle = m_Dono.m_Controle;
+    if (!label || !controle->parentWidget())
+        return;
+    const TCelula celula = CelulaDoWidget(controle->parentWidget()->layout(), controle);
+    if (!celula.layout)
+        return;
+    const bool acima = LabelAcima();
+    auto* caixa = new QBoxLayout(acima ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    caixa->setContentsMargins(0, 0, 0, 0);
+    caixa->setSpacing(0);
+    if (!TrocaItem(celula, caixa)) {
+        delete caixa;
+        return;
+    }
+    noLayout = true;
+    label->setSizePolicy(QSizePolicy::Fixed, acima ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    label->setMinimumSize(0, 0);
+    if (!LabelOculto())
+        caixa->addWidget(label);
+    caixa->addWidget(controle, 1);
+    m_Dono.PosicionaLabel();
+}
 
 // This part of the control dies before its widget part: label and ligação go now.
 TControleQZ::~TControleQZ()
@@ -103,8 +213,17 @@ void TControleQZ::IniciaLabel(QWidget* p_Controle, const QString& p_Legenda)
 
 void TControleQZ::PosicionaLabel()
 {
-    if (m_Label && m_Controle)
+    if (!m_Label || !m_Controle)
+        return;
+    if (!m_Ligacao || !m_Ligacao->noLayout) {
         ColocaLabel(*m_Label, m_Controle->geometry());
+        return;
+    }
+    // In a layout the layout owns the geometry; the member still gives the caption its look.
+    const QRect g = m_Label->geometry();
+    ColocaLabel(*m_Label, m_Controle->geometry());
+    if (m_Label->geometry() != g)
+        m_Label->setGeometry(g);
 }
 
 void TControleQZ::TrataCliqueAjuda()

@@ -5,7 +5,10 @@
 #include "core/base/Texto.h"
 #include "shell/forms/ModeloGrid.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QHeaderView>
+#include <QStyle>
 #include <QTableView>
 
 namespace {
@@ -78,6 +81,58 @@ void AplicaAtributos(const TModel& p_Objeto, const TDataSetMemoria& p_DataSet, T
     }
 }
 
+// The widths the clerk dragged, by field name, kept while the view lives.
+class TLargurasUsuario : public QObject {
+public:
+    explicit TLargurasUsuario(QTableView& p_View)
+        : QObject(&p_View)
+        , m_View(p_View)
+    {
+        setObjectName(QStringLiteral("LargurasUsuario"));
+        p_View.horizontalHeader()->viewport()->installEventFilter(this);
+        connect(p_View.horizontalHeader(), &QHeaderView::sectionResized, this, [this](int p_Coluna, int, int p_Nova) {
+            // Only a drag of the header's edge is the clerk's choice.
+            if (m_Montando || !m_Arrastando)
+                return;
+            if (TModeloGrid* m = ModeloGridDe(m_View); m && p_Coluna < m->columnCount())
+                m_Larguras.insert(m->NomeCampoDaColuna(p_Coluna), p_Nova);
+        });
+    }
+    static TLargurasUsuario& De(QTableView& p_View)
+    {
+        if (auto* l = p_View.findChild<TLargurasUsuario*>(QStringLiteral("LargurasUsuario"), Qt::FindDirectChildrenOnly))
+            return *l;
+        return *new TLargurasUsuario(p_View);
+    }
+    bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override
+    {
+        if (p_Evento->type() == QEvent::MouseButtonPress)
+            m_Arrastando = true;
+        else if (p_Evento->type() == QEvent::MouseButtonRelease)
+            m_Arrastando = false;
+        return QObject::eventFilter(p_Objeto, p_Evento);
+    }
+    bool m_Montando = false;
+    bool m_Arrastando = false;
+    QHash<QString, int> m_Larguras;
+
+private:
+    QTableView& m_View;
+};
+
+// A column's width in pixels: p_Caracteres characters of the view's font,
+// never narrower than the header caption p_Titulo.
+int LarguraColunaGrid(const QTableView& p_View, int p_Caracteres, const QString& p_Titulo)
+{
+    const QHeaderView* cabecalho = p_View.horizontalHeader();
+    const int margemCelula = 2 * (p_View.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &p_View) + 1) + 2;
+    const int margemCabecalho = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) +
+                                cabecalho->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecalho);
+    const int conteudo = p_Caracteres * p_View.fontMetrics().averageCharWidth() + margemCelula;
+    const int titulo = cabecalho->fontMetrics().horizontalAdvance(p_Titulo) + margemCabecalho;
+    return std::max(conteudo, titulo);
+}
+
 }  // namespace
 
 TModeloGrid* ModeloGridDe(const QTableView& p_View)
@@ -102,7 +157,8 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
     // The grid is drawn once, after every column is in place.
     p_View.setUpdatesEnabled(false);
     QHeaderView* cabecalho = p_View.horizontalHeader();
-    cabecalho->setMinimumSectionSize(1);
+    TLargurasUsuario& larguras = TLargurasUsuario::De(p_View);
+    larguras.m_Montando = true;
     for (int i = 0; i < modelo->NumeroCampos(); ++i) {
         TCampoGrid& c = modelo->Campo(i);
         if (c.visivel && c.larguraExibicao <= 0)
@@ -114,7 +170,12 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
         cabecalho->moveSection(cabecalho->visualIndex(col), col);
     QString origemFavorita;
     for (int col = 0; col < modelo->columnCount(); ++col) {
-        p_View.setColumnWidth(col, modelo->Campo(modelo->CampoDaColuna(col)).larguraExibicao);
+        // Display widths count characters of the grid's font; the caption always shows whole.
+        const auto dragada = larguras.m_Larguras.constFind(modelo->NomeCampoDaColuna(col));
+        p_View.setColumnWidth(col, dragada != larguras.m_Larguras.constEnd()
+                                       ? *dragada
+                                       : LarguraColunaGrid(p_View, modelo->Campo(modelo->CampoDaColuna(col)).larguraExibicao,
+                                                           modelo->TituloColuna(col)));
         if (!p_CampoFavorito.isEmpty() && modelo->TituloColuna(col) == p_CampoFavorito)
             origemFavorita = modelo->DicaColuna(col);
     }
@@ -129,5 +190,6 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
         if (col >= 0)
             cabecalho->moveSection(cabecalho->visualIndex(col), 0);
     }
+    larguras.m_Montando = false;
     p_View.setUpdatesEnabled(true);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
@@ -65,6 +66,7 @@ TPnlPesquisa::TPnlPesquisa(QWidget* p_Pai)
     setPalette(pal);
     setFont(QFont(QStringLiteral("Verdana"), 9));
     resize(753, 24);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     FundoLabel = new QLabel(QStringLiteral(" Título"), this);
     FundoLabel->setObjectName(QStringLiteral("FundoLabel"));
@@ -75,7 +77,7 @@ TPnlPesquisa::TPnlPesquisa(QWidget* p_Pai)
 
     PesquisaComboEdit = new QLineEdit(this);
     PesquisaComboEdit->setObjectName(QStringLiteral("PesquisaComboEdit"));
-    PesquisaComboEdit->setGeometry(100, 1, 91, 22);
+    PesquisaComboEdit->setFixedSize(91, 22);
     PesquisaComboEdit->setStyleSheet(QStringLiteral("QLineEdit { background: white; color: black; font-family: Verdana; "
                                                     "font-size: 9pt; font-weight: bold; border: 1px solid %1; } "
                                                     "QLineEdit:focus { background: %2; border: 1px solid %3; }")
@@ -113,7 +115,18 @@ TPnlPesquisa::TPnlPesquisa(QWidget* p_Pai)
     PesquisaStaticText->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; font-family: Verdana; "
                                                      "font-size: 8pt; font-weight: bold; }")
                                           .arg(Hex(15987699), Hex(7029268)));
-    Posiciona();
+    // Caption, code and description side by side; the caption as wide as its
+    // text, and at least the width that lines up the codes of neighbouring panels.
+    FundoLabel->setMinimumWidth(99);
+    FundoLabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    PesquisaStaticText->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    PesquisaStaticText->setMinimumWidth(40);
+    auto* linha = new QHBoxLayout(this);
+    linha->setContentsMargins(0, 1, 2, 1);
+    linha->setSpacing(2);
+    linha->addWidget(FundoLabel);
+    linha->addWidget(PesquisaComboEdit);
+    linha->addWidget(PesquisaStaticText, 1);
 }
 
 QString TPnlPesquisa::Caption() const { return FundoLabel->text(); }
@@ -130,19 +143,7 @@ void TPnlPesquisa::DefineObrigatorio(TObrigatorio p_Obrigatorio)
     FundoLabel->setStyleSheet(estilo);
 }
 
-void TPnlPesquisa::resizeEvent(QResizeEvent* e)
-{
-    QFrame::resizeEvent(e);
-    Posiciona();
-}
-
-void TPnlPesquisa::Posiciona()
-{
-    FundoLabel->setGeometry(rect());
-    const QRect edit = PesquisaComboEdit->geometry();
-    const int esquerda = edit.right() + 1 + 2;
-    PesquisaStaticText->setGeometry(esquerda, 2, qMax(0, width() - 4 - esquerda), 20);
-}
+void TPnlPesquisa::resizeEvent(QResizeEvent* e) { QFrame::resizeEvent(e); }
 
 void TPnlPesquisa::DefineTextoEdit(const QString& p_Texto)
 {

@@ -92,7 +92,6 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void Posiciona();
     void LimpaResultados();
     void DefineTextoEdit(const QString& p_Texto);
     QString ColunaDescricao() const;

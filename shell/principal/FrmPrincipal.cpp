@@ -248,6 +248,8 @@ void TFrmPrincipal::MontaTela()
     JvNvPnTlPnlAreaServico->setAutoFillBackground(true);
     JvNvPnTlPnlAreaServico->setFixedWidth(LARGURA_PAINEL);
     JvNvPnTlPnlAreaServico->setContextMenuPolicy(Qt::CustomContextMenu);
+    // It lies over its place in the tab row and, open, over the page list.
+    JvNvPnTlPnlAreaServico->setProperty("Flutuante", true);
     auto* painel = new QVBoxLayout(JvNvPnTlPnlAreaServico);
     painel->setContentsMargins(2, 2, 2, 2);
     auto* titulo = new QPushButton(QStringLiteral("Painel"), JvNvPnTlPnlAreaServico);
@@ -325,6 +327,8 @@ void TFrmPrincipal::MontaTela()
     connect(LstBxFormularios, &QListWidget::itemClicked, this, [this] { ExecutaFormularioEscolhido(); });
     BtnEdtLocalizarFormulario->installEventFilter(this);
     LstBxFormularios->installEventFilter(this);
+    // The panel keeps its place over the tab row when the layout moves the page area.
+    JvPageList->parentWidget()->installEventFilter(this);
     connect(JvNvgtnPnlPainel, &QToolBox::currentChanged, this, [this](int p_Indice) {
         if (!PainelAberto())
             return;
@@ -453,19 +457,25 @@ void TFrmPrincipal::JvTabBarTabClosing(int p_Indice)
 
 bool TFrmPrincipal::PainelAberto() const
 {
-    return JvNvPnTlPnlAreaServico->height() > ALTURA_PAINEL_FECHADO;
+    return !JvNvgtnPnlPainel->isHidden();
 }
 
 bool TFrmPrincipal::PainelEsquerda() const { return m_PainelEsquerda; }
 
 void TFrmPrincipal::JvNvPnTlPnlAreaServicoClick()
 {
+    BtnEdtLocalizarFormulario->show();
+    JvNvgtnPnlPainel->show();
     JvNvPnTlPnlAreaServico->setFixedHeight(gv_screeny - 248);
     PosicionaPainel();
 }
 
 void TFrmPrincipal::JvNvPnTlPnlAreaServicoClose()
 {
+    // Folded, only its title shows: nothing else is squeezed under it.
+    BtnEdtLocalizarFormulario->hide();
+    LstBxFormularios->hide();
+    JvNvgtnPnlPainel->hide();
     JvNvPnTlPnlAreaServico->setFixedHeight(ALTURA_PAINEL_FECHADO);
     PosicionaPainel();
 }
@@ -569,6 +579,8 @@ void TFrmPrincipal::ExecutaFormularioEscolhido()
 
 bool TFrmPrincipal::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == JvPageList->parentWidget() && (e->type() == QEvent::Move || e->type() == QEvent::Resize))
+        PosicionaPainel();
     if (e->type() != QEvent::KeyPress)
         return QMainWindow::eventFilter(o, e);
     const int tecla = static_cast<QKeyEvent*>(e)->key();

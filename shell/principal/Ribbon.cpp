@@ -3,6 +3,7 @@
 #include "shell/principal/AcoesPrincipal.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,6 +11,36 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// A caption of several words goes on two lines under the icon, broken where
+// the wider line is narrowest (never before a lone dash), so every button of
+// a group keeps its whole text in the room of the smallest window.
+QString LegendaEmDuasLinhas(const QString& p_Legenda, const QFontMetrics& p_Fm)
+{
+    if (p_Legenda.contains(QLatin1Char('\n')))
+        return p_Legenda;
+    const QStringList palavras = p_Legenda.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString melhor = p_Legenda;
+    int menor = p_Fm.horizontalAdvance(p_Legenda);
+    for (qsizetype i = 1; i < palavras.size(); ++i) {
+        if (palavras[i] == QLatin1String("-"))
+            continue;
+        const QString primeira = palavras.mid(0, i).join(QLatin1Char(' '));
+        const QString segunda = palavras.mid(i).join(QLatin1Char(' '));
+        const int largura = std::max(p_Fm.horizontalAdvance(primeira), p_Fm.horizontalAdvance(segunda));
+        if (largura < menor) {
+            menor = largura;
+            melhor = primeira + QLatin1Char('\n') + segunda;
+        }
+    }
+    return melhor;
+}
+
+}  // namespace
 
 TRibbon::TRibbon(QWidget* p_Pai)
     : QWidget(p_Pai)
@@ -66,6 +97,8 @@ void TRibbon::MontaPaginas(const QList<TDefinicaoPagina>& p_Paginas, const QList
                     continue;
                 auto* botao = new QToolButton(grupo);
                 botao->setObjectName(QStringLiteral("Btn") + a->objectName());
+                // The button shows the action's icon text; menus keep the one-line text.
+                a->setIconText(LegendaEmDuasLinhas(a->iconText(), botao->fontMetrics()));
                 botao->setDefaultAction(a);
                 botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 botao->setAutoRaise(true);

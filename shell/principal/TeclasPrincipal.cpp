@@ -24,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
@@ -45,6 +47,9 @@ bool EnterFicaComoEsta(QWidget* p_Foco, QWidget* p_Ativa)
         qobject_cast<QAbstractItemView*>(p_Foco))
         return true;
     const QString classeAtiva = Classe(p_Ativa);
+    // Qt's own dialogs: Enter accepts them (saves in "Save As").
+    if (qobject_cast<QFileDialog*>(p_Ativa) || qobject_cast<QInputDialog*>(p_Ativa))
+        return true;
     if (qobject_cast<QMessageBox*>(p_Ativa) || classeAtiva == QLatin1String("TFrmMensagem") ||
         classeAtiva == QLatin1String("TFrmConsulta") || classeAtiva == QLatin1String("TFrmConsultaComboAvancada"))
         return true;

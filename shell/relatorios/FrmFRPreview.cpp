@@ -153,13 +153,21 @@ TfrmFRPreview::TfrmFRPreview(QWidget* p_Pai)
     SpdBtnVoltarParaParametros = Botao("SpdBtnVoltarParaParametros", QStringLiteral("Voltar para tela de parâmetros"),
                                        20, QStringLiteral("Voltar"));
     SpdBtnVoltarParaParametros->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             btnPrint, btnPageSetup, btnPDFExport, JvArwBtnExportar, btnZoomIn, btnZoomOut, btnFirstPage, btnPrevPage,
-             EdtPagina, btnNextPage, btnLastPage, SpeedButton1, btnPageWidth, btnWholePage, btnEmailExport,
-             btnLocalizar, btnLocalizarProxima, SpdBtnTelaCheia, SpdBtnVoltarParaParametros})
+    // Two rows, so every caption shows whole at the main window's smallest width:
+    // what is done with the report, then how it is looked at.
+    for (QWidget* w : std::initializer_list<QWidget*>{btnPrint, btnPageSetup, btnPDFExport, JvArwBtnExportar,
+                                                      btnEmailExport, btnLocalizar, btnLocalizarProxima,
+                                                      SpdBtnTelaCheia, SpdBtnVoltarParaParametros})
         barra->addWidget(w);
     barra->addStretch();
     prev->addLayout(barra);
+    auto* navegacao = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{btnZoomIn, btnZoomOut, btnFirstPage, btnPrevPage, EdtPagina,
+                                                      btnNextPage, btnLastPage, SpeedButton1, btnPageWidth,
+                                                      btnWholePage})
+        navegacao->addWidget(w);
+    navegacao->addStretch();
+    prev->addLayout(navegacao);
     PnlProcessamento = new QWidget(TbShtPreview);
     PnlProcessamento->setObjectName(QStringLiteral("PnlProcessamento"));
     PgrsBrProcessando = new QProgressBar(PnlProcessamento);

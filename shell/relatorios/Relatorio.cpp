@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QFontMetrics>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -66,6 +67,12 @@ struct TRelatorio::TMedidas {
     int largura = 0, altura = 0;
     int cabecalho = 0, colunas = 0, detalhe = 0, grupo = 0, rodapeGrupo = 0, rodape = 0;
     int linhaTexto = 0, espacoFicha = 0, subtitulo = 0;
+    int margem = 0;
+    int gruposColunas = 0;  // the row of titles over several columns
+    // Each column's left and width, and its title in the lines it prints.
+    std::vector<QRect> colunasX;
+    std::vector<QStringList> titulos;
+    QFontMetrics normal{QFont()}, negrito{QFont()};
     int CorpoDisponivel() const { return altura - cabecalho - colunas - rodape; }
     int AlturaBanda(TTipoBanda t) const
     {
@@ -139,10 +146,76 @@ QStringList TRelatorio::LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMed
 
 int TRelatorio::AlturaBanda(const TMedidas& m, const TBanda& b) const
 {
+    if (b.tipo == TTipoBanda::Detalhe && b.altura > 0)
+        return b.altura;
     if (b.tipo != TTipoBanda::Ficha)
         return m.AlturaBanda(b.tipo);
-    const int campos = b.comCampos ? int(definicao.ficha->linhas.size()) * m.detalhe : 0;
+    const int campos = b.comCampos ? AlturaCamposFicha(m, b.linha) : 0;
     return campos + (b.textoAte - b.textoDe) * m.linhaTexto + m.espacoFicha;
+}
+
+// A value in the lines of its cell: every line it holds, each wrapped to the width.
+static QStringList LinhasCelula(const QString& p_Texto, const QFontMetrics& p_Metricas, int p_Largura)
+{
+    if (p_Texto.isEmpty())
+        return {QString()};
+    return QuebraLinhas(p_Texto, p_Metricas, qMax(1, p_Largura));
+}
+
+int TRelatorio::AlturaLinhas(const TMedidas& m, int p_Linhas) const
+{
+    return m.detalhe + qMax(0, p_Linhas - qMax(1, definicao.linhasDetalhe)) * m.normal.lineSpacing();
+}
+
+QRect TRelatorio::CelulaFicha(const TMedidas& m, const std::vector<TCampoFicha>& p_Linha, size_t p_Campo) const
+{
+    int soma = 0;
+    for (const TCampoFicha& c : p_Linha)
+        soma += qMax(1, c.largura);
+    int x = 0;
+    for (size_t i = 0; i < p_Campo; ++i)
+        x += m.largura * qMax(1, p_Linha[i].largura) / qMax(1, soma);
+    const int w = m.largura * qMax(1, p_Linha[p_Campo].largura) / qMax(1, soma);
+    return QRect(x + m.margem, 0, w - 2 * m.margem, m.detalhe);
+}
+
+QStringList TRelatorio::LinhasValorFicha(const TMedidas& m, int p_Linha, const std::vector<TCampoFicha>& p_Campos,
+                                         size_t p_Campo) const
+{
+    const QRect celula = CelulaFicha(m, p_Campos, p_Campo);
+    const int rotulo = m.negrito.horizontalAdvance(p_Campos[p_Campo].rotulo + QLatin1Char(' '));
+    return LinhasCelula(TextoFicha(p_Linha, p_Campos[p_Campo]), m.normal, celula.width() - rotulo);
+}
+
+int TRelatorio::AlturaLinhaFicha(const TMedidas& m, int p_Linha, const std::vector<TCampoFicha>& p_Campos) const
+{
+    int linhas = 1;
+    for (size_t i = 0; i < p_Campos.size(); ++i)
+        linhas = qMax(linhas, int(LinhasValorFicha(m, p_Linha, p_Campos, i).size()));
+    return m.detalhe + (linhas - 1) * m.normal.lineSpacing();
+}
+
+int TRelatorio::AlturaCamposFicha(const TMedidas& m, int p_Linha) const
+{
+    int h = 0;
+    for (const std::vector<TCampoFicha>& linha : definicao.ficha->linhas)
+        h += AlturaLinhaFicha(m, p_Linha, linha);
+    return h;
+}
+
+int TRelatorio::AlturaDetalhe(const TMedidas& m, int p_Linha) const
+{
+    int linhas = 1;
+    for (size_t i = 0; i < definicao.colunas.size() && i < m.colunasX.size(); ++i)
+        linhas = qMax(linhas, int(LinhasCelula(TextoColuna(p_Linha, definicao.colunas[i]), m.normal,
+                                               m.colunasX[i].width() - 2 * m.margem)
+                                      .size()));
+    return AlturaLinhas(m, linhas);
+}
+
+bool TRelatorio::TemCabecalhoGrupo(int p_Linha) const
+{
+    return !TextoCelula(p_Linha, definicao.grupo->campo).trimmed().isEmpty() || !definicao.grupo->textoVazio.isEmpty();
 }
 
 QString TRelatorio::TextoTotalGrupo(int p_Linha, int p_Contagem) const
@@ -192,8 +265,50 @@ TRelatorio::TMedidas TRelatorio::Medidas(QPagedPaintDevice& p_Dispositivo) const
         m.subtitulo = px(MM_SUBTITULO);
         m.cabecalho += m.subtitulo;
     }
-    if (!definicao.gruposColunas.empty())
-        m.colunas += px(MM_COLUNAS);
+    m.margem = int(m.pxmm * 1.5);
+    QFont negrito = FonteNormal();
+    negrito.setBold(true);
+    m.normal = QFontMetrics(FonteNormal(), &p_Dispositivo);
+    m.negrito = QFontMetrics(negrito, &p_Dispositivo);
+    // Each column gets its share of the width, but never less than the
+    // longest word of its title: the others give up their spare room.
+    int soma = 0;
+    for (const TColunaRelatorio& c : definicao.colunas)
+        soma += qMax(1, c.largura);
+    std::vector<int> larguras, minimos;
+    int falta = 0, folga = 0;
+    for (const TColunaRelatorio& c : definicao.colunas) {
+        const int w = soma ? m.largura * qMax(1, c.largura) / soma : 0;
+        int minimo = 0;
+        if (definicao.titulosColunasVisiveis)
+            for (const QString& palavra : c.titulo.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                minimo = qMax(minimo, m.negrito.horizontalAdvance(palavra) + 2 * m.margem + 2);
+        larguras.push_back(w);
+        minimos.push_back(minimo);
+        falta += qMax(0, minimo - w);
+        folga += qMax(0, w - minimo);
+    }
+    const int cede = qMin(falta, folga);
+    int x = 0;
+    for (size_t i = 0; i < larguras.size(); ++i) {
+        int w = larguras[i];
+        if (cede > 0)
+            w = w < minimos[i] ? minimos[i] : w - int(qint64(w - minimos[i]) * cede / folga);
+        m.colunasX.emplace_back(x, 0, w, 0);
+        x += w;
+    }
+    // A title longer than its column goes on as many lines as it needs.
+    int linhasTitulo = 1;
+    for (size_t i = 0; i < definicao.colunas.size(); ++i) {
+        m.titulos.push_back(
+            QuebraLinhas(definicao.colunas[i].titulo.trimmed(), m.negrito, m.colunasX[i].width() - 2 * m.margem));
+        linhasTitulo = qMax(linhasTitulo, int(m.titulos.back().size()));
+    }
+    m.colunas = qMax(m.colunas, linhasTitulo * m.negrito.lineSpacing() + px(2.0));
+    if (!definicao.gruposColunas.empty()) {
+        m.gruposColunas = px(MM_COLUNAS) / 2 + px(MM_COLUNAS) / 2;
+        m.colunas += m.gruposColunas;
+    }
     if (definicao.ficha)
         m.colunas = 0;
     if (definicao.rodape == TDefinicaoRelatorio::TRodape::Nenhum)
@@ -223,8 +338,10 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
         m_Paginas.emplace_back();
         usado = 0;
         if (dentroDoGrupo && cabecalhoGrupo && definicao.grupo->repeteCabecalho) {
-            m_Paginas.back().push_back({TTipoBanda::Grupo, inicioGrupo});
-            usado += m.grupo;
+            if (TemCabecalhoGrupo(inicioGrupo)) {
+                m_Paginas.back().push_back({TTipoBanda::Grupo, inicioGrupo});
+                usado += m.grupo;
+            }
         }
     };
     auto poe = [&](const TBanda& b, int p_Reserva) {
@@ -243,13 +360,12 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
         m_TextosFicha[p_Linha] = LinhasTexto(p_Dispositivo, m, p_Linha);
         const int total = int(m_TextosFicha[p_Linha].size());
         TBanda b{TTipoBanda::Ficha, p_Linha};
-        const int minimo = int(definicao.ficha->linhas.size()) * m.detalhe + (total > 0 ? m.linhaTexto : 0) +
-                           m.espacoFicha;
+        const int minimo = AlturaCamposFicha(m, p_Linha) + (total > 0 ? m.linhaTexto : 0) + m.espacoFicha;
         if (usado > 0 && usado + minimo > m.CorpoDisponivel())
             novaPagina();
         int de = 0;
         do {
-            const int campos = b.comCampos ? int(definicao.ficha->linhas.size()) * m.detalhe : 0;
+            const int campos = b.comCampos ? AlturaCamposFicha(m, p_Linha) : 0;
             const int livre = m.CorpoDisponivel() - usado - campos - m.espacoFicha;
             const int cabem = qMax(1, m.linhaTexto > 0 ? livre / m.linhaTexto : total);
             b.textoDe = de;
@@ -288,7 +404,7 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
                 contagem = 0;
                 sombra = 0;
                 // A group header never stands alone at the foot of a page.
-                if (cabecalhoGrupo)
+                if (cabecalhoGrupo && TemCabecalhoGrupo(i))
                     poe({TTipoBanda::Grupo, i}, m.detalhe);
                 dentroDoGrupo = true;
             }
@@ -296,7 +412,11 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
         if (definicao.ficha)
             PoeFicha(i);
         else
-            poe({TTipoBanda::Detalhe, i, 0, definicao.sombreamentoAlternado && (sombra++ % 2 == 1)}, 0);
+        {
+            TBanda b{TTipoBanda::Detalhe, i, 0, definicao.sombreamentoAlternado && (sombra++ % 2 == 1)};
+            b.altura = AlturaDetalhe(m, i);
+            poe(b, 0);
+        }
         ++contagem;
     }
     if (campoGrupo)
@@ -367,22 +487,13 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
     }
 
     // Column header.
-    int soma = 0;
-    for (const TColunaRelatorio& c : definicao.colunas)
-        soma += qMax(1, c.largura);
-    std::vector<QRect> colunas;
-    int x = 0;
-    for (const TColunaRelatorio& c : definicao.colunas) {
-        const int w = soma ? m.largura * qMax(1, c.largura) / soma : 0;
-        colunas.emplace_back(x, 0, w, 0);
-        x += w;
-    }
+    const std::vector<QRect>& colunas = m.colunasX;
     int y = m.cabecalho;
     p.setFont(negrito);
     const bool titulos = definicao.titulosColunasVisiveis;
     int alturaTitulos = m.colunas;
     if (!definicao.gruposColunas.empty() && !colunas.empty()) {
-        const int h = m.colunas / 2;
+        const int h = m.gruposColunas;
         size_t primeira = 0;
         for (const TGrupoColunas& g : definicao.gruposColunas) {
             const size_t ultima = qMin(colunas.size(), primeira + size_t(qMax(1, g.colunas))) - 1;
@@ -400,7 +511,7 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
         for (size_t i = 0; i < colunas.size(); ++i)
             p.drawText(QRect(colunas[i].x() + margem, y, colunas[i].width() - 2 * margem, alturaTitulos),
                        Qt::AlignVCenter | (definicao.colunas[i].alinhamento & Qt::AlignHorizontal_Mask),
-                       definicao.colunas[i].titulo);
+                       m.titulos[i].join(QLatin1Char('\n')));
     y += alturaTitulos;
     if (m.colunas > 0 && titulos)
         p.drawLine(0, y - 1, m.largura, y - 1);
@@ -420,8 +531,11 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
         case TTipoBanda::Grupo:
             p.fillRect(faixa, COR_GRUPO);
             p.setFont(negrito);
+        {
+            const QString valor = TextoCelula(b.linha, definicao.grupo->campo);
             p.drawText(faixa.adjusted(margem, 0, -margem, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       definicao.grupo->titulo + TextoCelula(b.linha, definicao.grupo->campo));
+                       definicao.grupo->titulo + (valor.trimmed().isEmpty() ? definicao.grupo->textoVazio : valor));
+        }
             break;
         case TTipoBanda::RodapeGrupo:
             p.setFont(negrito);
@@ -442,24 +556,20 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
             if (b.comCampos) {
                 p.drawLine(0, yy, m.largura, yy);
                 for (const std::vector<TCampoFicha>& linha : definicao.ficha->linhas) {
-                    int somaLinha = 0;
-                    for (const TCampoFicha& c : linha)
-                        somaLinha += qMax(1, c.largura);
-                    int xx = 0;
-                    for (const TCampoFicha& c : linha) {
-                        const int w = m.largura * qMax(1, c.largura) / qMax(1, somaLinha);
-                        const QRect celula(xx + margem, yy, w - 2 * margem, m.detalhe);
+                    for (size_t i = 0; i < linha.size(); ++i) {
+                        const QRect celula = CelulaFicha(m, linha, i).translated(0, yy);
                         p.setFont(negrito);
-                        const QString rotulo = c.rotulo + QLatin1Char(' ');
+                        const QString rotulo = linha[i].rotulo + QLatin1Char(' ');
                         p.drawText(celula, Qt::AlignVCenter | Qt::AlignLeft, rotulo);
-                        const int wr = p.fontMetrics().horizontalAdvance(rotulo);
+                        const int wr = m.negrito.horizontalAdvance(rotulo);
                         p.setFont(normal);
-                        const QRect valor = celula.adjusted(wr, 0, 0, 0);
-                        p.drawText(valor, Qt::AlignVCenter | Qt::AlignLeft,
-                                   p.fontMetrics().elidedText(TextoFicha(b.linha, c), Qt::ElideRight, valor.width()));
-                        xx += w;
+                        // A value longer than its place goes on under itself.
+                        const QStringList valor = LinhasValorFicha(m, b.linha, linha, i);
+                        for (qsizetype j = 0; j < valor.size(); ++j)
+                            p.drawText(celula.adjusted(wr, 0, 0, 0).translated(0, int(j) * m.normal.lineSpacing()),
+                                       Qt::AlignVCenter | Qt::AlignLeft, valor.at(j));
                     }
-                    yy += m.detalhe;
+                    yy += AlturaLinhaFicha(m, b.linha, linha);
                 }
             }
             p.setFont(normal);
@@ -481,11 +591,8 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
                 moldura(QRect(colunas[i].x(), y, colunas[i].width(), h), c.moldura);
                 const QRect celula(colunas[i].x() + margem, y, colunas[i].width() - 2 * margem, h);
                 const Qt::Alignment alinha = Qt::AlignVCenter | (c.alinhamento & Qt::AlignHorizontal_Mask);
-                QStringList linhas = TextoColuna(b.linha, c).split(QLatin1Char('\n'));
-                while (linhas.size() > qMax(1, definicao.linhasDetalhe))
-                    linhas.removeLast();
-                for (QString& l : linhas)
-                    l = p.fontMetrics().elidedText(l, Qt::ElideRight, celula.width());
+                // Never cut: a value longer than its column wraps inside the line's band.
+                const QStringList linhas = LinhasCelula(TextoColuna(b.linha, c), m.normal, celula.width());
                 p.drawText(celula, alinha, linhas.join(QLatin1Char('\n')));
             }
             break;

@@ -39,6 +39,7 @@ struct TGrupoRelatorio {
     bool cabecalho = true;      // the group header band
     bool repeteCabecalho = false;  // the header again at the top of a continuation page
     QString textoTotal{};  // the total line, %1 the group's value and %2 its count; "Total: %2" when empty
+    QString textoVazio{};  // after the title when the group's value is empty; empty: no header for it
 };
 
 // One label and value of a record card; the value is the field's text, or
@@ -146,6 +147,7 @@ private:
         // A card: its labelled lines (only on its first part) and the text lines it prints.
         bool comCampos = true;
         int textoDe = 0, textoAte = 0;
+        int altura = 0;  // a detail's height, from the lines its values wrap into
     };
     struct TMedidas;
     // The export's headers and one row's values, for columns or cards alike.
@@ -155,6 +157,15 @@ private:
     // The stretching text of a card cut into the lines of the page's width.
     QStringList LinhasTexto(QPagedPaintDevice& p_Dispositivo, const TMedidas& m, int p_Linha) const;
     int AlturaBanda(const TMedidas& m, const TBanda& b) const;
+    int AlturaLinhas(const TMedidas& m, int p_Linhas) const;
+    int AlturaDetalhe(const TMedidas& m, int p_Linha) const;
+    QRect CelulaFicha(const TMedidas& m, const std::vector<TCampoFicha>& p_Linha, size_t p_Campo) const;
+    QStringList LinhasValorFicha(const TMedidas& m, int p_Linha, const std::vector<TCampoFicha>& p_Campos,
+                                 size_t p_Campo) const;
+    int AlturaLinhaFicha(const TMedidas& m, int p_Linha, const std::vector<TCampoFicha>& p_Campos) const;
+    int AlturaCamposFicha(const TMedidas& m, int p_Linha) const;
+    // A group whose value is empty prints its header only with textoVazio.
+    bool TemCabecalhoGrupo(int p_Linha) const;
     TMedidas Medidas(QPagedPaintDevice& p_Dispositivo) const;
     void DesenhaPagina(class QPainter& p, const TMedidas& m, int p_Pagina) const;
 

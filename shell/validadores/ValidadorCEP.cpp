@@ -101,12 +101,15 @@ void TPnlValidadorCEP::resizeEvent(QResizeEvent* e)
 void TPnlValidadorCEP::Posiciona()
 {
     const int w = width();
-    if (FValidadorLabelFundo)
-        FValidadorLabelFundo->setGeometry(2, 1, w - 4, 28);
     if (!FValidadorMaskEdit)
         return;
     FValidadorMaskEdit->move(w - FValidadorMaskEdit->width() - 24, 1);
     const QRect edit = FValidadorMaskEdit->geometry();
+    // The caption (with its asterisk) ends where the code starts, never under it.
+    if (FValidadorLabelFundo) {
+        FValidadorLabelFundo->setGeometry(2, 1, qMax(0, edit.x() - 2), 28);
+        setMinimumWidth(2 + FValidadorLabelFundo->sizeHint().width() + 8 + FValidadorMaskEdit->width() + 24);
+    }
     if (FLabelAsterisco)
         FLabelAsterisco->setGeometry(edit.x() - 8, edit.y() - 2, 8, 14);
     if (FButtonCEP)

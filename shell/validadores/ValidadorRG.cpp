@@ -182,10 +182,15 @@ void TPnlValidadorRG::resizeEvent(QResizeEvent* e)
 void TPnlValidadorRG::Posiciona()
 {
     const int w = width();
-    if (FLabelFundo)
-        FLabelFundo->setGeometry(2, 1, w - 2, 24);
     // Right to left, 2 pixels apart, ending one pixel before the right edge.
     const int uf = w - 1 - LARGURA_UF, emissor = uf - 2 - LARGURA_EMISSOR, numero = emissor - 2 - LARGURA_NUMERO;
+    // The caption takes the room left of the fields, never lying under them;
+    // the panel is never narrower than caption and fields together.
+    if (FLabelFundo) {
+        FLabelFundo->setGeometry(2, 1, qMax(0, numero - 2 - 2), 24);
+        setMinimumWidth(2 + FLabelFundo->sizeHint().width() + 2 + LARGURA_NUMERO + 2 + LARGURA_EMISSOR + 2 +
+                        LARGURA_UF + 1);
+    }
     if (FComboBoxUF)
         FComboBoxUF->setGeometry(uf, 1, LARGURA_UF, ALTURA);
     if (FComboBoxEmissor) {

@@ -5,6 +5,8 @@
 
 #include <QHeaderView>
 #include <QTableView>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -56,6 +58,15 @@ protected:
         m_DataSet.Grava();
     }
     int Coluna(const char* campo) { return Modelo().ColunaDoCampo(QString::fromLatin1(campo)); }
+    // A display width counts characters of the grid's font, and never hides the caption.
+    void EsperaLargura(int p_Coluna, int p_Caracteres)
+    {
+        const int largura = m_View.columnWidth(p_Coluna);
+        const QString titulo = Modelo().headerData(p_Coluna, Qt::Horizontal).toString();
+        EXPECT_GE(largura, p_Caracteres * m_View.fontMetrics().averageCharWidth()) << titulo.toStdString();
+        EXPECT_LE(largura, p_Caracteres * m_View.fontMetrics().averageCharWidth() + 60) << titulo.toStdString();
+        EXPECT_GE(largura, m_View.horizontalHeader()->fontMetrics().horizontalAdvance(titulo) + 8) << titulo.toStdString();
+    }
     TModeloGrid& Modelo() { return *ModeloGridDe(m_View); }
     QVariant Dado(int linha, const char* campo, int papel = Qt::DisplayRole)
     {
@@ -100,7 +111,7 @@ TEST_F(MontaColunasGridTest, ColunasDosAtributosDaClasse)
         EXPECT_EQ(m.headerData(col, Qt::Horizontal).toString(), QString::fromUtf8(c.titulo));
         EXPECT_EQ(m.TagColuna(col), c.tag);
         EXPECT_EQ(m.headerData(col, Qt::Horizontal, Qt::ToolTipRole).toString(), QString::fromUtf8(c.dica));
-        EXPECT_EQ(m_View.columnWidth(col), c.largura);
+        EsperaLargura(col, c.largura);
         EXPECT_EQ(m.ColunaCheckBox(col), c.checkBox);
     }
     EXPECT_TRUE(m_View.isSortingEnabled());
@@ -163,7 +174,7 @@ TEST_F(MontaColunasGridTest, SemObjetoCadaCampoTemColunaComSeuNome)
         EXPECT_EQ(m.headerData(i, Qt::Horizontal).toString(), m_DataSet.Campo(i).Nome());
         EXPECT_EQ(m.TagColuna(i), 0);
         EXPECT_FALSE(m.ColunaCheckBox(i));
-        EXPECT_EQ(m_View.columnWidth(i), 15);
+        EsperaLargura(i, 15);
     }
     EXPECT_EQ(Dado(0, "ATIVO").toString(), QStringLiteral("SIM"));
 
@@ -189,6 +200,37 @@ TEST(FormataExibicao, FormatosDeNumero)
         SCOPED_TRACE(c.formato);
         EXPECT_EQ(FormataExibicao(QString::fromLatin1(c.formato), c.valor), QString::fromLatin1(c.texto));
     }
+}
+
+TEST_F(MontaColunasGridTest, ACodeColumnShowsItsCaptionAndAWidenedColumnKeepsItsWidth)
+{
+    // Two characters of width under a caption wider than that: the caption decides.
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    const int cpf = Coluna("CPF");
+    EXPECT_GE(m_View.columnWidth(Coluna("IDADE")),
+              m_View.horizontalHeader()->fontMetrics().horizontalAdvance(QStringLiteral("Idade")));
+
+    // The clerk drags the right edge of the CPF header 80 pixels further.
+    m_View.resize(1200, 300);
+    m_View.show();
+    QHeaderView* h = m_View.horizontalHeader();
+    const int antes = m_View.columnWidth(cpf);
+    const int borda = h->sectionViewportPosition(cpf) + antes - 1;
+    auto mouse = [h](QEvent::Type p_Tipo, int p_X, Qt::MouseButtons p_Botoes) {
+        const QPointF ponto(p_X, 5);
+        QMouseEvent e(p_Tipo, ponto, h->viewport()->mapToGlobal(ponto), Qt::LeftButton, p_Botoes, Qt::NoModifier);
+        QApplication::sendEvent(h->viewport(), &e);
+    };
+    mouse(QEvent::MouseButtonPress, borda, Qt::LeftButton);
+    mouse(QEvent::MouseMove, borda + 40, Qt::LeftButton);
+    mouse(QEvent::MouseMove, borda + 80, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, borda + 80, Qt::NoButton);
+    const int dragada = m_View.columnWidth(cpf);
+    ASSERT_GT(dragada, antes + 40);
+    // A new search rebuilds the columns: the widened one keeps its width, the others theirs.
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    EXPECT_EQ(m_View.columnWidth(Coluna("CPF")), dragada);
+    EsperaLargura(Coluna("IDADE"), 30);
 }
 
 }  // namespace

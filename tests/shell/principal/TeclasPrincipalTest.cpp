@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -161,7 +163,8 @@ TEST_F(TTeclas, OLocalizadorListaPorNumeroEPorLegenda)
         EXPECT_EQ(itens, c.esperadas);
         EXPECT_EQ(m_Principal->LstBxFormularios->isHidden(), c.esperadas.isEmpty());
     }
-    // Enter in the finder opens the first one.
+    // Enter in the finder opens the first one (the finder shows with the panel open).
+    m_Principal->JvNvPnTlPnlAreaServicoClick();
     m_Principal->BtnEdtLocalizarFormulario->setText(QStringLiteral("cidade"));
     m_Principal->BtnEdtLocalizarFormulario->setFocus();
     Tecla(Qt::Key_Return, Qt::NoModifier, "\r");
@@ -303,6 +306,25 @@ TEST(InstanciaUnica, OSegundoInicioAvisaOPrimeiroENaoFica)
     EXPECT_EQ(avisos, 1);
     TInstanciaUnica outroNome(nome + QStringLiteral("X"));
     EXPECT_TRUE(outroNome.Primeira());
+}
+
+TEST_F(TTeclas, EnterInTheSaveDialogSavesInsteadOfMovingToTheNextField)
+{
+    QTemporaryDir pasta;
+    QFileDialog dialogo(m_Principal.get(), QString(), pasta.path());
+    dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.show();
+    QApplication::setActiveWindow(&dialogo);
+    auto* nome = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(nome, nullptr);
+    nome->setFocus();
+    QCoreApplication::processEvents();
+    nome->setText(QStringLiteral("lista.pdf"));
+    ASSERT_EQ(QApplication::focusWidget(), nome);
+    Tecla(Qt::Key_Return, Qt::NoModifier, "\r");
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogo.selectedFiles().value(0), pasta.filePath(QStringLiteral("lista.pdf")));
 }
 
 }  // namespace

@@ -1,0 +1,517 @@
+// Every form the program registers, as a clerk sees it at the main window's
+// smallest size: each caption, button, group title, tab and grid header must
+// show its whole text in the part of it that is really on screen, and no two
+// widgets side by side may cover each other. The forms come from the
+// registry itself, so a form registered later is checked without a new line.
+// With CARTORIO_TELAS set to a folder, each state checked is also written
+// there as a PNG for a reviewer.
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/RegistroFormularios.h"
+#include "programa/LigacoesPrograma.h"
+#include "shell/cadastro/FrmCadastro.h"
+#include "shell/cadastro/GanchosCadastro.h"
+#include "shell/principal/FrmPrincipal.h"
+#include "shell/principal/GanchosPrincipal.h"
+#include "tests/support/ApresentadorGravador.h"
+#include "tests/support/BancoTeste.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The main window's smallest size.
+constexpr int LARGURA_MINIMA = 1024;
+constexpr int ALTURA_MINIMA = 740;
+
+class TControleAdministrador : public IControleUsuarioPrincipal {
+public:
+    void DefineConexaoLocal(TDMServer*) override {}
+    void InicializaControleUsuario(QObject*, QAction*, QAction*, QAction*, QAction*) override {}
+    bool StartLogin() override { return true; }
+    int UsuarioAtual() const override { return TUsuarioLogado::UCIdUser; }
+    QString IdLogon() const override { return QStringLiteral("{LOGON-ADM}"); }
+    QString ModuloId() const override { return QStringLiteral("ZUZADADI"); }
+    void ConfiguraEmailAdmin() override {}
+    void ConfiguraEmailSenha() override {}
+    void TrocaSenha() override {}
+    void FinalizaControleUsuario() override {}
+};
+
+// Until the program installs the first administrator's rights, the clerk of
+// this test may use every action (the real source, once installed, is used).
+class TDireitosAdministrador : public IFonteDireitos {
+public:
+    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
+    {
+        for (QAction* a : p_Acoes)
+            a->setEnabled(true);
+    }
+};
+
+void Processa()
+{
+    for (int i = 0; i < 4; ++i)
+        QApplication::processEvents();
+}
+
+QString SemMnemonico(QString p_Texto)
+{
+    p_Texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    p_Texto.remove(QLatin1Char('&'));
+    p_Texto.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return p_Texto;
+}
+
+int LarguraTexto(const QFontMetrics& p_Fm, const QString& p_Texto)
+{
+    int maior = 0;
+    for (const QString& linha : p_Texto.split(QLatin1Char('\n')))
+        maior = std::max(maior, p_Fm.horizontalAdvance(linha.trimmed()));
+    return maior;
+}
+
+// Widgets whose children are their own parts, not the form's.
+bool Atomico(const QWidget* w)
+{
+    return qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QTabBar*>(w) || qobject_cast<const QScrollBar*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractItemView*>(w);
+}
+
+bool Interno(const QWidget* w) { return w->objectName().startsWith(QLatin1String("qt_")); }
+
+// A name that finds the widget: its own, or its class under its named parent.
+QString Nome(const QWidget* w)
+{
+    QString nome = w->objectName();
+    if (nome.isEmpty() || nome == QLatin1String("SubLabel") || Interno(w)) {
+        QString pai;
+        for (const QWidget* p = w->parentWidget(); p && pai.isEmpty(); p = p->parentWidget())
+            if (!p->objectName().isEmpty() && !Interno(p))
+                pai = p->objectName();
+        nome = pai + QLatin1Char('/') + (nome.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : nome);
+    }
+    return nome;
+}
+
+class TVerificacao {
+public:
+    TVerificacao(QWidget& p_Janela, QString p_Estado)
+        : m_Janela(p_Janela)
+        , m_Estado(std::move(p_Estado))
+    {
+    }
+
+    QStringList Verifica()
+    {
+        Percorre(&m_Janela);
+        return m_Falhas;
+    }
+
+private:
+    // The part of w on screen, in w's own coordinates: inside every ancestor
+    // up to the window (scrolled into view inside a scroll area), and not
+    // under a sibling (of w or of an ancestor) drawn after it.
+    QRegion Visivel(const QWidget* w) const
+    {
+        const QWidget* janela = w->window();
+        QPoint origem = w->mapTo(janela, QPoint(0, 0));
+        QRegion regiao(QRect(origem, w->size()));
+        for (const QWidget* atual = w; atual != janela && atual->parentWidget(); atual = atual->parentWidget()) {
+            const QWidget* pai = atual->parentWidget();
+            const QPoint origemPai = pai->mapTo(janela, QPoint(0, 0));
+            const QRect area(origemPai, pai->size());
+            // A scroll area's page is read by scrolling down to it: bring it into view first.
+            auto* rolagem = qobject_cast<const QAbstractScrollArea*>(pai->parentWidget());
+            if (rolagem && rolagem->viewport() == pai && !regiao.isEmpty()) {
+                const QRect caixa = regiao.boundingRect();
+                if (caixa.top() < area.top() || caixa.bottom() > area.bottom()) {
+                    const QPoint passo(0, area.top() - caixa.top());
+                    regiao.translate(passo);
+                    origem += passo;
+                }
+            }
+            regiao &= QRegion(area);
+            const QObjectList& irmaos = pai->children();
+            for (qsizetype i = irmaos.indexOf(const_cast<QWidget*>(atual)) + 1; i < irmaos.size(); ++i) {
+                auto* irmao = qobject_cast<QWidget*>(irmaos[i]);
+                if (irmao && irmao->isVisible() && !irmao->isWindow())
+                    regiao -= QRegion(irmao->geometry().translated(origemPai));
+            }
+        }
+        return regiao.translated(-origem);
+    }
+
+    // The widest visible run across the text's row, in w's coordinates.
+    static int LarguraVisivel(const QRegion& p_Visivel, const QRect& p_Texto)
+    {
+        int maior = 0;
+        const QRect linha(p_Texto.x(), p_Texto.center().y(), p_Texto.width(), 1);
+        for (const QRect& r : p_Visivel.intersected(linha))
+            maior = std::max(maior, r.width());
+        return maior;
+    }
+
+    void Falha(const QWidget* w, const QString& p_Texto, int p_Precisa, int p_Mostra)
+    {
+        m_Falhas << QStringLiteral("%1 [%2]: %3 \"%4\" precisa de %5 px, mostra %6")
+                        .arg(Nome(&m_Janela), m_Estado, Nome(w), p_Texto.simplified())
+                        .arg(p_Precisa)
+                        .arg(p_Mostra);
+    }
+
+    // The text needs p_Precisa pixels of the row p_Area (w's coordinates).
+    void ConfereTexto(const QWidget* w, const QString& p_Texto, int p_Precisa, const QRect& p_Area)
+    {
+        if (p_Texto.trimmed().isEmpty())
+            return;
+        const int mostra = LarguraVisivel(Visivel(w), p_Area);
+        if (mostra < p_Precisa)
+            Falha(w, p_Texto, p_Precisa, mostra);
+    }
+
+    void ConfereLabel(const QLabel* l)
+    {
+        const QString texto = l->text();
+        if (texto.isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(texto))
+            return;
+        const QRect conteudo = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        const int moldura = l->width() - conteudo.width();
+        if (l->wordWrap()) {
+            const int altura = l->heightForWidth(l->width());
+            const QRegion vis = Visivel(l);
+            if (vis.boundingRect().height() < altura || vis.boundingRect().width() < l->width())
+                Falha(l, texto, altura, vis.boundingRect().height());
+            return;
+        }
+        ConfereTexto(l, texto, LarguraTexto(l->fontMetrics(), texto) + moldura, l->rect());
+    }
+
+    void ConfereBotao(const QAbstractButton* b)
+    {
+        const QString texto = SemMnemonico(b->text());
+        if (texto.trimmed().isEmpty())
+            return;
+        if (auto* t = qobject_cast<const QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly &&
+                                                           !t->icon().isNull())
+            return;
+        int extra = 8;
+        if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+            extra = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                    b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b) + 2;
+        auto* ferramenta = qobject_cast<const QToolButton*>(b);
+        const bool textoAoLado = !ferramenta || ferramenta->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        if (!b->icon().isNull() && textoAoLado)
+            extra += b->iconSize().width() + 4;
+        ConfereTexto(b, texto, LarguraTexto(b->fontMetrics(), texto) + extra, b->rect());
+    }
+
+    void ConfereGrupo(const QGroupBox* g)
+    {
+        const QString texto = SemMnemonico(g->title());
+        if (texto.trimmed().isEmpty())
+            return;
+        int extra = 12;
+        if (g->isCheckable())
+            extra += g->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, g) + 4;
+        const QRect linhaTitulo(0, 0, g->width(), g->fontMetrics().height());
+        ConfereTexto(g, texto, LarguraTexto(g->fontMetrics(), texto) + extra, linhaTitulo);
+    }
+
+    void ConfereAbas(const QTabBar* t)
+    {
+        const QRegion vis = Visivel(t);
+        for (int i = 0; i < t->count(); ++i) {
+            if (!t->isTabVisible(i))
+                continue;
+            const QString texto = SemMnemonico(t->tabText(i));
+            if (texto.trimmed().isEmpty())
+                continue;
+            int precisa = LarguraTexto(t->fontMetrics(), texto) + 8;
+            if (!t->tabIcon(i).isNull())
+                precisa += t->iconSize().width() + 4;
+            const QRect aba = t->tabRect(i);
+            const int mostra = std::min(aba.width(), LarguraVisivel(vis, aba));
+            if (mostra < precisa)
+                Falha(t, QStringLiteral("aba ") + texto, precisa, mostra);
+        }
+    }
+
+    void ConfereCabecalho(const QHeaderView* h)
+    {
+        if (h->orientation() != Qt::Horizontal || !h->model())
+            return;
+        const int margem = 2 * h->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, h);
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c))
+                continue;
+            const QString texto = h->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+            if (texto.trimmed().isEmpty())
+                continue;
+            const int precisa = LarguraTexto(h->fontMetrics(), texto) + margem;
+            if (h->sectionSize(c) < precisa)
+                Falha(h, QStringLiteral("coluna ") + texto, precisa, h->sectionSize(c));
+        }
+    }
+
+    void ConfereSobreposicao(const QWidget* p_Pai)
+    {
+        QList<const QWidget*> filhos;
+        for (QObject* o : p_Pai->children())
+            if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisible() && !w->isWindow() && !Interno(w))
+                filhos << w;
+        for (qsizetype i = 0; i < filhos.size(); ++i)
+            for (qsizetype j = i + 1; j < filhos.size(); ++j) {
+                // A panel that floats over its neighbours by design still shows its texts whole.
+                if (filhos[i]->property("Flutuante").toBool() || filhos[j]->property("Flutuante").toBool())
+                    continue;
+                const QRect comum = filhos[i]->geometry() & filhos[j]->geometry();
+                if (!comum.isEmpty())
+                    m_Falhas << QStringLiteral("%1 [%2]: %3 e %4 se sobrepõem em %5x%6 px")
+                                    .arg(Nome(&m_Janela), m_Estado, Nome(filhos[i]), Nome(filhos[j]))
+                                    .arg(comum.width())
+                                    .arg(comum.height());
+            }
+    }
+
+    void Percorre(const QWidget* w)
+    {
+        if (!w->isVisible())
+            return;
+        if (auto* l = qobject_cast<const QLabel*>(w))
+            ConfereLabel(l);
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+            ConfereBotao(b);
+        else if (auto* t = qobject_cast<const QTabBar*>(w))
+            ConfereAbas(t);
+        if (auto* g = qobject_cast<const QGroupBox*>(w))
+            ConfereGrupo(g);
+        if (auto* v = qobject_cast<const QTableView*>(w))
+            ConfereCabecalho(v->horizontalHeader());
+        if (Atomico(w))
+            return;
+        if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
+            Percorre(area->viewport());
+            return;
+        }
+        ConfereSobreposicao(w);
+        for (QObject* o : w->children())
+            if (auto* filho = qobject_cast<QWidget*>(o); filho && !filho->isWindow())
+                Percorre(filho);
+    }
+
+    QWidget& m_Janela;
+    QString m_Estado;
+    QStringList m_Falhas;
+};
+
+class LegibilidadeFormulariosTest : public TTesteComServidor {
+protected:
+    LegibilidadeFormulariosTest()
+        : TTesteComServidor(true)
+    {
+    }
+    void SetUp() override
+    {
+        TTesteComServidor::SetUp();
+        InstalaLigacoesPrograma();
+        if (!FonteDireitos())
+            DefineFonteDireitos(&m_Direitos);
+        // Logged in as the first administrator.
+        TUsuarioLogado::UCIdUser = 999999999;
+        TUsuarioLogado::NomeLogin = QStringLiteral("ADMINISTRADOR");
+        TUsuarioLogado::AdministradorSistema = true;
+        // A row in the registers a clerk alters first.
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', "
+            "'3549805', 'BRASIL')");
+        Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (1, 'MARIA APARECIDA DOS SANTOS', 'F')");
+        m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
+        if (!m_Telas.isEmpty())
+            QDir().mkpath(m_Telas);
+    }
+    void TearDown() override
+    {
+        Processa();
+        TUsuarioLogado::UCIdUser = 0;
+        TUsuarioLogado::NomeLogin.clear();
+        TUsuarioLogado::AdministradorSistema = false;
+        if (FonteDireitos() == &m_Direitos)
+            DefineFonteDireitos(nullptr);
+        TTesteComServidor::TearDown();
+    }
+
+    void Confere(QWidget& p_Janela, const QString& p_Classe, const QString& p_Estado)
+    {
+        Processa();
+        if (!m_Telas.isEmpty())
+            p_Janela.grab().save(m_Telas + QLatin1Char('/') + p_Classe + QLatin1Char('_') + p_Estado +
+                                 QStringLiteral(".png"));
+        m_Falhas << TVerificacao(p_Janela, p_Estado).Verifica();
+    }
+
+    // Each page of every tab set on screen, in turn.
+    void ConferePaginas(QWidget& p_Janela, const QString& p_Classe, const QString& p_Estado)
+    {
+        Confere(p_Janela, p_Classe, p_Estado);
+        for (QTabWidget* abas : p_Janela.findChildren<QTabWidget*>()) {
+            if (!abas->isVisible() || abas->objectName() == QLatin1String("PgCntrlCadastro"))
+                continue;
+            const int inicial = abas->currentIndex();
+            for (int i = 0; i < abas->count(); ++i) {
+                if (i == inicial || !abas->isTabEnabled(i) || !abas->isTabVisible(i))
+                    continue;
+                abas->setCurrentIndex(i);
+                Confere(p_Janela, p_Classe,
+                        p_Estado + QLatin1Char('_') + (abas->widget(i)->objectName().isEmpty()
+                                                          ? QString::number(i)
+                                                          : abas->widget(i)->objectName()));
+            }
+            abas->setCurrentIndex(inicial);
+        }
+    }
+
+    // A register form: the search page with its grid filled, a new record
+    // and the first row altered.
+    void ConfereCadastro(TFrmCadastro& f, const QString& p_Classe)
+    {
+        TDataSetMemoria& ds = f.CDSConsulta();
+        if (!f.gv_SQLConsulta_From.isEmpty()) {
+            try {
+                // "%" searches anywhere: every row, as a clerk lists them all.
+                f.LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
+                f.SpdBtnLocalizar->click();
+                Processa();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << p_Classe.toStdString() << ": a busca falhou: " << e.what();
+            }
+        }
+        Confere(f, p_Classe, QStringLiteral("consulta"));
+        // The buttons keep their images whatever their actions go through.
+        QList<QToolButton*> comImagem;
+        for (QToolButton* b : f.findChildren<QToolButton*>())
+            if (!b->icon().isNull())
+                comImagem << b;
+        if (f.ActnIncluir->isEnabled() && f.ActnIncluir->isVisible()) {
+            f.ActnIncluir->trigger();
+            ConferePaginas(f, p_Classe, QStringLiteral("novo"));
+            Gravador().Responde(RESP_SIM);
+            f.ActnCancelar->trigger();
+        }
+        if (ds.Ativo() && ds.QuantidadeRegistros() > 0 && f.ActnAlterar->isEnabled()) {
+            f.cxGrdConsulta->selectRow(0);
+            f.ActnAlterar->trigger();
+            ConferePaginas(f, p_Classe, QStringLiteral("alterar"));
+            Gravador().Responde(RESP_SIM);
+            f.ActnCancelar->trigger();
+        }
+        Processa();
+        for (QToolButton* b : comImagem)
+            if (b->icon().isNull())
+                m_Falhas << QStringLiteral("%1: %2 perdeu a imagem").arg(p_Classe, Nome(b));
+    }
+
+    QString m_Telas;
+    QStringList m_Falhas;
+    TDireitosAdministrador m_Direitos;
+};
+
+TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheMainWindowsSmallestSize)
+{
+    // The main window itself, folded service panel and ribbon included, and
+    // the room it gives a form's page.
+    TControleAdministrador controle;
+    DefineControleUsuarioPrincipal(&controle);
+    TFrmPrincipal::DefineFimAplicacao([] {});
+    QSize pagina(LARGURA_MINIMA, ALTURA_MINIMA);
+    {
+        TFrmPrincipal principal;
+        principal.resize(LARGURA_MINIMA, ALTURA_MINIMA);
+        principal.show();
+        Processa();
+        Gravador().Limpa();
+        Confere(principal, QStringLiteral("TFrmPrincipal"), QStringLiteral("inicio"));
+        // The page a form gets when the window is at its smallest, whatever size it opened at.
+        const QSize area = principal.JvPageList->parentWidget()->size();
+        pagina = QSize(LARGURA_MINIMA - (principal.width() - area.width()),
+                       ALTURA_MINIMA - (principal.height() - area.height()));
+    }
+    DefineControleUsuarioPrincipal(nullptr);
+    TFrmPrincipal::DefineFimAplicacao(nullptr);
+    TFrmPrincipal::ReiniciaTermino();
+    ASSERT_GT(pagina.width(), 600);
+
+    const QStringList classes = ClassesFormularioRegistradas();
+    ASSERT_GT(classes.size(), 20);
+    for (const QString& classe : classes) {
+        SCOPED_TRACE(classe.toStdString());
+        std::unique_ptr<QWidget> form;
+        try {
+            form.reset(CriaFormularioPorClasse(classe));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << classe.toStdString() << " não foi criado: " << e.what();
+            continue;
+        }
+        if (!form)
+            continue;
+        // A dialog shows at its own size, never larger than the main window;
+        // a form fills a page of the main window, as the ribbon opens it.
+        QWidget paginaPrincipal;
+        if (qobject_cast<QDialog*>(form.get()) || (form->windowFlags() & Qt::Dialog) == Qt::Dialog) {
+            form->adjustSize();
+            form->resize(form->size().boundedTo(QSize(LARGURA_MINIMA, ALTURA_MINIMA)));
+        } else {
+            // Inside a page of the main window's size, as the opener puts it.
+            paginaPrincipal.setFixedSize(pagina);
+            auto* l = new QVBoxLayout(&paginaPrincipal);
+            l->setContentsMargins(0, 0, 0, 0);
+            form->setWindowFlags(Qt::Widget);
+            l->addWidget(form.get());
+            paginaPrincipal.show();
+        }
+        form->show();
+        Processa();
+        if (auto* cadastro = qobject_cast<TFrmCadastro*>(form.get()))
+            ConfereCadastro(*cadastro, classe);
+        else
+            ConferePaginas(*form, classe, QStringLiteral("aberto"));
+        form->hide();
+        form.reset();
+        paginaPrincipal.hide();
+        Processa();
+        Gravador().Limpa();
+    }
+    EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados ou cobertos:\n"
+                                    << m_Falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+}  // namespace
