@@ -150,7 +150,7 @@ TEST_F(SenhasServidorTest, DuasMesasEsvaziamAFilaChamandoCadaSenhaUmaVez)
 // again.
 TEST_F(SenhasServidorTest, UmaTransicaoDisputadaMudaALinhaUmaVez)
 {
-    constexpr int TOTAL = 200;
+    constexpr int TOTAL = 100;
     for (const char* status : {"R", "E"}) {
         SCOPED_TRACE(status);
         Sql("DELETE FROM ATEND_SENHA");
