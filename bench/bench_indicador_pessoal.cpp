@@ -83,9 +83,9 @@ struct TBusca {
     bool fonetico;
     bool porCPF;
     QString sqlBase;  // the plain indexed SELECT of the same key
-    std::unique_ptr<TFrmIndicadorPessoalGeral> form;
-    TComparacao comparacao;
-    TComparacao procedimento;  // the procedure's statement alone, through the same data layer
+    std::unique_ptr<TFrmIndicadorPessoalGeral> form{};
+    TComparacao comparacao{};
+    TComparacao procedimento{};  // the procedure's statement alone, through the same data layer
     int linhas = 0;
     int linhasBase = 0;
 };

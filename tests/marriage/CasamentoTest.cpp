@@ -436,8 +436,9 @@ TEST_F(CasamentoTest, AsTresSondasDeDuplicidade)
                   c.duplicado);
         EXPECT_EQ(Mensagens(), c.mensagens);
         for (const TPedidoMensagem& m : Gravador().mensagens)
-            if (m.texto.endsWith(pergunta))
+            if (m.texto.endsWith(pergunta)) {
                 EXPECT_EQ(m.flags & MSG_BOTAO_PADRAO_2, MSG_BOTAO_PADRAO_2);
+            }
     }
 }
 

@@ -124,10 +124,12 @@ TEST_F(TNotificacoes, AHoraDoServidorNoVigesimoTiqueEOSinalDeVidaNoTrigesimo)
         const bool sinal = tique % 30 == 0;
         if (hora)
             EXPECT_NE(PainelData(), QStringLiteral("antes"));
-        else if (tique < 20)
+        else if (tique < 20) {
             EXPECT_EQ(PainelData(), QStringLiteral("antes"));
-        if (tique < 30)
+        }
+        if (tique < 30) {
             EXPECT_TRUE(Marcacao().isEmpty());
+        }
         if (sinal) {
             EXPECT_EQ(Marcacao().size(), 19) << Marcacao().toStdString();  // yyyy/mm/dd hh:nn:ss
             Sql("UPDATE UC_USERSLOGGED SET UCDATAMARCACAO = NULL");

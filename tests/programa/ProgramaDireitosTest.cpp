@@ -199,10 +199,12 @@ TEST_F(ProgramaDireitosTest, TheFirstAdministratorOpensEveryFormWithEveryRightAn
                     EXPECT_EQ(Liberados(*form), NoFormulario(*form)) << form->objectName().toStdString();
                     for (QAction* x : {cadastro->ActnIncluir, cadastro->ActnAlterar, cadastro->ActnListar,
                                        cadastro->ActnAuditoria, cadastro->ActnVerPermissoes})
-                        if (catalogo.contains(x->objectName()))
+                        if (catalogo.contains(x->objectName())) {
                             EXPECT_TRUE(x->isEnabled()) << x->objectName().toStdString();
-                    if (auto* excluir = form->findChild<QAction*>("ActnExcluir"))
+                        }
+                    if (auto* excluir = form->findChild<QAction*>("ActnExcluir")) {
                         EXPECT_TRUE(excluir->isEnabled());
+                    }
                 }
                 delete Principal().JvPageList->currentWidget();
             }

@@ -76,7 +76,7 @@ protected:
     // The login through the real window; p_Nova answers the forced change.
     bool Entra(const QString& p_Login, const QString& p_Senha, const QString& p_Nova = QString())
     {
-        m_Modal = [=](QDialog& p_Janela) {
+        m_Modal = [=, this](QDialog& p_Janela) {
             if (auto* login = qobject_cast<TfrmLoginWindow*>(&p_Janela)) {
                 m_Entrou = true;
                 login->EditUsuario->setText(p_Login);

@@ -181,10 +181,12 @@ TEST_F(FrmAtendimentoTest, ValidarSenhaPeloStatus)
         Gravador().Limpa();
         TFrmAtendimento& f = Valida(QString::fromLatin1(c.digitado));
         EXPECT_EQ(f.gv_CodSenha, c.codigo);
-        if (*c.mensagem)
+        if (*c.mensagem) {
             EXPECT_TRUE(Disse(QString::fromUtf8(c.mensagem))) << Mensagens().join(QLatin1Char('|')).toStdString();
-        if (c.codigo)
+        }
+        if (c.codigo) {
             EXPECT_EQ(Status(c.codigo), QString::fromLatin1(c.status));
+        }
         EXPECT_EQ(f.ScrlBxFundoTelaAtend->isEnabled(), c.lancamento);
         // A ticket at the cash desk locks the strip until "Chamar Senha".
         if (c.codigo && !c.lancamento) {

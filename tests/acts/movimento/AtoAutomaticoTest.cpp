@@ -204,10 +204,12 @@ TEST_F(AtoAutomaticoTest, SemGravacaoNadaFicaEOSemaforoFicaLivre)
         EXPECT_EQ(Conta(QStringLiteral("SEMAFORO")), 0);
         EXPECT_TRUE(TAtos_movimentoCTR::UltimoSeloObtido.isEmpty());
         ASSERT_FALSE(Gravador().mensagens.isEmpty());
-        if (c.mensagem)
+        if (c.mensagem) {
             EXPECT_EQ(Gravador().mensagens.last().texto, QString::fromUtf8(c.mensagem));
-        if (c.seloDisponivel)
+        }
+        if (c.seloDisponivel) {
             EXPECT_EQ(Status(c.seloDisponivel), QStringLiteral("D"));
+        }
     }
     EXPECT_TRUE(LinhasLog().contains(QStringLiteral("IMP_ETIQ_8: Falha ao gravar Script")));
 }

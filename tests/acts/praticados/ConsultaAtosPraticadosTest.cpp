@@ -186,9 +186,10 @@ TEST_F(ConsultaAtosPraticadosTest, ODireitoDoUsuarioDecideSeOBotaoPodeSerHabilit
     c.ATOS_ETIQUETA = {QStringLiteral("214")};
     for (const auto& [usuario, podeReimprimir] : {std::pair{42, true}, std::pair{43, false}}) {
         SCOPED_TRACE(usuario);
-        if (podeReimprimir)
+        if (podeReimprimir) {
             ASSERT_TRUE(AddRightEX(uc, usuario, QStringLiteral("ZIDAZUZO:ZUZADADI"), QStringLiteral("BtnImprimirEtiqueta"),
                                    QStringLiteral("FrmConsultaAtosPraticados")));
+        }
         uc.CurrentUser().UserID = usuario;
         auto f = Forma(c);
         EXPECT_EQ(f->gv_bEstadoBotaoEtiqueta_UserControl, podeReimprimir);

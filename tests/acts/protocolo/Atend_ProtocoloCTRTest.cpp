@@ -81,8 +81,9 @@ TEST_F(Atend_ProtocoloCTRTest, ValidaNumeroProtocoloSobreOsProtocolosGravados)
         EXPECT_EQ(mensagem, QString::fromUtf8(c.mensagem));
         if (c.pedido) {
             ASSERT_EQ(m_Pedidos.size(), 1);
-            if (*c.pedido)
+            if (*c.pedido) {
                 EXPECT_EQ(m_Pedidos[0], QString::fromUtf8(c.pedido));
+            }
             ASSERT_EQ(Gravador().mensagens.size(), 1);  // shown at once
             EXPECT_EQ(Gravador().mensagens[0].texto, QStringLiteral("Protocolo já está em atendimento."));
         } else {

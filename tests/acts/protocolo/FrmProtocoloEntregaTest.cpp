@@ -100,8 +100,9 @@ TEST_F(FrmProtocoloEntregaTest, ConfirmarPassaOsCamposAoRegistroQueOChamadorGrav
         EXPECT_EQ(d.CampoPorNome("ANOTACAO").ComoTexto(), QStringLiteral("Retira a mãe"));
         EXPECT_EQ(d.CampoPorNome("DATARETIRA").ComoDataHora().Data(), QDate::currentDate().addDays(2));
         EXPECT_EQ(d.CampoPorNome("HORARETIRA").Nulo(), !esperada.isValid());
-        if (esperada.isValid())
+        if (esperada.isValid()) {
             EXPECT_EQ(d.CampoPorNome("HORARETIRA").ComoDataHora().Hora(), esperada);
+        }
     }
 }
 

@@ -85,9 +85,10 @@ TEST_F(FrmMostraSeloTest, SeloGeradoNosTresTamanhosSemConsultarOEstoque)
         const QImage qr = f.gv_ImgQRCode;
         const int lado = int(std::lround(modulos * fator));
         EXPECT_EQ(qr.size(), QSize(lado, lado));
-        if (fator == 2)
+        if (fator == 2) {
             EXPECT_GT(lado, 80);  // larger than the picture: drawn from negative offsets
         EXPECT_EQ(LeQRCode(qr, m_Dir.path()), ENDERECO + QStringLiteral("DEF54321-987"));
+        }
         // Centred in the 80 x 80 picture, cut at the edges when larger.
         const QImage quadro = Quadro(f);
         ASSERT_EQ(quadro.size(), QSize(80, 80));

@@ -288,8 +288,9 @@ TEST_F(Atend_SenhaCTRTest, LiberaSenhaPeloStatusELancamentos)
             const QString numero = Coluna("NUMERO_SENHA", cod).toString();
             EXPECT_EQ(m_Pedidos, QStringList{"0055|/CSENHA NÃO COMPARECEU: G-" + numero +
                                              "|/IAutorizar marcar senha como NÃO COMPARECEU."});
-            if (c.resultado)
+            if (c.resultado) {
                 EXPECT_EQ(Coluna("CODATEND_TERM", cod).toInt(), 1);
+            }
         }
     }
 }

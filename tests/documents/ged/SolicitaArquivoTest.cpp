@@ -161,8 +161,9 @@ TEST_F(SolicitaArquivo, TheDocumentServersAnswers)
         Pede(pedido, Pasta() + "RECEBIDOS");
         EXPECT_EQ(pedido.RetornaArquivoServidor(), c.esperado);
 
-        if (servidor)
+        if (servidor) {
             EXPECT_EQ(servidor->pedido, esperado);
+        }
         EXPECT_EQ(TSolicitaArquivo::ExtensaoArquivo, ".PDF");
         if (c.mensagem.isEmpty()) {
             EXPECT_TRUE(Gravador().mensagens.isEmpty());

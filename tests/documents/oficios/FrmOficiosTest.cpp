@@ -303,7 +303,7 @@ TEST_F(FrmOficio_EnvTest, OficioGeradoComOAssinanteEDepoisAbertoGuardado)
 
 TEST_F(FrmOficio_EnvTest, DocumentosDoOficioNoGrupo14)
 {
-    TFrmOficio_Env& f = Abre();
+    Abre();
     Controle<QPushButton>("BtnDigitalizar")->click();
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("Selecione um registro para digitalizar")});
     const int oficio = Enviado(m_Destinatario, m_Modelo);

@@ -126,8 +126,9 @@ TEST_F(OficiosRecebidosTest, RegrasDasDatasAoGravar)
         const bool aceito = r->PodeGravar(TModel::OP_INSERIR);
         EXPECT_EQ(aceito, *c.mensagem == 0);
         EXPECT_EQ(UltimaMensagem(), QString::fromUtf8(c.mensagem));
-        if (!aceito)
+        if (!aceito) {
             EXPECT_EQ(Gravador().mensagens.last().numero, 0);
+        }
         if (c.possuiPrazo[0] == 'N') {
             EXPECT_EQ(r->DATA_PRAZO.Valor(), 0);
             EXPECT_TRUE(r->LISTA_NULOS.contains(QStringLiteral("DATA_PRAZO")));

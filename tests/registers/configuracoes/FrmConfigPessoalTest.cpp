@@ -137,8 +137,9 @@ TEST_F(FrmConfigPessoalTest, StoredRowsChooseTheirItems)
         EXPECT_EQ(f.CmbBxAba->currentIndex(), c.itemAba);
         EXPECT_EQ(f.ChkBxNaoUtilizarAbaInicial->isChecked(), c.itemAba < 0);
         EXPECT_EQ(f.CmbBxJanelas->currentIndex() >= 0, c.janelaEscolhida);
-        if (c.janelaEscolhida)
+        if (c.janelaEscolhida) {
             EXPECT_EQ(f.CmbBxJanelas->currentData().toInt(), c.janela);
+        }
         EXPECT_EQ(f.ChkBxNaoUtilizarJanelaInicial->isChecked(), !c.janelaEscolhida);
         EXPECT_TRUE(f.ChckbxBuscaFonetica->isChecked());
     }

@@ -186,7 +186,7 @@ TEST_F(FrmModelosTest, VerModeloOpensTheRowsTemplateOrItsFreeVariant)
     CriaArquivo("certidao.dot", "regular");  // kept in lower case on disk
     CriaArquivo("HABILITA.DOT", "habilita");
     CriaArquivo("HABILITA_GRAT.DOT", "habilita gratuito");
-    TFrmModelosDocumentosProcesso& f = Abre();
+    Abre();
     auto* ver = Controle<QPushButton>("BtnVerModelo");
     auto* gratuito = Controle<TQZ_CheckBox>("QZ_CheckBox_Gratuito");
 

@@ -116,8 +116,9 @@ TEST_F(ClienteCTRTest, BadDocumentsStopTheSaveWithTheirMessages)
         k.preenche(*c);
         EXPECT_FALSE(Grava(*c));
         ASSERT_EQ(Numeros(), QList<int>{k.mensagem});
-        if (k.texto)
+        if (k.texto) {
             EXPECT_EQ(Gravador().mensagens[0].texto, k.texto);
+        }
     }
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CLIENTE").toInt(), 0);
     // A company's documents are the form's business.

@@ -142,8 +142,9 @@ TEST_F(PnlPesquisaTest, LeavingTheEditLooksUpAndOpensTheWindowOnlyWhenNeeded)
         EXPECT_EQ(janelas, c.janelas);
         EXPECT_EQ(m_Painel->PesquisaComboEdit->text(), QString::fromUtf8(c.edit));
         EXPECT_EQ(Descricao(), QString::fromUtf8(c.descricao));
-        if (!c.janelas.isEmpty())
+        if (!c.janelas.isEmpty()) {
             EXPECT_TRUE(janelaAbriu);
+        }
     }
     EXPECT_TRUE(m_Painel->Modificado);
     // Erasing the code empties every result.

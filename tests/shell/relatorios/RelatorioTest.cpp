@@ -119,8 +119,9 @@ TEST_F(RelatorioTest, QuinhentasLinhasComGruposEmPdf)
         if (g.hasMatch()) {
             const int cidade = g.captured(1).toInt();
             EXPECT_TRUE(t.contains(QStringLiteral("PESSOA %1").arg((cidade - 1) * 100 + 1, 3, 10, QLatin1Char('0'))));
-            if (cidade > 1)
+            if (cidade > 1) {
                 EXPECT_FALSE(t.contains(QStringLiteral("PESSOA %1").arg((cidade - 1) * 100, 3, 10, QLatin1Char('0'))));
+            }
         }
     }
     EXPECT_EQ(linhasVistas, 500);

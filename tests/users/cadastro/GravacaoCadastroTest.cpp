@@ -255,11 +255,13 @@ TEST_F(GravacaoCadastro, AFailedSaveLeavesNothingAndTheFormAsTyped)
             ASSERT_EQ(Mensagens().size(), c.mensagens.size());
             EXPECT_EQ(Mensagens()[0].texto, c.mensagens[0]);
         }
-        if (QByteArray(c.nome) == "silent abort")
+        if (QByteArray(c.nome) == "silent abort") {
             EXPECT_TRUE(Mensagens().isEmpty());
+        }
         // A database failure is told to the clerk.
-        if (QByteArray(c.nome).contains("breaks"))
+        if (QByteArray(c.nome).contains("breaks")) {
             EXPECT_FALSE(Mensagens().isEmpty());
+        }
     }
     // The same form then saves what is corrected.
     m_Form->EdtCodigo->setText(QStringLiteral("6"));

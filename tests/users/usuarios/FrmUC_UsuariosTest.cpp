@@ -281,8 +281,9 @@ TEST_F(FrmUC_UsuariosTest, WhoMayAlterAndResetWhomAsATableOfCases)
                   redefiniu ? HashSenhaUsuario("482", id) : QStringLiteral("X"));
         EXPECT_EQ(Escalar(QStringLiteral("SELECT UCUSEREXPIRED FROM UC_USUARIOS WHERE UCIDUSER = %1").arg(id)).toInt(),
                   redefiniu ? 1 : 0);
-        if (redefiniu)
+        if (redefiniu) {
             EXPECT_TRUE(Textos().first().contains("A nova senha será:  482")) << Textos().first().toStdString();
+        }
     }
 }
 
