@@ -145,12 +145,15 @@ TEST_F(DataSetMemoriaTest, CadaValorVoltaComoFoiDado)
         if (esperado.metaType() == QMetaType::fromType<TNumeroEscalado>()) {
             EXPECT_EQ(p_Lido.value<TNumeroEscalado>().valor, esperado.value<TNumeroEscalado>().valor);
             EXPECT_EQ(p_Lido.value<TNumeroEscalado>().escala, esperado.value<TNumeroEscalado>().escala);
-        } else
+        } else {
             EXPECT_EQ(p_Lido, esperado);
-        if (esperado.typeId() == QMetaType::QString)
+        }
+        if (esperado.typeId() == QMetaType::QString) {
             EXPECT_EQ(p_Lido.toString().isNull(), esperado.toString().isNull());
-        if (esperado.typeId() == QMetaType::QDateTime)
+        }
+        if (esperado.typeId() == QMetaType::QDateTime) {
             EXPECT_EQ(p_Lido.toDateTime().timeSpec(), esperado.toDateTime().timeSpec());
+        }
     };
     ds.Primeiro();
     for (int i = 0; i < int(std::size(valores)); ++i, ds.Proximo()) {
