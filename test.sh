@@ -22,3 +22,5 @@ cd ..
 # The real program under Xvfb: the login window, and a second start.
 bash scripts/verifica_programa.sh build
 
+# A picture of every registered form, for the reviewer: build/telas/.
+bash scripts/telas.sh build
