@@ -6,6 +6,7 @@
 // With CARTORIO_TELAS set to a folder, each state checked is also written
 // there as a PNG for a reviewer.
 #include "core/system/Mensagem.h"
+#include "core/widgets/FrmMensagem.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
@@ -329,6 +330,8 @@ protected:
     void SetUp() override
     {
         TProgramaReal::SetUp();
+        // An office with a cash desk: the ribbon shows every group.
+        Sql("UPDATE PARAMETRO_CARTORIO SET POSSUICAIXA = 'S'");
         // A row in the registers a clerk alters first.
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', "
             "'3549805', 'BRASIL')");
@@ -435,6 +438,21 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
     const QSize pagina(LARGURA_MINIMA - (principal.width() - area.width()),
                        ALTURA_MINIMA - (principal.height() - area.height()));
     ASSERT_GT(pagina.width(), 600);
+
+    // The system's message window, with a confirmation and three choices.
+    {
+        TFrmMensagem mensagem;
+        TPedidoMensagem pedido;
+        pedido.numero = 1234;
+        pedido.texto = QStringLiteral("Atenção, sua senha expirou, favor troca-la");
+        pedido.flags = MSG_PERGUNTA;
+        pedido.legendaConfirmacao = QStringLiteral("Não mostrar esta mensagem novamente");
+        pedido.legendas = {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")};
+        mensagem.Prepara(pedido);
+        mensagem.show();
+        Confere(mensagem, QStringLiteral("TFrmMensagem"), QStringLiteral("pergunta"));
+        mensagem.hide();
+    }
 
     const QStringList classes = ClassesFormularioRegistradas();
     ASSERT_GT(classes.size(), 20);
