@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -209,6 +210,27 @@ private:
         ConfereTexto(b, texto, LarguraTexto(b->fontMetrics(), texto) + extra, b->rect());
     }
 
+    // A tick box or a choice shows the square or circle the clerk clicks:
+    // its indicator is drawn, not left the colour of the background.
+    void ConfereIndicador(const QAbstractButton* b)
+    {
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        const bool caixa = qobject_cast<const QCheckBox*>(b) != nullptr;
+        const QRect area = b->style()->subElementRect(
+            caixa ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opcao, b);
+        if (area.isEmpty() || !Visivel(b).contains(area))
+            return;
+        const QImage imagem = const_cast<QAbstractButton*>(b)->grab(area).toImage();
+        const QRgb primeira = imagem.pixel(0, 0);
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (imagem.pixel(x, y) != primeira)
+                    return;
+        m_Falhas << QStringLiteral("%1 [%2]: %3 \"%4\" não mostra a caixa de marcar")
+                        .arg(Nome(&m_Janela), m_Estado, Nome(b), SemMnemonico(b->text()));
+    }
+
     // The chosen value of a list shows whole in its edit field.
     void ConfereCombo(const QComboBox* c)
     {
@@ -298,8 +320,11 @@ private:
             return;
         if (auto* l = qobject_cast<const QLabel*>(w))
             ConfereLabel(l);
-        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             ConfereBotao(b);
+            if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+                ConfereIndicador(b);
+        }
         else if (auto* t = qobject_cast<const QTabBar*>(w))
             ConfereAbas(t);
         else if (auto* c = qobject_cast<const QComboBox*>(w))
