@@ -194,8 +194,13 @@ private:
     void ConfereBotao(const QAbstractButton* b)
     {
         const QString texto = SemMnemonico(b->text());
-        if (texto.trimmed().isEmpty())
+        if (texto.trimmed().isEmpty()) {
+            // A button the clerk cannot tell what it does.
+            auto* t = qobject_cast<const QToolButton*>(b);
+            if (b->icon().isNull() && !(t && t->arrowType() != Qt::NoArrow) && !Visivel(b).isEmpty())
+                m_Falhas << QStringLiteral("%1 [%2]: %3 não tem legenda nem imagem").arg(Nome(&m_Janela), m_Estado, Nome(b));
             return;
+        }
         if (auto* t = qobject_cast<const QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly &&
                                                            !t->icon().isNull())
             return;
