@@ -207,21 +207,10 @@ std::set<TFamilia> FamiliasAceitas(const TPropriedade& p)
     }
 }
 
-// Columns the classes require that the database still lets go NULL: rows
-// written before by other roads (seeds, imports, the tools) may hold NULL
-// there, so each waits for its own migration. The walk fails when one is
-// mended (take it off) or a new one appears.
+// Columns the classes require that the database lets go NULL, each for its
+// reason. The walk fails when one refuses NULL (take it off) or a new one
+// appears.
 const std::set<QString> NULO_PENDENTE = {
-        "ATOS_MOVFAIXA.VALOR", "ATOS_MOVIMENTO.CONFIRMADO", "ATOS_MOVIMENTO.DATA", "ATOS_MOVIMENTO.GRATUITO",
-        "ATOS_MOVIMENTO.ISENTO", "ATOS_MOVIMENTO.QTDE_ATOS", "ATOS_MOVIMENTO.REDUCAO_EMOL",
-        "ATOS_MOVIMENTO.REQUERENTE", "ATOS_MOVIMENTO.SEM_EFEITO", "ATOS_MOVIMENTO.SITUACAO_ENVIO",
-        "ATOS_MOVIMENTO.VALOR_UNITARIO", "ATOS_TJ.CODIGO_ATO", "ATOS_TJ.COR_SELO", "ATOS_TJ.DESCRICAO",
-        "ATOS_TJ.DESCRICAORESUMO", "ATOS_TJ.POSSUI_FAIXA", "ATOS_TJ.STATUS", "ATOS_TJ.UTILIZA_APENAS_1_SELO",
-        "ATOS_TJ.UTILIZA_BASECALCULO", "ATOS_TJ.UTILIZA_INTERVALO_SELO", "ATOS_TJ.UTILIZA_LIVRO_FOLHA",
-        "ATOS_TJ.UTILIZA_PROTOCOLO", "ATOS_TJ.UTILIZA_QTDE_ATOS", "ATOS_TJ.UTILIZA_QTDE_DOC", "ATOS_TJ.UTILIZA_SELO",
-        "ATOS_TJ.VALOR", "CARTORIOSP.BAIRRO", "CARTORIOSP.CODCIDADE", "CARTORIOSP.ENDERECO",
-        "CARTORIOSP.NUMEROPREDIO", "CEMITERIO.CODCIDADE", "CIDADE.CIDADE", "CIDADE.CODIBGE", "CIDADE.ESTADO",
-        "CIDADE.PAIS", "CLIENTE.MESMOENDERECOCONJUGE",
         // The birth entry's required columns: its save refuses them empty,
         // but rows written before (and the archive's index rows) may lack them.
         "NASCIMENTO.AUTORIZADO", "NASCIMENTO.CODCIDADE_3", "NASCIMENTO.CODESCREVENTE", "NASCIMENTO.CODLOCALIDADE",
@@ -229,14 +218,17 @@ const std::set<QString> NULO_PENDENTE = {
         "NASCIMENTO.DATAREGISTRO", "NASCIMENTO.ESTADOCIVILMAE", "NASCIMENTO.ESTADOCIVILPAI",
         "NASCIMENTO.FOLHANASCIMENTO", "NASCIMENTO.FRENTEVERSO", "NASCIMENTO.LIVRONASCIMENTO", "NASCIMENTO.NOME",
         "NASCIMENTO.NOMEMAE", "NASCIMENTO.ORDEMNASCIMENTO", "NASCIMENTO.SEXO", "NASCIMENTO.SITUACAOREGISTRO",
-        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
-        "ESCREVENTE.ESCREVENTE", "ESCREVENTE.STATUS", "FUNERARIA.CODCIDADE", "GED_TEMP.ARQUIVO",
-        "GED_VERSAO_DOC.EXTENSAO_ARQUIVO", "TEXTOPADRAO.MODULO", "TEXTOPADRAO.OBJETOCAMPO", "TEXTOPADRAO.TEXTO",
-        "UC_AUDITORIA.APELIDO_AUDITORIA", "UC_USERPERFILMOD.UCPROFILE", "UC_USUARIOS.UCIDDUXOR", "ZIDAZUZO.BAIRRO",
-        "ZIDAZUZO.CARGOTITULAR", "ZIDAZUZO.CEP", "ZIDAZUZO.CNPJ", "ZIDAZUZO.CODSERVENTIA", "ZIDAZUZO.ENDERECO",
-        "ZIDAZUZO.NOME", "ZIDAZUZO.NUMEROPREDIO", "ZIDAZUZO.OFICIALEMEXERCICIO", "ZIDAZUZO.OFICIONOTAS",
-        "ZIDAZUZO.PROTESTO", "ZIDAZUZO.REGISTROCIVIL", "ZIDAZUZO.REGISTROIMOVEIS", "ZIDAZUZO.REGISTROTITULOS",
-        "ZIDAZUZO.TITULAR",
+        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO",
+        // The row is inserted first and its file follows as a blob parameter
+        // of a second statement of the same save.
+        "GED_TEMP.ARQUIVO",
+        // The supervisor's release writes its audit row with no form alias.
+        "UC_AUDITORIA.APELIDO_AUDITORIA",
+        // Deleting a profile leaves its users' rows with no profile.
+        "UC_USERPERFILMOD.UCPROFILE",
+        // Required for a clerk's account only: the fixed accounts and the
+        // profiles are saved without a clerk.
+        "UC_USUARIOS.UCIDDUXOR",
 };
 
 class EsquemaMapeamento : public TTesteComBanco {

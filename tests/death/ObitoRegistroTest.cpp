@@ -217,8 +217,8 @@ TEST_F(ObitoRegistroTest, TheConsultationShowsCancelledAndActiveInWords)
 
 TEST_F(ObitoRegistroTest, TheCompanionTextsComeFromTheEntryJustLoaded)
 {
-    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA) VALUES (8, 'CARTÓRIO DO 2º OFÍCIO', "
-        "12, '112233')");
+    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA, ENDERECO, NUMEROPREDIO, BAIRRO) "
+        "VALUES (8, 'CARTÓRIO DO 2º OFÍCIO', 12, '112233', 'RUA UM', '1', 'CENTRO')");
     auto o = Preenchida("COM TUDO", "N", 1, 1, 1);
     o->CODCIDADE_3 = 11;
     o->CODCIDADE_4 = 12;
