@@ -12,6 +12,7 @@
 #include "acts/tabela/Atos_TJCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
+#include "death/ObitoCTR.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/ged/GED_ConfiguracaoCTR.h"
 #include "documents/ged/GED_Doc_RelCTR.h"
@@ -23,6 +24,9 @@
 #include "documents/oficios/Oficio_RecCTR.h"
 #include "documents/oficios/Oficio_RelCTR.h"
 #include "documents/oficios/Oficio_rem_destCTR.h"
+#include "marriage/casamento/CasamentoCTR.h"
+#include "marriage/partes/NoivaCTR.h"
+#include "marriage/partes/NoivoCTR.h"
 #include "registers/cartorio/CartorioCTR.h"
 #include "registers/cartoriosp/CartoriospCTR.h"
 #include "registers/cidades/CidadeCTR.h"
@@ -129,6 +133,10 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
+        Classe<TNoivoCTR>(),
+        Classe<TNoivaCTR>(),
+        Classe<TCasamentoCTR>(),
+        Classe<TObitoCTR>(),
     };
 }
 
@@ -229,7 +237,25 @@ const std::set<QString> NULO_PENDENTE = {
         "NASCIMENTO.DATAREGISTRO", "NASCIMENTO.ESTADOCIVILMAE", "NASCIMENTO.ESTADOCIVILPAI",
         "NASCIMENTO.FOLHANASCIMENTO", "NASCIMENTO.FRENTEVERSO", "NASCIMENTO.LIVRONASCIMENTO", "NASCIMENTO.NOME",
         "NASCIMENTO.NOMEMAE", "NASCIMENTO.ORDEMNASCIMENTO", "NASCIMENTO.SEXO", "NASCIMENTO.SITUACAOREGISTRO",
-        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
+        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO",
+        // The death entry's, for the same reason: the first group was in the
+        // table before, the second came with db/schema/210_obito.sql.
+        "OBITO.NATIMORTO", "OBITO.LIVROOBITO", "OBITO.FOLHAOBITO", "OBITO.FRENTEVERSO", "OBITO.ORDEMOBITO",
+        "OBITO.DATAREGISTRO", "OBITO.CODLOCALIDADE", "OBITO.TIPOREGISTRO", "OBITO.SITUACAOREGISTRO", "OBITO.NOME",
+        "OBITO.SEXO", "OBITO.UDVIDA", "OBITO.ESTADOCIVILFALECIDO", "OBITO.NOMEPAI", "OBITO.NOMEMAE",
+        "OBITO.CAUSAMORTE", "OBITO.CODCIDADE_2", "OBITO.DEIXOUBENS", "OBITO.DEIXOUFILHOS",
+        "OBITO.DATADIGITADO", "OBITO.CODESCREVENTE", "OBITO.AUTORIZADO", "OBITO.ERAELEITOR", "OBITO.ESTADOCIVILPAI",
+        "OBITO.ESTADOCIVILMAE", "OBITO.DECLARANTE", "OBITO.NOMEMEDICO", "OBITO.CODCEMITERIO",
+        "OBITO.DEIXOUTESTAMENTO", "OBITO.ERARESERVISTA",
+        // The marriage's (bride, groom and entry), for the same reason.
+        "NOIVO.NOMENOIVO", "NOIVO.ESTADOCIVILNOIVO", "NOIVO.PROFISSAO", "NOIVO.DATANASC", "NOIVO.ENDERECO",
+        "NOIVO.NUMEROPREDIO", "NOIVO.BAIRRO", "NOIVO.CODCIDADE", "NOIVO.CODCIDADE_1", "NOIVA.NOMENOIVA",
+        "NOIVA.ESTADOCIVILNOIVA", "NOIVA.PROFISSAO", "NOIVA.DATANASC", "NOIVA.ENDERECO", "NOIVA.NUMEROPREDIO",
+        "NOIVA.BAIRRO", "NOIVA.CODCIDADE_1", "NOIVA.CODCIDADE_5", "CASAMENTO.CODNOIVO", "CASAMENTO.CODNOIVA",
+        "CASAMENTO.DATAPROCESSO", "CASAMENTO.AUTORIZADO", "CASAMENTO.CODESCREVENTE", "CASAMENTO.CODCIDADE",
+        "CASAMENTO.CODLOCALIDADE", "CASAMENTO.REGIMEDEBENS", "CASAMENTO.LOCALCASAMENTO", "CASAMENTO.TIPOREGISTRO",
+        "CASAMENTO.SITUACAOREGISTRO",
+        "ESCREVENTE.CARGO", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
         "ESCREVENTE.ESCREVENTE", "ESCREVENTE.STATUS", "FUNERARIA.CODCIDADE", "GED_TEMP.ARQUIVO",
         "GED_VERSAO_DOC.EXTENSAO_ARQUIVO", "TEXTOPADRAO.MODULO", "TEXTOPADRAO.OBJETOCAMPO", "TEXTOPADRAO.TEXTO",
         "UC_AUDITORIA.APELIDO_AUDITORIA", "UC_USERPERFILMOD.UCPROFILE", "UC_USUARIOS.UCIDDUXOR", "ZIDAZUZO.BAIRRO",
@@ -268,7 +294,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
     const QString raiz = QDir::cleanPath(QStringLiteral(PASTA_APOIO_TESTES) + "/../..");
     static const QRegularExpression mapeamento(QStringLiteral("^\\s*MAPEAMENTO\\((\\w+),\\s*\"(\\w+)\"\\)"),
                                                 QRegularExpression::MultilineOption);
-    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "programa"}) {
+    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "marriage", "death", "programa"}) {
         QDirIterator it(raiz + '/' + pasta, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -448,4 +474,41 @@ TEST_F(EsquemaMapeamento, ALongCompanyNameLeavesThePersonalIndexSearchWorking)
         EXPECT_TRUE(nomes.contains(empresa)) << nomes.join(" | ").toStdString();
         EXPECT_EQ(nomes.contains("CONCEIÇÃO LIMA"), busca == "CON");
     }
+}
+
+TEST_F(EsquemaMapeamento, TheEntriesNameColumnsTakeTheDictionaryOrder)
+{
+    // The names the index books and listings of the entries order by.
+    const QStringList nomes = {"NASCIMENTO.NOME", "NASCIMENTO.NOMEPAI", "NASCIMENTO.NOMEMAE", "OBITO.NOME",
+                               "OBITO.NOMEPAI",   "OBITO.NOMEMAE",      "NOIVO.NOMENOIVO",    "NOIVA.NOMENOIVA"};
+    auto con = NovaConexao();
+    TComandoFirebird c(*con, "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME), "
+                             "TRIM(CO.RDB$COLLATION_NAME) FROM RDB$RELATION_FIELDS R "
+                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                             "JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
+                             "AND CO.RDB$COLLATION_ID = COALESCE(R.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) "
+                             "WHERE R.RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'NOIVO', 'NOIVA')");
+    c.Abre();
+    std::map<QString, QString> colacao;
+    while (c.Proximo())
+        colacao[c.Valor(0).toString()] = c.Valor(1).toString();
+    c.Fecha();
+    for (const QString& nome : nomes)
+        EXPECT_EQ(colacao[nome].toStdString(), "PT_BR_NOME") << nome.toStdString();
+
+    // A death's index in the dictionary's order.
+    int codigo = 0;
+    for (const char* n : {"ÍGOR", "JOSÉ", "JOÃO", "MÁRCIO", "MARIA", "ANA"})
+        Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, "
+                           "FOLHAOBITO, FRENTEVERSO, ORDEMOBITO, NOME) VALUES (%1, 1, 'R', 'N', 1, 1, 'F', %1, '%2')")
+                .arg(++codigo)
+                .arg(QString::fromUtf8(n)));
+    auto leitura = NovaConexao();
+    TComandoFirebird o(*leitura, "SELECT NOME FROM OBITO ORDER BY NOME");
+    o.Abre();
+    QStringList ordem;
+    while (o.Proximo())
+        ordem << o.Valor(0).toString();
+    o.Fecha();
+    EXPECT_EQ(ordem, (QStringList{"ANA", "ÍGOR", "JOÃO", "JOSÉ", "MÁRCIO", "MARIA"}));
 }
