@@ -12,6 +12,7 @@
 #include "acts/tabela/Atos_TJCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
+#include "birth/paternidade/PaternidadeCTR.h"
 #include "death/ObitoCTR.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/ged/GED_ConfiguracaoCTR.h"
@@ -133,6 +134,7 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
+        Classe<TPaternidadeCTR>(),
         Classe<TNoivoCTR>(),
         Classe<TNoivaCTR>(),
         Classe<TCasamentoCTR>(),
@@ -480,14 +482,15 @@ TEST_F(EsquemaMapeamento, TheEntriesNameColumnsTakeTheDictionaryOrder)
 {
     // The names the index books and listings of the entries order by.
     const QStringList nomes = {"NASCIMENTO.NOME", "NASCIMENTO.NOMEPAI", "NASCIMENTO.NOMEMAE", "OBITO.NOME",
-                               "OBITO.NOMEPAI",   "OBITO.NOMEMAE",      "NOIVO.NOMENOIVO",    "NOIVA.NOMENOIVA"};
+                               "OBITO.NOMEPAI",   "OBITO.NOMEMAE",      "NOIVO.NOMENOIVO",    "NOIVA.NOMENOIVA",
+                               "PATERNIDADE.NOME"};
     auto con = NovaConexao();
     TComandoFirebird c(*con, "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME), "
                              "TRIM(CO.RDB$COLLATION_NAME) FROM RDB$RELATION_FIELDS R "
                              "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
                              "JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
                              "AND CO.RDB$COLLATION_ID = COALESCE(R.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) "
-                             "WHERE R.RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'NOIVO', 'NOIVA')");
+                             "WHERE R.RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'NOIVO', 'NOIVA', 'PATERNIDADE')");
     c.Abre();
     std::map<QString, QString> colacao;
     while (c.Proximo())
