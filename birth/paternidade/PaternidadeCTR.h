@@ -46,6 +46,14 @@ public:
     // single father ("S").
     static std::unique_ptr<TPaternidadeCTR> NovoRegistro();
 
+    // Fills the mother's declaration or the request from its template
+    // (MODELOS/PaternidadeDeclaracao.DOT or PaternidadeSolicitacao.DOT of
+    // the system folder) with the saved request and its birth, and opens it
+    // for the clerk; a missing template is reported and opens nothing.
+    static void ImprimeDocumentoPaternidade(TTipoDocPaternidade p_TipoDoc, int p_CodPaternidade,
+                                            const QString& p_EscreventeAssina,
+                                            const QString& p_CargoEscreventeAssina);
+
     bool PodeGravar(const QString& p_Operacao) override;
     void DefineGeneratorFinal() override;
     bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
