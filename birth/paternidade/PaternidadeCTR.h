@@ -12,8 +12,8 @@ class TPaternidadeCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TPaternidadeCTR, "PATERNIDADE");
     CAMPO(int, CODPATERNIDADE, {.Titulo = "CODPATERNIDADE", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 10, .TipoCampo = ftInteger});
     GENERATOR(CODPATERNIDADE, "CODPATERNIDADE_GEN");
-    CAMPO(QString, NOME_NASCIDO, {.Titulo = "Nome", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 60, .CampoPesquisa = "N.NOME"});
-    CAMPO(QString, NOME, {.Titulo = "Nome Pai", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 60, .CampoPesquisa = "P.NOME"});
+    CAMPO(QString, NOME_NASCIDO, {.Titulo = "Nome", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 40, .CampoPesquisa = "N.NOME"});
+    CAMPO(QString, NOME, {.Titulo = "Nome Pai", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 40, .CampoPesquisa = "P.NOME"});
     CAMPO(int, LIVRONASCIMENTO, {.Titulo = "Livro", .CampoCalculado = true, .TamanhoColunaGrid = 8, .CampoPesquisa = "N.LIVRONASCIMENTO", .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(int, FOLHANASCIMENTO, {.Titulo = "Folha", .CampoCalculado = true, .TamanhoColunaGrid = 8, .CampoPesquisa = "N.FOLHANASCIMENTO", .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(QString, FV, {.Titulo = "FV", .Tamanho = 1, .PermiteConsulta = false, .CampoCalculado = true, .TamanhoColunaGrid = 3, .CampoPesquisa = "N.FRENTEVERSO"});
