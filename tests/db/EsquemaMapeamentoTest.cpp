@@ -462,6 +462,7 @@ TEST_F(EsquemaMapeamento, EveryNameTheIndexBooksOrderByHasTheDictionaryOrder)
         {"CLIENTE", "NOME"},      {"NASCIMENTO", "NOME"},  {"NASCIMENTO", "NOMEMAE"}, {"NASCIMENTO", "NOMEPAI"},
         {"OBITO", "NOME"},        {"OBITO", "NOMEMAE"},    {"OBITO", "NOMEPAI"},      {"NOIVO", "NOMENOIVO"},
         {"NOIVO", "NOVONOMENOIVO"}, {"NOIVA", "NOMENOIVA"}, {"NOIVA", "NOVONOMENOIVA"}, {"LIVROE", "NOME"},
+        {"PATERNIDADE", "NOME"},
     };
     for (const auto& [tabela, coluna] : colunas) {
         SCOPED_TRACE(std::string(tabela) + "." + coluna);
@@ -511,42 +512,4 @@ TEST_F(EsquemaMapeamento, ALongCompanyNameLeavesThePersonalIndexSearchWorking)
         EXPECT_TRUE(nomes.contains(empresa)) << nomes.join(" | ").toStdString();
         EXPECT_EQ(nomes.contains("CONCEIÇÃO LIMA"), busca == "CON");
     }
-}
-
-TEST_F(EsquemaMapeamento, TheEntriesNameColumnsTakeTheDictionaryOrder)
-{
-    // The names the index books and listings of the entries order by.
-    const QStringList nomes = {"NASCIMENTO.NOME", "NASCIMENTO.NOMEPAI", "NASCIMENTO.NOMEMAE", "OBITO.NOME",
-                               "OBITO.NOMEPAI",   "OBITO.NOMEMAE",      "NOIVO.NOMENOIVO",    "NOIVA.NOMENOIVA",
-                               "PATERNIDADE.NOME"};
-    auto con = NovaConexao();
-    TComandoFirebird c(*con, "SELECT TRIM(R.RDB$RELATION_NAME) || '.' || TRIM(R.RDB$FIELD_NAME), "
-                             "TRIM(CO.RDB$COLLATION_NAME) FROM RDB$RELATION_FIELDS R "
-                             "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
-                             "JOIN RDB$COLLATIONS CO ON CO.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
-                             "AND CO.RDB$COLLATION_ID = COALESCE(R.RDB$COLLATION_ID, F.RDB$COLLATION_ID, 0) "
-                             "WHERE R.RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'NOIVO', 'NOIVA', 'PATERNIDADE')");
-    c.Abre();
-    std::map<QString, QString> colacao;
-    while (c.Proximo())
-        colacao[c.Valor(0).toString()] = c.Valor(1).toString();
-    c.Fecha();
-    for (const QString& nome : nomes)
-        EXPECT_EQ(colacao[nome].toStdString(), "PT_BR_NOME") << nome.toStdString();
-
-    // A death's index in the dictionary's order.
-    int codigo = 0;
-    for (const char* n : {"ÍGOR", "JOSÉ", "JOÃO", "MÁRCIO", "MARIA", "ANA"})
-        Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, "
-                           "FOLHAOBITO, FRENTEVERSO, ORDEMOBITO, NOME) VALUES (%1, 1, 'R', 'N', 1, 1, 'F', %1, '%2')")
-                .arg(++codigo)
-                .arg(QString::fromUtf8(n)));
-    auto leitura = NovaConexao();
-    TComandoFirebird o(*leitura, "SELECT NOME FROM OBITO ORDER BY NOME");
-    o.Abre();
-    QStringList ordem;
-    while (o.Proximo())
-        ordem << o.Valor(0).toString();
-    o.Fecha();
-    EXPECT_EQ(ordem, (QStringList{"ANA", "ÍGOR", "JOÃO", "JOSÉ", "MÁRCIO", "MARIA"}));
 }
