@@ -6,6 +6,7 @@
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
+#include "birth/paternidade/FrmPaternidade.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"
@@ -79,6 +80,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rec::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmPaternidade::Registra();
     TFrmNivelSeguranca::Registra();
     TFrmUC_Usuarios::Registra();
     TFrmUC_PerfilUsuario::Registra();

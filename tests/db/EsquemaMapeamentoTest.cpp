@@ -12,6 +12,8 @@
 #include "acts/tabela/Atos_TJCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
+#include "birth/paternidade/PaternidadeCTR.h"
+#include "death/ObitoCTR.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/ged/GED_ConfiguracaoCTR.h"
 #include "documents/ged/GED_Doc_RelCTR.h"
@@ -23,6 +25,9 @@
 #include "documents/oficios/Oficio_RecCTR.h"
 #include "documents/oficios/Oficio_RelCTR.h"
 #include "documents/oficios/Oficio_rem_destCTR.h"
+#include "marriage/casamento/CasamentoCTR.h"
+#include "marriage/partes/NoivaCTR.h"
+#include "marriage/partes/NoivoCTR.h"
 #include "registers/cartorio/CartorioCTR.h"
 #include "registers/cartoriosp/CartoriospCTR.h"
 #include "registers/cidades/CidadeCTR.h"
@@ -129,6 +134,11 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
+        Classe<TPaternidadeCTR>(),
+        Classe<TNoivoCTR>(),
+        Classe<TNoivaCTR>(),
+        Classe<TCasamentoCTR>(),
+        Classe<TObitoCTR>(),
     };
 }
 
@@ -219,6 +229,23 @@ const std::set<QString> NULO_PENDENTE = {
         "NASCIMENTO.FOLHANASCIMENTO", "NASCIMENTO.FRENTEVERSO", "NASCIMENTO.LIVRONASCIMENTO", "NASCIMENTO.NOME",
         "NASCIMENTO.NOMEMAE", "NASCIMENTO.ORDEMNASCIMENTO", "NASCIMENTO.SEXO", "NASCIMENTO.SITUACAOREGISTRO",
         "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO",
+        // The death entry's, for the same reason: the first group was in the
+        // table before, the second came with db/schema/210_obito.sql.
+        "OBITO.NATIMORTO", "OBITO.LIVROOBITO", "OBITO.FOLHAOBITO", "OBITO.FRENTEVERSO", "OBITO.ORDEMOBITO",
+        "OBITO.DATAREGISTRO", "OBITO.CODLOCALIDADE", "OBITO.TIPOREGISTRO", "OBITO.SITUACAOREGISTRO", "OBITO.NOME",
+        "OBITO.SEXO", "OBITO.UDVIDA", "OBITO.ESTADOCIVILFALECIDO", "OBITO.NOMEPAI", "OBITO.NOMEMAE",
+        "OBITO.CAUSAMORTE", "OBITO.CODCIDADE_2", "OBITO.DEIXOUBENS", "OBITO.DEIXOUFILHOS",
+        "OBITO.DATADIGITADO", "OBITO.CODESCREVENTE", "OBITO.AUTORIZADO", "OBITO.ERAELEITOR", "OBITO.ESTADOCIVILPAI",
+        "OBITO.ESTADOCIVILMAE", "OBITO.DECLARANTE", "OBITO.NOMEMEDICO", "OBITO.CODCEMITERIO",
+        "OBITO.DEIXOUTESTAMENTO", "OBITO.ERARESERVISTA",
+        // The marriage's (bride, groom and entry), for the same reason.
+        "NOIVO.NOMENOIVO", "NOIVO.ESTADOCIVILNOIVO", "NOIVO.PROFISSAO", "NOIVO.DATANASC", "NOIVO.ENDERECO",
+        "NOIVO.NUMEROPREDIO", "NOIVO.BAIRRO", "NOIVO.CODCIDADE", "NOIVO.CODCIDADE_1", "NOIVA.NOMENOIVA",
+        "NOIVA.ESTADOCIVILNOIVA", "NOIVA.PROFISSAO", "NOIVA.DATANASC", "NOIVA.ENDERECO", "NOIVA.NUMEROPREDIO",
+        "NOIVA.BAIRRO", "NOIVA.CODCIDADE_1", "NOIVA.CODCIDADE_5", "CASAMENTO.CODNOIVO", "CASAMENTO.CODNOIVA",
+        "CASAMENTO.DATAPROCESSO", "CASAMENTO.AUTORIZADO", "CASAMENTO.CODESCREVENTE", "CASAMENTO.CODCIDADE",
+        "CASAMENTO.CODLOCALIDADE", "CASAMENTO.REGIMEDEBENS", "CASAMENTO.LOCALCASAMENTO", "CASAMENTO.TIPOREGISTRO",
+        "CASAMENTO.SITUACAOREGISTRO",
         // The row is inserted first and its file follows as a blob parameter
         // of a second statement of the same save.
         "GED_TEMP.ARQUIVO",
@@ -260,7 +287,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
     const QString raiz = QDir::cleanPath(QStringLiteral(PASTA_APOIO_TESTES) + "/../..");
     static const QRegularExpression mapeamento(QStringLiteral("^\\s*MAPEAMENTO\\((\\w+),\\s*\"(\\w+)\"\\)"),
                                                 QRegularExpression::MultilineOption);
-    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "programa"}) {
+    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "marriage", "death", "programa"}) {
         QDirIterator it(raiz + '/' + pasta, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -426,6 +453,7 @@ TEST_F(EsquemaMapeamento, EveryNameTheIndexBooksOrderByHasTheDictionaryOrder)
         {"CLIENTE", "NOME"},      {"NASCIMENTO", "NOME"},  {"NASCIMENTO", "NOMEMAE"}, {"NASCIMENTO", "NOMEPAI"},
         {"OBITO", "NOME"},        {"OBITO", "NOMEMAE"},    {"OBITO", "NOMEPAI"},      {"NOIVO", "NOMENOIVO"},
         {"NOIVO", "NOVONOMENOIVO"}, {"NOIVA", "NOMENOIVA"}, {"NOIVA", "NOVONOMENOIVA"}, {"LIVROE", "NOME"},
+        {"PATERNIDADE", "NOME"},
     };
     for (const auto& [tabela, coluna] : colunas) {
         SCOPED_TRACE(std::string(tabela) + "." + coluna);

@@ -62,7 +62,8 @@ TEST_F(ObitoValidacaoTest, AStillbirthAndADeathWithTheSameNumberingAreBothSaved)
     const QString termo = "ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n"
                           "PRIMEIRO ÓBITO\r\n\r\nGravar assim mesmo?";
     EXPECT_EQ(Textos().value(0), termo);
-    EXPECT_EQ(Gravador().mensagens.value(0).flags, MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_2);
+    EXPECT_EQ(Gravador().mensagens.value(0).flags, MSG_PERGUNTA | MSG_SIM_NAO);
+    EXPECT_EQ(Gravador().mensagens.value(0).botaoPadrao, MSG_BOTAO_PADRAO_2);
     Gravador().Limpa();
     Gravador().Responde(RESP_NAO);
     EXPECT_TRUE(TObitoCTR::RegistroDuplicado(9, 9, 1, 1, "F", "Gravar assim mesmo?", "N"));

@@ -378,3 +378,24 @@ TEST_F(ProgramaDireitosTest, AClerkHasExactlyHerRightsCannotRaiseThemAndHerSaves
 }
 
 }  // namespace
+
+TEST_F(ProgramaDireitosTest, PaternityOpensFromItsRibbonActionWithEachUsersRights)
+{
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    QWidget* form = AbreAba("ActnPaternidade");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "FrmPaternidade");
+    EXPECT_EQ(Liberados(*form), NoFormulario(*form));
+    for (const char* acao : {"ActnIncluir", "ActnDeclaracao", "ActnSolicitacao"})
+        EXPECT_TRUE(Ativa(*form, acao)) << acao;
+    EXPECT_FALSE(Controle<QPushButton>(*form, "BtnGerarDeclaracao")->isHidden());
+    EXPECT_FALSE(Controle<QPushButton>(*form, "BtnGerarSolicitacao")->isHidden());
+
+    // A clerk without the action cannot open it.
+    const int maria = CriaEscrevente({"ActnCidade"}, {{"FrmCidade", "ActnListar"}});
+    ASSERT_GT(maria, 0);
+    ReiniciaPrograma();
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    EXPECT_TRUE(Principal().Acao("ActnCidade")->isEnabled());
+    EXPECT_FALSE(Principal().Acao("ActnPaternidade")->isEnabled());
+}
