@@ -72,6 +72,8 @@ TFrameDocumentosNoivos::TFrameDocumentosNoivos(const QString& p_DaParte, QWidget
 
     PnlValidadorRg = CriaComponente<TPnlValidadorRG>(this, "PnlValidadorRg");
     PnlValidadorRg->setToolTip(QStringLiteral(" RG/Cart.Prof."));
+    // The panel draws its caption 24 pixels high below a 1-pixel margin.
+    PnlValidadorRg->setFixedHeight(26);
     QZ_DateEdit_RG_Exp = ComLegenda<TQZ_DateEdit>(this, "QZ_DateEdit_RG_Exp", QStringLiteral(" Expedição"));
     QZ_ValidadorDoc_CPF = Documento(this, "QZ_ValidadorDoc_CPF", moCPF, QStringLiteral("999\\.999\\.999\\-99;0; "),
                                     QStringLiteral(" CPF"));

@@ -240,6 +240,8 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     p.Bairro = TQZ_TextEdit::Cria(g, nome("QZ_TextEdit_Bairro").constData(), QStringLiteral(" Bairro*"), 30, false);
     p.Cep = CriaComponente<TPnlValidadorCEP>(g, nome("PnlValidadorCep").constData());
     p.Cep->setToolTip(QStringLiteral(" CEP"));
+    // The row's height, not the layout's smallest, for the panel's caption.
+    p.Cep->setFixedHeight(26);
     p.Cidade = Pesquisa(g, nome("PnlPesquisaCid").constData(), QStringLiteral(" Cidade Res. *"), true);
     p.Naturalidade = Pesquisa(g, nome("PnlPesquisaNatu").constData(), QStringLiteral("Naturalidade*"), true);
     p.Nacionalidade = Pesquisa(g, nome("PnlPesquisaNaci").constData(), QStringLiteral(" Nacionalidade  "), false);
@@ -421,6 +423,7 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     lu->addWidget(QZ_ValidadorNum_UE_Dia, 4, 1);
     lu->addWidget(QZ_ValidadorNum_UE_Mes, 4, 2);
     lu->addWidget(QZ_ValidadorNum_UE_Ano, 4, 3);
+    lu->setRowStretch(5, 1);
     (new QVBoxLayout(TbShtUniaoEstavel))->addWidget(GrpBxUniaoEstavel);
     TbShtLocalidade = CriaComponente<QWidget>(nullptr, "TbShtLocalidade");
     PnlPesquisaLocalRegistro = Pesquisa(TbShtLocalidade, "PnlPesquisaLocalRegistro", QStringLiteral(" Localidade de Registro"), false);
@@ -561,6 +564,9 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
 
     JvNavPanelBtnAlterarCasamento = new TBotaoNavegacao(JvGHPnlTitulo);
     JvNavPanelBtnAlterarCasamento->setObjectName(QStringLiteral("JvNavPanelBtnAlterarCasamento"));
+    // The picture of the form's own change button.
+    JvNavPanelBtnAlterarCasamento->DefineImagens(ImgLstCadastro24Mono);
+    JvNavPanelBtnAlterarCasamento->DefineIndiceImagem(1);
     if (auto* l = qobject_cast<QBoxLayout*>(JvGHPnlTitulo->layout())) {
         const int i = l->indexOf(btnActnAlterar);
         l->insertWidget(i >= 0 ? i + 1 : l->count(), JvNavPanelBtnAlterarCasamento);
