@@ -499,7 +499,7 @@ TEST_F(ModelBanco, DatasetShapedLikeTheClass)
     // A text the select computes keeps its whole length; a plain column keeps the mapping's.
     TDataSetMemoria calculado;
     TModel::CriaDataSetClasseDoObjeto(
-        n, "SELECT CASE WHEN SITUACAOREGISTRO = 'C' THEN 'CANCELADO' ELSE 'ATIVO' END AS SITUACAOREGISTRO, NOME "
+        n, "SELECT CASE WHEN NOMEPAI IS NULL THEN 'SEM PAI DECLARADO' ELSE NOMEPAI END AS NOMEPAI, NOME "
            "FROM NASCIMENTO",
         calculado);
     ASSERT_EQ(calculado.NumeroCampos(), 2);
