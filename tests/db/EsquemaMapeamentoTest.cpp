@@ -237,6 +237,9 @@ const std::set<QString> NULO_PENDENTE = {
         "ZIDAZUZO.NOME", "ZIDAZUZO.NUMEROPREDIO", "ZIDAZUZO.OFICIALEMEXERCICIO", "ZIDAZUZO.OFICIONOTAS",
         "ZIDAZUZO.PROTESTO", "ZIDAZUZO.REGISTROCIVIL", "ZIDAZUZO.REGISTROIMOVEIS", "ZIDAZUZO.REGISTROTITULOS",
         "ZIDAZUZO.TITULAR",
+        // The process document templates: their save refuses the three texts
+        // blank, but rows written before may hold NULL.
+        "MODELOPROCESSOCASA.ARQUIVO", "MODELOPROCESSOCASA.DESCRICAO", "MODELOPROCESSOCASA.SITUACAO",
 };
 
 class EsquemaMapeamento : public TTesteComBanco {
