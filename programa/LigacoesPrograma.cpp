@@ -24,6 +24,7 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
+#include "marriage/processo/FrmProcessoCasamento.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
@@ -95,6 +96,7 @@ void InstalaLigacoesPrograma()
     // with the document routines.
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
+    TFrmProcessoCasamento::Registra();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

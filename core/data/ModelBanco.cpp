@@ -130,7 +130,10 @@ void TModel::CriaDataSetClasseDoObjeto(const TModel& p_Objeto, const QString& p_
         TDefinicaoCampo d;
         d.nome = c.Nome();
         d.tipo = TipoDoCampo(c.TipoCampo());
-        d.tamanho = c.TipoCampo() == ftString ? c.Tamanho() : 0;
+        // A text the select computes (a CASE naming a code) is longer than the
+        // code the column stores: the list keeps it whole.
+        const bool calculado = item.contains(QLatin1String("CASE "), Qt::CaseInsensitive);
+        d.tamanho = c.TipoCampo() == ftString && !calculado ? c.Tamanho() : 0;
         d.escala = c.TipoCampo() == ftCurrency ? 4 : 0;
         d.obrigatorio = !c.PodeSerNulo();
         campos.push_back(d);

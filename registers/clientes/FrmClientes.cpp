@@ -48,15 +48,6 @@ TFrmClientes::TMostraDadosCache& MostraDadosCache()
     return mostra;
 }
 
-QStringList ListaUF()
-{
-    QStringList l{QStringLiteral("XX | ")};
-    for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
-        l << QString::fromLatin1(uf) + QStringLiteral(" | ") + QString::fromLatin1(uf);
-    return l;
-}
-
 template <class T>
 T* Nomeia(T* p_Controle, const char* p_Nome)
 {
@@ -180,7 +171,7 @@ TFrmClientes::TFrmClientes(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmClientes"));
     setWindowTitle(QStringLiteral("Clientes"));
     QWidget* fundo = ScrlBxFundoTela->widget();
-    const QStringList uf = ListaUF();
+    const QStringList uf = ValoresUF();
 
     RdGrpTipoCliente = Nomeia(new TGrupoOpcoes(QStringLiteral("Tipo "),
                                                {QStringLiteral("F | Pessoa Física"), QStringLiteral("J | Pessoa Jurídica")},

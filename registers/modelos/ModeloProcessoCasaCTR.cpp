@@ -67,7 +67,7 @@ bool TModeloProcessoCasaCTR::PodeGravar(const QString& p_Operacao)
         {"DESCRICAO", &DESCRICAO}, {"ARQUIVO", &ARQUIVO}, {"SITUACAO", &SITUACAO}};
     for (const auto& [coluna, valor] : textos)
         if (valor->isEmpty())
-            LISTA_NULOS << QString::fromLatin1(coluna);
+            LISTA_NAO_NULOS << QString::fromLatin1(coluna);
     return true;
 }
 

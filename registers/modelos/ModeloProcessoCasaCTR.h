@@ -14,9 +14,9 @@ class TModeloProcessoCasaCTR : public TModel {
     MAPEAMENTO(TModeloProcessoCasaCTR, "MODELOPROCESSOCASA");
     CAMPO(int, CODMODPROCCASA, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TamanhoColunaGrid = 8, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
     GENERATOR(CODMODPROCCASA, "CODMODPROCCASA_GEN");
-    CAMPO(QString, DESCRICAO, {.Titulo = "Descrição", .Tamanho = 50, .TamanhoColunaGrid = 50});
-    CAMPO(QString, ARQUIVO, {.Titulo = "Arquivo", .Tamanho = 40, .TamanhoColunaGrid = 40});
-    CAMPO(QString, SITUACAO, {.Titulo = "Situação", .Tamanho = 1, .TamanhoColunaGrid = 10, .CampoStatus = true, .AlinhamentoGrid = "C"});
+    CAMPO(QString, DESCRICAO, {.Titulo = "Descrição", .Tamanho = 50, .PodeSerNulo = false, .TamanhoColunaGrid = 50});
+    CAMPO(QString, ARQUIVO, {.Titulo = "Arquivo", .Tamanho = 40, .PodeSerNulo = false, .TamanhoColunaGrid = 40});
+    CAMPO(QString, SITUACAO, {.Titulo = "Situação", .Tamanho = 1, .PodeSerNulo = false, .TamanhoColunaGrid = 10, .CampoStatus = true, .AlinhamentoGrid = "C"});
 
 public:
     bool PodeGravar(const QString& p_Operacao) override;

@@ -32,8 +32,17 @@ QString SemAlias(const QString& p_Coluna)
     return ponto >= 0 ? p_Coluna.mid(ponto + 1) : p_Coluna;
 }
 
-// A client-side status filter such as "STATUS = 'A'" or "(STATUS = 'A') AND (TIPO <> 'X')":
-// comparisons of a field with a quoted value joined by AND. Anything else shows every row.
+QString ApararDireita(QString p_Texto)
+{
+    while (!p_Texto.isEmpty() && p_Texto.back() == QLatin1Char(' '))
+        p_Texto.chop(1);
+    return p_Texto;
+}
+
+// A client-side status filter such as "STATUS = 'A'", "(STATUS = 'A') AND (TIPO <> 'X')" or
+// "SITUACAO = 'C' OR SITUACAO = 'E'": comparisons of a field with a quoted value joined by AND,
+// alternatives joined by OR. Anything else shows every row.
+
 std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QString& p_Filtro)
 {
     if (p_Filtro.trimmed().isEmpty())
@@ -45,24 +54,36 @@ std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QSt
         bool igual;
         QString valor;
     };
-    std::vector<TTermo> termos;
-    for (const QString& t : p_Filtro.split(QRegularExpression(QStringLiteral("\\s+AND\\s+"),
+    // Terms joined by AND, groups of them by OR.
+    std::vector<std::vector<TTermo>> grupos;
+    for (const QString& g : p_Filtro.split(QRegularExpression(QStringLiteral("\\s+OR\\s+"),
                                                               QRegularExpression::CaseInsensitiveOption))) {
-        const QRegularExpressionMatch m = termo.match(t.trimmed());
-        const TCampoMemoria* campo = m.hasMatch() ? p_Dados.ProcuraCampo(m.captured(1)) : nullptr;
-        if (!campo) {
-            GravaLog(QStringLiteral("Filtro de status não reconhecido: ") + p_Filtro, QStringLiteral("S"));
-            return nullptr;
+        std::vector<TTermo> termos;
+        for (const QString& t : g.split(QRegularExpression(QStringLiteral("\\s+AND\\s+"),
+                                                           QRegularExpression::CaseInsensitiveOption))) {
+            const QRegularExpressionMatch m = termo.match(t.trimmed());
+            const TCampoMemoria* campo = m.hasMatch() ? p_Dados.ProcuraCampo(m.captured(1)) : nullptr;
+            if (!campo) {
+                GravaLog(QStringLiteral("Filtro de status não reconhecido: ") + p_Filtro, QStringLiteral("S"));
+                return nullptr;
+            }
+            termos.push_back({campo->Indice(), m.captured(2) == QLatin1String("="),
+                              m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'"))});
         }
-        termos.push_back({campo->Indice(), m.captured(2) == QLatin1String("="),
-                          m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'"))});
+        grupos.push_back(std::move(termos));
     }
     const TDataSetMemoria* dados = &p_Dados;
-    return [dados, termos](int p_Linha) {
-        for (const TTermo& t : termos)
-            if ((dados->ValorEm(p_Linha, t.campo).toString() == t.valor) != t.igual)
-                return false;
-        return true;
+    return [dados, grupos](int p_Linha) {
+        for (const std::vector<TTermo>& termos : grupos) {
+            bool passa = true;
+            // Firebird pads a CHAR (and a CASE of texts) with blanks, and its comparisons ignore them.
+            for (const TTermo& t : termos)
+                if ((ApararDireita(dados->ValorEm(p_Linha, t.campo).toString()) == ApararDireita(t.valor)) != t.igual)
+                    passa = false;
+            if (passa)
+                return true;
+        }
+        return false;
     };
 }
 

@@ -56,3 +56,12 @@ void TQZ_ComboSelecao::mousePressEvent(QMouseEvent* e)
     TrataCliqueAjuda();
     QComboBox::mousePressEvent(e);
 }
+
+QStringList ValoresUF()
+{
+    QStringList l{QStringLiteral("XX | ")};
+    for (const char* uf : {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                           "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"})
+        l << QString::fromLatin1(uf) + QStringLiteral(" | ") + QString::fromLatin1(uf);
+    return l;
+}

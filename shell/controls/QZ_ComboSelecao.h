@@ -26,3 +26,6 @@ private:
     QStringList FValues;
     QStringList FCodigo;
 };
+
+// "XX | " and the 27 states, "SP | SP": the entries of every state combo.
+QStringList ValoresUF();

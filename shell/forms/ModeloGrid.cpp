@@ -252,6 +252,11 @@ QVariant TModeloGrid::data(const QModelIndex& p_Indice, int p_Papel) const
             return e->cor;
         break;
     case Qt::BackgroundRole:
+        if (m_CorFundoLinha) {
+            const QColor cor = m_CorFundoLinha(mapToSource(p_Indice).row());
+            if (cor.isValid())
+                return cor;
+        }
         if (c->corFundo.isValid())
             return c->corFundo;
         break;
@@ -295,6 +300,12 @@ void TModeloGrid::DefineFiltroLinhas(std::function<bool(int)> p_Filtro)
 void TModeloGrid::DefineCorLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor)
 {
     m_CorLinha = std::move(p_Cor);
+    invalidate();
+}
+
+void TModeloGrid::DefineCorFundoLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor)
+{
+    m_CorFundoLinha = std::move(p_Cor);
     invalidate();
 }
 

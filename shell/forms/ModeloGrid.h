@@ -70,6 +70,8 @@ public:
     // The text colour of a whole row (by row index of the dataset), over the
     // columns' own; an invalid colour leaves the row as the columns draw it.
     void DefineCorLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor);
+    // The background of a whole row, over the columns' own, likewise.
+    void DefineCorFundoLinha(std::function<QColor(int p_LinhaDataSet)> p_Cor);
 
     QVariant data(const QModelIndex& p_Indice, int p_Papel = Qt::DisplayRole) const override;
     QVariant headerData(int p_Secao, Qt::Orientation p_Orientacao, int p_Papel = Qt::DisplayRole) const override;
@@ -87,6 +89,7 @@ private:
     std::vector<std::optional<TEstiloColuna>> m_Estilos;  // by field
     std::function<bool(int)> m_FiltroLinhas;
     std::function<QColor(int)> m_CorLinha;
+    std::function<QColor(int)> m_CorFundoLinha;
 };
 
 // Delphi colour names of the grid attribute ("clRed"; "$00BBGGRR" for others)

@@ -256,6 +256,9 @@ const std::set<QString> NULO_PENDENTE = {
         // Required for a clerk's account only: the fixed accounts and the
         // profiles are saved without a clerk.
         "UC_USUARIOS.UCIDDUXOR",
+        // The process document templates: their save refuses the three texts
+        // blank, but rows written before may hold NULL.
+        "MODELOPROCESSOCASA.ARQUIVO", "MODELOPROCESSOCASA.DESCRICAO", "MODELOPROCESSOCASA.SITUACAO",
 };
 
 class EsquemaMapeamento : public TTesteComBanco {

@@ -51,7 +51,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmFeitosNatureza", "TFrmFeitosSituacao", "TFrmFeitos", "TfrmFRPreviewCabecalhoFeitos",
         "TFrmRel_IndiceFeitos", "TFrmFeitoAndamento", "TFrmRegistroNascimento", "TFrmAverbaNascimento",
         "TFrmAcervoNascimento", "TFrmRegistroObito", "TFrmAverbaObito", "TFrmAcervoObito",
-        "TFrmProcessoCasamento", "TFrmRegistroCasamento", "TFrmAverbaCasamento", "TFrmAcervoCasamento",
+        "TFrmRegistroCasamento", "TFrmAverbaCasamento", "TFrmAcervoCasamento",
         "TFrmJuizes", "TFrmModeloLivroE", "TFrmTipoRegLivroE", "TFrmRegistroLivroE", "TFrmAcervoLivroE",
         "TFrmIndicadorPessoalGeral", "TFrmRel_IndiceNascimento", "TFrmRelConfIndicacaoPaternidade",
         "TFrmRelNomesMaisRegistrados", "TFrmRelMaternidadePeriodo", "TFrmRel_RelacaoRegistroIndigena",

@@ -192,6 +192,11 @@ TEST_F(ProgramaDireitosTest, TheFirstAdministratorOpensEveryFormWithEveryRightAn
                 if (Principal().JvPageList->count() == abas)
                     continue;  // a window of its own, already closed
                 ASSERT_NE(form, nullptr);
+                // The marriage form hides by its mode (ProgramaCasamentoTest checks each).
+                if (form->objectName() == QLatin1String("FrmProcessoCasamento")) {
+                    delete Principal().JvPageList->currentWidget();
+                    continue;
+                }
                 if (auto* cadastro = dynamic_cast<TFrmCadastro*>(form)) {
                     ++cadastros;
                     const QStringList catalogo = UC().ExtraRights.ComponentesDoFormulario(form->objectName());

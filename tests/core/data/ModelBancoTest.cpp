@@ -496,6 +496,16 @@ TEST_F(ModelBanco, DatasetShapedLikeTheClass)
     EXPECT_FALSE(ds.Campo(1).Obrigatorio());
     EXPECT_EQ(ds.Campo(2).Tipo(), TTipoColuna::Data);
 
+    // A text the select computes keeps its whole length; a plain column keeps the mapping's.
+    TDataSetMemoria calculado;
+    TModel::CriaDataSetClasseDoObjeto(
+        n, "SELECT CASE WHEN NOMEPAI IS NULL THEN 'SEM PAI DECLARADO' ELSE NOMEPAI END AS NOMEPAI, NOME "
+           "FROM NASCIMENTO",
+        calculado);
+    ASSERT_EQ(calculado.NumeroCampos(), 2);
+    EXPECT_EQ(calculado.Campo(0).Tamanho(), 0);
+    EXPECT_EQ(calculado.Campo(1).Tamanho(), 100);
+
     // A dataset that already has fields is left as it is.
     TModel::CriaDataSetClasseDoObjeto(n, "SELECT HORANASC FROM NASCIMENTO", ds);
     EXPECT_EQ(ds.NumeroCampos(), 3);

@@ -1,5 +1,6 @@
 // The marriage-process templates: the save rules against the models folder,
 // the free variant's name and the menu the process offers.
+#include "core/data/FactorySQL.h"
 #include "core/data/FbCliente.h"
 #include "core/state/InfoConexao.h"
 #include "registers/modelos/ModeloProcessoCasaCTR.h"
@@ -44,15 +45,18 @@ TEST_F(ModeloProcessoCasaTest, PodeGravarRefusesWhatTheModelsFolderAndTheNameRul
     CriaArquivo("PROCLAMAS.DOC");
     CriaArquivo("EDITAL_GRAT.DOT");
     CriaArquivo("Edital_grat.dot");
+    CriaArquivo("Edital.final.DOT");
     const QString ausente = QStringLiteral("O arquivo de modelo: NAO_EXISTE.DOT\r\nnão foi localizado na pasta:\r\n") + modelos;
     const QString tipo = QStringLiteral("Tipo de arquivo de modelo não permitido\r\nUtilize somente modelos do Word (.DOT)");
     const QString gratuito = QStringLiteral(
         "Não é permitido criar diretamente arquivos Gratuitos.\r\nUtilize a opção Gerar modelo Gratuito.");
+    const QString obrigatorio = QStringLiteral("Campo(s) de preenchimento obrigatório: (MODELOPROCESSOCASA)\r\nDescrição");
     const struct {
         const char* caso;
         QString arquivo, situacao, operacao;
         bool aceito;
         QString mensagem;
+        QString descricao = QStringLiteral("Certidão");
     } casos[] = {
         {"active, file missing", "NAO_EXISTE.DOT", "A", "I", false, ausente},
         {"active, found in another letter case", " CERTIDAO.DOT ", "A", "I", true, {}},
@@ -62,16 +66,24 @@ TEST_F(ModeloProcessoCasaTest, PodeGravarRefusesWhatTheModelsFolderAndTheNameRul
         {"_GRAT", "EDITAL_GRAT.DOT", "A", "I", false, gratuito},
         {"_grat in any case", "Edital_grat.dot", "A", "A", false, gratuito},
         {"a deletion is never refused", "NAO_EXISTE.DOC", "A", "E", true, {}},
+        {"judged by the last extension", "Edital.final.DOT", "A", "I", true, {}},
+        {"a blank file name of an active template is missing",
+         "   ", "A", "A", false,
+         QStringLiteral("O arquivo de modelo: \r\nnão foi localizado na pasta:\r\n") + modelos},
+        {"a blank description is required after trimming", "CERTIDAO.DOT", "A", "I", false, obrigatorio, "   "},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         Gravador().Limpa();
         TModeloProcessoCasaCTR m;
         m.CODMODPROCCASA = 1;
-        m.DESCRICAO = "Certidão";
+        m.DESCRICAO = c.descricao;
         m.ARQUIVO = c.arquivo;
         m.SITUACAO = c.situacao;
-        EXPECT_EQ(m.PodeGravar(c.operacao), c.aceito);
+        // The required columns are the mapping's check, run by every save after PodeGravar.
+        const bool aceito = m.PodeGravar(c.operacao) &&
+                            (c.operacao == QLatin1String("E") || TFactorySQL::ValidaCamposObrigatorios(m));
+        EXPECT_EQ(aceito, c.aceito);
         if (c.mensagem.isEmpty()) {
             EXPECT_TRUE(Gravador().mensagens.isEmpty());
         } else {
@@ -81,7 +93,7 @@ TEST_F(ModeloProcessoCasaTest, PodeGravarRefusesWhatTheModelsFolderAndTheNameRul
     }
 }
 
-TEST_F(ModeloProcessoCasaTest, EmptyTextsAreSavedAsNullAndTheKeyComesFromTheGenerator)
+TEST_F(ModeloProcessoCasaTest, TextsAreTrimmedAndTheKeyComesFromTheGenerator)
 {
     CriaArquivo("CERTIDAO.DOT");
     auto novo = TModeloProcessoCasaCTR::NovoRegistro();
@@ -91,12 +103,13 @@ TEST_F(ModeloProcessoCasaTest, EmptyTextsAreSavedAsNullAndTheKeyComesFromTheGene
 
     TModeloProcessoCasaCTR m;
     m.CODMODPROCCASA = -1;
-    m.DESCRICAO = "   ";
-    m.ARQUIVO = "CERTIDAO.DOT";
+    m.DESCRICAO = "  Certidão de habilitação ";
+    m.ARQUIVO = " CERTIDAO.DOT";
     m.SITUACAO = "A";
     ASSERT_TRUE(Grava(m));
     EXPECT_EQ(m.CODMODPROCCASA, 1);
-    EXPECT_TRUE(Escalar("SELECT DESCRICAO FROM MODELOPROCESSOCASA WHERE CODMODPROCCASA = 1").isNull());
+    EXPECT_EQ(Escalar("SELECT DESCRICAO FROM MODELOPROCESSOCASA WHERE CODMODPROCCASA = 1").toString(),
+              "Certidão de habilitação");
     EXPECT_EQ(Escalar("SELECT ARQUIVO FROM MODELOPROCESSOCASA WHERE CODMODPROCCASA = 1").toString(), "CERTIDAO.DOT");
 
     const auto lido = TModeloProcessoCasaCTR::CarregaObjeto("1");
