@@ -14,7 +14,9 @@
 #include "shell/validadores/ValidacaoDocumentos.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
-TNascimentoCTR::TNascimentoCTR() { HORANASC_IS_NULL = true; }
+// The hour's null flag is the load's to set: a loaded entry with an hour has
+// it clear. New entries (NovoRegistro, an empty CarregaObjeto) set it.
+TNascimentoCTR::TNascimentoCTR() = default;
 
 TNascimentoCTR::~TNascimentoCTR() { EsvaziaPaisSocioafetivos(); }
 
@@ -40,6 +42,8 @@ std::unique_ptr<TNascimentoCTR> TNascimentoCTR::CarregaObjeto(const QString& p_C
                                                               const QString& p_ListaDeCampos)
 {
     auto objeto = CarregaPorCodigo<TNascimentoCTR>(p_Codigo, p_Status, p_ListaDeCampos);
+    if (!SomenteNumeros(Apara(p_Codigo)))
+        objeto->HORANASC_IS_NULL = true;
     QString& dnv = objeto->REG_NASC_VIVO;
     dnv.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     return objeto;
