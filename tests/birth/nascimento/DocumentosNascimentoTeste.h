@@ -32,7 +32,7 @@ protected:
         TInfoEmpresa::NumeroPredio = "100";
         TInfoEmpresa::Bairro = "CENTRO";
         TInfoEmpresa::CEP = "79002000";
-        TInfoEmpresa::Telefone = "33214567";
+        TInfoEmpresa::Telefone = "933214567";
         TInfoEmpresa::Titular = "MARIA TITULAR";
         TInfoEmpresa::CargoTitular = "Oficiala";
         TInfoEmpresa::Substituto = "JOÃO SUBSTITUTO";
