@@ -54,6 +54,15 @@ QString Par(const QString& p_Um, const QString& p_Outro)
     return a.isEmpty() ? b : a;
 }
 
+// A code with no entry would give a document of empty values.
+bool EntradaEncontrada(const TNascimentoCTR& p_Objeto, int p_Codigo)
+{
+    if (p_Objeto.CODNASCIMENTO == p_Codigo && p_Codigo > 0)
+        return true;
+    ExibeMensagem(0, QStringLiteral("Registro de nascimento não localizado."), MSG_INFORMACAO);
+    return false;
+}
+
 }  // namespace
 
 QString TNascimentoCTR::RetornaModeloNascimento(TTipoDocumentoNascimento p_TipoDocumento,
@@ -161,6 +170,8 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     TProgresso progresso(QStringLiteral("Montando arquivo..."));
     GravaLog(QStringLiteral("Impressão Nascimento: Carregando dados ") + QString::number(p_CodNascimento), log);
     const auto o = CarregaObjeto(QString::number(p_CodNascimento));
+    if (!EntradaEncontrada(*o, p_CodNascimento))
+        return QString();
     const auto adicionais = TDadosAdicionais::CarregaDadosAdicionais(p_CodNascimento);
     if (Apara(o->MATRICULA).isEmpty())
         o->MATRICULA = CriaMatriculaNascimento(o->DATAREGISTRO, o->CODLOCALIDADE, o->LIVRONASCIMENTO,
@@ -388,6 +399,8 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
     TProgresso progresso(QStringLiteral("Montando arquivo..."));
     const QString codigo = QString::number(p_CodNascimento);
     const auto o = CarregaObjeto(codigo);
+    if (!EntradaEncontrada(*o, p_CodNascimento))
+        return QString();
     const auto averbacoes = CarregaAverbacoesNascimento(p_CodNascimento);
     GravaLog(QStringLiteral("Certidão Nascimento XML CRC: Carregando dados ") + codigo, TInfoConexao::LogAtivo);
     const auto adicionais = TDadosAdicionais::CarregaDadosAdicionais(p_CodNascimento);

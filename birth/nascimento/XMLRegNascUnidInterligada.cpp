@@ -47,9 +47,9 @@ bool LeDocumento(const QString& p_Arquivo, QString& p_Raiz, QHash<QString, QStri
         case QXmlStreamReader::StartElement:
             ++nivel;
             if (nivel == 1) {
-                p_Raiz = leitor.name().toString();
+                p_Raiz = leitor.qualifiedName().toString();
             } else if (nivel == 2) {
-                nome = leitor.name().toString();
+                nome = leitor.qualifiedName().toString();
                 texto.clear();
                 aninhado = false;
             } else {

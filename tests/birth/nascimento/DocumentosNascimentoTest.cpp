@@ -377,6 +377,50 @@ TEST_F(DocumentosNascimento, ModeloQueFaltaAvisaENadaAbre)
     EXPECT_TRUE(m_Abridor.arquivos.isEmpty());
 }
 
+TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
+{
+    Modelo("CERT_NASC.DOT", {"#NOME#"});
+    const int codigo = Entrada();
+    TInfoConexao::LogAtivo = "S";
+    ASSERT_FALSE(Imprime(codigo, "", tdCertidao).isEmpty());
+    EXPECT_TRUE(Imprime(codigo, "", tdTermo).isEmpty());
+    Gravador().Limpa();
+    EXPECT_TRUE(Imprime(codigo + 1000, "", tdCertidao).isEmpty());
+    EXPECT_TRUE(TNascimentoCTR::GeraXML_CRC(codigo + 1000).isEmpty());
+    TInfoConexao::LogAtivo = "N";
+    EXPECT_EQ(Gravador().mensagens.size(), 2);
+    for (const auto& m : Gravador().mensagens)
+        EXPECT_EQ(m.texto, "Registro de nascimento não localizado.");
+    EXPECT_FALSE(QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").exists() &&
+                 !QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").isEmpty());
+
+    QString log;
+    for (const QFileInfo& f : QDir(PastaPrograma() + "LOG").entryInfoList(QDir::Files)) {
+        QFile arquivo(f.filePath());
+        if (arquivo.open(QIODevice::ReadOnly))
+            log += QString::fromLatin1(arquivo.readAll());
+    }
+    const QString modelo = Modelos() + "CERT_NASC.DOT", termo = Modelos() + "TERMO_NASC.DOT";
+    const QStringList linhas = {
+        "Impressão Nascimento: Testar se o modelo existe " + modelo,
+        "Impressão Nascimento: Modelo localizado" + modelo,
+        "Impressão Nascimento: Carregando dados " + QString::number(codigo),
+        "Impressão Nascimento: Impressora definida.",
+        "Impressão Nascimento: Finalizar impressão",
+        "Impressão Nascimento: Fim da impressão",
+        "Impressão Nascimento: Voltando impressora.",
+        "Impressão Nascimento: Testar se o modelo existe " + termo,
+        "Impressão Nascimento : Modelo não localizado " + termo,
+    };
+    qsizetype desde = 0;
+    for (const QString& l : linhas) {
+        const qsizetype k = log.indexOf(l, desde);
+        EXPECT_GE(k, 0) << l.toStdString() << "\n---\n" << log.toStdString();
+        if (k >= 0)
+            desde = k + l.size();
+    }
+}
+
 TEST_F(DocumentosNascimento, DocumentoEmPdfPeloLibreOffice)
 {
     Modelo("DECLARACAO_NASC.DOT");

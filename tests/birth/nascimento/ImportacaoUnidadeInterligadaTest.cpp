@@ -243,7 +243,8 @@ TEST_F(ImportacaoUnidadeInterligada, ArquivoCompletoEmOutraOrdemComIscasPreenche
     std::reverse(elementos.begin(), elementos.end());
     const QString extra = "  <Hospital>Santa Casa</Hospital>\r\n"
                           "  <Dados><Nome>ISCA ANINHADA</Nome><MaeNome>ISCA</MaeNome></Dados>\r\n"
-                          "  <MaeBairro><Nome>CHEIO</Nome></MaeBairro>\r\n";
+                          "  <MaeBairro><Nome>CHEIO</Nome></MaeBairro>\r\n"
+                          "  <u:PaiNome xmlns:u=\"urn:unidade\">ISCA COM PREFIXO</u:PaiNome>\r\n";
     QString xml = Documento(elementos, "RegistroCertidaoNascimento", "UTF-8", extra);
     xml.replace("<Sexo>F</Sexo>", "<Sexo codigo=\"M\">F</Sexo>");
     xml.replace("</RegistroCertidaoNascimento>", "  <Nome>Repetido Depois</Nome>\r\n</RegistroCertidaoNascimento>");
