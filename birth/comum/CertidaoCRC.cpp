@@ -11,7 +11,6 @@
 
 namespace {
 
-QString Dia(TDateTime p_Data) { return p_Data.Valor() > 0 ? p_Data.Data().toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 // XML 1.0 holds no other control characters; a stored value may.
 QString SemControles(const QString& p_Texto)
@@ -84,10 +83,10 @@ void TXmlCRC::Registrado(const char* p_Tag, const TDocumentosCadastro& d, const 
         Abre("documento");
         Elemento("tipo_doc", p_Tipo);
         Elemento("numero", p_Numero);
-        Elemento("data_emissao", Dia(p_Emissao));
+        Elemento("data_emissao", TextoDataDocumento(p_Emissao));
         Elemento("orgao_emissor", p_Orgao);
         Elemento("uf_emissao", p_UF);
-        Elemento("data_validade", Dia(p_Validade));
+        Elemento("data_validade", TextoDataDocumento(p_Validade));
         Fecha();
     };
     documento(QStringLiteral("RG"), d.RG_NUMERO, d.RG_EXPEDICAO, d.RG_SIGLAORGAO, d.RG_UF, TDateTime());

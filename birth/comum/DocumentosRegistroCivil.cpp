@@ -9,8 +9,7 @@
 
 namespace {
 
-QString Dia(TDateTime p_Data) { return p_Data.Valor() > 0 ? p_Data.Data().toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-QString DiaOu(TDateTime p_Data, const QString& p_Falta) { return p_Data.Valor() > 0 ? Dia(p_Data) : p_Falta; }
+QString DiaOu(TDateTime p_Data, const QString& p_Falta) { return p_Data.Valor() > 0 ? TextoDataDocumento(p_Data) : p_Falta; }
 
 const QString SEM_DATA = QStringLiteral("XXXXXXXX");
 
@@ -29,6 +28,11 @@ void Estilo(TTabelaWord& p_Tabela, bool p_ComCabecalho)
 }
 
 }  // namespace
+
+QString TextoDataDocumento(TDateTime p_Data)
+{
+    return p_Data.Valor() > 0 ? p_Data.Data().toString(QStringLiteral("dd/MM/yyyy")) : QString();
+}
 
 QString FormataNumeroLivro(qint64 p_Numero, const QString& p_Formato)
 {
@@ -80,7 +84,7 @@ QString MontaTextoAverbacoes(const TListaAverbacoes& p_Averbacoes)
         if (a->Imprime_Na_Certidao == QLatin1String("S")) {
             texto += QStringLiteral("Nº ") + QString::number(++impressas) + QStringLiteral(" - ") + a->Averbacao +
                      QLatin1Char(' ') + FormataNomeProprio(TInfoEmpresa::Cidade) + QLatin1Char('/') +
-                     TInfoEmpresa::Estado + QStringLiteral(", ") + Dia(a->DataAverbacao) + QStringLiteral(".\r\n");
+                     TInfoEmpresa::Estado + QStringLiteral(", ") + TextoDataDocumento(a->DataAverbacao) + QStringLiteral(".\r\n");
         } else {
             aviso = true;
         }

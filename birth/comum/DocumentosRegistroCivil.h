@@ -19,6 +19,9 @@ class TTabelaWord;
 // at least three digits, or no digit at all for 0.
 QString FormataNumeroLivro(qint64 p_Numero, const QString& p_Formato);
 
+// dd/mm/yyyy for a date above zero, else empty.
+QString TextoDataDocumento(TDateTime p_Data);
+
 // One annotation of an entry.
 struct TDadosAverbacao {
     TDateTime DataAverbacao;

@@ -32,7 +32,6 @@
 
 namespace {
 
-QString Dia(TDateTime p_Data) { return p_Data.Valor() > 0 ? p_Data.Data().toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 QString Repete(const QString& p_Texto, int p_Vezes) { return p_Texto.repeated(p_Vezes); }
 
@@ -223,7 +222,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("FV", o->FRENTEVERSO == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral(" "));
     t("ORDEM", FormataNumeroLivro(o->ORDEMNASCIMENTO, QStringLiteral("#,###,###")));
     t("NOMEDODECLARANTE", o->DECLARANTE, N);
-    t("DATANASC", Dia(o->DATANASC), QString(), "DATA");
+    t("DATANASC", TextoDataDocumento(o->DATANASC), QString(), "DATA");
     t("GÊMEO", o->GEMEO == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não"));
     t("MATRÍCULA", FormataMatricula(o->MATRICULA));
     if (temSelo) {
@@ -251,7 +250,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     AvancaProcessando(10);
 
     t("NOMEPAI", o->NOMEPAI, N);
-    t("DATANASCPAI", Dia(o->DATANASC_PAI), QString(), "DATA");
+    t("DATANASCPAI", TextoDataDocumento(o->DATANASC_PAI), QString(), "DATA");
     t("DOCPAI", o->DOC_PAI, D);
     t("RG_PAI", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, false), D);
     t("RG_PAI_INSCRITO", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, true), D);
@@ -260,7 +259,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("NATURALIDADEPAI", a.CIDADENATURALPAI);
     t("UFNATPAI", a.ESTADONATURALPAI);
     t("UFNATPAIEXTENSO", RetornaNomeEstado(a.ESTADONATURALPAI));
-    t("IDADEPAI", o->IDADEPAI > 0 ? QString::number(o->IDADEPAI) : QString(), QString(), "NÚMERO");
+    t("IDADEPAI", QString::number(o->IDADEPAI), QString(), "NÚMERO");
     t("ESTADOCIVILPAI", RetornaNomeEstadoCivil(o->ESTADOCIVILPAI, QStringLiteral("M")));
     t("PROFISSÃOPAI", o->PROFISSAOPAI);
     t("ENDEREÇOPAI", o->ENDERECO_PAI);
@@ -273,7 +272,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     AvancaProcessando(10);
 
     t("NOMEMÃE", o->NOMEMAE, N);
-    t("DATANASCMÃE", Dia(o->DATANASC_MAE), QString(), "DATA");
+    t("DATANASCMÃE", TextoDataDocumento(o->DATANASC_MAE), QString(), "DATA");
     t("DOCMÃE", o->DOC_MAE, D);
     t("RG_MÃE", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, false), D);
     t("RG_MÃE_INSCRITO", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, true), D);
@@ -282,7 +281,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("NATURALIDADEMÃE", a.CIDADENATURALMAE, A8);
     t("UFNATMÃE", a.ESTADONATURALMAE, A1);
     t("UFNATMÃEEXTENSO", a.ESTADONATURALMAE.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADONATURALMAE), A8);
-    t("IDADEMÃE", o->IDADEMAE > 0 ? QString::number(o->IDADEMAE) : QString(), QString(), "NÚMERO");
+    t("IDADEMÃE", QString::number(o->IDADEMAE), QString(), "NÚMERO");
     t("ESTADOCIVILMÃE", RetornaNomeEstadoCivil(o->ESTADOCIVILMAE, QStringLiteral("F")), D);
     t("PROFISSÃOMÃE", o->PROFISSAOMAE, D);
     t("ENDEREÇOMÃE", o->ENDERECO, A15);
@@ -314,7 +313,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("NOMEJUIZ", o->NOMEJUIZ);
     t("VARALOCALIDADE", o->VARALOCALIDADE);
     t("NÚMEROAUTOS", o->NUM_AUTOS);
-    t("DATAMANDADO", Dia(o->DATAMANDADO), QString(), "DATA");
+    t("DATAMANDADO", TextoDataDocumento(o->DATAMANDADO), QString(), "DATA");
     longo("ANOTAÇÃOMANDADO", o->ANOTACAOMANDADO);
     t("TESTEMUNHA1", o->TESTEMUNHA1, N);
     t("TESTEMUNHA2", o->TESTEMUNHA2, N);
@@ -346,8 +345,8 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("GRUPOSANG", DocumentosCadastro(*o, a).TemGrupoSanguineo()
                        ? QStringLiteral("Grupo Sanguíneo: ") + Apara(o->GRUPO_SANG)
                        : QStringLiteral("Grupo Sanguíneo: Não informado. "));
-    t("DATALAVRADO", Dia(o->DATAREGISTRO), QString(), "DATA");
-    t("DATAATUAL", Dia(DataServidor::Valor()), QString(), "DATA");
+    t("DATALAVRADO", TextoDataDocumento(o->DATAREGISTRO), QString(), "DATA");
+    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
     t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
     t("OFICIAL_CART", TInfoEmpresa::Titular);
     t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
@@ -432,9 +431,9 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
             x.Elemento("cpf_registrado",
                        Apara(o->CPF_REGISTRADO).isEmpty() ? QStringLiteral("SEM INFORMAÇÃO") : o->CPF_REGISTRADO);
             x.Elemento("matricula", o->MATRICULA);
-            x.Elemento("data_registro", Dia(o->DATAREGISTRO));
+            x.Elemento("data_registro", TextoDataDocumento(o->DATAREGISTRO));
             x.Elemento("data_nascimento_extenso", DataPorExtenso(o->DATANASC));
-            x.Elemento("data_nascimento", Dia(o->DATANASC));
+            x.Elemento("data_nascimento", TextoDataDocumento(o->DATANASC));
             x.Elemento("hora_nascimento",
                        o->HORANASC_IS_NULL ? QStringLiteral("00:00") : o->HORANASC.TextoHora().left(5));
             x.Elemento("municipio_nascimento", a.CIDADENASCREGISTRADO + QLatin1Char('/') + a.ESTADONASCREGISTRADO);

@@ -374,22 +374,19 @@ std::unique_ptr<TNascimentoCTR> TXML_RegistroNascimento::XML_Para_Nascimento(
     o->BAIRRO_PAI = p.FBairro;
     DefineCidade(o->CODCIDADE_4, p.FCodigoMunicipioIBGE, p.FMunicipio, p.FUf);
 
-    const TTestemunha1& t1 = *x.FTestemunha1;
-    if (!t1.FNome.isEmpty()) {
-        o->TESTEMUNHA1 = t1.FNome;
-        o->DADOSTEST1 = t1.FEstadoCivil;
-        o->PROFISSAOTEST1 = t1.FProfissao;
-        o->RGTESTEMUNHA1 = t1.FDocumento;
-        o->ENDERECOTEST1 = t1.FEndereco;
-    }
-    const TTestemunha2& t2 = *x.FTestemunha2;
-    if (!t2.FNome.isEmpty()) {
-        o->TESTEMUNHA2 = t2.FNome;
-        o->DADOSTEST2 = t2.FEstadoCivil;
-        o->PROFISSAOTEST2 = t2.FProfissao;
-        o->RGTESTEMUNHA2 = t2.FDocumento;
-        o->ENDERECOTEST2 = t2.FEndereco;
-    }
+    // A witness's five columns only when the file names the witness.
+    auto testemunha = [](const TTestemunha& t, QString& p_Nome, QString& p_Dados, QString& p_Profissao,
+                         QString& p_Documento, QString& p_Endereco) {
+        if (t.FNome.isEmpty())
+            return;
+        p_Nome = t.FNome;
+        p_Dados = t.FEstadoCivil;
+        p_Profissao = t.FProfissao;
+        p_Documento = t.FDocumento;
+        p_Endereco = t.FEndereco;
+    };
+    testemunha(*x.FTestemunha1, o->TESTEMUNHA1, o->DADOSTEST1, o->PROFISSAOTEST1, o->RGTESTEMUNHA1, o->ENDERECOTEST1);
+    testemunha(*x.FTestemunha2, o->TESTEMUNHA2, o->DADOSTEST2, o->PROFISSAOTEST2, o->RGTESTEMUNHA2, o->ENDERECOTEST2);
     return o;
 }
 

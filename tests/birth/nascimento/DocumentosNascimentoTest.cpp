@@ -3,6 +3,7 @@
 // zbarimg, one document rendered to PDF, and the document handed to the
 // opener from a working file.
 #include "birth/comum/DocumentosRegistroCivil.h"
+#include "birth/nascimento/DadosNascimento.h"
 #include "core/state/InfoConexao.h"
 #include "documents/word/AbridorDocumento.h"
 #include "documents/word/DocumentoWord.h"
@@ -104,10 +105,10 @@ protected:
     // The document made for the entry (a second copy of a certificate unless
     // told), its file checked against what the opener was handed.
     QString Imprime(int p_Codigo, const QString& p_Selo, TTipoDocumentoNascimento p_Tipo = tdCertidao2Via,
-                    bool p_Gratuito = false, int p_Localidade = 1)
+                    bool p_Gratuito = false, int p_Localidade = 1, TSubTipoDocumentoNascimento p_Variante = stdNormal)
     {
         const int antes = m_Abridor.arquivos.size();
-        const QString arquivo = TNascimentoCTR::ImprimeNascimento(p_Codigo, p_Tipo, stdNormal, p_Localidade, p_Gratuito,
+        const QString arquivo = TNascimentoCTR::ImprimeNascimento(p_Codigo, p_Tipo, p_Variante, p_Localidade, p_Gratuito,
                                                                   "ESCREVENTE UM", "Escrevente", "FIRMA DOIS",
                                                                   "Substituta", p_Selo);
         if (!arquivo.isEmpty()) {
@@ -363,6 +364,29 @@ TEST_F(DocumentosNascimento, CasosDosModelosDosSelosDasTabelasEDaHora)
     const auto tabelas = Tabelas(Imprime(soSangue, "", tdCertidaoReduzida));
     ASSERT_EQ(tabelas.size(), 1u);
     EXPECT_EQ(tabelas[0].linhas, (std::vector<QStringList>{{"Grupo Sanguíneo", "O+", "", "", ""}}));
+}
+
+TEST_F(DocumentosNascimento, VariantesDeMandadoEIndigena)
+{
+    const QStringList linhas = {"Juiz #NOMEJUIZ#, #VARALOCALIDADE#, autos #NÚMEROAUTOS# de #DATAMANDADO#",
+                                "#ANOTAÇÃOMANDADO#", "[#INDIGENA_CERT#]", "[#INDIGENA_TERMO#]"};
+    Modelo("TERMO_NASC_MANDADO.DOT", linhas);
+    Modelo("CERT_NASC_INDIGENA_2VIA.DOT", linhas);
+    Sql("INSERT INTO ETNIA (COD_ETNIA, DESCRICAO) VALUES (1, 'TERENA')");
+    const int indigena = Entrada([](TNascimentoCTR& o) { o.ENDERECO_PAI = "ALDEIA BURITI"; });
+    const int mandado = Entrada([](TNascimentoCTR& o) { o.INDIGENA = "N"; });
+
+    const QString termo = Texto(Imprime(mandado, "", tdTermo, false, 1, stdMandado));
+    EXPECT_TRUE(termo.contains("Juiz DR. JUIZ D'ÁVILA, 1ª VARA, autos 0001/2026 de 30/11/2026\nMandado de registro\n"))
+        << termo.toStdString();
+    EXPECT_TRUE(termo.contains("[]\n[]")) << termo.toStdString();
+
+    const QString certidao = Texto(Imprime(indigena, "", tdCertidao2Via, false, 1, stdIndigena));
+    const auto dados = TDadosIndigena::CarregaDadosIndigena(indigena);
+    ASSERT_FALSE(dados->TextoIndigenaCertidao.isEmpty());
+    EXPECT_TRUE(certidao.contains("[" + dados->TextoIndigenaCertidao + "]")) << certidao.toStdString();
+    EXPECT_TRUE(certidao.contains("[" + dados->TextoIndigenaTermo + "]")) << certidao.toStdString();
+    EXPECT_TRUE(certidao.contains("Etnia TERENA")) << certidao.toStdString();
 }
 
 TEST_F(DocumentosNascimento, ModeloQueFaltaAvisaENadaAbre)
