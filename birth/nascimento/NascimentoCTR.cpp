@@ -13,7 +13,9 @@
 #include "core/system/Mensagem.h"
 #include "shell/validadores/ValidacaoDocumentos.h"
 
-TNascimentoCTR::TNascimentoCTR() { HORANASC_IS_NULL = true; }
+// The hour's null flag is the load's to set: a loaded entry with an hour has
+// it clear. New entries (NovoRegistro, an empty CarregaObjeto) set it.
+TNascimentoCTR::TNascimentoCTR() = default;
 
 TNascimentoCTR::~TNascimentoCTR() { EsvaziaPaisSocioafetivos(); }
 
@@ -39,6 +41,8 @@ std::unique_ptr<TNascimentoCTR> TNascimentoCTR::CarregaObjeto(const QString& p_C
                                                               const QString& p_ListaDeCampos)
 {
     auto objeto = CarregaPorCodigo<TNascimentoCTR>(p_Codigo, p_Status, p_ListaDeCampos);
+    if (!SomenteNumeros(Apara(p_Codigo)))
+        objeto->HORANASC_IS_NULL = true;
     QString& dnv = objeto->REG_NASC_VIVO;
     dnv.remove(QLatin1Char('.')).remove(QLatin1Char('-')).remove(QLatin1Char(' '));
     return objeto;

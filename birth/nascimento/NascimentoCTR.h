@@ -22,6 +22,13 @@ enum TTipoDocumentoNascimento {
     tdCertidaoReduzida,
     tdDeclaracaoNascimento
 };
+// The template variants of a kind, chosen by the form from the entry.
+enum TSubTipoDocumentoNascimento { stdNormal, stdDomicilio, stdMandado, stdAdocao, stdIndigena };
+
+class TDadosAdicionais;
+class TDadosSocioafetivo;
+struct TDadosAverbacao;
+struct TDocumentosCadastro;
 
 class TNascimentoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TNascimentoCTR, "NASCIMENTO");
@@ -216,6 +223,30 @@ public:
                                           const QString& p_FV, const QString& p_Termo, const QString& p_Nome);
     // False when the clerk declines a CPF that another entry holds.
     static bool ValidarCPFDuplicadoNascimento(const TNascimentoCTR& p_Objeto, const QString& p_CPF);
+
+    // The entry's Word document of that kind, filled from its template and
+    // handed to the document opener from a working file under TEMP (never
+    // printed nor stored here); the working file, or empty when the template
+    // is missing or the document could not be made (after its message).
+    static QString ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
+                                     TSubTipoDocumentoNascimento p_SubTipoDocumento, int p_CodLocalidade,
+                                     bool p_Gratuito, const QString& p_EscreventeAssina,
+                                     const QString& p_CargoEscreventeAssina, const QString& p_EscreventeFirma,
+                                     const QString& p_CargoEscreventeFirma, const QString& p_Selo);
+    // Base folder + the template's name for the kind, variant, "_GRAT" infix
+    // and locality.
+    static QString RetornaModeloNascimento(TTipoDocumentoNascimento p_TipoDocumento,
+                                           TSubTipoDocumentoNascimento p_SubTipoDocumento, const QString& p_Gratuito,
+                                           const QString& p_PastaBase, int p_CodLocalidade);
+    static QString MontaFiliacao(bool p_ComResidencias, const TNascimentoCTR& p_Objeto,
+                                 const TDadosAdicionais& p_Adicionais, const TDadosSocioafetivo& p_Socioafetivo);
+    static std::vector<std::unique_ptr<TDadosAverbacao>> CarregaAverbacoesNascimento(int p_CodNascimento);
+    // The entry's documents, voter card (its city and state) and blood group.
+    static TDocumentosCadastro DocumentosCadastro(const TNascimentoCTR& p_Objeto, const TDadosAdicionais& p_Adicionais);
+    // The certificate file for the CRC site under CRC/CERTIDAO/NASCIMENTO
+    // beside the program, with its message; the path written, or empty after
+    // the reason.
+    static QString GeraXML_CRC(int p_CodNascimento);
 
     // Section routines: each copies its arguments into the entry's columns;
     // false after "Erro ocorrido:" when the copy fails.

@@ -537,6 +537,92 @@ bool TTabelaWord::TemBorda(int p_Linha, int p_Coluna, TBorda p_Borda) const
     return b && qstrcmp(b.attribute("w:val").value(), "single") == 0;
 }
 
+void TTabelaWord::FormataCelulas(int p_TamanhoFonte, bool p_Centralizado)
+{
+    pugi::xml_node tblPr = GaranteFilho(m_No, "w:tblPr", true);
+    pugi::xml_node bordas = tblPr.child("w:tblBorders");
+    if (!bordas) {
+        // After the width, before shading, layout, margins and look.
+        pugi::xml_node antes;
+        for (pugi::xml_node c = tblPr.first_child(); c && !antes; c = c.next_sibling())
+            for (const char* n : {"w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook"})
+                if (Nome(c, n))
+                    antes = c;
+        bordas = antes ? tblPr.insert_child_before("w:tblBorders", antes) : tblPr.append_child("w:tblBorders");
+    }
+    bordas.remove_children();
+    for (const char* lado : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
+        pugi::xml_node b = bordas.append_child(lado);
+        b.append_attribute("w:val") = "single";
+        b.append_attribute("w:sz") = "4";
+        b.append_attribute("w:space") = "0";
+        b.append_attribute("w:color") = "auto";
+    }
+    const std::string meiosPontos = std::to_string(p_TamanhoFonte * 2);
+    for (pugi::xml_node tr : m_No.children("w:tr"))
+        for (pugi::xml_node tc : tr.children("w:tc"))
+            for (pugi::xml_node p : tc.children("w:p")) {
+                if (p_Centralizado) {
+                    pugi::xml_node pPr = GaranteFilho(p, "w:pPr", true);
+                    pugi::xml_node jc = pPr.child("w:jc");
+                    if (!jc)
+                        jc = pPr.append_child("w:jc");
+                    jc.remove_attributes();
+                    jc.append_attribute("w:val") = "center";
+                }
+                for (pugi::xml_node r : p.children("w:r")) {
+                    pugi::xml_node rPr = GaranteFilho(r, "w:rPr", true);
+                    for (const char* n : {"w:sz", "w:szCs"}) {
+                        pugi::xml_node sz = rPr.child(n);
+                        if (!sz)
+                            sz = rPr.append_child(n);
+                        sz.remove_attributes();
+                        sz.append_attribute("w:val") = meiosPontos.c_str();
+                    }
+                }
+            }
+}
+
+void TTabelaWord::DestacaLinha(int p_Linha, const QString& p_Cor, bool p_Negrito)
+{
+    const QByteArray cor = p_Cor.toLatin1();
+    for (int c = 1; c <= Colunas(p_Linha); ++c) {
+        pugi::xml_node tc = Celula(p_Linha, c);
+        pugi::xml_node tcPr = GaranteFilho(tc, "w:tcPr", true);
+        pugi::xml_node shd = tcPr.child("w:shd");
+        if (!shd) {
+            // After width, span, merge and borders; before the rest.
+            pugi::xml_node antes;
+            for (pugi::xml_node f = tcPr.first_child(); f && !antes; f = f.next_sibling())
+                if (!Nome(f, "w:cnfStyle") && !Nome(f, "w:tcW") && !Nome(f, "w:gridSpan") && !Nome(f, "w:hMerge") &&
+                    !Nome(f, "w:vMerge") && !Nome(f, "w:tcBorders"))
+                    antes = f;
+            shd = antes ? tcPr.insert_child_before("w:shd", antes) : tcPr.append_child("w:shd");
+        }
+        shd.remove_attributes();
+        shd.append_attribute("w:val") = "clear";
+        shd.append_attribute("w:color") = "auto";
+        shd.append_attribute("w:fill") = cor.constData();
+        if (!p_Negrito)
+            continue;
+        for (pugi::xml_node p : tc.children("w:p"))
+            for (pugi::xml_node r : p.children("w:r")) {
+                pugi::xml_node rPr = GaranteFilho(r, "w:rPr", true);
+                if (!rPr.child("w:b")) {
+                    // Bold comes before size and the other run settings.
+                    pugi::xml_node antes;
+                    for (pugi::xml_node f = rPr.first_child(); f && !antes; f = f.next_sibling())
+                        if (!Nome(f, "w:rStyle") && !Nome(f, "w:rFonts"))
+                            antes = f;
+                    if (antes)
+                        rPr.insert_child_before("w:b", antes);
+                    else
+                        rPr.append_child("w:b");
+                }
+            }
+    }
+}
+
 // ---- Document -----------------------------------------------------------
 
 TDocumentoWord::TDocumentoWord() = default;

@@ -31,6 +31,11 @@ public:
     enum class TBorda { Inferior, Direita };
     void DefineBorda(int p_Linha, int p_Coluna, TBorda p_Borda);
     bool TemBorda(int p_Linha, int p_Coluna, TBorda p_Borda) const;
+    // Single lines around and between every cell, and the text already in
+    // the cells in that size (points), centred when asked.
+    void FormataCelulas(int p_TamanhoFonte, bool p_Centralizado);
+    // The row's cells shaded with the colour (RRGGBB) and their text bold.
+    void DestacaLinha(int p_Linha, const QString& p_Cor, bool p_Negrito);
     bool Valida() const { return !m_No.empty(); }
 
 private:
