@@ -228,7 +228,7 @@ QString TObitoCTR::CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_Da
     return matricula;
 }
 
-bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito)
+bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito, const QString& p_ScriptJunto)
 {
     const TObitoCTR& o = p_oObito;
     const QString texto =
@@ -241,7 +241,8 @@ bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito)
                  QStringLiteral("/CNome: ") + o.NOME}))
         return false;
     TDMClient* cliente = DMClient();
-    return cliente && cliente->DefineSituacaoRegistroObito(o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO);
+    return cliente &&
+           cliente->DefineSituacaoRegistroObito(o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, p_ScriptJunto);
 }
 
 bool TObitoCTR::PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QString& p_SituacaoRegistro,
