@@ -67,7 +67,8 @@ TEST_F(FeitoCTRTest, TheChecksOfASave)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         Gravador().Limpa();
-        auto f = Caso(1, 1, ++termo, termo);
+        ++termo;
+        auto f = Caso(1, 1, termo, termo);
         f->TIPO = c.tipo;
         f->REG_TARDIO = c.tardio;
         f->CODNASCIMENTO = c.codNascimento;

@@ -124,12 +124,19 @@ protected:
                        " WHERE " + t.chave + " = 7")
             .toString();
     }
+    // The audit rows of the entry forms (the release writes rows of its own).
+    static QString DaSituacao()
+    {
+        return "FORMULARIO IN ('FrmRegistroNascimento', 'FrmRegistroObito', 'FrmProcessoCasamento')";
+    }
+    int ContaAuditorias() const { return Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE " + DaSituacao()).toInt(); }
     QStringList Auditorias() const
     {
         QStringList l;
         auto con = NovaConexao();
         TComandoFirebird cmd(*con, "SELECT TABELA, CHAVE, OPERACAO, FORMULARIO, APELIDO_AUDITORIA, COMPUTADOR, "
-                                   "EMPRESADUXOR, UCIDUSER, INFORMACAO FROM UC_AUDITORIA ORDER BY ID_AUDITORIA");
+                                   "EMPRESADUXOR, UCIDUSER, INFORMACAO FROM UC_AUDITORIA WHERE " + DaSituacao() +
+                                   " ORDER BY ID_AUDITORIA");
         cmd.Abre();
         while (cmd.Proximo()) {
             QStringList c;
@@ -215,8 +222,8 @@ TEST_F(SituacaoRegistroTest, NothingIsWrittenWhenTheReleaseOrTheAuditFails)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         if (c.auditoriaFalha)
-            Sql("CREATE TRIGGER TESTE_AUDITORIA_FALHA FOR UC_AUDITORIA BEFORE INSERT AS "
-                "BEGIN EXCEPTION E_GERACODIGO_NOME; END");
+            Sql("CREATE TRIGGER TESTE_AUDITORIA_FALHA FOR UC_AUDITORIA BEFORE INSERT AS BEGIN IF (NEW." +
+                DaSituacao() + ") THEN EXCEPTION E_GERACODIGO_NOME; END");
         for (const TTipo& t : Tipos()) {
             SCOPED_TRACE(t.nome);
             Sql("DELETE FROM LIBERATRANSACAO");
@@ -232,7 +239,7 @@ TEST_F(SituacaoRegistroTest, NothingIsWrittenWhenTheReleaseOrTheAuditFails)
             EXPECT_EQ(d->gv_SituacaoRegistro, "A");
             EXPECT_EQ(Situacao(t), "A|<nulo>");
             EXPECT_EQ(Pedidos().size(), c.pedidos);
-            EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA").toInt(), 0);
+            EXPECT_EQ(ContaAuditorias(), 0);
             if (!c.mensagem.isEmpty()) {
                 ASSERT_FALSE(Textos().isEmpty());
                 EXPECT_TRUE(Textos().last().startsWith(c.mensagem)) << Textos().join(" / ").toStdString();
@@ -284,7 +291,7 @@ TEST_F(SituacaoRegistroTest, TheDialogsEdgeCases)
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(d->gv_SituacaoRegistro, "CANCELADO");
         EXPECT_EQ(Pedidos().size(), 1);
-        EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA").toInt(), 0);
+        EXPECT_EQ(ContaAuditorias(), 0);
     }
     for (const TTipo& t : Tipos()) {
         SCOPED_TRACE(std::string("cancelling without a reason, then F10 from the reason field: ") + t.nome);
