@@ -10,6 +10,7 @@
 #include "tests/birth/ComBancoNascimento.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -38,10 +39,15 @@ protected:
         d->QZ_CheckBox_AtualizadoSIRC->setChecked(p_Atualizado);
         return d;
     }
+    // Shown as the caller shows it; with CARTORIO_TELAS set to a folder,
+    // its picture is written there for a reviewer.
     static void Mostra(TFrmSIRC_DataEnvio& d)
     {
         d.show();
         QApplication::processEvents();
+        const QString telas = qEnvironmentVariable("CARTORIO_TELAS");
+        if (!telas.isEmpty() && QDir().mkpath(telas))
+            d.grab().save(telas + "/TFrmSIRC_DataEnvio_" + d.gv_Tabela + ".png");
     }
     QString Selo() const
     {

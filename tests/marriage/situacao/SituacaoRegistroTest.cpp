@@ -11,6 +11,7 @@
 #include "tests/users/liberacao/LiberacaoBanco.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -105,10 +106,15 @@ protected:
             return j.result();
         };
     }
+    // Shown as the caller shows it; with CARTORIO_TELAS set to a folder,
+    // its picture is written there for a reviewer.
     static void Mostra(TFrmSituacaoRegistro& d)
     {
         d.show();
         QApplication::processEvents();
+        const QString telas = qEnvironmentVariable("CARTORIO_TELAS");
+        if (!telas.isEmpty() && QDir().mkpath(telas))
+            d.grab().save(telas + "/" + d.Valores().NomeClasse + ".png");
     }
     // Cancels with the reason given, or reactivates when it is empty.
     static void Escolhe(TFrmSituacaoRegistro& d, const QString& p_Motivo)
