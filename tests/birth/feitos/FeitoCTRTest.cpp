@@ -103,7 +103,7 @@ TEST_F(FeitoCTRTest, LoadingAndANewCase)
 {
     ASSERT_TRUE(Grava(*Caso(2, 5, 9, 4)));
     const int cod = Escalar("SELECT MAX(CODFEITO) FROM FEITO").toInt();
-    for (const QString codigo : {QString(), QStringLiteral("1a"), QStringLiteral(" 1")}) {
+    for (const QString& codigo : {QString(), QStringLiteral("1a"), QStringLiteral(" 1")}) {
         SCOPED_TRACE(codigo.toStdString());
         EXPECT_EQ(TFeitoCTR::CarregaObjeto(codigo)->CODFEITO, 0);
     }

@@ -52,7 +52,7 @@ protected:
     QString Selo() const
     {
         return Escalar("SELECT COALESCE(CAST(ENVIADO_SIRC AS VARCHAR(10)), '<nulo>') || '|' || "
-                       "COALESCE(ALTERADO_SIRC, '<nulo>') FROM NASCIMENTO WHERE CODNASCIMENTO = 7")
+                       "TRIM(COALESCE(ALTERADO_SIRC, '<nulo>')) FROM NASCIMENTO WHERE CODNASCIMENTO = 7")
             .toString();
     }
     QStringList Textos() const
@@ -239,8 +239,9 @@ TEST_F(FrmSIRC_DataEnvioTest, TheCallersAuditRowIsWrittenWithTheStamp)
         EXPECT_EQ(d->result() == QDialog::Accepted, !falha);
         EXPECT_EQ(Selo(), falha ? "<nulo>|S" : "2026-12-10|S");
         EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA").toInt(), falha ? 0 : 1);
-        if (falha)
+        if (falha) {
             EXPECT_TRUE(Textos().value(0).startsWith("Erro inesperado.")) << Textos().join("/").toStdString();
+        }
     }
 }
 

@@ -252,8 +252,9 @@ TEST_F(SituacaoRegistroTest, NothingIsWrittenWhenTheReleaseOrTheAuditFails)
                 ASSERT_FALSE(Textos().isEmpty());
                 EXPECT_TRUE(Textos().last().startsWith(c.mensagem)) << Textos().join(" / ").toStdString();
             }
-            if (c.usuario == 999999998)
+            if (c.usuario == 999999998) {
                 EXPECT_EQ(Gravador().mensagens.value(0).intervaloMs, 5000);
+            }
         }
         if (c.auditoriaFalha)
             Sql("DROP TRIGGER TESTE_AUDITORIA_FALHA");
