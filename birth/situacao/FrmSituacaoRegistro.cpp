@@ -62,7 +62,9 @@ TFrmSituacaoRegistro::TFrmSituacaoRegistro(const TValoresSituacaoRegistro& p_Val
     QZ_TextEdit_Nome = Dado(GrpBxDados, "QZ_TextEdit_Nome",
                             p_Valores.NomesNoivos ? QStringLiteral(" Noivo") : QStringLiteral(" Nome"), 30);
     QZ_TextEdit_NomeNoiva = Dado(GrpBxDados, "QZ_TextEdit_NomeNoiva", QStringLiteral(" Noiva"), 30);
+    // Only the marriage dialog shows a second name; the edit's caption goes with it.
     QZ_TextEdit_NomeNoiva->setVisible(p_Valores.NomesNoivos);
+    QZ_TextEdit_NomeNoiva->QZ_Label()->setVisible(p_Valores.NomesNoivos);
     auto* dados = new QGridLayout(GrpBxDados);
     dados->setVerticalSpacing(QZ_TextEdit_Nome->fontMetrics().height() + 6);
     dados->setContentsMargins(9, QZ_TextEdit_Nome->fontMetrics().height() + 12, 9, 9);

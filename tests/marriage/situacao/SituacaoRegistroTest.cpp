@@ -320,6 +320,11 @@ TEST_F(SituacaoRegistroTest, TheDialogsEdgeCases)
         EXPECT_EQ(d->result(), QDialog::Accepted);
         EXPECT_EQ(Situacao(t), "C|DUPLICIDADE");
     }
+    // Only the marriage dialog shows the bride's name, caption and all.
+    auto n = Tipos()[0].cria();
+    Mostra(*n);
+    EXPECT_FALSE(n->QZ_TextEdit_NomeNoiva->isVisible());
+    EXPECT_FALSE(n->QZ_TextEdit_NomeNoiva->QZ_Label()->isVisible());
     // The marriage dialog shows the two names its caller gave.
     auto c = Tipos()[2].cria();
     Mostra(*c);
