@@ -335,8 +335,9 @@ public:
     static QString CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
                                       int p_Livro, int p_Folha, int p_Termo, int p_CodObito);
     // Stores the situation and reason already set in the entry, after the
-    // level-14 release.
-    static bool DefineSituacaoRegistro(TObitoCTR& p_oObito);
+    // level-14 release, with p_ScriptJunto (its audit row) in the same
+    // transaction.
+    static bool DefineSituacaoRegistro(TObitoCTR& p_oObito, const QString& p_ScriptJunto = QString());
     // Whether a document may be printed for the entry: never for a cancelled
     // one or an index; a certificate after the typing day needs level 37.
     static bool PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QString& p_SituacaoRegistro,

@@ -44,9 +44,10 @@ TValoresRegistroCivil ValoresDaEspecie(const QString& p_Natimorto)
             cliente->ProximoLivroFolhaObito(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasObito),
                                             CONTROLE_FV, p_Natimorto, p_Livro, p_Folha, p_Termo, p_FV);
     };
-    v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo) {
+    v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
+                         const QString& p_ScriptJunto) {
         TDMClient* cliente = DMClient();
-        return cliente && cliente->DefineSituacaoRegistroObito(p_Codigo, p_Situacao, p_Motivo);
+        return cliente && cliente->DefineSituacaoRegistroObito(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
     };
     return v;
 }
@@ -136,12 +137,12 @@ QString TObitoCTR::CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_Da
                                               p_Folha, p_Termo, p_CodObito);
 }
 
-bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito)
+bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito, const QString& p_ScriptJunto)
 {
     const TObitoCTR& o = p_oObito;
     return RegrasRegistroCivil::DefineSituacaoRegistro(
         Valores(o.NATIMORTO), o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVROOBITO),
-        QString::number(o.FOLHAOBITO), o.FRENTEVERSO, QString::number(o.ORDEMOBITO), o.NOME);
+        QString::number(o.FOLHAOBITO), o.FRENTEVERSO, QString::number(o.ORDEMOBITO), o.NOME, p_ScriptJunto);
 }
 
 bool TObitoCTR::PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QString& p_SituacaoRegistro,

@@ -181,7 +181,8 @@ QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRe
 
 bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo, const QString& p_Situacao,
                             const QString& p_Motivo, const QString& p_Livro, const QString& p_Folha,
-                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
+                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome,
+                            const QString& p_ScriptJunto)
 {
     const bool liberado = TLiberatransacaoCTR::AutorizaTransacao(
         p_Valores.NivelSituacao,
@@ -191,7 +192,7 @@ bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo
          LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false), QStringLiteral("/CNome: ") + p_Nome});
     if (!liberado)
         return false;
-    return p_Valores.GravaSituacao(p_Codigo, p_Situacao, p_Motivo);
+    return p_Valores.GravaSituacao(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
 }
 
 bool LiberaGravacao(const TValoresRegistroCivil& p_Valores, bool p_NumeracaoManual, TDateTime p_DataDigitado,

@@ -41,8 +41,10 @@ struct TValoresRegistroCivil {
     // The server numbering of a locality (pages per book and front/back
     // setting already taken from the office parameters): book, page, term, side.
     std::function<void(int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV)> ProximaNumeracao;
-    // Writes the situation and reason of the entry of that key at once.
-    std::function<bool(int p_Codigo, const QString& p_Situacao, const QString& p_Motivo)> GravaSituacao;
+    // Writes the situation and reason of the entry of that key, with the
+    // statements of p_ScriptJunto (its audit row) in the same transaction.
+    std::function<bool(int p_Codigo, const QString& p_Situacao, const QString& p_Motivo, const QString& p_ScriptJunto)>
+        GravaSituacao;
 };
 
 namespace RegrasRegistroCivil {
@@ -77,10 +79,12 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
 QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
                       int p_Livro, int p_Folha, int p_Termo, int p_Codigo);
 
-// Release of the situation change, then the writer; false when refused.
+// Release of the situation change, then the writer (with p_ScriptJunto in
+// its transaction); false when refused or not written.
 bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo, const QString& p_Situacao,
                             const QString& p_Motivo, const QString& p_Livro, const QString& p_Folha,
-                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome);
+                            const QString& p_FV, const QString& p_Termo, const QString& p_Nome,
+                            const QString& p_ScriptJunto = QString());
 
 // The releases of a save, in order: a numbering typed by hand, then an
 // entry typed before yesterday (p_Hoje the server's day); false at the

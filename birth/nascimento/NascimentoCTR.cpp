@@ -81,9 +81,10 @@ const TValoresRegistroCivil& TNascimentoCTR::Valores()
             ProximaNumeracaoNascimento(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasNascimento),
                                        TCartorio::FVNascimento, p_Livro, p_Folha, p_Termo, p_FV);
         };
-        v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo) {
+        v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
+                             const QString& p_ScriptJunto) {
             TDMClient* cliente = DMClient();
-            return cliente && cliente->DefineSituacaoRegistroNascimento(p_Codigo, p_Situacao, p_Motivo);
+            return cliente && cliente->DefineSituacaoRegistroNascimento(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
         };
         return v;
     }();
@@ -328,12 +329,12 @@ QString TNascimentoCTR::CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_
                                               p_CodNascimento);
 }
 
-bool TNascimentoCTR::DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento)
+bool TNascimentoCTR::DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento, const QString& p_ScriptJunto)
 {
     const TNascimentoCTR& o = p_oNascimento;
     return RegrasRegistroCivil::DefineSituacaoRegistro(
         Valores(), o.CODNASCIMENTO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVRONASCIMENTO),
-        QString::number(o.FOLHANASCIMENTO), o.FRENTEVERSO, QString::number(o.ORDEMNASCIMENTO), o.NOME);
+        QString::number(o.FOLHANASCIMENTO), o.FRENTEVERSO, QString::number(o.ORDEMNASCIMENTO), o.NOME, p_ScriptJunto);
 }
 
 bool TNascimentoCTR::PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,

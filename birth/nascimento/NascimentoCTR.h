@@ -215,7 +215,7 @@ public:
     static bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento);
     static QString CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro, int p_Folha,
                                            int p_Termo, int p_CodNascimento);
-    static bool DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento);
+    static bool DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento, const QString& p_ScriptJunto = QString());
     static bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
                                       const QString& p_TextoOperacao);
     static bool LiberaImpressaoSupervisor(TTipoDocumentoNascimento p_TipoDocumento, TDateTime p_DataDigitado,

@@ -587,16 +587,18 @@ bool TDMClient::DNV_JaLancada(const QString& p_DNV, int p_CodNascimento, QString
 }
 
 bool TDMClient::DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao,
-                                                 const QString& p_Motivo)
+                                                 const QString& p_Motivo, const QString& p_ScriptJunto)
 {
-    return NoServidorTemporario(
-        [&](TDMServer& s) { return s.DefineSituacaoRegistroNascimento(p_CodNascimento, p_Situacao, p_Motivo); });
+    return NoServidorTemporario([&](TDMServer& s) {
+        return s.DefineSituacaoRegistroNascimento(p_CodNascimento, p_Situacao, p_Motivo, p_ScriptJunto);
+    });
 }
 
-bool TDMClient::DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo)
+bool TDMClient::DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo,
+                                            const QString& p_ScriptJunto)
 {
     return NoServidorTemporario(
-        [&](TDMServer& s) { return s.DefineSituacaoRegistroObito(p_CodObito, p_Situacao, p_Motivo); });
+        [&](TDMServer& s) { return s.DefineSituacaoRegistroObito(p_CodObito, p_Situacao, p_Motivo, p_ScriptJunto); });
 }
 
 bool TDMClient::DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo)
@@ -606,10 +608,11 @@ bool TDMClient::DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situac
 }
 
 bool TDMClient::DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao,
-                                                const QString& p_CampoMotivo, const QString& p_Motivo)
+                                                const QString& p_CampoMotivo, const QString& p_Motivo,
+                                                const QString& p_ScriptJunto)
 {
     return NoServidorTemporario([&](TDMServer& s) {
-        return s.DefineSituacaoRegistroCasamento(p_CodCasamento, p_Situacao, p_CampoMotivo, p_Motivo);
+        return s.DefineSituacaoRegistroCasamento(p_CodCasamento, p_Situacao, p_CampoMotivo, p_Motivo, p_ScriptJunto);
     });
 }
 

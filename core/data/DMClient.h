@@ -127,11 +127,13 @@ public:
     bool GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
                         int p_ValorCampo);
     bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento, QString& p_Nome, QString& p_NomeMae);
-    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo);
-    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo);
+    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo,
+                                          const QString& p_ScriptJunto = QString());
+    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo,
+                                     const QString& p_ScriptJunto = QString());
     bool DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo);
     bool DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao, const QString& p_CampoMotivo,
-                                         const QString& p_Motivo);
+                                         const QString& p_Motivo, const QString& p_ScriptJunto = QString());
     bool DesfazCasamento(int p_CodProcesso);
     bool PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem);
     QString SeloUtilizadoNoAto(int p_CodMovimento);

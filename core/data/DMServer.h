@@ -198,13 +198,18 @@ public:
     // and runs nothing.
     bool GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
                         int p_ValorCampo);
-    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo);
-    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo);
+    // The situation and reason of an entry; p_ScriptJunto (statements of a
+    // script, each followed by the separator: the entry's audit row) runs in
+    // the same transaction, so both are written or neither.
+    bool DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao, const QString& p_Motivo,
+                                          const QString& p_ScriptJunto = QString());
+    bool DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo,
+                                     const QString& p_ScriptJunto = QString());
     bool DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo);
     // The reason goes into MOTIVOCANCELADO or MOTIVO_SIT_PROCESSO; any other
     // column answers false and runs nothing.
     bool DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao, const QString& p_CampoMotivo,
-                                         const QString& p_Motivo);
+                                         const QString& p_Motivo, const QString& p_ScriptJunto = QString());
     // The process loses its numbering, registration date and registry number.
     bool DesfazCasamento(int p_CodProcesso);
 

@@ -5,7 +5,9 @@
 #include "core/data/DMServer.h"
 
 #include "core/base/Datas.h"
+#include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
+#include "core/data/TransacoesBancoDados.h"
 
 #include <map>
 
@@ -224,19 +226,38 @@ bool TDMServer::GravaMatricula(const QString& p_NomeTabela, const QString& p_Mat
                             {p_Matricula, p_ValorCampo});
 }
 
-bool TDMServer::DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao,
-                                                 const QString& p_Motivo)
+namespace {
+
+// The statement followed, in the same script, by those of p_ScriptJunto.
+QString ComScriptJunto(const QString& p_Instrucao, const QString& p_ScriptJunto)
 {
-    return ExecutaInstrucao(QStringLiteral("UPDATE NASCIMENTO  SET SITUACAOREGISTRO = ?, MOTIVOCANCELADO = ? WHERE "
-                                           "CODNASCIMENTO = ?"),
-                            {p_Situacao, p_Motivo, p_CodNascimento});
+    if (p_ScriptJunto.trimmed().isEmpty())
+        return p_Instrucao;
+    return p_Instrucao + QStringLiteral(" ") + SeparadorScript() + p_ScriptJunto;
 }
 
-bool TDMServer::DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo)
+}  // namespace
+
+bool TDMServer::DefineSituacaoRegistroNascimento(int p_CodNascimento, const QString& p_Situacao,
+                                                 const QString& p_Motivo, const QString& p_ScriptJunto)
 {
-    return ExecutaInstrucao(
-        QStringLiteral("UPDATE OBITO  SET SITUACAOREGISTRO = ?, MOTIVOCANCELADO = ? WHERE CODOBITO = ?"),
-        {p_Situacao, p_Motivo, p_CodObito});
+    return DMS_ExecutaScriptNoBanco(
+               ComScriptJunto(MontaInstrucao(QStringLiteral("UPDATE NASCIMENTO  SET SITUACAOREGISTRO = ?, "
+                                                            "MOTIVOCANCELADO = ? WHERE CODNASCIMENTO = ?"),
+                                             {p_Situacao, p_Motivo, p_CodNascimento}),
+                              p_ScriptJunto),
+               true) == TTransacoesBancoDados::RESPOSTA_OK;
+}
+
+bool TDMServer::DefineSituacaoRegistroObito(int p_CodObito, const QString& p_Situacao, const QString& p_Motivo,
+                                            const QString& p_ScriptJunto)
+{
+    return DMS_ExecutaScriptNoBanco(
+               ComScriptJunto(MontaInstrucao(QStringLiteral("UPDATE OBITO  SET SITUACAOREGISTRO = ?, "
+                                                            "MOTIVOCANCELADO = ? WHERE CODOBITO = ?"),
+                                             {p_Situacao, p_Motivo, p_CodObito}),
+                              p_ScriptJunto),
+               true) == TTransacoesBancoDados::RESPOSTA_OK;
 }
 
 bool TDMServer::DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situacao, const QString& p_Motivo)
@@ -247,15 +268,19 @@ bool TDMServer::DefineSituacaoOficioEnv(int p_CodOficio, const QString& p_Situac
 }
 
 bool TDMServer::DefineSituacaoRegistroCasamento(int p_CodCasamento, const QString& p_Situacao,
-                                                const QString& p_CampoMotivo, const QString& p_Motivo)
+                                                const QString& p_CampoMotivo, const QString& p_Motivo,
+                                                const QString& p_ScriptJunto)
 {
     // The reason column reaches the statement only as one of these names.
     const QString campo = Apara(p_CampoMotivo).toUpper();
     if (campo != QLatin1String("MOTIVOCANCELADO") && campo != QLatin1String("MOTIVO_SIT_PROCESSO"))
         return false;
-    return ExecutaInstrucao(QStringLiteral("UPDATE CASAMENTO  SET SITUACAOREGISTRO = ?, ") + campo +
-                                QStringLiteral(" = ? WHERE PROCESSO = ?"),
-                            {p_Situacao, p_Motivo, p_CodCasamento});
+    return DMS_ExecutaScriptNoBanco(ComScriptJunto(MontaInstrucao(QStringLiteral("UPDATE CASAMENTO  SET "
+                                                                                  "SITUACAOREGISTRO = ?, ") +
+                                                                       campo + QStringLiteral(" = ? WHERE PROCESSO = ?"),
+                                                                   {p_Situacao, p_Motivo, p_CodCasamento}),
+                                                    p_ScriptJunto),
+                                     true) == TTransacoesBancoDados::RESPOSTA_OK;
 }
 
 bool TDMServer::DesfazCasamento(int p_CodProcesso)

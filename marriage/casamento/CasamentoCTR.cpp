@@ -258,7 +258,8 @@ bool TCasamentoCTR::DefineSituacaoProcesso(TCasamentoCTR& p_oCasamento, const QS
                                                             p_oCasamento.MOTIVO_SIT_PROCESSO);
 }
 
-bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_NomeNoivo, const QString& p_NomeNoiva)
+bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_NomeNoivo, const QString& p_NomeNoiva,
+                                           const QString& p_ScriptJunto)
 {
     const QString status = o.SITUACAOREGISTRO == QLatin1String("A") ? QStringLiteral("Status = Ativo")
                                                                     : QStringLiteral("Status = Inativo");
@@ -272,7 +273,8 @@ bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_No
         return false;
     std::optional<TDMClient> proprio;
     return Cliente(proprio).DefineSituacaoRegistroCasamento(o.PROCESSO, o.SITUACAOREGISTRO,
-                                                            QStringLiteral("MOTIVOCANCELADO"), o.MOTIVOCANCELADO);
+                                                            QStringLiteral("MOTIVOCANCELADO"), o.MOTIVOCANCELADO,
+                                                            p_ScriptJunto);
 }
 
 void TCasamentoCTR::ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas,

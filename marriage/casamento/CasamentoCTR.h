@@ -172,8 +172,10 @@ public:
     // with nothing written, when it is not released.
     static bool DefineSituacaoProcesso(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
                                        const QString& p_NomeNoiva);
+    // The entry's situation; p_ScriptJunto (its audit row) is written in the
+    // same transaction.
     static bool DefineSituacaoRegistro(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
-                                       const QString& p_NomeNoiva);
+                                       const QString& p_NomeNoiva, const QString& p_ScriptJunto = QString());
 
     static void ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
                                            const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,

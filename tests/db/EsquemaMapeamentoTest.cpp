@@ -10,6 +10,7 @@
 #include "acts/senhas/Atend_SenhaCTR.h"
 #include "acts/tabela/Atos_FaixaCTR.h"
 #include "acts/tabela/Atos_TJCTR.h"
+#include "birth/feitos/FeitoCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/paternidade/PaternidadeCTR.h"
@@ -133,6 +134,7 @@ std::vector<TClasseMapeada> Classes()
         Classe<TGED_Versao_DocCTR>(),
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
+        Classe<TFeitoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
         Classe<TPaternidadeCTR>(),
         Classe<TNoivoCTR>(),
@@ -259,6 +261,10 @@ const std::set<QString> NULO_PENDENTE = {
         // The process document templates: their save refuses the three texts
         // blank, but rows written before may hold NULL.
         "MODELOPROCESSOCASA.ARQUIVO", "MODELOPROCESSOCASA.DESCRICAO", "MODELOPROCESSOCASA.SITUACAO",
+        // The case's required columns: its save refuses them empty, but the
+        // index reports read cases written before with some of them missing.
+        "FEITO.CODFEI_NAT", "FEITO.DATAREGISTRO", "FEITO.LIVROFEITO", "FEITO.FOLHAFEITO", "FEITO.ORDEMFEITO",
+        "FEITO.REQUERENTE", "FEITO.TIPO", "FEITO.TIPOINCLUSAO", "FEITO.STATUS", "FEITO.REG_TARDIO",
 };
 
 class EsquemaMapeamento : public TTesteComBanco {

@@ -290,8 +290,12 @@ TEST_F(DMServerRegistrosTest, FeitosComOrdemNoAno)
     // Book 1 is full at 300 pages; the year's fourth case.
     EXPECT_EQ(std::vector<int>({livro, folha, termo, ano}), std::vector<int>({2, 1, 5, 4}));
 
+    // A numbering held twice, as an older database may hold it: the claims
+    // of today's database refuse a second case on one numbering.
+    Sql(QStringLiteral("ALTER TRIGGER FEITO_NUMERACAO INACTIVE"));
     Sql(QStringLiteral("INSERT INTO FEITO (CODFEITO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, ORDEMANUAL) VALUES (9, 1, 300, "
                        "4, 0)"));
+    Sql(QStringLiteral("ALTER TRIGGER FEITO_NUMERACAO ACTIVE"));
     m_Servidor->ProximoLivroFolhaFeito(livro, folha, termo, ano);
     EXPECT_EQ(std::vector<int>({livro, folha, termo, ano}), std::vector<int>({-1, 0, 0, 0}));
 }

@@ -1,0 +1,42 @@
+// The annotation forms opened by class name: the lines handed as item
+// "NOVO", and nothing opened while no such form is registered.
+#include "birth/averbacao/AbreAverbacao.h"
+#include "core/widgets/JanelaModal.h"
+#include "core/widgets/RegistroFormularios.h"
+
+#include <QDate>
+#include <QDialog>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(AbreAverbacaoTest, TheLinesReachTheFormRegisteredByItsName)
+{
+    const TDateTime data = TDateTime::DeData(QDate(2026, 12, 10));
+    EXPECT_EQ(AverbacaoRegistro::LinhasNascimento(7, data, "ANA"),
+              QStringList({"CODNASCIMENTO=7", "DATAREGISTRO=10/12/2026", "NOME=ANA"}));
+    EXPECT_EQ(AverbacaoRegistro::LinhasObito(8, data, "JOÃO"),
+              QStringList({"CODOBITO=8", "DATAREGISTRO=10/12/2026", "NOME=JOÃO"}));
+    EXPECT_EQ(AverbacaoRegistro::LinhasCasamento(9, TDateTime(), "B0", "PEDRO E MARIA"),
+              QStringList({"PROCESSO=9", "DATAREGISTRO=", "FORMATOLIVRO=B0", "NOME=PEDRO E MARIA"}));
+
+    QStringList recebidas;
+    int abertas = 0;
+    DefineExibeModal([&](QDialog& p_Janela) {
+        ++abertas;
+        recebidas = p_Janela.property(AverbacaoRegistro::PROP_NOVO).toStringList();
+        return int(QDialog::Rejected);
+    });
+    const QString classe = QStringLiteral("TFrmAverbaTesteNascimento");
+    EXPECT_FALSE(AbreAverbacaoRegistro(classe, {"CODNASCIMENTO=7"}));
+    EXPECT_EQ(abertas, 0);
+    RegistraClasseFormulario<QDialog>(classe);
+    EXPECT_TRUE(AbreAverbacaoRegistro(classe, AverbacaoRegistro::LinhasNascimento(7, data, "ANA")));
+    EXPECT_EQ(abertas, 1);
+    EXPECT_EQ(recebidas, QStringList({"CODNASCIMENTO=7", "DATAREGISTRO=10/12/2026", "NOME=ANA"}));
+    DefineExibeModal(nullptr);
+}
+
+}  // namespace
