@@ -105,6 +105,7 @@ TFrmNascSocioafetivo::TFrmNascSocioafetivo(QWidget* p_Pai)
     QZ_TextEdit_Profissao = Texto(g, "QZ_TextEdit_Profissao", QStringLiteral(" Profissão"), 40, ecLowerCase);
     PnlValidadorRG = Nomeia(new TPnlValidadorRG(g), "PnlValidadorRG");
     PnlValidadorRG->DefineTamanhoMaxRG(14);
+    PnlValidadorRG->setMinimumHeight(26);
     QZ_ValidadorDoc_CPF = Documento(g, "QZ_ValidadorDoc_CPF", moCPF, QStringLiteral(" CPF"));
     QZ_ValidadorDoc_CNH = Documento(g, "QZ_ValidadorDoc_CNH", moCNH, QStringLiteral(" CNH"));
     QZ_DateEdit_CNH_Expedicao = Data(g, "QZ_DateEdit_CNH_Expedicao", QStringLiteral(" Expedição CNH"));
@@ -133,11 +134,11 @@ TFrmNascSocioafetivo::TFrmNascSocioafetivo(QWidget* p_Pai)
     grade->addWidget(QZ_TextEdit_Nome, 0, 0, 1, 4);
     grade->addWidget(QZ_ComboSelecao_EstadoCivil, 1, 0, 1, 2);
     grade->addWidget(QZ_TextEdit_Profissao, 1, 2, 1, 2);
-    grade->addWidget(PnlValidadorRG, 2, 0, 1, 3);
-    grade->addWidget(QZ_ValidadorDoc_CPF, 2, 3);
-    grade->addWidget(QZ_ValidadorDoc_CNH, 3, 0);
-    grade->addWidget(QZ_DateEdit_CNH_Expedicao, 3, 1);
-    grade->addWidget(QZ_DateEdit_CNH_Validade, 3, 2);
+    grade->addWidget(PnlValidadorRG, 2, 0, 1, 4);
+    grade->addWidget(QZ_ValidadorDoc_CPF, 3, 0);
+    grade->addWidget(QZ_ValidadorDoc_CNH, 3, 1);
+    grade->addWidget(QZ_DateEdit_CNH_Expedicao, 3, 2);
+    grade->addWidget(QZ_DateEdit_CNH_Validade, 3, 3);
     grade->addWidget(QZ_DateEdit_DataNascimento, 4, 0);
     grade->addWidget(QZ_MaskEdit_Idade, 4, 1);
     grade->addWidget(QZ_MaskEdit_DDD, 4, 2);

@@ -97,6 +97,9 @@ TPaisSocioafetivos::TPaisSocioafetivos(QWidget& p_Pagina)
     BtnCadastrarMaeSocioafetiva =
         botao("BtnCadastrarMaeSocioafetiva", QStringLiteral(" Cadastrar Mãe Socioafetiva"));
     BtnExcluirMaeSocioafetiva = botao("BtnExcluirMaeSocioafetiva", QStringLiteral("Excluir"));
+    // Both captions of either button fit whole.
+    for (QPushButton* b : {BtnCadastrarPaiSocioafetivo, BtnCadastrarMaeSocioafetiva})
+        b->setMinimumWidth(b->fontMetrics().horizontalAdvance(QStringLiteral(" Cadastrar Mãe Socioafetiva")) + 32);
     BtnExcluirPaiSocioafetivo->setVisible(false);
     BtnExcluirMaeSocioafetiva->setVisible(false);
 
