@@ -22,3 +22,9 @@ cd ..
 # The real program under Xvfb: the login window, and a second start.
 bash scripts/verifica_programa.sh build
 
+# A picture of every registered form, for the reviewer: build/telas/ (made afresh).
+bash scripts/telas.sh build
+
+# The clerk's first start: the login with the forced password change, and
+# the cities form, kept as build/telas/cidades.png.
+bash scripts/verifica_tela_cidades.sh build

@@ -17,9 +17,11 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 read -r -t 20 NUMERO <&3 || { echo "Xvfb não iniciou"; exit 1; }
 
-# The test itself reports what is cut; here only the pictures matter.
+# Drawn by the X server with the screen's own fonts: what is cut here is cut
+# for the clerk, so a failed check fails the run.
+STATUS=0
 DISPLAY=":$NUMERO" QT_QPA_PLATFORM=xcb CARTORIO_TELAS="$TELAS" \
-  "$BUILD/tests/testes_programa" --gtest_filter='LegibilidadeFormulariosTest.*' >"$TELAS/saida.txt" 2>&1 || true
+  "$BUILD/tests/testes_programa" --gtest_filter='LegibilidadeFormulariosTest.*' >"$TELAS/saida.txt" 2>&1 || STATUS=$?
 QUANTAS=$(find "$TELAS" -name '*.png' | wc -l)
 if [ "$QUANTAS" -eq 0 ]; then
   echo "Nenhuma tela gravada."
@@ -27,3 +29,8 @@ if [ "$QUANTAS" -eq 0 ]; then
   exit 1
 fi
 echo "$QUANTAS telas em $TELAS"
+if [ "$STATUS" -ne 0 ]; then
+  echo "Textos cortados ou cobertos na tela real:"
+  grep -E 'precisa de|se sobrep|falhou|perdeu' "$TELAS/saida.txt" || tail -30 "$TELAS/saida.txt"
+  exit "$STATUS"
+fi

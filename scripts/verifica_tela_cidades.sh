@@ -78,13 +78,16 @@ escreve ADMINISTRADOR
 tecla Return
 escreve inicial
 tecla Return
-tecla space
 # The expired password: the notice, then the change that cannot be skipped.
 confirma_mensagem || falha "O aviso de senha expirada não apareceu."
-espera_janela 'Trocar Senha\|Troca de Senha\|Alterar Senha\|Senha"' || falha "A troca de senha não apareceu."
+espera_janela ' - Segurança"' || falha "A troca de senha não apareceu."
+foca ' - Segurança$' || falha "A troca de senha não pôde receber o teclado."
 escreve "nova senha"
 tecla Tab
 escreve "nova senha"
+# Enter goes on to the next control, as everywhere in the program: the
+# first takes the save button, the second presses it.
+tecla Return
 tecla Return
 confirma_mensagem || falha "A troca de senha não foi confirmada."
 # The main window, maximised; F11 takes the form finder, 111 is the cities form.

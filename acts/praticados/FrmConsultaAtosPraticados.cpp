@@ -130,6 +130,9 @@ void TFrmConsultaAtosPraticados::showEvent(QShowEvent* e)
     if (!temLista)
         BtnImprimirEtiqueta->setVisible(false);
 
+    // Opened without a search (by its class name alone) the list stays empty.
+    if (m_CDS->TextoComando().isEmpty())
+        return;
     m_CDS->Abre();
     m_Modelo->DefineDataSet(m_CDS.get());
     m_Modelo->RedefineCampos();

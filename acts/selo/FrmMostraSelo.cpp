@@ -11,10 +11,13 @@
 #include "shell/controls/TextoMascara.h"
 
 #include <QClipboard>
+#include <QGridLayout>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -23,47 +26,65 @@ TFrmMostraSelo::TFrmMostraSelo(QWidget* p_Pai)
 {
     setObjectName(QStringLiteral("FrmMostraSelo"));
     setWindowTitle(QStringLiteral("Selo"));
-    setFixedSize(392, 204);
 
     imgQRCode = new QLabel(this);
     imgQRCode->setObjectName(QStringLiteral("imgQRCode"));
-    imgQRCode->setGeometry(296, 12, 80, 80);
+    imgQRCode->setFixedSize(80, 80);
     imgQRCode->setAlignment(Qt::AlignCenter);
 
     LblAtoGeradoSucesso = new QLabel(QStringLiteral("Ato gerado com sucesso!"), this);
     LblAtoGeradoSucesso->setObjectName(QStringLiteral("LblAtoGeradoSucesso"));
-    LblAtoGeradoSucesso->setGeometry(16, 8, 260, 20);
     LblAtoGeradoSucesso->hide();
 
     QZ_MaskEdit_Selo = new TQZ_MaskEdit(this);
     QZ_MaskEdit_Selo->setObjectName(QStringLiteral("QZ_MaskEdit_Selo"));
     QZ_MaskEdit_Selo->DefineEditMask(QStringLiteral(">LLL99999\\-999\\-lll;0; "));
-    QZ_MaskEdit_Selo->setGeometry(16, 48, 260, 24);
+    QZ_MaskEdit_Selo->setMinimumWidth(QZ_MaskEdit_Selo->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 18);
     QZ_MaskEdit_Selo->QZ_Label()->setText(QStringLiteral("Selo"));
 
     QZ_ComboSelecao_TamanhoQRCode = new TQZ_ComboSelecao(this);
     QZ_ComboSelecao_TamanhoQRCode->setObjectName(QStringLiteral("QZ_ComboSelecao_TamanhoQRCode"));
-    QZ_ComboSelecao_TamanhoQRCode->setGeometry(16, 96, 120, 24);
     QZ_ComboSelecao_TamanhoQRCode->QZ_Label()->setText(QStringLiteral(" Tamanho do QRCode"));
     QZ_ComboSelecao_TamanhoQRCode->DefineValues({QStringLiteral("1 | 1"), QStringLiteral("1.5 | 1.5"), QStringLiteral("2 | 2")});
     QZ_ComboSelecao_TamanhoQRCode->setCurrentIndex(1);
+    QZ_ComboSelecao_TamanhoQRCode->setMinimumWidth(
+        QZ_ComboSelecao_TamanhoQRCode->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 40);
 
-    auto botao = [this](const char* p_Nome, const QString& p_Texto, int p_X) {
+    auto botao = [this](const char* p_Nome, const QString& p_Texto) {
         auto* b = new QPushButton(p_Texto, this);
         b->setObjectName(QString::fromLatin1(p_Nome));
-        b->setGeometry(p_X, 140, 88, 28);
         return b;
     };
-    btnCopiarSelo = botao("btnCopiarSelo", QStringLiteral("Copiar Selo"), 16);
-    btnGerarQRCode = botao("btnGerarQRCode", QStringLiteral("Gerar QRCode"), 110);
-    btnCopiarQRCode = botao("btnCopiarQRCode", QStringLiteral("Copiar QRCode"), 204);
-    BtnOk = botao("BtnOk", QStringLiteral("OK"), 298);
+    btnCopiarSelo = botao("btnCopiarSelo", QStringLiteral("Copiar Selo"));
+    btnGerarQRCode = botao("btnGerarQRCode", QStringLiteral("Gerar QRCode"));
+    btnCopiarQRCode = botao("btnCopiarQRCode", QStringLiteral("Copiar QRCode"));
+    BtnOk = botao("BtnOk", QStringLiteral("OK"));
 
     LblEnderecoConsulta = new QLabel(QStringLiteral("Endereço de consulta do selo não configurado"), this);
     LblEnderecoConsulta->setObjectName(QStringLiteral("LblEnderecoConsulta"));
-    LblEnderecoConsulta->setGeometry(16, 178, 360, 18);
     LblEnderecoConsulta->setStyleSheet(QStringLiteral("color: #C00000;"));
     LblEnderecoConsulta->hide();
+
+    // The captions sit in the first column, beside their fields; the code's
+    // picture on the right.
+    auto* grade = new QGridLayout;
+    grade->addWidget(LblAtoGeradoSucesso, 0, 0, 1, 3);
+    grade->addWidget(QZ_MaskEdit_Selo, 1, 1, 1, 2);
+    grade->addWidget(QZ_ComboSelecao_TamanhoQRCode, 2, 1);
+    grade->addWidget(imgQRCode, 0, 3, 3, 1, Qt::AlignTop);
+    grade->setColumnMinimumWidth(
+        0, QZ_ComboSelecao_TamanhoQRCode->QZ_Label()->fontMetrics().horizontalAdvance(
+               QZ_ComboSelecao_TamanhoQRCode->QZ_Label()->text()) + 16);
+    grade->setColumnStretch(2, 1);
+    grade->setHorizontalSpacing(8);
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {btnCopiarSelo, btnGerarQRCode, btnCopiarQRCode, BtnOk})
+        botoes->addWidget(b);
+    auto* coluna = new QVBoxLayout(this);
+    coluna->addLayout(grade);
+    coluna->addLayout(botoes);
+    coluna->addWidget(LblEnderecoConsulta);
+    coluna->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnCopiarSelo, &QPushButton::clicked, this, &TFrmMostraSelo::CopiarSelo);

@@ -25,6 +25,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include <optional>
 
 namespace {
@@ -143,12 +145,15 @@ TFrmMensagem::TFrmMensagem(QWidget* p_Pai)
     Label1 = new QLabel(QStringLiteral("Mensagem:"), PnlBotoes);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setPalette(textoBranco);
-    Label1->setGeometry(4, 3, 64, 16);
+    // The caption's own width at the screen's font, never less than the panel's first column.
+    const int larguraRotulo = std::max(64, Label1->fontMetrics().horizontalAdvance(Label1->text()) + 4);
+    const int alturaRotulo = std::max(16, Label1->fontMetrics().height());
+    Label1->setGeometry(4, 3, larguraRotulo, alturaRotulo);
     LblNumeroMensagem = new QLabel(PnlBotoes);
     LblNumeroMensagem->setObjectName(QStringLiteral("LblNumeroMensagem"));
     LblNumeroMensagem->setPalette(textoBranco);
     LblNumeroMensagem->setAlignment(Qt::AlignCenter);
-    LblNumeroMensagem->setGeometry(4, 20, 64, 16);
+    LblNumeroMensagem->setGeometry(4, 3 + alturaRotulo, larguraRotulo, alturaRotulo);
     auto ferramenta = [this](const char* p_Nome, const QString& p_Dica, QStyle::StandardPixmap p_Imagem, int p_X) {
         auto* b = new QToolButton(PnlBotoes);
         b->setObjectName(QString::fromLatin1(p_Nome));
@@ -159,11 +164,12 @@ TFrmMensagem::TFrmMensagem(QWidget* p_Pai)
         b->setGeometry(p_X, 8, 24, 24);
         return b;
     };
-    SpdBtnAjuda = ferramenta("SpdBtnAjuda", QStringLiteral("Ir para página de ajuda"), QStyle::SP_DialogHelpButton, 72);
+    SpdBtnAjuda = ferramenta("SpdBtnAjuda", QStringLiteral("Ir para página de ajuda"), QStyle::SP_DialogHelpButton,
+                              larguraRotulo + 8);
     SpdBtnCopiarMensagem = ferramenta("SpdBtnCopiarMensagem", QStringLiteral("Copiar mensagem"),
-                                      QStyle::SP_FileDialogDetailedView, 98);
+                                      QStyle::SP_FileDialogDetailedView, larguraRotulo + 34);
     SpdBtnEnviarEmail = ferramenta("SpdBtnEnviarEmail", QStringLiteral("Enviar mensagem por email para Suporte da QUORVANTE"),
-                                   QStyle::SP_ArrowForward, 124);
+                                   QStyle::SP_ArrowForward, larguraRotulo + 60);
     connect(SpdBtnAjuda, &QToolButton::clicked, this, &TFrmMensagem::SpdBtnAjudaClick);
     connect(SpdBtnCopiarMensagem, &QToolButton::clicked, this, &TFrmMensagem::SpdBtnCopiarMensagemClick);
     connect(SpdBtnEnviarEmail, &QToolButton::clicked, this, &TFrmMensagem::SpdBtnEnviarEmailClick);

@@ -253,6 +253,8 @@ void TFrmCadastro::MontaTela()
     CmbBxCampoPesquisa = new QComboBox(TbShtConsulta);
     CmbBxCampoPesquisa->setObjectName(QStringLiteral("CmbBxCampoPesquisa"));
     CmbBxCampoPesquisa->setMaxVisibleItems(25);
+    // The columns are listed after the first show: the box follows the longest.
+    CmbBxCampoPesquisa->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     CmbBxCampoPesquisa->setToolTip(
         QStringLiteral("Teclas de atalho|Utilize F3 para avançar campos ou F4 para voltar campos."));
     SpdBtnCampoFavorito = new QToolButton(TbShtConsulta);

@@ -85,12 +85,15 @@ void TRibbon::MontaPaginas(const QList<TDefinicaoPagina>& p_Paginas, const QList
         pagina->setObjectName(QString::fromLatin1(p.nome));
         auto* linha = new QHBoxLayout(pagina);
         linha->setContentsMargins(2, 2, 2, 2);
+        linha->setSpacing(4);
         for (const TDefinicaoGrupo& g : p.grupos) {
             auto* grupo = new QGroupBox(QString::fromUtf8(g.legenda), pagina);
             grupo->setObjectName(QString::fromLatin1(g.nome));
             grupo->setAlignment(Qt::AlignHCenter);
             auto* botoes = new QHBoxLayout(grupo);
             botoes->setContentsMargins(2, 2, 2, 2);
+            // The buttons side by side, as the room of the smallest window asks.
+            botoes->setSpacing(0);
             for (const char* nome : g.acoes) {
                 QAction* a = acao(nome);
                 if (!a)
@@ -102,6 +105,8 @@ void TRibbon::MontaPaginas(const QList<TDefinicaoPagina>& p_Paginas, const QList
                 botao->setDefaultAction(a);
                 botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 botao->setAutoRaise(true);
+                // Never narrower than its caption.
+                botao->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
                 botoes->addWidget(botao);
             }
             linha->addWidget(grupo);

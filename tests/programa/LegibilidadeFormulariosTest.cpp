@@ -5,16 +5,13 @@
 // registry itself, so a form registered later is checked without a new line.
 // With CARTORIO_TELAS set to a folder, each state checked is also written
 // there as a PNG for a reviewer.
-#include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/FrmMensagem.h"
 #include "core/widgets/RegistroFormularios.h"
-#include "programa/LigacoesPrograma.h"
 #include "shell/cadastro/FrmCadastro.h"
-#include "shell/cadastro/GanchosCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
-#include "shell/principal/GanchosPrincipal.h"
+#include "tests/programa/ProgramaReal.h"
 #include "tests/support/ApresentadorGravador.h"
-#include "tests/support/BancoTeste.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -36,6 +33,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -51,31 +49,6 @@ namespace {
 // The main window's smallest size.
 constexpr int LARGURA_MINIMA = 1024;
 constexpr int ALTURA_MINIMA = 740;
-
-class TControleAdministrador : public IControleUsuarioPrincipal {
-public:
-    void DefineConexaoLocal(TDMServer*) override {}
-    void InicializaControleUsuario(QObject*, QAction*, QAction*, QAction*, QAction*) override {}
-    bool StartLogin() override { return true; }
-    int UsuarioAtual() const override { return TUsuarioLogado::UCIdUser; }
-    QString IdLogon() const override { return QStringLiteral("{LOGON-ADM}"); }
-    QString ModuloId() const override { return QStringLiteral("ZUZADADI"); }
-    void ConfiguraEmailAdmin() override {}
-    void ConfiguraEmailSenha() override {}
-    void TrocaSenha() override {}
-    void FinalizaControleUsuario() override {}
-};
-
-// Until the program installs the first administrator's rights, the clerk of
-// this test may use every action (the real source, once installed, is used).
-class TDireitosAdministrador : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 void Processa()
 {
@@ -236,6 +209,21 @@ private:
         ConfereTexto(b, texto, LarguraTexto(b->fontMetrics(), texto) + extra, b->rect());
     }
 
+    // The chosen value of a list shows whole in its edit field.
+    void ConfereCombo(const QComboBox* c)
+    {
+        const QString texto = c->currentText();
+        if (texto.trimmed().isEmpty() || c->isEditable())
+            return;
+        QStyleOptionComboBox opcao;
+        opcao.initFrom(c);
+        opcao.currentText = texto;
+        const QRect campo = c->style()->subControlRect(QStyle::CC_ComboBox, &opcao, QStyle::SC_ComboBoxEditField, c);
+        const int precisa = c->fontMetrics().horizontalAdvance(texto);
+        if (campo.width() < precisa)
+            Falha(c, texto, precisa, campo.width());
+    }
+
     void ConfereGrupo(const QGroupBox* g)
     {
         const QString texto = SemMnemonico(g->title());
@@ -314,6 +302,8 @@ private:
             ConfereBotao(b);
         else if (auto* t = qobject_cast<const QTabBar*>(w))
             ConfereAbas(t);
+        else if (auto* c = qobject_cast<const QComboBox*>(w))
+            ConfereCombo(c);
         if (auto* g = qobject_cast<const QGroupBox*>(w))
             ConfereGrupo(g);
         if (auto* v = qobject_cast<const QTableView*>(w))
@@ -335,22 +325,13 @@ private:
     QStringList m_Falhas;
 };
 
-class LegibilidadeFormulariosTest : public TTesteComServidor {
+class LegibilidadeFormulariosTest : public TProgramaReal {
 protected:
-    LegibilidadeFormulariosTest()
-        : TTesteComServidor(true)
-    {
-    }
     void SetUp() override
     {
-        TTesteComServidor::SetUp();
-        InstalaLigacoesPrograma();
-        if (!FonteDireitos())
-            DefineFonteDireitos(&m_Direitos);
-        // Logged in as the first administrator.
-        TUsuarioLogado::UCIdUser = 999999999;
-        TUsuarioLogado::NomeLogin = QStringLiteral("ADMINISTRADOR");
-        TUsuarioLogado::AdministradorSistema = true;
+        TProgramaReal::SetUp();
+        // An office with a cash desk: the ribbon shows every group.
+        Sql("UPDATE PARAMETRO_CARTORIO SET POSSUICAIXA = 'S'");
         // A row in the registers a clerk alters first.
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', "
             "'3549805', 'BRASIL')");
@@ -362,12 +343,7 @@ protected:
     void TearDown() override
     {
         Processa();
-        TUsuarioLogado::UCIdUser = 0;
-        TUsuarioLogado::NomeLogin.clear();
-        TUsuarioLogado::AdministradorSistema = false;
-        if (FonteDireitos() == &m_Direitos)
-            DefineFonteDireitos(nullptr);
-        TTesteComServidor::TearDown();
+        TProgramaReal::TearDown();
     }
 
     void Confere(QWidget& p_Janela, const QString& p_Classe, const QString& p_Estado)
@@ -442,37 +418,41 @@ protected:
 
     QString m_Telas;
     QStringList m_Falhas;
-    TDireitosAdministrador m_Direitos;
 };
 
 TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheMainWindowsSmallestSize)
 {
-    // The main window's first show now reads the logged user through the
-    // program's own start; this walk must start it through TProgramaCartorio
-    // before it can run again.
-    GTEST_SKIP() << "o passeio pelos formulários ainda não parte de TProgramaCartorio";
-    // The main window itself, folded service panel and ribbon included, and
-    // the room it gives a form's page.
-    TControleAdministrador controle;
-    DefineControleUsuarioPrincipal(&controle);
-    TFrmPrincipal::DefineFimAplicacao([] {});
-    QSize pagina(LARGURA_MINIMA, ALTURA_MINIMA);
-    {
-        TFrmPrincipal principal;
-        principal.resize(LARGURA_MINIMA, ALTURA_MINIMA);
-        principal.show();
-        Processa();
-        Gravador().Limpa();
-        Confere(principal, QStringLiteral("TFrmPrincipal"), QStringLiteral("inicio"));
-        // The page a form gets when the window is at its smallest, whatever size it opened at.
-        const QSize area = principal.JvPageList->parentWidget()->size();
-        pagina = QSize(LARGURA_MINIMA - (principal.width() - area.width()),
+    // The program as a clerk starts it, logged in as the first
+    // administrator, with the main window brought down to its smallest size:
+    // the window itself, folded service panel and ribbon included, and the
+    // room it gives a form's page.
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    TFrmPrincipal& principal = Principal();
+    principal.showNormal();
+    principal.resize(LARGURA_MINIMA, ALTURA_MINIMA);
+    Processa();
+    Gravador().Limpa();
+    Confere(principal, QStringLiteral("TFrmPrincipal"), QStringLiteral("inicio"));
+    // The page a form gets when the window is at its smallest, whatever size it opened at.
+    const QSize area = principal.JvPageList->parentWidget()->size();
+    const QSize pagina(LARGURA_MINIMA - (principal.width() - area.width()),
                        ALTURA_MINIMA - (principal.height() - area.height()));
-    }
-    DefineControleUsuarioPrincipal(nullptr);
-    TFrmPrincipal::DefineFimAplicacao(nullptr);
-    TFrmPrincipal::ReiniciaTermino();
     ASSERT_GT(pagina.width(), 600);
+
+    // The system's message window, with a confirmation and three choices.
+    {
+        TFrmMensagem mensagem;
+        TPedidoMensagem pedido;
+        pedido.numero = 1234;
+        pedido.texto = QStringLiteral("Atenção, sua senha expirou, favor troca-la");
+        pedido.flags = MSG_PERGUNTA;
+        pedido.legendaConfirmacao = QStringLiteral("Não mostrar esta mensagem novamente");
+        pedido.legendas = {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")};
+        mensagem.Prepara(pedido);
+        mensagem.show();
+        Confere(mensagem, QStringLiteral("TFrmMensagem"), QStringLiteral("pergunta"));
+        mensagem.hide();
+    }
 
     const QStringList classes = ClassesFormularioRegistradas();
     ASSERT_GT(classes.size(), 20);
@@ -502,12 +482,16 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
             l->addWidget(form.get());
             paginaPrincipal.show();
         }
-        form->show();
-        Processa();
-        if (auto* cadastro = qobject_cast<TFrmCadastro*>(form.get()))
-            ConfereCadastro(*cadastro, classe);
-        else
-            ConferePaginas(*form, classe, QStringLiteral("aberto"));
+        try {
+            form->show();
+            Processa();
+            if (auto* cadastro = qobject_cast<TFrmCadastro*>(form.get()))
+                ConfereCadastro(*cadastro, classe);
+            else
+                ConferePaginas(*form, classe, QStringLiteral("aberto"));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << classe.toStdString() << " falhou ao abrir: " << e.what();
+        }
         form->hide();
         form.reset();
         paginaPrincipal.hide();

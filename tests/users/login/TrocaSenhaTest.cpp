@@ -3,6 +3,7 @@
 #include "users/login/TrocaSenha.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -100,6 +101,29 @@ TEST_F(TrocaSenhaTest, AForcedWindowCannotBeClosedUntilAValidPasswordIsSaved)
     EXPECT_FALSE(janela.isVisible());
     EXPECT_EQ(janela.result(), QDialog::Accepted);
     EXPECT_EQ(SenhaGuardada(), HashSenhaUsuario("x", 10));
+}
+
+}  // namespace
+
+namespace {
+
+// As a clerk types it: Enter in the confirmation box saves.
+TEST_F(TrocaSenhaTest, EnterInTheConfirmationSavesAsTheButtonDoes)
+{
+    Loga();
+    TTrocaSenha janela(UC(), false);
+    janela.show();
+    janela.EditAtu->setText("atual");
+    janela.EditNova->setText("nova senha");
+    janela.EditConfirma->setText("nova senha");
+    janela.EditConfirma->setFocus();
+    QKeyEvent aperta(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QKeyEvent solta(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(janela.EditConfirma, &aperta);
+    QApplication::sendEvent(janela.EditConfirma, &solta);
+    EXPECT_EQ(Textos(), QStringList{"Senha alterada com sucesso!"});
+    EXPECT_EQ(janela.result(), QDialog::Accepted);
+    EXPECT_EQ(SenhaGuardada(), HashSenhaUsuario("nova senha", 10));
 }
 
 }  // namespace
