@@ -154,6 +154,8 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     QZ_MaskEdit_Folha = Digitos(GrpBxLivroFolhaTermo, QStringLiteral("QZ_MaskEdit_Folha"), QStringLiteral(" Folha"), 4);
     QZ_ComboSelecao_FrenteVerso = Combo(GrpBxLivroFolhaTermo, QStringLiteral("QZ_ComboSelecao_FrenteVerso"),
                                         {QStringLiteral("F | Frente"), QStringLiteral("V | Verso")}, QStringLiteral(" F/V"));
+    QZ_ComboSelecao_FrenteVerso->setMinimumWidth(
+        QZ_ComboSelecao_FrenteVerso->fontMetrics().horizontalAdvance(QStringLiteral("Frente")) + 48);
     QZ_MaskEdit_Termo = Digitos(GrpBxLivroFolhaTermo, QStringLiteral("QZ_MaskEdit_Termo"), QStringLiteral(" Termo"), 8);
     auto* gNum = new QGridLayout(GrpBxLivroFolhaTermo);
     gNum->addWidget(QZ_MaskEdit_Livro, 0, 0);
@@ -318,13 +320,14 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     g->addWidget(f.Profissao, 2, 2);
     g->addWidget(f.EstadoCivil, 2, 3);
     g->addWidget(f.DataNascimento, 3, 0);
-    g->addWidget(f.Idade, 3, 1);
-    g->addWidget(f.DDD, 3, 2);
+    // The mother's age has a long caption: two columns.
+    g->addWidget(f.Idade, 3, 1, 1, 2);
     g->addWidget(f.Telefone, 3, 3);
     g->addWidget(f.Endereco, 4, 0, 1, 2);
     g->addWidget(f.Numero, 4, 2);
     g->addWidget(f.CEP, 4, 3);
     g->addWidget(f.Bairro, 5, 0, 1, 2);
+    g->addWidget(f.DDD, 5, 2);
     g->addWidget(f.CidadeResidencia, 6, 0, 1, 4);
     g->addWidget(f.Naturalidade, 7, 0, 1, 4);
     g->addWidget(f.Avo, 8, 0, 1, 2);
