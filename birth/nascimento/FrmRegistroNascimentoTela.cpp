@@ -63,8 +63,10 @@ bool TFrmRegistroNascimento::LiberadoIncluirAlterar(TOperacao p_Operacao)
         return TCartorio::TemSeloDisponivel(QStringLiteral("IGB"));
     if (p_Operacao == opEdicao) {
         TCampoMemoria* situacao = CDSConsulta().ProcuraCampo(QStringLiteral("SITUACAOREGISTRO"));
-        if (situacao && CDSConsulta().Ativo() && !CDSConsulta().Vazio() &&
-            Apara(situacao->ComoTexto()) == QLatin1String("CANCELADO")) {
+        const QString texto = situacao && CDSConsulta().Ativo() && !CDSConsulta().Vazio()
+                                  ? Apara(situacao->ComoTexto())
+                                  : QString();
+        if (texto == QLatin1String("CANCELADO") || texto == QLatin1String("C")) {
             ExibeMensagem(0, QStringLiteral("Este Registro está cancelado.\r\nAlteração não permitida."),
                           MSG_INFORMACAO);
             return false;

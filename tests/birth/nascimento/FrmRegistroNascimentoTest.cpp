@@ -10,6 +10,7 @@
 #include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
+#include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
@@ -263,6 +264,70 @@ TEST_F(FrmRegistroNascimento, NumeracaoTomadaPorOutraEstacaoFicaNaTelaComANovaNu
     f.ActnGravar->trigger();
     EXPECT_EQ(f.go_Operacao, opConsulta) << Mensagens().toStdString();
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO WHERE ORDEMNASCIMENTO = 2 AND NOME = 'ANA D''ÁVILA'"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The field rules: twin and pregnancy type, the indigenous box, the address
+// copy, the naturalness shown from the birth city, a cancelled entry.
+TEST_F(FrmRegistroNascimento, RegrasDosCamposEEntradaCancelada)
+{
+    TFrmRegistroNascimento& f = Abre();
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_FALSE(f.QZ_ComboSelecao_TipoGravidez->isEnabled());
+    f.QZ_ComboSelecao_Gemeo->SetTexto("S", 0);
+    f.GemeoChange();
+    EXPECT_EQ(f.QZ_ComboSelecao_TipoGravidez->GetSigla(), "2");
+    EXPECT_TRUE(f.QZ_ComboSelecao_TipoGravidez->isEnabled());
+    f.QZ_ComboSelecao_TipoGravidez->SetTexto("1", 0);
+    f.TipoGravidezChange();
+    EXPECT_EQ(f.QZ_ComboSelecao_Gemeo->GetSigla(), "N");
+    f.GemeoChange();
+    EXPECT_FALSE(f.QZ_ComboSelecao_TipoGravidez->isEnabled());
+
+    f.QZ_CheckBox_Indigena->setChecked(true);
+    EXPECT_TRUE(f.PnlIndigena->isEnabled());
+    f.QZ_TextEdit_RANILivro->setText("10");
+    f.QZ_DateEdit_DataRANI->DefineData(Data(2026, 11, 20));
+    f.QZ_CheckBox_Indigena->setChecked(false);
+    EXPECT_FALSE(f.PnlIndigena->isEnabled());
+    EXPECT_TRUE(f.QZ_TextEdit_RANILivro->text().isEmpty());
+    EXPECT_TRUE(f.QZ_DateEdit_DataRANI->Data().Vazia());
+
+    f.Pai.Endereco->setText("RUA UM");
+    f.Pai.Bairro->setText("CENTRO");
+    f.Pai.CidadeResidencia->MostraDados("501");
+    f.Mae.Bairro->setText("VILA");
+    f.CopiaEnderecoPaiParaMae();
+    EXPECT_EQ(f.Mae.Endereco->text(), "RUA UM");
+    EXPECT_EQ(f.Mae.Bairro->text(), "VILA");
+    EXPECT_EQ(f.Mae.CidadeResidencia->PesquisaComboEdit->text(), "501");
+    Gravador().Responde(RESP_SIM);
+    f.ActnCancelar->trigger();
+    ASSERT_EQ(f.go_Operacao, opConsulta);
+
+    // A stored entry without naturalness shows the birth city; a cancelled one is not altered.
+    Sql("INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, NOMEMAE, CODCIDADE_3, CODNATURALIDADE, SITUACAOREGISTRO, "
+        "TIPOREGISTRO) VALUES (40, 'BIA', 'MÃE', 501, 0, 'A', 'R')");
+    Sql("INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, NOMEMAE, SITUACAOREGISTRO, TIPOREGISTRO) VALUES "
+        "(41, 'BIA CANCELADA', 'MÃE', 'C', 'R')");
+    for (const auto& [chave, alteravel] : {std::pair{40, true}, std::pair{41, false}}) {
+        ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroNascimento::ValoresForm(), chave));
+        ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+        Gravador().Limpa();
+        f.ActnAlterar->trigger();
+        EXPECT_EQ(f.go_Operacao == opEdicao, alteravel) << chave;
+        if (alteravel) {
+            EXPECT_EQ(f.PnlPesquisaNaturalidade->PesquisaComboEdit->text(), "501");
+            Gravador().Responde(RESP_SIM);
+            f.ActnCancelar->trigger();
+        } else {
+            EXPECT_EQ(Mensagens(), "Este Registro está cancelado.\r\nAlteração não permitida.");
+        }
+    }
 }
 
 }  // namespace
