@@ -4,7 +4,11 @@
 #include "core/base/Texto.h"
 #include "documents/redacao/NomesFrases.h"
 
+#include <QHash>
+
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -36,25 +40,34 @@ QString Dois(int p_Numero)
 
 }  // namespace
 
-QString CentenaPorExtenso(const QString& p_Centena)
+namespace {
+
+// The hundreds of three digits, with the blanks the callers join.
+QString CentenaPorDigitos(int c, int d, int u)
 {
-    const int c = p_Centena.mid(0, 1).toInt();
-    const int d = p_Centena.mid(1, 1).toInt();
-    const int u = p_Centena.mid(2, 1).toInt();
+    static const auto tabela = [](const std::array<const char*, 10>& p_Nomes) {
+        std::array<QString, 10> r;
+        for (size_t i = 0; i < p_Nomes.size(); ++i)
+            r[i] = QString::fromUtf8(p_Nomes[i]);
+        return r;
+    };
+    static const std::array<QString, 10> centenas = tabela(Centenas), dezenas = tabela(Dezenas),
+                                          dezAVinte = tabela(DezAVinte), unidades = tabela(Unidades);
     const int v = c * 100 + d * 10 + u;
     QString r;
+    r.reserve(48);
     if (v == 100)
         r = QStringLiteral("Cem");
     else if (v > 0) {
         if (c > 0)
-            r += U(Centenas[c]) + (d + u > 0 ? QStringLiteral(" e ") : QStringLiteral(" "));
+            r += centenas[c] + (d + u > 0 ? QLatin1String(" e ") : QLatin1String(" "));
         if (d == 1 && u > 0)
-            r += QLatin1Char(' ') + U(DezAVinte[u]);
+            r += QLatin1Char(' ') + dezAVinte[u];
         else {
             if (d > 0)
-                r += QLatin1Char(' ') + U(Dezenas[d]) + (u > 0 ? QStringLiteral(" e ") : QStringLiteral(" "));
+                r += QLatin1Char(' ') + dezenas[d] + (u > 0 ? QLatin1String(" e ") : QLatin1String(" "));
             if (u > 0)
-                r += QLatin1Char(' ') + U(Unidades[u]);
+                r += QLatin1Char(' ') + unidades[u];
             else
                 r += QLatin1Char(' ');
         }
@@ -62,18 +75,28 @@ QString CentenaPorExtenso(const QString& p_Centena)
     return r + QLatin1Char(' ');
 }
 
-QString ValorPorExtenso(double p_Valor)
+int Digito(const QString& p_Texto, qsizetype p_Posicao)
 {
-    if (p_Valor >= 1e15)
-        throw EConversao(QStringLiteral("Valor acima do limite do extenso: ") + QString::number(p_Valor, 'f', 2));
+    return p_Texto.mid(p_Posicao, 1).toInt();
+}
+
+QString ValorPorExtensoCalculado(double p_Valor)
+{
     QString texto = QStringLiteral(" ");
     if (p_Valor > 0) {
-        const QString escrito = FormataNumeroComZeros(18, 2, p_Valor);
-        const QString inteiro = escrito.left(15);
-        const int centavos = escrito.right(2).toInt();
+        // A whole value is written without the decimal text (the same digits).
+        QString inteiro;
+        int centavos = 0;
+        if (p_Valor == std::floor(p_Valor)) {
+            inteiro = QString::number(static_cast<qint64>(p_Valor)).rightJustified(15, QLatin1Char('0'));
+        } else {
+            const QString escrito = FormataNumeroComZeros(18, 2, p_Valor);
+            inteiro = escrito.left(15);
+            centavos = escrito.right(2).toInt();
+        }
         const qint64 parteInteira = inteiro.toLongLong();
         if (centavos > 0)
-            texto = CentenaPorExtenso(QLatin1Char('0') + escrito.right(2))
+            texto = CentenaPorDigitos(0, centavos / 10, centavos % 10)
                     + (centavos == 1 ? QStringLiteral("Centavo") : QStringLiteral("Centavos"));
         if (parteInteira > 0) {
             if (centavos > 0)
@@ -85,7 +108,7 @@ QString ValorPorExtenso(double p_Valor)
         std::array<int, 5> grupos{};
         int ultimo = -1, antes = 0;
         for (int g = 0; g < 5; ++g) {
-            grupos[g] = inteiro.mid(g * 3, 3).toInt();
+            grupos[g] = Digito(inteiro, g * 3) * 100 + Digito(inteiro, g * 3 + 1) * 10 + Digito(inteiro, g * 3 + 2);
             if (grupos[g] > 0) {
                 if (ultimo >= 0)
                     ++antes;
@@ -97,13 +120,37 @@ QString ValorPorExtenso(double p_Valor)
             if (grupos[g] == 0)
                 continue;
             const TEscala& e = Escalas[g];
-            texto = CentenaPorExtenso(inteiro.mid(g * 3, 3)) + U(grupos[g] == 1 ? e.singular : e.plural)
-                    + QStringLiteral("   ") + texto;
+            texto = CentenaPorDigitos(grupos[g] / 100, grupos[g] / 10 % 10, grupos[g] % 10)
+                    + U(grupos[g] == 1 ? e.singular : e.plural) + QStringLiteral("   ") + texto;
             if (g == ultimo && liga)
                 texto = QStringLiteral("E ") + texto;
         }
     }
     return RemoveEspacosDuplos(texto).toUpper();
+}
+
+}  // namespace
+
+QString CentenaPorExtenso(const QString& p_Centena)
+{
+    return CentenaPorDigitos(Digito(p_Centena, 0), Digito(p_Centena, 1), Digito(p_Centena, 2));
+}
+
+QString ValorPorExtenso(double p_Valor)
+{
+    if (p_Valor >= 1e15)
+        throw EConversao(QStringLiteral("Valor acima do limite do extenso: ") + QString::number(p_Valor, 'f', 2));
+    // Days, months, years, hours and small counts come back again and again
+    // in one document: each is worked out once per thread.
+    constexpr int Guardados = 10000;
+    if (p_Valor > 0 && p_Valor < Guardados && p_Valor == std::floor(p_Valor)) {
+        thread_local std::vector<QString> guardados(Guardados);
+        QString& texto = guardados[static_cast<size_t>(p_Valor)];
+        if (texto.isNull())
+            texto = ValorPorExtensoCalculado(p_Valor);
+        return texto;
+    }
+    return ValorPorExtensoCalculado(p_Valor);
 }
 
 QString HoraPorExtenso(const QTime& p_Hora)
@@ -156,10 +203,10 @@ QString DataPorExtenso(TDateTime p_Data)
     return DataPorExtenso(p_Data.Data());
 }
 
-QString DataPorExtenso(const QDate& d)
+namespace {
+
+QString DataPorExtensoCalculada(const QDate& d)
 {
-    if (!d.isValid())
-        return QString();
     QString ano = Apara(ValorPorExtenso(d.year()));
     if (ano.startsWith(QLatin1String("UM ")))
         ano = ano.mid(3);
@@ -169,4 +216,20 @@ QString DataPorExtenso(const QDate& d)
     if (r.startsWith(QLatin1String("Um ")))
         r = QStringLiteral("Primeiro") + r.mid(2);
     return r;
+}
+
+}  // namespace
+
+QString DataPorExtenso(const QDate& d)
+{
+    if (!d.isValid())
+        return QString();
+    // The same few dates fill a document's many markers.
+    thread_local QHash<qint64, QString> datas;
+    const auto achada = datas.constFind(d.toJulianDay());
+    if (achada != datas.constEnd())
+        return *achada;
+    if (datas.size() > 4096)
+        datas.clear();
+    return *datas.insert(d.toJulianDay(), DataPorExtensoCalculada(d));
 }

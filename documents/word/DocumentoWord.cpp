@@ -111,9 +111,11 @@ struct TParagrafo {
         }
         static const QRegularExpression fimLinha(QStringLiteral("\r\n|\r|\n|\v"));
         const QStringList linhas = TemQuebra(p_Novo) ? p_Novo.split(fimLinha) : QStringList();
-        if (linhas.size() <= 1)
+        if (linhas.size() <= 1) {
             DefineTexto(g1.t, antes + p_Novo + depois);
-        else {
+            if (AtualizaTexto(s1, s2, a, b, p_Novo))
+                return;
+        } else {
             DefineTexto(g1.t, antes + linhas.first());
             pugi::xml_node apos = g1.t;
             pugi::xml_node run = g1.t.parent();
@@ -124,6 +126,36 @@ struct TParagrafo {
             }
         }
         Coleta();
+    }
+
+    // After [a, b) of one line became p_Novo: the text and the segments
+    // follow without reading the paragraph again. False when the text could
+    // not come back from the document as it went in (a NUL or a lone half of
+    // a surrogate pair), and the paragraph must be read again.
+    bool AtualizaTexto(int s1, int s2, qsizetype a, qsizetype b, const QString& p_Novo)
+    {
+        for (const QChar c : p_Novo)
+            if (c.isNull() || c.isSurrogate())
+                return false;
+        const qsizetype diferenca = p_Novo.size() - (b - a);
+        auto& g1 = segmentos[static_cast<size_t>(s1)];
+        if (s1 == s2)
+            g1.tamanho += diferenca;
+        else {
+            auto& g2 = segmentos[static_cast<size_t>(s2)];
+            const qsizetype fimG2 = g2.inicio + g2.tamanho;
+            g1.tamanho = (a - g1.inicio) + p_Novo.size();
+            for (int i = s1 + 1; i < s2; ++i) {
+                segmentos[static_cast<size_t>(i)].inicio = g1.inicio + g1.tamanho;
+                segmentos[static_cast<size_t>(i)].tamanho = 0;
+            }
+            g2.inicio = g1.inicio + g1.tamanho;
+            g2.tamanho = fimG2 - b;
+        }
+        for (size_t i = static_cast<size_t>(s2) + 1; i < segmentos.size(); ++i)
+            segmentos[i].inicio += diferenca;
+        texto.replace(a, b - a, p_Novo);
+        return true;
     }
 
     // Removes [a, b) and splits the run there: answers a new empty run
@@ -203,9 +235,41 @@ bool Abertura(QChar c)
            || c == QLatin1Char('@') || c == QLatin1Char('(');
 }
 
+// The key of a marker into p_Chave, whose room is kept from call to call.
+void ChaveEm(QString& p_Chave, QStringView p_Marcador)
+{
+    p_Chave.resize(p_Marcador.size());
+    char16_t* c = reinterpret_cast<char16_t*>(p_Chave.data());
+    for (qsizetype i = 0; i < p_Marcador.size(); ++i) {
+        const char16_t u = p_Marcador[i].unicode();
+        if (u >= 0x80) {
+            p_Chave = p_Marcador.toString().toCaseFolded();
+            return;
+        }
+        c[i] = u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u;
+    }
+}
+
 QString Chave(const QString& p_Marcador)
 {
-    return p_Marcador.toCaseFolded();
+    // Markers are nearly always plain ASCII: folded here without the
+    // general case tables.
+    qsizetype primeira = -1;
+    for (qsizetype i = 0; i < p_Marcador.size(); ++i) {
+        const char16_t u = p_Marcador[i].unicode();
+        if (u >= 0x80)
+            return p_Marcador.toCaseFolded();
+        if (primeira < 0 && u >= u'A' && u <= u'Z')
+            primeira = i;
+    }
+    if (primeira < 0)
+        return p_Marcador;
+    QString chave = p_Marcador;
+    char16_t* c = reinterpret_cast<char16_t*>(chave.data());
+    for (qsizetype i = primeira; i < chave.size(); ++i)
+        if (c[i] >= u'A' && c[i] <= u'Z')
+            c[i] = char16_t(c[i] + (u'a' - u'A'));
+    return chave;
 }
 
 pugi::xml_node Corpo(pugi::xml_document* p_Doc)
@@ -517,7 +581,12 @@ void TDocumentoWord::Substitui(const QString& p_Marcador, const QString& p_Texto
     p.texto = p_Texto;
     p.umaVez = p_ApenasUmaVez;
     p.cabecalhos = p_NosCabecalhos;
-    m_PorMarcador[Chave(p_Marcador)].push_back(m_Pendentes.size());
+    const size_t indice = m_Pendentes.size();
+    const auto [it, primeiro] = m_PorMarcador.try_emplace(Chave(p_Marcador), indice, indice);
+    if (!primeiro) {
+        m_Pendentes[it->second.second].proximo = indice;
+        it->second.second = indice;
+    }
     m_Pendentes.push_back(std::move(p));
 }
 
@@ -540,6 +609,8 @@ void TDocumentoWord::AplicaNaParte(const QString& p_Parte, bool p_Cabecalho)
     // Markers are sign, name, sign (the name holds no blank); every opening
     // sign of a paragraph is tried against the queued markers at once.
     constexpr qsizetype TamanhoMaximo = 120;
+    QString chave;
+    chave.reserve(TamanhoMaximo + 1);
     for (pugi::xml_node pn : Paragrafos(*doc)) {
         TParagrafo par(pn);
         qsizetype k = 0;
@@ -554,10 +625,11 @@ void TDocumentoWord::AplicaNaParte(const QString& p_Parte, bool p_Cabecalho)
                 ++k;
                 continue;
             }
-            auto it = m_PorMarcador.find(Chave(par.texto.mid(k, fim - k + 1)));
+            ChaveEm(chave, QStringView(par.texto).mid(k, fim - k + 1));
+            auto it = m_PorMarcador.find(chave);
             TPendente* escolhido = nullptr;
             if (it != m_PorMarcador.end())
-                for (size_t i : it->second) {
+                for (size_t i = it->second.first; i != SemProximo; i = m_Pendentes[i].proximo) {
                     TPendente& p = m_Pendentes[i];
                     if (p_Cabecalho ? (!p.cabecalhos || p.usadoCabecalhos) : (!p.corpo || p.usadoCorpo))
                         continue;

@@ -96,16 +96,20 @@ public:
     TPacoteDocx& Pacote() { return m_Pacote; }
 
 private:
+    static constexpr size_t SemProximo = size_t(-1);
     struct TPendente {
         QString texto;
         bool umaVez = false, corpo = true, cabecalhos = false;
         bool usadoCorpo = false, usadoCabecalhos = false;
+        // The next replacement queued for the same marker.
+        size_t proximo = SemProximo;
     };
     void AplicaNaParte(const QString& p_Parte, bool p_Cabecalho);
     QString CopiaParte(const QString& p_Parte, const QString& p_TipoRelacao);
 
     TPacoteDocx m_Pacote;
     std::vector<TPendente> m_Pendentes;
-    std::unordered_map<QString, std::vector<size_t>> m_PorMarcador;
+    // Per marker, the first and the last of its queued replacements.
+    std::unordered_map<QString, std::pair<size_t, size_t>> m_PorMarcador;
     int m_ProximoDesenho = 1000;
 };

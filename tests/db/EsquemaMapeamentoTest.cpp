@@ -427,6 +427,41 @@ TEST_F(EsquemaMapeamento, NamesComeInDictionaryOrderWithEqualityAsBefore)
     EXPECT_EQ(lista("SELECT NOME FROM CONSULTA_CLIENTES('JOSÉ', '', '', 'S')"), QStringList{"JOSÉ"});
 }
 
+// The names every index book and listing orders by, whatever file added them.
+TEST_F(EsquemaMapeamento, EveryNameTheIndexBooksOrderByHasTheDictionaryOrder)
+{
+    const char* const colunas[][2] = {
+        {"CLIENTE", "NOME"},      {"NASCIMENTO", "NOME"},  {"NASCIMENTO", "NOMEMAE"}, {"NASCIMENTO", "NOMEPAI"},
+        {"OBITO", "NOME"},        {"OBITO", "NOMEMAE"},    {"OBITO", "NOMEPAI"},      {"NOIVO", "NOMENOIVO"},
+        {"NOIVO", "NOVONOMENOIVO"}, {"NOIVA", "NOMENOIVA"}, {"NOIVA", "NOVONOMENOIVA"}, {"LIVROE", "NOME"},
+    };
+    for (const auto& [tabela, coluna] : colunas) {
+        SCOPED_TRACE(std::string(tabela) + "." + coluna);
+        const QVariant colacao = Escalar(
+            QStringLiteral("SELECT TRIM(C.RDB$COLLATION_NAME) FROM RDB$RELATION_FIELDS R "
+                           "JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE "
+                           "JOIN RDB$COLLATIONS C ON C.RDB$COLLATION_ID = F.RDB$COLLATION_ID "
+                           "AND C.RDB$CHARACTER_SET_ID = F.RDB$CHARACTER_SET_ID "
+                           "WHERE R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'")
+                .arg(QLatin1String(tabela), QLatin1String(coluna)));
+        EXPECT_EQ(colacao.toString(), QStringLiteral("PT_BR_NOME"));
+    }
+    // The marriage index lists the grooms in that order.
+    const char* nomes[] = {"VINÍCIUS", "ÍGOR", "JOSÉ", "JOÃO"};
+    int codigo = 0;
+    for (const char* n : nomes)
+        Sql(QStringLiteral("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (%1, '%2')")
+                .arg(++codigo)
+                .arg(QString::fromUtf8(n)));
+    auto con = NovaConexao();
+    TComandoFirebird c(*con, QStringLiteral("SELECT NOMENOIVO FROM NOIVO ORDER BY NOMENOIVO"));
+    c.Abre();
+    QStringList ordem;
+    while (c.Proximo())
+        ordem << c.Valor(0).toString();
+    EXPECT_EQ(ordem, (QStringList{"ÍGOR", "JOÃO", "JOSÉ", "VINÍCIUS"}));
+}
+
 TEST_F(EsquemaMapeamento, ALongCompanyNameLeavesThePersonalIndexSearchWorking)
 {
     const QString empresa = QStringLiteral("CONSTRUTORA E INCORPORADORA DE IMÓVEIS DO PANTANAL SUL-MATO-GROSSENSE LTDA ME");

@@ -376,3 +376,71 @@ TEST(NomesFrases, DocumentosQualificacaoNomesECores)
         EXPECT_EQ(DescricaoCorRaca(c.entrada), c.esperado);
     }
 }
+
+namespace {
+
+// The values in words as the office's documents always wrote them: each
+// group of three digits from the text of the value with its two decimals.
+QString ValorReferencia(double p_Valor)
+{
+    QString texto = QStringLiteral(" ");
+    if (p_Valor > 0) {
+        const QString escrito = FormataNumeroComZeros(18, 2, p_Valor);
+        const QString inteiro = escrito.left(15);
+        const int centavos = escrito.right(2).toInt();
+        const qint64 parteInteira = inteiro.toLongLong();
+        if (centavos > 0)
+            texto = CentenaPorExtenso(QLatin1Char('0') + escrito.right(2))
+                    + (centavos == 1 ? QStringLiteral("Centavo") : QStringLiteral("Centavos"));
+        if (parteInteira > 0) {
+            if (centavos > 0)
+                texto = QStringLiteral(" E ") + texto;
+            if (parteInteira != 1)
+                texto = QLatin1Char(' ') + texto;
+        }
+        static const char* const escalas[5][2] = {
+            {"Trilhão", "Trilhões"}, {"Bilhão", "Bilhões"}, {"Milhão", "Milhões"}, {"Mil", "Mil"}, {"", ""}};
+        int grupos[5] = {};
+        int ultimo = -1, antes = 0;
+        for (int g = 0; g < 5; ++g) {
+            grupos[g] = inteiro.mid(g * 3, 3).toInt();
+            if (grupos[g] > 0) {
+                if (ultimo >= 0)
+                    ++antes;
+                ultimo = g;
+            }
+        }
+        const bool liga = antes > 0 && (grupos[ultimo] < 100 || grupos[ultimo] % 100 == 0);
+        for (int g = 4; g >= 0; --g) {
+            if (grupos[g] == 0)
+                continue;
+            texto = CentenaPorExtenso(inteiro.mid(g * 3, 3)) + QString::fromUtf8(escalas[g][grupos[g] == 1 ? 0 : 1])
+                    + QStringLiteral("   ") + texto;
+            if (g == ultimo && liga)
+                texto = QStringLiteral("E ") + texto;
+        }
+    }
+    QString r = texto;
+    while (r.contains(QLatin1String("  ")))
+        r.replace(QLatin1String("  "), QLatin1String(" "));
+    return r.toUpper();
+}
+
+}  // namespace
+
+TEST(Extenso, ValorIgualAoDaEscritaPorGruposDoTexto)
+{
+    // Every whole value the documents meet most (days, years, hours,
+    // counts), asked twice, then values of every size with and without cents.
+    for (int volta = 0; volta < 2; ++volta)
+        for (int v = 0; v <= 12000; ++v)
+            ASSERT_EQ(ValorPorExtenso(v), ValorReferencia(v)) << v;
+    quint64 semente = 987654321;
+    for (int caso = 0; caso < 20000; ++caso) {
+        semente = semente * 6364136223846793005ull + 1442695040888963407ull;
+        const qint64 inteiro = qint64((semente >> 11) % 999999999999999ull) >> (semente % 40);
+        const double valor = caso % 3 == 0 ? double(inteiro % 100000000) + double((semente >> 3) % 100) / 100.0
+                                           : double(inteiro);
+        ASSERT_EQ(ValorPorExtenso(valor), ValorReferencia(valor)) << qint64(valor) << " " << caso;
+    }
+}
