@@ -265,6 +265,14 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     connect(QZ_CheckBox_Indigena, &QCheckBox::toggled, this, [this] { IndigenaChange(); });
     connect(BtnImportarXML, &QPushButton::clicked, this, [this] { BtnImportarXMLClick(); });
     QZ_ValidadorDoc_DNV->installEventFilter(this);
+    // The fields whose exit by Enter/Tab or Shift+Tab moves between pages.
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             QZ_TextEdit_Declarante, Pai.Nome, Pai.Avoa, Mae.Nome, Mae.Avoa, mmObservacao, Testemunha1.Nome,
+             Testemunha2.Nome, Testemunha2.Endereco, QZ_CheckBox_Adocao, mmAnotacaoMandado,
+             PnlPesquisaPostoIndigena->PesquisaComboEdit, mmARogo, QZ_TextEdit_Email, Pai.DataNascimento,
+             Mae.DataNascimento, QZ_DateEdit_DataMandado, QZ_DateEdit_DataRANI, QZ_DateEdit_DataNascimento,
+             QZ_DateEdit_DataRegistro})
+        w->installEventFilter(this);
 }
 
 TFrmRegistroNascimento::~TFrmRegistroNascimento() = default;

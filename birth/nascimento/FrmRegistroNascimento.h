@@ -159,10 +159,18 @@ public:
 
     // Leaving the D.N.V.: false (save aborted) only when another entry holds it.
     bool ValidaDNVInformada();
+    // The exits of the dates: a parent's birth date (age from the child's
+    // birth date), the child's birth date and the registration date. False
+    // (save aborted, focus back) for a date the rules refuse.
+    bool DataGenitorSaida(bool p_Pai);
+    bool DataNascimentoSaida();
+    bool DataRegistroSaida();
     void GemeoChange();
     void TipoGravidezChange();
     void IndigenaChange();
     void CopiaEnderecoPaiParaMae();
+    // The page route of the field left by Enter/Tab or Shift+Tab.
+    void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The maternity unit's file: the routine of the import.
     void BtnImportarXMLClick();
 
@@ -178,6 +186,7 @@ private:
     QWidget* MontaPaginaIndigena();
     QWidget* MontaPaginaDocumentos();
     void MostraGenitor(const TCamposGenitor& p_Campos, bool p_Pai);
+    void Vai(QWidget* p_Pagina, QWidget* p_Campo);
     int CodigoGrade() const;
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
     // The numbering the screen showed when the save was refused for it.

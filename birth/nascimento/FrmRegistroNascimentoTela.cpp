@@ -3,6 +3,7 @@
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
+#include "core/base/Datas.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
@@ -14,6 +15,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "shell/controls/TeclasSaida.h"
 #include "shell/controls/TextoMascara.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
@@ -417,6 +419,50 @@ bool TFrmRegistroNascimento::ValidaDNVInformada()
     return false;
 }
 
+bool TFrmRegistroNascimento::DataGenitorSaida(bool p_Pai)
+{
+    const TCamposGenitor& g = p_Pai ? Pai : Mae;
+    const TDateTime data = g.DataNascimento->Data();
+    if (data.Vazia())
+        return true;
+    QString mensagem;
+    if (ValidaData(mensagem, data, TDateTime(), TDateTime::DeData(DataServidor::Valor().Data()))) {
+        g.Idade->setText(CalculaIdade(data, QZ_DateEdit_DataNascimento->Data()));
+        return true;
+    }
+    ExibeMensagem(0, mensagem, MSG_INFORMACAO);
+    g.DataNascimento->setFocus();
+    GravaLog(p_Pai ? QStringLiteral("Abortar Registro Nascimento: Data Nascimento Pai inválida.")
+                   : QStringLiteral("Abortar Registro Nascimento: Data Nascimento Mãe inválida."),
+             TInfoConexao::LogAtivo);
+    gv_AbortarGravar = true;
+    return false;
+}
+
+bool TFrmRegistroNascimento::DataNascimentoSaida()
+{
+    if (TNascimentoCTR::DataNascimentoValida(QZ_DateEdit_DataNascimento->Data(), QZ_DateEdit_DataRegistro->Data())) {
+        for (const TCamposGenitor* g : {&Pai, &Mae})
+            if (!g->DataNascimento->Data().Vazia())
+                g->Idade->setText(CalculaIdade(g->DataNascimento->Data(), QZ_DateEdit_DataNascimento->Data()));
+        return true;
+    }
+    GravaLog(QStringLiteral("Abortar Registro Nascimento: Data Nascimento inválida."), TInfoConexao::LogAtivo);
+    gv_AbortarGravar = true;
+    QZ_DateEdit_DataNascimento->setFocus();
+    return false;
+}
+
+bool TFrmRegistroNascimento::DataRegistroSaida()
+{
+    if (TNascimentoCTR::DataRegistroValida(QZ_DateEdit_DataNascimento->Data(), QZ_DateEdit_DataRegistro->Data()))
+        return true;
+    GravaLog(QStringLiteral("Abortar Registro Nascimento: Data de Registro inválida."), TInfoConexao::LogAtivo);
+    gv_AbortarGravar = true;
+    QZ_DateEdit_DataRegistro->setFocus();
+    return false;
+}
+
 void TFrmRegistroNascimento::GemeoChange()
 {
     const bool gemeo = QZ_ComboSelecao_Gemeo->GetSigla() == QLatin1String("S");
@@ -466,9 +512,85 @@ void TFrmRegistroNascimento::BtnImportarXMLClick()
     ExibeMensagem(0, QStringLiteral("Importação do arquivo da maternidade não disponível."), MSG_INFORMACAO);
 }
 
+void TFrmRegistroNascimento::Vai(QWidget* p_Pagina, QWidget* p_Campo)
+{
+    PgCntrlRegistro->setCurrentWidget(p_Pagina);
+    p_Campo->setFocus();
+}
+
+void TFrmRegistroNascimento::SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab)
+{
+    if (!Editando() || (!p_EnterTab && !p_ShiftTab))
+        return;
+    if (p_EnterTab) {
+        if (p_Campo == QZ_TextEdit_Declarante) {
+            Vai(TbShtPai, Pai.Nome);
+        } else if (p_Campo == Pai.Avoa) {
+            Vai(TbShtMae, Mae.Nome);
+            CopiaEnderecoPaiParaMae();
+        } else if (p_Campo == Mae.Avoa) {
+            Vai(TbShtObservacao, mmObservacao);
+        } else if (p_Campo == mmObservacao) {
+            Vai(TbShtTestemunha, Testemunha1.Nome);
+        } else if (p_Campo == Testemunha2.Endereco) {
+            Vai(TbShtMandado, QZ_CheckBox_Adocao);
+        } else if (p_Campo == mmAnotacaoMandado) {
+            Vai(TbShtIndigena, QZ_CheckBox_Indigena);
+        } else if (p_Campo == PnlPesquisaPostoIndigena->PesquisaComboEdit) {
+            Vai(TbShtARogo, mmARogo);
+        } else if (p_Campo == mmARogo) {
+            PgCntrlRegistro->setCurrentWidget(TbShtDocumentos);
+            PnlValidadorRG->SetFoco();
+        } else if (p_Campo == QZ_TextEdit_Email) {
+            QZ_TextEdit_Nome->setFocus();
+        }
+        return;
+    }
+    if (p_Campo == QZ_TextEdit_Declarante) {
+        PnlPesquisaNaturalidade->PesquisaComboEdit->setFocus();
+    } else if (p_Campo == Pai.Nome) {
+        QZ_TextEdit_Declarante->setFocus();
+    } else if (p_Campo == Pai.Avoa) {
+        Pai.Avo->setFocus();
+    } else if (p_Campo == Mae.Nome) {
+        Vai(TbShtPai, Pai.Avoa);
+    } else if (p_Campo == Mae.Avoa) {
+        Mae.Avo->setFocus();
+    } else if (p_Campo == mmObservacao) {
+        Vai(TbShtMae, Mae.Avoa);
+    } else if (p_Campo == Testemunha1.Nome || p_Campo == Testemunha2.Nome) {
+        Vai(TbShtObservacao, mmObservacao);
+    } else if (p_Campo == Testemunha2.Endereco) {
+        Testemunha2.Dados->setFocus();
+    } else if (p_Campo == QZ_CheckBox_Adocao) {
+        Vai(TbShtTestemunha, Testemunha2.Endereco);
+    } else if (p_Campo == mmAnotacaoMandado) {
+        QZ_TextEdit_VaraLocalidade->setFocus();
+    } else if (p_Campo == PnlPesquisaPostoIndigena->PesquisaComboEdit) {
+        QZ_DateEdit_DataRANI->setFocus();
+    } else if (p_Campo == mmARogo) {
+        Vai(TbShtIndigena, QZ_CheckBox_Indigena->isChecked() ? static_cast<QWidget*>(PnlPesquisaPostoIndigena->PesquisaComboEdit)
+                                                            : static_cast<QWidget*>(QZ_CheckBox_Indigena));
+    } else if (p_Campo == QZ_TextEdit_Email) {
+        Vai(TbShtARogo, mmARogo);
+    }
+}
+
 bool TFrmRegistroNascimento::eventFilter(QObject* o, QEvent* e)
 {
-    if (o == QZ_ValidadorDoc_DNV && e->type() == QEvent::FocusOut && Editando())
-        ValidaDNVInformada();
+    if (e->type() == QEvent::FocusOut && Editando()) {
+        if (o == QZ_ValidadorDoc_DNV)
+            ValidaDNVInformada();
+        else if (o == Pai.DataNascimento)
+            DataGenitorSaida(true);
+        else if (o == Mae.DataNascimento || o == QZ_DateEdit_DataMandado || o == QZ_DateEdit_DataRANI)
+            DataGenitorSaida(false);
+        else if (o == QZ_DateEdit_DataNascimento)
+            DataNascimentoSaida();
+        else if (o == QZ_DateEdit_DataRegistro)
+            DataRegistroSaida();
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            SaidaCampo(w, SaiuComEnterTab(true), SaiuComShiftTab(true));
+    }
     return TFrmCadastro::eventFilter(o, e);
 }

@@ -24,6 +24,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -328,6 +329,133 @@ TEST_F(FrmRegistroNascimento, RegrasDosCamposEEntradaCancelada)
             EXPECT_EQ(Mensagens(), "Este Registro está cancelado.\r\nAlteração não permitida.");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a field by Enter/Tab or by Shift+Tab: the page and field it goes to.
+TEST_F(FrmRegistroNascimento, TeclasDeSaidaLevamAPaginaEAoCampoDaTabela)
+{
+    TFrmRegistroNascimento& f = Abre();
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao);
+    struct TCaso {
+        QWidget* sai;
+        bool enterTab;
+        QWidget* pagina;  // nullptr: the header
+        QWidget* campo;
+    };
+    QWidget* posto = f.PnlPesquisaPostoIndigena->PesquisaComboEdit;
+    const TCaso casos[] = {
+        {f.QZ_TextEdit_Declarante, false, nullptr, f.PnlPesquisaNaturalidade->PesquisaComboEdit},
+        {f.QZ_TextEdit_Declarante, true, f.TbShtPai, f.Pai.Nome},
+        {f.Pai.Nome, false, nullptr, f.QZ_TextEdit_Declarante},
+        {f.Pai.Avoa, false, f.TbShtPai, f.Pai.Avo},
+        {f.Pai.Avoa, true, f.TbShtMae, f.Mae.Nome},
+        {f.Mae.Nome, false, f.TbShtPai, f.Pai.Avoa},
+        {f.Mae.Avoa, false, f.TbShtMae, f.Mae.Avo},
+        {f.Mae.Avoa, true, f.TbShtObservacao, f.mmObservacao},
+        {f.mmObservacao, false, f.TbShtMae, f.Mae.Avoa},
+        {f.mmObservacao, true, f.TbShtTestemunha, f.Testemunha1.Nome},
+        {f.Testemunha1.Nome, false, f.TbShtObservacao, f.mmObservacao},
+        {f.Testemunha2.Nome, false, f.TbShtObservacao, f.mmObservacao},
+        {f.Testemunha2.Endereco, false, f.TbShtTestemunha, f.Testemunha2.Dados},
+        {f.Testemunha2.Endereco, true, f.TbShtMandado, f.QZ_CheckBox_Adocao},
+        {f.QZ_CheckBox_Adocao, false, f.TbShtTestemunha, f.Testemunha2.Endereco},
+        {f.mmAnotacaoMandado, false, f.TbShtMandado, f.QZ_TextEdit_VaraLocalidade},
+        {f.mmAnotacaoMandado, true, f.TbShtIndigena, f.QZ_CheckBox_Indigena},
+        {posto, false, f.TbShtIndigena, f.QZ_DateEdit_DataRANI},
+        {posto, true, f.TbShtARogo, f.mmARogo},
+        {f.mmARogo, false, f.TbShtIndigena, posto},
+        {f.mmARogo, true, f.TbShtDocumentos, nullptr},
+        {f.QZ_TextEdit_Email, false, f.TbShtARogo, f.mmARogo},
+        {f.QZ_TextEdit_Email, true, nullptr, f.QZ_TextEdit_Nome},
+    };
+    // The indigenous details are open (their post can take the focus).
+    f.QZ_CheckBox_Indigena->setChecked(true);
+    auto paginaDe = [&f](QWidget* p_Campo) -> QWidget* {
+        for (QWidget* w = p_Campo; w; w = w->parentWidget())
+            if (f.PgCntrlRegistro->indexOf(w) >= 0)
+                return w;
+        return nullptr;
+    };
+    int i = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(i++);
+        // The clerk is on the page of the field he leaves.
+        if (QWidget* pagina = paginaDe(c.sai))
+            f.PgCntrlRegistro->setCurrentWidget(pagina);
+        else
+            f.PgCntrlRegistro->setCurrentWidget(f.TbShtLocalidade);
+        f.setFocus();
+        f.SaidaCampo(c.sai, c.enterTab, !c.enterTab);
+        QApplication::processEvents();
+        if (c.pagina) {
+            EXPECT_EQ(f.PgCntrlRegistro->currentWidget(), c.pagina);
+        }
+        if (c.campo) {
+            EXPECT_EQ(QApplication::focusWidget(), c.campo);
+        }
+    }
+    // With the box unticked, Shift+Tab from the a-rogo memo goes to the box.
+    f.QZ_CheckBox_Indigena->setChecked(false);
+    f.PgCntrlRegistro->setCurrentWidget(f.TbShtARogo);
+    f.SaidaCampo(f.mmARogo, false, true);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.QZ_CheckBox_Indigena);
+    // Outside inclusion and alteration nothing moves.
+    Gravador().Responde(RESP_SIM);
+    f.ActnCancelar->trigger();
+    f.PgCntrlRegistro->setCurrentWidget(f.TbShtPai);
+    f.SaidaCampo(f.QZ_TextEdit_Email, true, false);
+    EXPECT_EQ(f.PgCntrlRegistro->currentWidget(), f.TbShtPai);
+}
+
+}  // namespace
+
+namespace {
+
+// A parent's birth date after the server's date stops the save; a good one
+// gives the age on the child's birth date; an empty one passes unchecked.
+TEST_F(FrmRegistroNascimento, DataDoGenitorFuturaBloqueiaEValidaDaAIdade)
+{
+    TFrmRegistroNascimento& f = Abre();
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao);
+    Preenche("ANA D'ÁVILA");
+    struct TCaso {
+        TDateTime data;
+        bool aceita;
+        const char* idade;
+        const char* mensagem;
+    };
+    const TCaso casos[] = {
+        {Data(2026, 12, 18), false, "", "ATENÇÃO!\r\nData informada maior que a data atual."},
+        {Data(1990, 12, 2), true, "35", nullptr},
+        {TDateTime(), true, "", nullptr},
+    };
+    for (const TCaso& c : casos) {
+        f.gv_AbortarGravar = false;
+        f.Pai.Idade->clear();
+        Gravador().Limpa();
+        f.Pai.DataNascimento->DefineData(c.data);
+        EXPECT_EQ(f.DataGenitorSaida(true), c.aceita);
+        EXPECT_EQ(f.gv_AbortarGravar, !c.aceita);
+        EXPECT_EQ(f.Pai.Idade->text(), QString::fromLatin1(c.idade));
+        EXPECT_EQ(Mensagens(), c.mensagem ? QString::fromUtf8(c.mensagem) : QString());
+    }
+    // The save stops at the future date, as the field's exit leaves it.
+    f.Pai.DataNascimento->DefineData(Data(2026, 12, 18));
+    f.PgCntrlRegistro->setCurrentWidget(f.TbShtPai);
+    f.Pai.DataNascimento->setFocus();
+    QApplication::processEvents();
+    Gravador().Limpa();
+    f.ActnGravar->trigger();
+    EXPECT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_TRUE(Mensagens().contains("Data informada maior que a data atual.")) << Mensagens().toStdString();
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO"), 0);
 }
 
 }  // namespace
