@@ -10,6 +10,9 @@
 
 #include <memory>
 
+class TDataSetMemoria;
+struct TValoresRegistroCivil;
+
 class TObitoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TObitoCTR, "OBITO");
     // Key, numbering and registration.
@@ -215,6 +218,9 @@ public:
     // a code that is empty or not digits. The caller owns it.
     static std::unique_ptr<TObitoCTR> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
                                                     const QString& p_ListaDeCampos = QString());
+    // The values of the rules the three entries share, of the death book or,
+    // for NATIMORTO "S", of the stillbirth book.
+    static const TValoresRegistroCivil& Valores(const QString& p_Natimorto);
     // A new entry with the defaults and the next numbering of the death book.
     static std::unique_ptr<TObitoCTR> NovoRegistro();
 
@@ -284,6 +290,17 @@ public:
                                           int p_CodCid_Eleitor, int p_CodCid_ResPai, int p_CodCid_NascPai,
                                           int p_CodCid_ResMae, int p_CodCid_NascMae, int p_CodFuneraria,
                                           int p_CodNacao, int p_ID_Movimento, int p_CodCid_CartCert);
+
+    // Writes the INFODIP file of the period under INFODIP/A_TRANSMITIR beside
+    // the program (INFODIP/PROCESSADO made as well), one line for each row
+    // of the dataset from its current row to its end, in windows-1252 with
+    // CR LF; an existing file of the same name is replaced. The dataset
+    // holds NOME, DATANASC, NOMEPAI, NOMEMAE, NATURALIDADE, UFNASC,
+    // TITULOELEITORAL, CPF, DATAOBITO, DATAREGISTRO, LIVROOBITO, FOLHAOBITO
+    // and ORDEMOBITO. The outcome is shown; false when no file was made.
+    static bool ExportaINFODIP(TDataSetMemoria& p_ClientDataSet, TDateTime p_Inicio, TDateTime p_Final);
+    // "INFODIP_01_02_2024_A_29_02_2024.TXT".
+    static QString NomeArquivoINFODIP(TDateTime p_Inicio, TDateTime p_Final);
 
     // Columns written as NULL and required columns found empty, refilled
     // before every insert or update.

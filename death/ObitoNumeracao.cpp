@@ -1,61 +1,64 @@
 // The numbering of death and stillbirth entries (each book kind numbered
 // apart, per locality), the duplicate probes, the registry number, the
-// change of situation and the print guard.
+// change of situation and the print guard, on the rules the three entries
+// share, with the values of each book kind.
 #include "death/ObitoCTR.h"
 
-#include "acts/memoria/DadosCartorioMemoria.h"
-#include "core/base/Matricula.h"
+#include "birth/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
-#include "core/system/Mensagem.h"
-#include "shell/empresa/InfoEmpresa.h"
-#include "users/liberacao/LiberatransacaoCTR.h"
 
 namespace {
 
-const QString CRLF = QStringLiteral("\r\n");
 // The death book never splits its pages into front and back.
 const QString CONTROLE_FV = QStringLiteral("N");
 
-QString Natimorto(const QString& p_Natimorto)
+TValoresRegistroCivil ValoresDaEspecie(const QString& p_Natimorto)
 {
-    return Apara(p_Natimorto).isEmpty() ? QStringLiteral("N") : Apara(p_Natimorto);
-}
-
-void ProximaNumeracao(int p_CodLocalidade, const QString& p_Natimorto, int& p_Livro, int& p_Folha, int& p_Termo,
-                      QString& p_FV)
-{
-    p_Livro = p_Folha = p_Termo = 0;
-    p_FV = QStringLiteral("X");
-    if (TDMClient* cliente = DMClient())
-        cliente->ProximoLivroFolhaObito(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasObito),
-                                        CONTROLE_FV, Natimorto(p_Natimorto), p_Livro, p_Folha, p_Termo, p_FV);
-}
-
-// The names of the stored entries of the probe, each followed by CR LF.
-QString Nomes(const QString& p_Condicao)
-{
-    QString nomes;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        return nomes;
-    const auto cds = cliente->GetClientDataSet(QStringLiteral("SELECT O.NOME FROM OBITO O WHERE ") + p_Condicao);
-    if (!cds)
-        return nomes;
-    for (cds->Primeiro(); !cds->Fim(); cds->Proximo())
-        nomes += cds->CampoPorNome(QStringLiteral("NOME")).ComoTexto() + CRLF;
-    return nomes;
-}
-
-// "Não" is the default: only an explicit "Sim" goes on.
-bool ContinuaAssimMesmo(const QString& p_Texto)
-{
-    return ExibeMensagem(0, p_Texto, MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_2) == RESP_SIM;
+    TValoresRegistroCivil v;
+    v.Tabela = QStringLiteral("OBITO");
+    v.ColunaChave = QStringLiteral("CODOBITO");
+    v.Apelido = QStringLiteral("O");
+    v.ColunaLivro = QStringLiteral("LIVROOBITO");
+    v.ColunaFolha = QStringLiteral("FOLHAOBITO");
+    v.ColunaTermo = QStringLiteral("ORDEMOBITO");
+    // Deaths and stillbirths are numbered apart: only entries of the same
+    // book kind can be duplicates.
+    v.CondicaoEspecie = QStringLiteral("COALESCE(O.NATIMORTO, 'N') = ") + QuotedStr(p_Natimorto);
+    v.DigitoLivro = p_Natimorto == QLatin1String("S") ? 5 : 4;
+    v.NomeRegistro = QStringLiteral("OBITO");
+    v.NomeRegistroAcentuado = QStringLiteral("ÓBITO");
+    v.NivelSituacao = 14;
+    v.NivelImpressao = 37;
+    v.NivelNumeracaoManual = 10;
+    v.NivelAlteracao = 5;
+    v.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE OBITO");
+    v.AlteracaoAntesDaNumeracao = false;
+    v.ProximaNumeracao = [p_Natimorto](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo,
+                                       QString& p_FV) {
+        p_Livro = p_Folha = p_Termo = 0;
+        p_FV = QStringLiteral("X");
+        if (TDMClient* cliente = DMClient())
+            cliente->ProximoLivroFolhaObito(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasObito),
+                                            CONTROLE_FV, p_Natimorto, p_Livro, p_Folha, p_Termo, p_FV);
+    };
+    v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo) {
+        TDMClient* cliente = DMClient();
+        return cliente && cliente->DefineSituacaoRegistroObito(p_Codigo, p_Situacao, p_Motivo);
+    };
+    return v;
 }
 
 }  // namespace
+
+const TValoresRegistroCivil& TObitoCTR::Valores(const QString& p_Natimorto)
+{
+    static const TValoresRegistroCivil obito = ValoresDaEspecie(QStringLiteral("N"));
+    static const TValoresRegistroCivil natimorto = ValoresDaEspecie(QStringLiteral("S"));
+    return Apara(p_Natimorto) == QLatin1String("S") ? natimorto : obito;
+}
 
 std::unique_ptr<TObitoCTR> TObitoCTR::NovoRegistro()
 {
@@ -101,147 +104,44 @@ std::unique_ptr<TObitoCTR> TObitoCTR::NovoRegistro()
     o->HORAOBITO_IS_NULL = true;
     // Always the death book: the form renumbers when the clerk turns the
     // entry into a stillbirth.
-    int livro = 0, folha = 0, termo = 0;
-    QString fv;
-    ProximaNumeracao(o->CODLOCALIDADE, o->NATIMORTO, livro, folha, termo, fv);
-    o->FRENTEVERSO = fv;
-    if (fv != QLatin1String("X")) {
-        o->LIVROOBITO = livro;
-        o->FOLHAOBITO = folha;
-        o->ORDEMOBITO = termo;
-    } else {
-        ExibeMensagem(0,
-                      QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
-                                     "Termo.") +
-                          CRLF + QStringLiteral("Último Livro registrado: ") + QString::number(livro) + CRLF +
-                          QStringLiteral("Verifique o índice do último livro e faça as correções necessárias."),
-                      MSG_INFORMACAO);
-    }
+    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Valores(o->NATIMORTO), o->CODLOCALIDADE, o->LIVROOBITO,
+                                                      o->FOLHAOBITO, o->ORDEMOBITO, o->FRENTEVERSO);
     return o;
 }
 
 bool TObitoCTR::ValidaNumeracaoObito(int p_Livro, int p_Folha, int p_Termo, const QString& p_FrenteVerso)
 {
-    bool valida = true;
-    const auto falha = [&valida](const char* p_Texto) {
-        ExibeMensagem(0, QString::fromUtf8(p_Texto), MSG_INFORMACAO);
-        valida = false;
-    };
-    if (p_Livro <= 0)
-        falha("Informe o número do Livro");
-    if (p_Folha <= 0)
-        falha("Informe o número da Folha");
-    if (p_Termo <= 0)
-        falha("Informe o número do Termo");
-    if (p_FrenteVerso != QLatin1String("F") && p_FrenteVerso != QLatin1String("V"))
-        falha("Informe se a Folha é Frente ou Verso");
-    return valida;
+    return RegrasRegistroCivil::ValidaNumeracao(p_Livro, p_Folha, p_Termo, p_FrenteVerso);
 }
 
-bool TObitoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int, int p_Termo, int p_CodLocalidade,
+bool TObitoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                                const QString& p_Natimorto)
 {
-    int livro = 0, folha = 0, termo = 0;
-    QString fv;
-    ProximaNumeracao(p_CodLocalidade, p_Natimorto, livro, folha, termo, fv);
-    if (fv == QLatin1String("X")) {
-        ExibeMensagem(0,
-                      QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
-                                     "Termo.") +
-                          CRLF + QStringLiteral("Verifique o índice do último livro e faça as correções necessárias."),
-                      MSG_INFORMACAO);
-        return false;
-    }
-    // Collections incorporated from other offices keep their own books.
-    if (p_CodLocalidade != 1)
-        return true;
-    if (p_Livro > livro) {
-        ExibeMensagem(0,
-                      QStringLiteral("Atenção!") + CRLF +
-                          QStringLiteral("O número de livro informado é maior que o livro atual.") + CRLF +
-                          QStringLiteral("Verifique se os dados informados estão corretos."),
-                      MSG_AVISO);
-        return false;
-    }
-    if (p_Termo > termo) {
-        ExibeMensagem(0,
-                      QStringLiteral("Atenção!") + CRLF +
-                          QStringLiteral("O número de Termo informado é maior que o do livro atual.") + CRLF +
-                          QStringLiteral("Verifique se os dados informados estão corretos."),
-                      MSG_AVISO);
-        return false;
-    }
-    return true;
+    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Valores(p_Natimorto), p_Livro, p_Folha, p_Termo,
+                                                               p_CodLocalidade);
 }
 
 bool TObitoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_MsgPergunta,
                                   const QString& p_Natimorto)
 {
-    // Deaths and stillbirths are numbered apart: only entries of the same
-    // book kind can be duplicates.
-    const QString livroKind =
-        QStringLiteral(" AND COALESCE(O.NATIMORTO, 'N') = ") + QuotedStr(Natimorto(p_Natimorto));
-    const QString localidade = QStringLiteral(" AND O.CODLOCALIDADE = ") + QString::number(p_CodLocalidade);
-    const QString atencao = QStringLiteral("ATENÇÃO!") + CRLF;
-
-    QString nomes = Nomes(QStringLiteral("O.ORDEMOBITO = ") + QString::number(p_Termo) + localidade + livroKind);
-    if (!nomes.isEmpty() &&
-        !ContinuaAssimMesmo(atencao + QStringLiteral("Registro com este Termo já consta na base de dados do sistema.") +
-                            CRLF + nomes + CRLF + p_MsgPergunta))
-        return true;
-
-    const QString folha = QStringLiteral("O.LIVROOBITO = ") + QString::number(p_Livro) +
-                          QStringLiteral(" AND O.FOLHAOBITO = ") + QString::number(p_Folha) +
-                          QStringLiteral(" AND O.FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) + localidade;
-    nomes = Nomes(folha + QStringLiteral(" AND O.ORDEMOBITO = ") + QString::number(p_Termo) + livroKind);
-    if (!nomes.isEmpty()) {
-        ExibeMensagem(0,
-                      atencao + QStringLiteral("Registro com esta numeração já consta na base de dados do sistema.") +
-                          CRLF + nomes,
-                      MSG_AVISO);
-        return true;
-    }
-
-    nomes = Nomes(folha + livroKind);
-    if (!nomes.isEmpty() &&
-        !ContinuaAssimMesmo(atencao +
-                            QStringLiteral("Registro com este Livro e Folha já consta na base de dados do sistema.") +
-                            CRLF + nomes + CRLF + p_MsgPergunta))
-        return true;
-    return false;
+    return RegrasRegistroCivil::RegistroDuplicado(Valores(p_Natimorto), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
+                                                  p_FrenteVerso, p_MsgPergunta);
 }
 
 QString TObitoCTR::CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
                                       int p_Livro, int p_Folha, int p_Termo, int p_CodObito)
 {
-    QString serventia = TInfoEmpresa::CodServentia;
-    TDateTime incorporacao = TDateTime::DeData(QDate(2010, 1, 1));
-    if (p_CodLocalidade > 1)
-        TDadosCartorioMemoria::GetInstance()->RetornaCodServentiaLocalidade(p_CodLocalidade, serventia, incorporacao);
-    const int tipoLivro = p_Natimorto == QLatin1String("S") ? 5 : 4;
-    const QString matricula = MontaMatricula(serventia, p_CodLocalidade, p_DataRegistro.Data().year(), tipoLivro,
-                                             p_Livro, p_Folha, p_Termo, incorporacao);
-    if (!matricula.isEmpty())
-        if (TDMClient* cliente = DMClient())
-            cliente->GravaMatricula(QStringLiteral("OBITO"), matricula, QStringLiteral("CODOBITO"), p_CodObito);
-    return matricula;
+    return RegrasRegistroCivil::CriaMatricula(Valores(p_Natimorto), p_DataRegistro, p_CodLocalidade, p_Livro,
+                                              p_Folha, p_Termo, p_CodObito);
 }
 
 bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito)
 {
     const TObitoCTR& o = p_oObito;
-    const QString texto =
-        o.SITUACAOREGISTRO == QLatin1String("A") ? QStringLiteral("Status = Ativo") : QStringLiteral("Status = Inativo");
-    if (!TLiberatransacaoCTR::AutorizaTransacao(
-            14, {QStringLiteral("0014"), QStringLiteral("/IALTERAR SITUAÇÃO DE REGISTRO DE OBITO: ") + texto,
-                 QStringLiteral("/CLivro: ") + QString::number(o.LIVROOBITO) + QStringLiteral(" Folha: ") +
-                     QString::number(o.FOLHAOBITO) + o.FRENTEVERSO + QStringLiteral(" Termo: ") +
-                     QString::number(o.ORDEMOBITO),
-                 QStringLiteral("/CNome: ") + o.NOME}))
-        return false;
-    TDMClient* cliente = DMClient();
-    return cliente && cliente->DefineSituacaoRegistroObito(o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO);
+    return RegrasRegistroCivil::DefineSituacaoRegistro(
+        Valores(o.NATIMORTO), o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVROOBITO),
+        QString::number(o.FOLHAOBITO), o.FRENTEVERSO, QString::number(o.ORDEMOBITO), o.NOME);
 }
 
 bool TObitoCTR::PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QString& p_SituacaoRegistro,
@@ -249,24 +149,8 @@ bool TObitoCTR::PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QStr
                                       const QString& p_Livro, const QString& p_Folha, const QString& p_FV,
                                       const QString& p_Termo, const QString& p_Nome, const QString& p_TextoOperacao)
 {
-    if (p_SituacaoRegistro == QLatin1String("C") || p_SituacaoRegistro == QLatin1String("CANCELADO")) {
-        ExibeMensagem(0, QStringLiteral("Este Registro está cancelado.") + CRLF + p_TextoOperacao +
-                             QStringLiteral(" não permitida."),
-                      MSG_INFORMACAO);
-        return false;
-    }
-    if (p_TipoRegistro == QLatin1String("I")) {
-        ExibeMensagem(0, QStringLiteral("Registro digitado como índice") + CRLF +
-                             QStringLiteral("Edite o registro e complete os dados."),
-                      MSG_INFORMACAO);
-        return false;
-    }
-    if (p_TipoDocumento == tdCertidao && p_DataAtual.ParteData() - 1.0 > p_DataDigitado.ParteData())
-        return TLiberatransacaoCTR::AutorizaTransacao(
-            37, {QStringLiteral("0037"), QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ÓBITO APÓS A DATA DE REGISTRO"),
-                 QStringLiteral("/CLivro: ") + p_Livro + QStringLiteral(" Folha: ") + p_Folha + p_FV +
-                     QStringLiteral(" Termo: ") + p_Termo + QStringLiteral(" digitado em: ") +
-                     p_DataDigitado.Data().toString(QStringLiteral("dd/MM/yyyy")),
-                 QStringLiteral("/CNome: ") + p_Nome});
-    return true;
+    return RegrasRegistroCivil::PodeImprimirDocumento(p_SituacaoRegistro, p_TipoRegistro, p_TextoOperacao) &&
+           RegrasRegistroCivil::LiberaImpressaoSupervisor(Valores(QString()), p_TipoDocumento == tdCertidao,
+                                                          p_DataDigitado, p_DataAtual, p_Livro, p_Folha, p_FV,
+                                                          p_Termo, p_Nome);
 }

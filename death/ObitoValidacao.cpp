@@ -2,6 +2,7 @@
 // and the supervisor releases a save needs.
 #include "death/ObitoCTR.h"
 
+#include "birth/comum/RegrasRegistroCivil.h"
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Texto.h"
 #include "core/data/RelogioPrograma.h"
@@ -58,14 +59,6 @@ bool TrataCRMVazio(QString& p_CRM, const QString& p_TipoRegistro, const QString&
 bool RegistradoOuCompleto(const QString& p_TipoRegistro)
 {
     return p_TipoRegistro == QLatin1String("R") || p_TipoRegistro == QLatin1String("S");
-}
-
-// "/CLivro: 1 Folha: 2F Termo: 3", or with a blank before the side.
-QString LinhaLivro(const TObitoCTR& o, bool p_ComEspaco)
-{
-    return QStringLiteral("/CLivro: ") + QString::number(o.LIVROOBITO) + QStringLiteral(" Folha: ") +
-           QString::number(o.FOLHAOBITO) + (p_ComEspaco ? QStringLiteral(" ") : QString()) + o.FRENTEVERSO +
-           QStringLiteral(" Termo: ") + QString::number(o.ORDEMOBITO);
 }
 
 }  // namespace
@@ -255,24 +248,21 @@ bool TObitoCTR::ValidaDatas(TDateTime p_DataObito, TDateTime p_DataRegistro, TDa
 
 bool TObitoCTR::ValidaRegrasNivelSeguranca(const QString&)
 {
+    const QString livro = QString::number(LIVROOBITO);
+    const QString folha = QString::number(FOLHAOBITO);
+    const QString termo = QString::number(ORDEMOBITO);
+    // A presented marriage or death certificate of an office without CNS.
     if (TIPOCERTIDAO != QLatin1String("N") && CODCARTORIO > 0) {
         const auto cartorio =
             TCartoriospCTR::CarregaObjeto(QString::number(CODCARTORIO), QString(), QStringLiteral("CODSERVENTIA"));
         if (Apara(cartorio->CODSERVENTIA).isEmpty() &&
             !TLiberatransacaoCTR::AutorizaTransacao(
-                42, {QStringLiteral("0042"), LinhaLivro(*this, true), QStringLiteral("/CNome: ") + NOME,
+                42, {TLiberatransacaoCTR::LinhaNivel(42),
+                     RegrasRegistroCivil::LinhaNumeracao(livro, folha, FRENTEVERSO, termo, true),
+                     QStringLiteral("/CNome: ") + NOME,
                      QStringLiteral("/INÃO INFORMADO CNS DO CARTÓRIO DA CERTIDÃO APRESENTADA.")}))
             return false;
     }
-    if (NUMERACAOMANUAL &&
-        !TLiberatransacaoCTR::AutorizaTransacao(10, {QStringLiteral("0010"), LinhaLivro(*this, true),
-                                                     QStringLiteral("/CNome: ") + NOME,
-                                                     QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO ÓBITO")}))
-        return false;
-    if (DataServidor::Valor().ParteData() - 1.0 > DATADIGITADO.ParteData() &&
-        !TLiberatransacaoCTR::AutorizaTransacao(5, {QStringLiteral("0005"), LinhaLivro(*this, false),
-                                                    QStringLiteral("/CNome: ") + NOME,
-                                                    QStringLiteral("/IALTERAÇÃO DE REGISTRO DE OBITO")}))
-        return false;
-    return true;
+    return RegrasRegistroCivil::LiberaGravacao(Valores(NATIMORTO), NUMERACAOMANUAL, DATADIGITADO,
+                                               DataServidor::Valor(), livro, folha, FRENTEVERSO, termo, NOME);
 }

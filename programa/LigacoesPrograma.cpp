@@ -7,6 +7,7 @@
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
+#include "birth/paternidade/FrmPaternidade.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"
@@ -81,6 +82,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
     TFrmOficio_Rem_Dest::Registra();
+    TFrmPaternidade::Registra();
     TFrmNivelSeguranca::Registra();
     TFrmUC_Usuarios::Registra();
     TFrmUC_PerfilUsuario::Registra();

@@ -16,7 +16,7 @@ namespace RegrasRegistroCivil {
 
 namespace {
 
-QString Nivel(int p_Nivel) { return QString::number(p_Nivel).rightJustified(4, QLatin1Char('0')); }
+QString Nivel(int p_Nivel) { return TLiberatransacaoCTR::LinhaNivel(p_Nivel); }
 
 // The names of the rows found, each followed by CR LF; empty when none.
 QString NomesEncontrados(const QString& p_Sql, bool& p_Achou)
@@ -45,6 +45,40 @@ QString LinhaNumeracao(const QString& p_Livro, const QString& p_Folha, const QSt
 bool DigitadoAntesDeOntem(TDateTime p_DataDigitado, TDateTime p_Hoje)
 {
     return p_Hoje.Data().addDays(-1) > p_DataDigitado.Data();
+}
+
+bool ValidaNumeracao(int p_Livro, int p_Folha, int p_Termo, const QString& p_FrenteVerso)
+{
+    bool valida = true;
+    const auto falha = [&valida](const char* p_Texto) {
+        ExibeMensagem(0, QString::fromUtf8(p_Texto), MSG_INFORMACAO);
+        valida = false;
+    };
+    if (p_Livro < 1)
+        falha("Informe o número do Livro");
+    if (p_Folha < 1)
+        falha("Informe o número da Folha");
+    if (p_Termo < 1)
+        falha("Informe o número do Termo");
+    if (p_FrenteVerso != QLatin1String("F") && p_FrenteVerso != QLatin1String("V"))
+        falha("Informe se a Folha é Frente ou Verso");
+    return valida;
+}
+
+bool ProximaNumeracaoNovoRegistro(const TValoresRegistroCivil& p_Valores, int p_CodLocalidade, int& p_Livro,
+                                  int& p_Folha, int& p_Termo, QString& p_FV)
+{
+    p_Valores.ProximaNumeracao(p_CodLocalidade, p_Livro, p_Folha, p_Termo, p_FV);
+    if (p_FV != QLatin1String("X"))
+        return true;
+    ExibeMensagem(0,
+                  QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
+                                 "Termo.\r\nÚltimo Livro registrado: ") +
+                      QString::number(p_Livro) +
+                      QStringLiteral("\r\nVerifique o índice do último livro e faça as correções necessárias."),
+                  MSG_INFORMACAO);
+    p_Livro = p_Folha = p_Termo = 0;
+    return false;
 }
 
 bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int p_Livro, int, int p_Termo,
@@ -84,12 +118,16 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
                        int p_CodLocalidade, const QString& p_FrenteVerso, const QString& p_MsgPergunta)
 {
     TCursorEspera cursor;
-    const QString base = QStringLiteral("SELECT N.NOME FROM ") + p_Valores.Tabela + QStringLiteral(" N WHERE ");
-    const QString localidade = QStringLiteral(" AND N.CODLOCALIDADE = ") + QString::number(p_CodLocalidade);
+    const QString a = p_Valores.Apelido + QLatin1Char('.');
+    const QString base = QStringLiteral("SELECT ") + a + QStringLiteral("NOME FROM ") + p_Valores.Tabela +
+                         QLatin1Char(' ') + p_Valores.Apelido + QStringLiteral(" WHERE ");
+    // The locality, and the book kind of a table that holds more than one.
+    const QString localidade =
+        QStringLiteral(" AND ") + a + QStringLiteral("CODLOCALIDADE = ") + QString::number(p_CodLocalidade) +
+        (p_Valores.CondicaoEspecie.isEmpty() ? QString() : QStringLiteral(" AND ") + p_Valores.CondicaoEspecie);
     bool achou = false;
-    QString nomes = NomesEncontrados(base + QStringLiteral("N.") + p_Valores.ColunaTermo + QStringLiteral(" = ") +
-                                         QString::number(p_Termo) + localidade,
-                                     achou);
+    QString nomes = NomesEncontrados(
+        base + a + p_Valores.ColunaTermo + QStringLiteral(" = ") + QString::number(p_Termo) + localidade, achou);
     if (achou &&
         ExibeMensagem(0,
                       QStringLiteral("ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n") +
@@ -97,12 +135,12 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
                       MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0, QStringList(), MSG_BOTAO_PADRAO_2) !=
             RESP_SIM)
         return true;
-    const QString livroFolha = base + QStringLiteral("N.") + p_Valores.ColunaLivro + QStringLiteral(" = ") +
-                               QString::number(p_Livro) + QStringLiteral(" AND N.") + p_Valores.ColunaFolha +
-                               QStringLiteral(" = ") + QString::number(p_Folha) +
-                               QStringLiteral(" AND N.FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) + localidade;
-    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND N.") + p_Valores.ColunaTermo + QStringLiteral(" = ") +
-                                 QString::number(p_Termo),
+    const QString livroFolha = base + a + p_Valores.ColunaLivro + QStringLiteral(" = ") + QString::number(p_Livro) +
+                               QStringLiteral(" AND ") + a + p_Valores.ColunaFolha + QStringLiteral(" = ") +
+                               QString::number(p_Folha) + QStringLiteral(" AND ") + a +
+                               QStringLiteral("FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) + localidade;
+    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND ") + a + p_Valores.ColunaTermo +
+                                 QStringLiteral(" = ") + QString::number(p_Termo),
                              achou);
     if (achou) {
         ExibeMensagem(0,
@@ -156,6 +194,27 @@ bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo
     return p_Valores.GravaSituacao(p_Codigo, p_Situacao, p_Motivo);
 }
 
+bool LiberaGravacao(const TValoresRegistroCivil& p_Valores, bool p_NumeracaoManual, TDateTime p_DataDigitado,
+                    TDateTime p_Hoje, const QString& p_Livro, const QString& p_Folha, const QString& p_FV,
+                    const QString& p_Termo, const QString& p_Nome)
+{
+    const QString nome = QStringLiteral("/CNome: ") + p_Nome;
+    if (p_NumeracaoManual &&
+        !TLiberatransacaoCTR::AutorizaTransacao(
+            p_Valores.NivelNumeracaoManual,
+            {Nivel(p_Valores.NivelNumeracaoManual), LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, true), nome,
+             QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO ") + p_Valores.NomeRegistroAcentuado}))
+        return false;
+    if (!DigitadoAntesDeOntem(p_DataDigitado, p_Hoje))
+        return true;
+    const QString numeracao = LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false);
+    const QString nivel = Nivel(p_Valores.NivelAlteracao);
+    return TLiberatransacaoCTR::AutorizaTransacao(
+        p_Valores.NivelAlteracao, p_Valores.AlteracaoAntesDaNumeracao
+                                      ? QStringList{nivel, p_Valores.LinhaAlteracao, numeracao, nome}
+                                      : QStringList{nivel, numeracao, nome, p_Valores.LinhaAlteracao});
+}
+
 bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
                            const QString& p_TextoOperacao)
 {
@@ -182,7 +241,7 @@ bool LiberaImpressaoSupervisor(const TValoresRegistroCivil& p_Valores, bool p_Ce
     return TLiberatransacaoCTR::AutorizaTransacao(
         p_Valores.NivelImpressao,
         {Nivel(p_Valores.NivelImpressao),
-         QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ") + p_Valores.NomeRegistro +
+         QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ") + p_Valores.NomeRegistroAcentuado +
              QStringLiteral(" APÓS A DATA DE REGISTRO"),
          LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false) + QStringLiteral(" digitado em: ") +
              p_DataDigitado.Data().toString(QStringLiteral("dd/MM/yyyy")),

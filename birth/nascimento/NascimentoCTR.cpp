@@ -12,7 +12,6 @@
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "shell/validadores/ValidacaoDocumentos.h"
-#include "users/liberacao/LiberatransacaoCTR.h"
 
 TNascimentoCTR::TNascimentoCTR() { HORANASC_IS_NULL = true; }
 
@@ -61,13 +60,19 @@ const TValoresRegistroCivil& TNascimentoCTR::Valores()
         TValoresRegistroCivil v;
         v.Tabela = QStringLiteral("NASCIMENTO");
         v.ColunaChave = QStringLiteral("CODNASCIMENTO");
+        v.Apelido = QStringLiteral("N");
         v.ColunaLivro = QStringLiteral("LIVRONASCIMENTO");
         v.ColunaFolha = QStringLiteral("FOLHANASCIMENTO");
         v.ColunaTermo = QStringLiteral("ORDEMNASCIMENTO");
         v.DigitoLivro = 1;
         v.NomeRegistro = QStringLiteral("NASCIMENTO");
+        v.NomeRegistroAcentuado = v.NomeRegistro;
         v.NivelSituacao = 14;
         v.NivelImpressao = 37;
+        v.NivelNumeracaoManual = 9;
+        v.NivelAlteracao = 4;
+        v.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE NASCIMENTO DIGITADO ANTERIOR A DATA ATUAL");
+        v.AlteracaoAntesDaNumeracao = true;
         v.ProximaNumeracao = [](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV) {
             ProximaNumeracaoNascimento(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasNascimento),
                                        TCartorio::FVNascimento, p_Livro, p_Folha, p_Termo, p_FV);
@@ -123,22 +128,8 @@ std::unique_ptr<TNascimentoCTR> TNascimentoCTR::NovoRegistro()
     o->HORANASC_IS_NULL = true;
     o->GRUPO_SANG = QStringLiteral("NI");
     o->ALTERADO_SIRC = QStringLiteral("N");
-    int livro = 0, folha = 0, termo = 0;
-    QString fv;
-    Valores().ProximaNumeracao(o->CODLOCALIDADE, livro, folha, termo, fv);
-    if (fv != QLatin1String("X")) {
-        o->LIVRONASCIMENTO = livro;
-        o->FOLHANASCIMENTO = folha;
-        o->ORDEMNASCIMENTO = termo;
-        o->FRENTEVERSO = fv;
-    } else {
-        ExibeMensagem(0,
-                      QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
-                                     "Termo.\r\nÚltimo Livro registrado: ") +
-                          QString::number(livro) + QStringLiteral("\r\n") +
-                          QStringLiteral("Verifique o índice do último livro e faça as correções necessárias."),
-                      MSG_INFORMACAO);
-    }
+    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Valores(), o->CODLOCALIDADE, o->LIVRONASCIMENTO,
+                                                      o->FOLHANASCIMENTO, o->ORDEMNASCIMENTO, o->FRENTEVERSO);
     return o;
 }
 
@@ -224,16 +215,7 @@ bool TNascimentoCTR::ValidaDadosNascimento()
     NOME_FONETICO = ChaveFonetica(NOME);
 
     // The four numbering messages, every one that applies.
-    bool ok = true;
-    if (LIVRONASCIMENTO < 1)
-        ok = Recusa("Informe o número do Livro");
-    if (FOLHANASCIMENTO < 1)
-        ok = Recusa("Informe o número da Folha");
-    if (ORDEMNASCIMENTO < 1)
-        ok = Recusa("Informe o número do Termo");
-    if (FRENTEVERSO != QLatin1String("F") && FRENTEVERSO != QLatin1String("V"))
-        ok = Recusa("Informe se a Folha é Frente ou Verso");
-    if (!ok)
+    if (!RegrasRegistroCivil::ValidaNumeracao(LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO, FRENTEVERSO))
         return false;
 
     const bool automatica = TIPOINCLUSAO == QLatin1String("A");
@@ -422,21 +404,9 @@ void TNascimentoCTR::DefineGeneratorFinal()
 
 bool TNascimentoCTR::ValidaRegrasNivelSeguranca(const QString&)
 {
-    using RegrasRegistroCivil::LinhaNumeracao;
-    const QString livro = QString::number(LIVRONASCIMENTO);
-    const QString folha = QString::number(FOLHANASCIMENTO);
-    const QString termo = QString::number(ORDEMNASCIMENTO);
-    bool liberado = true;
-    if (NUMERACAOMANUAL)
-        liberado = TLiberatransacaoCTR::AutorizaTransacao(
-            9, {QStringLiteral("0009"), LinhaNumeracao(livro, folha, FRENTEVERSO, termo, true),
-                QStringLiteral("/CNome: ") + NOME, QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO NASCIMENTO")});
-    if (liberado && RegrasRegistroCivil::DigitadoAntesDeOntem(DATADIGITADO, DataServidor::Valor()))
-        liberado = TLiberatransacaoCTR::AutorizaTransacao(
-            4, {QStringLiteral("0004"),
-                QStringLiteral("/IALTERAÇÃO DE REGISTRO DE NASCIMENTO DIGITADO ANTERIOR A DATA ATUAL"),
-                LinhaNumeracao(livro, folha, FRENTEVERSO, termo, false), QStringLiteral("/CNome: ") + NOME});
-    return liberado;
+    return RegrasRegistroCivil::LiberaGravacao(Valores(), NUMERACAOMANUAL, DATADIGITADO, DataServidor::Valor(),
+                                               QString::number(LIVRONASCIMENTO), QString::number(FOLHANASCIMENTO),
+                                               FRENTEVERSO, QString::number(ORDEMNASCIMENTO), NOME);
 }
 
 void TNascimentoCTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo,

@@ -270,6 +270,8 @@ void TFrmCadastro::MontaTela()
     BtnAtivos_Inativos = new QToolButton(TbShtConsulta);
     BtnAtivos_Inativos->setObjectName(QStringLiteral("BtnAtivos_Inativos"));
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Somente Registros Ativos"));
+    // The filter chosen is written on the button.
+    BtnAtivos_Inativos->setText(QStringLiteral("Ativos"));
     BtnAtivos_Inativos->setPopupMode(QToolButton::MenuButtonPopup);
     PMnAtivos_Inativos = new QMenu(this);
     PMnAtivos_Inativos->setObjectName(QStringLiteral("PMnAtivos_Inativos"));
@@ -592,6 +594,7 @@ void TFrmCadastro::MnRegistrosAtivosClick(QObject*)
     if (BtnAtivos_Inativos->isHidden())
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 0);
+    BtnAtivos_Inativos->setText(QStringLiteral("Ativos"));
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Somente Registros Ativos|0"));
     AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();
@@ -602,6 +605,7 @@ void TFrmCadastro::MnRegistrosInativosClick(QObject*)
     if (BtnAtivos_Inativos->isHidden())
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 1);
+    BtnAtivos_Inativos->setText(QStringLiteral("Inativos"));
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Somente Registros Inativos|1"));
     AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();
@@ -612,6 +616,7 @@ void TFrmCadastro::MnRegistrosTodosClick(QObject*)
     if (BtnAtivos_Inativos->isHidden())
         return;
     BtnAtivos_Inativos->setProperty("ImageIndex", 2);
+    BtnAtivos_Inativos->setText(QStringLiteral("Todos"));
     BtnAtivos_Inativos->setToolTip(QStringLiteral("Filtro de Status|Todos os Registros (Ativos/Inativos)|2"));
     AplicaFiltroStatus();
     EstadoBotoes_Alterar_Listar();

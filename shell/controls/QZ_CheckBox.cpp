@@ -8,7 +8,9 @@ TQZ_CheckBox::TQZ_CheckBox(QWidget* p_Pai)
     : QCheckBox(QStringLiteral("CheckBox"), p_Pai)
 {
     IniciaLabel(this, QString());
-    setStyleSheet(QStringLiteral("QCheckBox { font: 9pt \"Verdana\"; color: %1; background: transparent; }"
+    // No background rule: one on the box makes the style leave out the square
+    // the clerk ticks. The caption's box behind shows through as it is.
+    setStyleSheet(QStringLiteral("QCheckBox { font: 9pt \"Verdana\"; color: %1; }"
                                  " QCheckBox:focus { background-color: %2; border: 1px solid %3; }")
                       .arg(Css(COR_TEXTO_LABEL), Css(COR_FUNDO_FOCO), Css(COR_BORDA_FOCO)));
     setChecked(false);

@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QStyle>
 #include <QToolButton>
 
 TTituloFormulario CriaTituloFormulario(QWidget* p_Pai, const QString& p_Texto)
@@ -14,6 +15,9 @@ TTituloFormulario CriaTituloFormulario(QWidget* p_Pai, const QString& p_Texto)
     t.Layout = new QHBoxLayout;
     auto* imagem = CriaComponente<QToolButton>(p_Pai, "ImgTitulo");
     imagem->setPopupMode(QToolButton::InstantPopup);
+    // The form's menu shows its image, as the register forms' does.
+    imagem->setIcon(imagem->style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    imagem->setToolTip(QStringLiteral("Menu"));
     auto* menu = new QMenu(imagem);
     t.VerPermissoes = menu->addAction(QStringLiteral("Ver Permissões"));
     t.VerPermissoes->setObjectName(QStringLiteral("ActnVerPermissoes"));

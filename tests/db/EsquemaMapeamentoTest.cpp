@@ -12,6 +12,8 @@
 #include "acts/tabela/Atos_TJCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
+#include "birth/paternidade/PaternidadeCTR.h"
+#include "death/ObitoCTR.h"
 #include "documents/feriados/FeriadoCTR.h"
 #include "documents/ged/GED_ConfiguracaoCTR.h"
 #include "documents/ged/GED_Doc_RelCTR.h"
@@ -23,6 +25,9 @@
 #include "documents/oficios/Oficio_RecCTR.h"
 #include "documents/oficios/Oficio_RelCTR.h"
 #include "documents/oficios/Oficio_rem_destCTR.h"
+#include "marriage/casamento/CasamentoCTR.h"
+#include "marriage/partes/NoivaCTR.h"
+#include "marriage/partes/NoivoCTR.h"
 #include "registers/cartorio/CartorioCTR.h"
 #include "registers/cartoriosp/CartoriospCTR.h"
 #include "registers/cidades/CidadeCTR.h"
@@ -129,6 +134,11 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
+        Classe<TPaternidadeCTR>(),
+        Classe<TNoivoCTR>(),
+        Classe<TNoivaCTR>(),
+        Classe<TCasamentoCTR>(),
+        Classe<TObitoCTR>(),
     };
 }
 
@@ -207,21 +217,10 @@ std::set<TFamilia> FamiliasAceitas(const TPropriedade& p)
     }
 }
 
-// Columns the classes require that the database still lets go NULL: rows
-// written before by other roads (seeds, imports, the tools) may hold NULL
-// there, so each waits for its own migration. The walk fails when one is
-// mended (take it off) or a new one appears.
+// Columns the classes require that the database lets go NULL, each for its
+// reason. The walk fails when one refuses NULL (take it off) or a new one
+// appears.
 const std::set<QString> NULO_PENDENTE = {
-        "ATOS_MOVFAIXA.VALOR", "ATOS_MOVIMENTO.CONFIRMADO", "ATOS_MOVIMENTO.DATA", "ATOS_MOVIMENTO.GRATUITO",
-        "ATOS_MOVIMENTO.ISENTO", "ATOS_MOVIMENTO.QTDE_ATOS", "ATOS_MOVIMENTO.REDUCAO_EMOL",
-        "ATOS_MOVIMENTO.REQUERENTE", "ATOS_MOVIMENTO.SEM_EFEITO", "ATOS_MOVIMENTO.SITUACAO_ENVIO",
-        "ATOS_MOVIMENTO.VALOR_UNITARIO", "ATOS_TJ.CODIGO_ATO", "ATOS_TJ.COR_SELO", "ATOS_TJ.DESCRICAO",
-        "ATOS_TJ.DESCRICAORESUMO", "ATOS_TJ.POSSUI_FAIXA", "ATOS_TJ.STATUS", "ATOS_TJ.UTILIZA_APENAS_1_SELO",
-        "ATOS_TJ.UTILIZA_BASECALCULO", "ATOS_TJ.UTILIZA_INTERVALO_SELO", "ATOS_TJ.UTILIZA_LIVRO_FOLHA",
-        "ATOS_TJ.UTILIZA_PROTOCOLO", "ATOS_TJ.UTILIZA_QTDE_ATOS", "ATOS_TJ.UTILIZA_QTDE_DOC", "ATOS_TJ.UTILIZA_SELO",
-        "ATOS_TJ.VALOR", "CARTORIOSP.BAIRRO", "CARTORIOSP.CODCIDADE", "CARTORIOSP.ENDERECO",
-        "CARTORIOSP.NUMEROPREDIO", "CEMITERIO.CODCIDADE", "CIDADE.CIDADE", "CIDADE.CODIBGE", "CIDADE.ESTADO",
-        "CIDADE.PAIS", "CLIENTE.MESMOENDERECOCONJUGE",
         // The birth entry's required columns: its save refuses them empty,
         // but rows written before (and the archive's index rows) may lack them.
         "NASCIMENTO.AUTORIZADO", "NASCIMENTO.CODCIDADE_3", "NASCIMENTO.CODESCREVENTE", "NASCIMENTO.CODLOCALIDADE",
@@ -229,14 +228,34 @@ const std::set<QString> NULO_PENDENTE = {
         "NASCIMENTO.DATAREGISTRO", "NASCIMENTO.ESTADOCIVILMAE", "NASCIMENTO.ESTADOCIVILPAI",
         "NASCIMENTO.FOLHANASCIMENTO", "NASCIMENTO.FRENTEVERSO", "NASCIMENTO.LIVRONASCIMENTO", "NASCIMENTO.NOME",
         "NASCIMENTO.NOMEMAE", "NASCIMENTO.ORDEMNASCIMENTO", "NASCIMENTO.SEXO", "NASCIMENTO.SITUACAOREGISTRO",
-        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO", "ESCREVENTE.CARGO", "ESCREVENTE.CARGO_ZUZADADI",
-        "ESCREVENTE.ESCREVENTE", "ESCREVENTE.STATUS", "FUNERARIA.CODCIDADE", "GED_TEMP.ARQUIVO",
-        "GED_VERSAO_DOC.EXTENSAO_ARQUIVO", "TEXTOPADRAO.MODULO", "TEXTOPADRAO.OBJETOCAMPO", "TEXTOPADRAO.TEXTO",
-        "UC_AUDITORIA.APELIDO_AUDITORIA", "UC_USERPERFILMOD.UCPROFILE", "UC_USUARIOS.UCIDDUXOR", "ZIDAZUZO.BAIRRO",
-        "ZIDAZUZO.CARGOTITULAR", "ZIDAZUZO.CEP", "ZIDAZUZO.CNPJ", "ZIDAZUZO.CODSERVENTIA", "ZIDAZUZO.ENDERECO",
-        "ZIDAZUZO.NOME", "ZIDAZUZO.NUMEROPREDIO", "ZIDAZUZO.OFICIALEMEXERCICIO", "ZIDAZUZO.OFICIONOTAS",
-        "ZIDAZUZO.PROTESTO", "ZIDAZUZO.REGISTROCIVIL", "ZIDAZUZO.REGISTROIMOVEIS", "ZIDAZUZO.REGISTROTITULOS",
-        "ZIDAZUZO.TITULAR",
+        "NASCIMENTO.TIPOGRAVIDEZ", "NASCIMENTO.TIPOREGISTRO",
+        // The death entry's, for the same reason: the first group was in the
+        // table before, the second came with db/schema/210_obito.sql.
+        "OBITO.NATIMORTO", "OBITO.LIVROOBITO", "OBITO.FOLHAOBITO", "OBITO.FRENTEVERSO", "OBITO.ORDEMOBITO",
+        "OBITO.DATAREGISTRO", "OBITO.CODLOCALIDADE", "OBITO.TIPOREGISTRO", "OBITO.SITUACAOREGISTRO", "OBITO.NOME",
+        "OBITO.SEXO", "OBITO.UDVIDA", "OBITO.ESTADOCIVILFALECIDO", "OBITO.NOMEPAI", "OBITO.NOMEMAE",
+        "OBITO.CAUSAMORTE", "OBITO.CODCIDADE_2", "OBITO.DEIXOUBENS", "OBITO.DEIXOUFILHOS",
+        "OBITO.DATADIGITADO", "OBITO.CODESCREVENTE", "OBITO.AUTORIZADO", "OBITO.ERAELEITOR", "OBITO.ESTADOCIVILPAI",
+        "OBITO.ESTADOCIVILMAE", "OBITO.DECLARANTE", "OBITO.NOMEMEDICO", "OBITO.CODCEMITERIO",
+        "OBITO.DEIXOUTESTAMENTO", "OBITO.ERARESERVISTA",
+        // The marriage's (bride, groom and entry), for the same reason.
+        "NOIVO.NOMENOIVO", "NOIVO.ESTADOCIVILNOIVO", "NOIVO.PROFISSAO", "NOIVO.DATANASC", "NOIVO.ENDERECO",
+        "NOIVO.NUMEROPREDIO", "NOIVO.BAIRRO", "NOIVO.CODCIDADE", "NOIVO.CODCIDADE_1", "NOIVA.NOMENOIVA",
+        "NOIVA.ESTADOCIVILNOIVA", "NOIVA.PROFISSAO", "NOIVA.DATANASC", "NOIVA.ENDERECO", "NOIVA.NUMEROPREDIO",
+        "NOIVA.BAIRRO", "NOIVA.CODCIDADE_1", "NOIVA.CODCIDADE_5", "CASAMENTO.CODNOIVO", "CASAMENTO.CODNOIVA",
+        "CASAMENTO.DATAPROCESSO", "CASAMENTO.AUTORIZADO", "CASAMENTO.CODESCREVENTE", "CASAMENTO.CODCIDADE",
+        "CASAMENTO.CODLOCALIDADE", "CASAMENTO.REGIMEDEBENS", "CASAMENTO.LOCALCASAMENTO", "CASAMENTO.TIPOREGISTRO",
+        "CASAMENTO.SITUACAOREGISTRO",
+        // The row is inserted first and its file follows as a blob parameter
+        // of a second statement of the same save.
+        "GED_TEMP.ARQUIVO",
+        // The supervisor's release writes its audit row with no form alias.
+        "UC_AUDITORIA.APELIDO_AUDITORIA",
+        // Deleting a profile leaves its users' rows with no profile.
+        "UC_USERPERFILMOD.UCPROFILE",
+        // Required for a clerk's account only: the fixed accounts and the
+        // profiles are saved without a clerk.
+        "UC_USUARIOS.UCIDDUXOR",
 };
 
 class EsquemaMapeamento : public TTesteComBanco {
@@ -268,7 +287,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
     const QString raiz = QDir::cleanPath(QStringLiteral(PASTA_APOIO_TESTES) + "/../..");
     static const QRegularExpression mapeamento(QStringLiteral("^\\s*MAPEAMENTO\\((\\w+),\\s*\"(\\w+)\"\\)"),
                                                 QRegularExpression::MultilineOption);
-    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "programa"}) {
+    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "marriage", "death", "programa"}) {
         QDirIterator it(raiz + '/' + pasta, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());
@@ -434,6 +453,7 @@ TEST_F(EsquemaMapeamento, EveryNameTheIndexBooksOrderByHasTheDictionaryOrder)
         {"CLIENTE", "NOME"},      {"NASCIMENTO", "NOME"},  {"NASCIMENTO", "NOMEMAE"}, {"NASCIMENTO", "NOMEPAI"},
         {"OBITO", "NOME"},        {"OBITO", "NOMEMAE"},    {"OBITO", "NOMEPAI"},      {"NOIVO", "NOMENOIVO"},
         {"NOIVO", "NOVONOMENOIVO"}, {"NOIVA", "NOMENOIVA"}, {"NOIVA", "NOVONOMENOIVA"}, {"LIVROE", "NOME"},
+        {"PATERNIDADE", "NOME"},
     };
     for (const auto& [tabela, coluna] : colunas) {
         SCOPED_TRACE(std::string(tabela) + "." + coluna);

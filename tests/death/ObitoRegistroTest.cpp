@@ -217,8 +217,8 @@ TEST_F(ObitoRegistroTest, TheConsultationShowsCancelledAndActiveInWords)
 
 TEST_F(ObitoRegistroTest, TheCompanionTextsComeFromTheEntryJustLoaded)
 {
-    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA) VALUES (8, 'CARTÓRIO DO 2º OFÍCIO', "
-        "12, '112233')");
+    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA, ENDERECO, NUMEROPREDIO, BAIRRO) "
+        "VALUES (8, 'CARTÓRIO DO 2º OFÍCIO', 12, '112233', 'RUA UM', '1', 'CENTRO')");
     auto o = Preenchida("COM TUDO", "N", 1, 1, 1);
     o->CODCIDADE_3 = 11;
     o->CODCIDADE_4 = 12;
@@ -314,78 +314,3 @@ TEST_F(ObitoRegistroTest, TheActsPerformedForTheEntryAreListed)
 }
 
 }  // namespace
-
-TEST_F(ObitoRegistroTest, TheMappingAgreesWithTheTableItNames)
-{
-    // Each mapped column exists, holds the member's kind of value, is as
-    // wide as the mapping and refuses NULL where the mapping does.
-    auto con = NovaConexao();
-    TComandoFirebird c(*con, "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
-                             "COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, 0), "
-                             "COALESCE(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) FROM RDB$RELATION_FIELDS R JOIN "
-                             "RDB$FIELDS F ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = 'OBITO'");
-    c.Abre();
-    struct TColuna { int tipo, subTipo, escala, tamanho; bool naoNulo; };
-    std::map<QString, TColuna> banco;
-    while (c.Proximo())
-        banco[c.Valor(0).toString()] = {c.Valor(1).toInt(), c.Valor(2).toInt(), c.Valor(3).toInt(),
-                                        c.Valor(4).toInt(), c.Valor(5).toInt() != 0};
-    c.Fecha();
-    ASSERT_EQ(TObitoCTR::MapaDaClasse().NomeTabela(), QStringLiteral("OBITO"));
-    QStringList problemas, nulos;
-    int colunas = 0;
-    for (const TPropriedade& p : TObitoCTR::MapaDaClasse().Propriedades()) {
-        const TCampo* campo = p.Campo();
-        if (!campo || campo->CampoCalculado())
-            continue;
-        ++colunas;
-        const auto b = banco.find(campo->Nome().toUpper());
-        if (b == banco.end()) {
-            problemas << campo->Nome() + ": a coluna não existe";
-            continue;
-        }
-        const TColuna& col = b->second;
-        const bool texto = col.tipo == 14 || col.tipo == 37;
-        const bool blobTexto = col.tipo == 261 && col.subTipo == 1;
-        bool aceita = false;
-        switch (campo->TipoCampo()) {
-        case ftDate: aceita = col.tipo == 12 || col.tipo == 35; break;
-        case ftTime: aceita = col.tipo == 13 || col.tipo == 35; break;
-        case ftMemo: aceita = blobTexto || texto; break;
-        case ftBlob: aceita = col.tipo == 261 && col.subTipo != 1; break;
-        default:
-            switch (p.Tipo()) {
-            case TTipoValor::Inteiro:
-            case TTipoValor::Inteiro64: aceita = ((col.tipo == 7 || col.tipo == 8 || col.tipo == 16) && col.escala == 0) || texto; break;
-            case TTipoValor::DataHora: aceita = col.tipo == 12 || col.tipo == 13 || col.tipo == 35; break;
-            case TTipoValor::Booleano: aceita = col.tipo == 23 || texto; break;
-            case TTipoValor::Flutuante:
-            case TTipoValor::Moeda: aceita = col.tipo == 7 || col.tipo == 8 || col.tipo == 16 || col.tipo == 27; break;
-            default: aceita = texto || blobTexto; break;
-            }
-        }
-        if (!aceita)
-            problemas << campo->Nome() + QStringLiteral(": tipo %1 no banco").arg(col.tipo);
-        if (texto && campo->Tamanho() > col.tamanho)
-            problemas << campo->Nome() + QStringLiteral(": %1 no banco, %2 no mapeamento").arg(col.tamanho).arg(campo->Tamanho());
-        if (!campo->PodeSerNulo() && !col.naoNulo)
-            nulos << campo->Nome();
-    }
-    EXPECT_GT(colunas, 150);
-    EXPECT_TRUE(problemas.isEmpty()) << problemas.join('\n').toStdString();
-    // Columns the entry requires that the table still lets go NULL: rows
-    // written by other roads (the tools, imports, earlier fixtures) may hold
-    // NULL there, so each waits for its own migration, as in the walk of
-    // tests/db. The first group was in the table before; the second came
-    // with db/schema/210_obito.sql, nullable for the same reason.
-    const QString pendentes = QStringLiteral(
-        "NATIMORTO LIVROOBITO FOLHAOBITO FRENTEVERSO ORDEMOBITO DATAREGISTRO CODLOCALIDADE TIPOREGISTRO "
-        "SITUACAOREGISTRO NOME SEXO UDVIDA ESTADOCIVILFALECIDO NOMEPAI NOMEMAE CAUSAMORTE CODCIDADE_2 DEIXOUBENS "
-        "DEIXOUFILHOS "
-        "DATADIGITADO CODESCREVENTE AUTORIZADO ERAELEITOR ESTADOCIVILPAI ESTADOCIVILMAE DECLARANTE NOMEMEDICO "
-        "CODCEMITERIO DEIXOUTESTAMENTO ERARESERVISTA");
-    QStringList esperados = pendentes.split(' ');
-    esperados.sort();
-    nulos.sort();
-    EXPECT_EQ(nulos, esperados) << "the mapping refuses NULL where the table takes it";
-}

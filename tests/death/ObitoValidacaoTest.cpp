@@ -62,7 +62,8 @@ TEST_F(ObitoValidacaoTest, AStillbirthAndADeathWithTheSameNumberingAreBothSaved)
     const QString termo = "ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n"
                           "PRIMEIRO ÓBITO\r\n\r\nGravar assim mesmo?";
     EXPECT_EQ(Textos().value(0), termo);
-    EXPECT_EQ(Gravador().mensagens.value(0).flags, MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_2);
+    EXPECT_EQ(Gravador().mensagens.value(0).flags, MSG_PERGUNTA | MSG_SIM_NAO);
+    EXPECT_EQ(Gravador().mensagens.value(0).botaoPadrao, MSG_BOTAO_PADRAO_2);
     Gravador().Limpa();
     Gravador().Responde(RESP_NAO);
     EXPECT_TRUE(TObitoCTR::RegistroDuplicado(9, 9, 1, 1, "F", "Gravar assim mesmo?", "N"));
@@ -166,7 +167,8 @@ TEST_F(ObitoValidacaoTest, TypedNumberingIsBoundOnlyInTheOfficesOwnLocality)
 // what the validation answers and the messages it shows.
 TEST_F(ObitoValidacaoTest, TheValidationEdgeCases)
 {
-    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA) VALUES (8, 'SEM CNS', 10, NULL)");
+    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA, ENDERECO, NUMEROPREDIO, BAIRRO) "
+        "VALUES (8, 'SEM CNS', 10, NULL, 'RUA UM', '1', 'CENTRO')");
     const struct {
         const char* nome;
         std::function<void(TObitoCTR&)> muda;
@@ -378,8 +380,10 @@ TEST_F(ObitoValidacaoTest, TheReleasesOfASaveInOrderWithTheirLines)
     Supervisor(40, "CIVIL", "senha", "C");
     for (int nivel : {42, 10, 5, 14, 37})
         Nivel(nivel, "S", "C", "N");
-    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA) VALUES (8, 'SEM CNS', 10, '  ')");
-    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA) VALUES (9, 'COM CNS', 10, '112233')");
+    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA, ENDERECO, NUMEROPREDIO, BAIRRO) "
+        "VALUES (8, 'SEM CNS', 10, '  ', 'RUA UM', '1', 'CENTRO')");
+    Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, CODSERVENTIA, ENDERECO, NUMEROPREDIO, BAIRRO) "
+        "VALUES (9, 'COM CNS', 10, '112233', 'RUA UM', '1', 'CENTRO')");
     const QString l42 = "0042\r\n/CLivro: 3 Folha: 7 V Termo: 21\r\n/CNome: FULANO DE TAL\r\n"
                         "/INÃO INFORMADO CNS DO CARTÓRIO DA CERTIDÃO APRESENTADA.";
     const QString l10 = "0010\r\n/CLivro: 3 Folha: 7 V Termo: 21\r\n/CNome: FULANO DE TAL\r\n"

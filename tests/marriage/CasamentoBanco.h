@@ -27,10 +27,10 @@ protected:
     {
         TTesteComServidor::SetUp();
         TDadosCartorioMemoria::Libera();
-        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (10, 'CAMPINAS', 'SP')"));
-        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (11, 'SANTA BÁRBARA D''OESTE', 'SP')"));
-        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (12, 'RECIFE', 'PE')"));
-        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (13, 'BELÉM', 'PA')"));
+        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (10, 'CAMPINAS', 'SP', '3509502')"));
+        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (11, 'SANTA BÁRBARA D''OESTE', 'SP', '3545803')"));
+        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (12, 'RECIFE', 'PE', '2611606')"));
+        Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (13, 'BELÉM', 'PA', '1501402')"));
         TInfoEmpresa::CodCidade = 10;
         TInfoEmpresa::CodServentia = QStringLiteral("123456");
         TCartorio::CodLocalidade = 1;

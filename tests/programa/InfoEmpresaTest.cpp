@@ -21,8 +21,8 @@ protected:
         TTesteComServidor::SetUp();
         TInfoEmpresa::DefineCarregador(&CarregaRegistroEmpresa);
         TInfoEmpresa::Limpa();
-        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (10, 'CAMPINAS', 'SP')");
-        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (11, 'NITERÓI', 'RJ')");
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (10, 'CAMPINAS', 'SP', '3509502')");
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (11, 'NITERÓI', 'RJ', '3303302')");
     }
     void TearDown() override
     {
@@ -35,8 +35,10 @@ protected:
         auto con = NovaConexao();
         TComandoFirebird c(*con,
                            QStringLiteral("UPDATE OR INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, CNPJ, TITULAR, CODCIDADE, "
-                                          "REGISTROCIVIL, LOGOTIPO) VALUES (1, ?, '12345678000195', 'ANA TITULAR', ?, "
-                                          "'S', ?) MATCHING (CODCARTORIO)"));
+                                          "REGISTROCIVIL, LOGOTIPO, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, "
+                                          "CARGOTITULAR, CODSERVENTIA) VALUES (1, ?, '12345678000195', "
+                                          "'ANA TITULAR', ?, 'S', ?, 'RUA UM', '1', 'CENTRO', '13000000', 'OFICIAL', "
+                                          "'000000') MATCHING (CODCARTORIO)"));
         c.DefineParametros({p_Nome, p_Cidade, p_Logo.isEmpty() ? QVariant() : QVariant(p_Logo)});
         c.Executa();
     }

@@ -33,6 +33,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTabWidget>
@@ -193,8 +194,13 @@ private:
     void ConfereBotao(const QAbstractButton* b)
     {
         const QString texto = SemMnemonico(b->text());
-        if (texto.trimmed().isEmpty())
+        if (texto.trimmed().isEmpty()) {
+            // A button the clerk cannot tell what it does.
+            auto* t = qobject_cast<const QToolButton*>(b);
+            if (b->icon().isNull() && !(t && t->arrowType() != Qt::NoArrow) && !Visivel(b).isEmpty())
+                m_Falhas << QStringLiteral("%1 [%2]: %3 não tem legenda nem imagem").arg(Nome(&m_Janela), m_Estado, Nome(b));
             return;
+        }
         if (auto* t = qobject_cast<const QToolButton*>(b); t && t->toolButtonStyle() == Qt::ToolButtonIconOnly &&
                                                            !t->icon().isNull())
             return;
@@ -207,6 +213,27 @@ private:
         if (!b->icon().isNull() && textoAoLado)
             extra += b->iconSize().width() + 4;
         ConfereTexto(b, texto, LarguraTexto(b->fontMetrics(), texto) + extra, b->rect());
+    }
+
+    // A tick box or a choice shows the square or circle the clerk clicks:
+    // its indicator is drawn, not left the colour of the background.
+    void ConfereIndicador(const QAbstractButton* b)
+    {
+        QStyleOptionButton opcao;
+        opcao.initFrom(b);
+        const bool caixa = qobject_cast<const QCheckBox*>(b) != nullptr;
+        const QRect area = b->style()->subElementRect(
+            caixa ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &opcao, b);
+        if (area.isEmpty() || !Visivel(b).contains(area))
+            return;
+        const QImage imagem = const_cast<QAbstractButton*>(b)->grab(area).toImage();
+        const QRgb primeira = imagem.pixel(0, 0);
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                if (imagem.pixel(x, y) != primeira)
+                    return;
+        m_Falhas << QStringLiteral("%1 [%2]: %3 \"%4\" não mostra a caixa de marcar")
+                        .arg(Nome(&m_Janela), m_Estado, Nome(b), SemMnemonico(b->text()));
     }
 
     // The chosen value of a list shows whole in its edit field.
@@ -298,8 +325,11 @@ private:
             return;
         if (auto* l = qobject_cast<const QLabel*>(w))
             ConfereLabel(l);
-        else if (auto* b = qobject_cast<const QAbstractButton*>(w))
+        else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             ConfereBotao(b);
+            if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+                ConfereIndicador(b);
+        }
         else if (auto* t = qobject_cast<const QTabBar*>(w))
             ConfereAbas(t);
         else if (auto* c = qobject_cast<const QComboBox*>(w))

@@ -50,7 +50,7 @@ const std::set<QString>& FormulariosPorVir()
     static const std::set<QString> porVir = {
         "TFrmFeitosNatureza", "TFrmFeitosSituacao", "TFrmFeitos", "TfrmFRPreviewCabecalhoFeitos",
         "TFrmRel_IndiceFeitos", "TFrmFeitoAndamento", "TFrmAverbaNascimento",
-        "TFrmAcervoNascimento", "TFrmPaternidade", "TFrmRegistroObito", "TFrmAverbaObito", "TFrmAcervoObito",
+        "TFrmAcervoNascimento", "TFrmRegistroObito", "TFrmAverbaObito", "TFrmAcervoObito",
         "TFrmProcessoCasamento", "TFrmRegistroCasamento", "TFrmAverbaCasamento", "TFrmAcervoCasamento",
         "TFrmJuizes", "TFrmModeloLivroE", "TFrmTipoRegLivroE", "TFrmRegistroLivroE", "TFrmAcervoLivroE",
         "TFrmIndicadorPessoalGeral", "TFrmRel_IndiceNascimento", "TFrmRelConfIndicacaoPaternidade",

@@ -110,7 +110,7 @@ protected:
     // the rights editor, the actions and form controls named.
     int CriaEscrevente(const QStringList& p_Acoes, const QList<std::pair<QString, QString>>& p_Controles)
     {
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (1, 'MARIA DA SILVA', 'A')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA DA SILVA', 'A', 'ESCREVENTE', 'ESCREVENTE')");
         TFrmCadastro* f = AbreCadastro("ActnUsuarios");
         EXPECT_NE(f, nullptr);
         if (!f)
@@ -229,8 +229,9 @@ TEST_F(ProgramaDireitosTest, TheFirstAdministratorOpensEveryFormWithEveryRightAn
 
 TEST_F(ProgramaDireitosTest, TheViewersOpenOnTheRecordAndAReportCarriesTheOffice)
 {
-    Sql("UPDATE OR INSERT INTO ZIDAZUZO (CODCARTORIO, NOME) VALUES (1, 'CARTORIO DO REGISTRO CIVIL DE VILA TESTE') "
-        "MATCHING (CODCARTORIO)");
+    Sql("UPDATE OR INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, CNPJ, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, TITULAR, "
+        "CARGOTITULAR, CODSERVENTIA) VALUES (1, 'CARTORIO DO REGISTRO CIVIL DE VILA TESTE', '11222333000181', "
+        "'RUA UM', '1', 'CENTRO', '79000000', 'JOAO OFICIAL', 'OFICIAL', '123456') MATCHING (CODCARTORIO)");
     Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'CAMPO GRANDE', 'MS', '5002704', 'BRASIL')");
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     auto* f = AbreCadastro("ActnCidade");
@@ -377,3 +378,24 @@ TEST_F(ProgramaDireitosTest, AClerkHasExactlyHerRightsCannotRaiseThemAndHerSaves
 }
 
 }  // namespace
+
+TEST_F(ProgramaDireitosTest, PaternityOpensFromItsRibbonActionWithEachUsersRights)
+{
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    QWidget* form = AbreAba("ActnPaternidade");
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->objectName(), "FrmPaternidade");
+    EXPECT_EQ(Liberados(*form), NoFormulario(*form));
+    for (const char* acao : {"ActnIncluir", "ActnDeclaracao", "ActnSolicitacao"})
+        EXPECT_TRUE(Ativa(*form, acao)) << acao;
+    EXPECT_FALSE(Controle<QPushButton>(*form, "BtnGerarDeclaracao")->isHidden());
+    EXPECT_FALSE(Controle<QPushButton>(*form, "BtnGerarSolicitacao")->isHidden());
+
+    // A clerk without the action cannot open it.
+    const int maria = CriaEscrevente({"ActnCidade"}, {{"FrmCidade", "ActnListar"}});
+    ASSERT_GT(maria, 0);
+    ReiniciaPrograma();
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    EXPECT_TRUE(Principal().Acao("ActnCidade")->isEnabled());
+    EXPECT_FALSE(Principal().Acao("ActnPaternidade")->isEnabled());
+}

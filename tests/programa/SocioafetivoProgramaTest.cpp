@@ -17,7 +17,7 @@ class SocioafetivoPrograma : public TProgramaReal {};
 
 TEST_F(SocioafetivoPrograma, EscreventeIncluiERemovePaisComOsModulosDoProgramaEFicaAuditada)
 {
-    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (77, 'SANTA BÁRBARA D''OESTE', 'SP')");
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (77, 'SANTA BÁRBARA D''OESTE', 'SP', '3545803')");
     Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
                        "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
                        "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")

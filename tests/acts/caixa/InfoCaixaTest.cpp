@@ -31,7 +31,7 @@ protected:
         DataServidor::Atualiza(TDateTime::DeData(m_Hoje));
         TCartorio::CodTerminalAtendimento = 1;
         Sql("INSERT INTO ATEND_TERMINAL (CODATEND_TERM, NOME_TERM, ATENDIMENTO) VALUES (1, 'BALCAO01', 'PN')");
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME) VALUES (7, 'MARIA CAIXA')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, CARGO, CARGO_ZUZADADI) VALUES (7, 'MARIA CAIXA', 'ESCREVENTE', 'ESCREVENTE')");
         Sql("INSERT INTO ATEND_CAIXA (CODATEND_CAIXA, NOME_CAIXA) VALUES (3, 'CAIXA PRINCIPAL')");
     }
     void TearDown() override

@@ -28,7 +28,7 @@ protected:
         TInfoConexao::IdentificacaoModulo = QStringLiteral("REGISTRO CIVIL [ 1.0 ]");
         TUsuarioLogado::NomeLogin = QStringLiteral("maria");
         TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
-        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE) VALUES (1, 'MARIA', 'A', 'S')"));
+        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')"));
         SeloClassificacao(1, "ABC", "1.5");
         Ato(1, 201, QStringLiteral("REGISTRO DE NASCIMENTO"), "0", 1);
         Ato(2, 214, QStringLiteral("CERTIDÃO"), "30", 1);

@@ -75,7 +75,7 @@ protected:
         m_Endereco = PassaParaServidor(QStringLiteral("selos"));
         if (m_Endereco.isEmpty())
             GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE) VALUES (1, 'MARIA', 'A', 'S')"));
+        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')"));
         SeloClassificacao(1, "ABC", "1.5");
         Ato(2, 214, QStringLiteral("CERTIDÃO"), "30", 1);
         Sql(QStringLiteral("INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME) VALUES (7, 'JOÃO')"));

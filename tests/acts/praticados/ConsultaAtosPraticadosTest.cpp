@@ -27,7 +27,7 @@ protected:
         TInfoConexao::DataServidor = TDateTime::DeData(QDate(2026, 12, 17));
         Ato(1, 201, QStringLiteral("REGISTRO DE NASCIMENTO"), "0");
         Ato(2, 214, QStringLiteral("CERTIDÃO"), "30");
-        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE) VALUES (1, 'MARIA', 'A', 'S')"));
+        Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')"));
         Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, COR) VALUES (1, 'ABC12345-001', 'D', 'DG')"));
         Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, COR) VALUES (2, 'ABC12345-002', 'D', 'DG')"));
         Movimento(1, 1, "2026-12-01", "1");

@@ -104,7 +104,9 @@ TEST_F(FaixasEmolumentoTest, FaixaDeUmValorBase)
 TEST_F(FaixasEmolumentoTest, AtoDaServentiaPelasEspecialidadesDoCartorio)
 {
     Sql(QStringLiteral("INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, OFICIONOTAS, REGISTROCIVIL, REGISTROIMOVEIS, "
-                       "PROTESTO, REGISTROTITULOS) VALUES (1, 'CARTORIO', 'N', 'S', 'N', 'N', 'S')"));
+                       "PROTESTO, REGISTROTITULOS, CNPJ, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, TITULAR, CARGOTITULAR, "
+                       "CODSERVENTIA) VALUES (1, 'CARTORIO', 'N', 'S', 'N', 'N', 'S', '11222333000181', 'RUA UM', "
+                       "'1', 'CENTRO', '79000000', 'JOAO OFICIAL', 'OFICIAL', '123456')"));
     const std::pair<int, bool> casos[] = {{199, false}, {200, true}, {214, true}, {299, true}, {300, false},
                                           {499, false}, {500, true}, {699, true}, {700, false}, {101, false}};
     for (const auto& [codigo, esperado] : casos) {

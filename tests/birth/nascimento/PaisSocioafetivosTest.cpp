@@ -417,9 +417,9 @@ TEST_F(PaisSocioafetivos, DialogoConfereATelaEConfirmaOuCancela)
     };
     // The city of residence from the office-data cache; the naturalness,
     // added after the cache was loaded, by the panel's own look-up.
-    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (501, 'SANTA BÁRBARA D''OESTE', 'SP')");
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'SANTA BÁRBARA D''OESTE', 'SP', '3545803')");
     TDadosCartorioMemoria::GetInstance();
-    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (502, 'CAMPINAS', 'SP')");
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (502, 'CAMPINAS', 'SP', '3509502')");
     const TCaso casos[] = {
         {"nome vazio", [](TFrmNascSocioafetivo& d) { d.QZ_TextEdit_Nome->setText("   "); }, "Informe o Nome"},
         {"RG sem órgão",

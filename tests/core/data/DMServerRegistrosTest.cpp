@@ -511,13 +511,16 @@ TEST_F(DMServerRegistrosTest, DuplicadosPorDocumentoNacionalidadeECidade)
     EXPECT_EQ(m_Servidor->NacionalidadeDuplicada(QStringLiteral("BRASILEIRA")), 3);
     EXPECT_EQ(m_Servidor->NacionalidadeDuplicada(QStringLiteral("ARGENTINA")), 0);
 
-    Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (77, 'SÃO PAULO', 'SP')"));
+    Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (77, 'SÃO PAULO', 'SP', "
+                       "'3550308')"));
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("  SÃO PAULO  "), QStringLiteral("SP")), 77);
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("SÃO PAULO"), QStringLiteral(" SP")), 0);
     EXPECT_EQ(m_Servidor->RetornaCodigoCidade(QStringLiteral("SAO PAULO"), QStringLiteral("SP")), 0);
 
     EXPECT_FALSE(m_Servidor->CartorioJaCadastrado());
-    Sql(QStringLiteral("INSERT INTO ZIDAZUZO (CODCARTORIO, NOME) VALUES (1, 'CARTORIO')"));
+    Sql(QStringLiteral("INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, CNPJ, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, TITULAR, "
+                       "CARGOTITULAR, CODSERVENTIA) VALUES (1, 'CARTORIO', '11222333000181', 'RUA UM', '1', 'CENTRO', "
+                       "'79000000', 'JOAO OFICIAL', 'OFICIAL', '123456')"));
     EXPECT_TRUE(m_Servidor->CartorioJaCadastrado());
 }
 
@@ -555,7 +558,8 @@ TEST_F(DMServerRegistrosTest, DNVDeOutroRegistroEmQualquerLinha)
 
 TEST_F(DMServerRegistrosTest, ExclusaoDeAtoESeloUsado)
 {
-    Sql(QStringLiteral("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO) VALUES (1, '101')"));
+    Sql(QStringLiteral("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO) VALUES (1, '101', "
+                       "'CERTIDÃO', 'CERTIDÃO')"));
     struct Caso {
         int movimento;
         const char* situacao;  // nullptr: no act row
@@ -578,7 +582,8 @@ TEST_F(DMServerRegistrosTest, ExclusaoDeAtoESeloUsado)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.movimento);
         if (c.situacao)
-            Sql(QStringLiteral("INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, ID_ATO, SITUACAO_ENVIO) VALUES (%1, 1, '%2')")
+            Sql(QStringLiteral("INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, ID_ATO, DATA, SITUACAO_ENVIO) VALUES (%1, 1, "
+                               "CURRENT_DATE, '%2')")
                     .arg(c.movimento)
                     .arg(QLatin1String(c.situacao)));
         if (c.ccvms >= 0)

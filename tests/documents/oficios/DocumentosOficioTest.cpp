@@ -63,7 +63,7 @@ protected:
         DefineHoje(QDate(2024, 5, 17));
         TInfoConexao::PastaSistema = Pasta();
         QDir().mkpath(Pasta() + QStringLiteral("MODELOS"));
-        Sql(QStringLiteral("UPDATE OR INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (1, 'CAMPO GRANDE', 'MS') "
+        Sql(QStringLiteral("UPDATE OR INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (1, 'CAMPO GRANDE', 'MS', '5002704') "
                            "MATCHING (CODCIDADE)"));
         TInfoEmpresa::NomeEmpresa = QStringLiteral(" CARTÓRIO DO 1º OFÍCIO ");
         TInfoEmpresa::Cidade = QStringLiteral(" DOURADOS ");

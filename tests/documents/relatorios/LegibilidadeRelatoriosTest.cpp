@@ -106,7 +106,7 @@ protected:
     {
         TTesteRelatorios::SetUp();
         DataServidor::Define(TDateTime::DeData(QDate(2025, 1, 15)));
-        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP')");
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', '3549805')");
     }
     void TearDown() override
     {

@@ -12,9 +12,9 @@ protected:
     void SetUp() override
     {
         TTesteShellComBanco::SetUp();
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (10, 'CARLOS', 'A')");
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (20, 'BEATRIZ', 'A')");
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (30, 'ANTONIO', 'I')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (10, 'CARLOS', 'A', 'ESCREVENTE', 'ESCREVENTE')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (20, 'BEATRIZ', 'A', 'ESCREVENTE', 'ESCREVENTE')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (30, 'ANTONIO', 'I', 'ESCREVENTE', 'ESCREVENTE')");
     }
     TQZComboDinamico m_Combo;
 };
@@ -39,7 +39,7 @@ TEST_F(ComboDinamicoTest, RecargaMantemOCodigoEMostraLinhaDeOutraConexao)
 {
     ASSERT_TRUE(CarregaComboDinamico(m_Combo, 1, nullptr, false, QString(), true));
     m_Combo.SetTexto(QStringLiteral("10"), 0);
-    Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (40, 'ALICE', 'A')");
+    Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (40, 'ALICE', 'A', 'ESCREVENTE', 'ESCREVENTE')");
     EXPECT_EQ(m_Combo.count(), 3);
 
     m_Combo.OnReloadDados = [](TQZComboDinamico& c) { RecarregaComboDinamico(c, 1); };

@@ -27,11 +27,15 @@ protected:
         for (const char* c : {"(1, 'SANTOS', 'SP', '3548500', 'BRASIL')", "(2, 'SANTO ANDRE', 'SP', '3547809', 'BRASIL')",
                               "(3, 'CAMPINAS', 'SP', '3509502', 'BRASIL')", "(4, 'NITEROI', 'RJ', '3303302', 'BRASIL')"})
             Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES ") + QLatin1String(c));
-        for (const char* e : {"(1, 'ANA ESCREVENTE', 'A', 'S')", "(2, 'BRUNO AUXILIAR', 'A', 'N')",
-                              "(5, 'CARLOS INATIVO', 'I', 'S')"})
-            Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE) VALUES ") + QLatin1String(e));
-        Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE) VALUES (7, '2 OFICIO DE NITEROI', 4)");
-        Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE) VALUES (8, '123456 - OFICIO DE CAMPINAS', 3)");
+        for (const char* e : {"(1, 'ANA ESCREVENTE', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')",
+                              "(2, 'BRUNO AUXILIAR', 'A', 'N', 'AUXILIAR', 'AUXILIAR')",
+                              "(5, 'CARLOS INATIVO', 'I', 'S', 'ESCREVENTE', 'ESCREVENTE')"})
+            Sql(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES ") +
+                QLatin1String(e));
+        Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, ENDERECO, NUMEROPREDIO, BAIRRO) VALUES "
+            "(7, '2 OFICIO DE NITEROI', 4, 'RUA DA CONCEICAO', '10', 'CENTRO')");
+        Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, ENDERECO, NUMEROPREDIO, BAIRRO) VALUES "
+            "(8, '123456 - OFICIO DE CAMPINAS', 3, 'RUA BARAO DE JAGUARA', '900', 'CENTRO')");
         m_Painel = std::make_unique<TPnlPesquisa>();
         m_Painel->show();
         TPnlPesquisa::ExibeJanelaConsulta = [this](TFrmConsulta& j) {
@@ -291,9 +295,11 @@ TEST_F(PnlPesquisaTest, CatalogueSetsCaptionOnlyWhenEmptyAndKindThreeFollowsTheO
         EXPECT_EQ(m_Painel->Consulta_F7_WhereFixo, QString::fromUtf8(c.where));
     }
     Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, 'A', 1.5)");
-    for (const char* a : {"(1, '150', 'ATO DE NOTAS', 10, 'A', 1)", "(2, '250', 'ATO CIVIL ATIVO', 20, 'A', 1)",
-                          "(3, '260', 'ATO CIVIL INATIVO', 30, 'I', 1)"})
-        Sql(QStringLiteral("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAORESUMO, VALOR, STATUS, IDSELO_CLASSIF) VALUES ") +
+    for (const char* a : {"(1, '150', 'ATO DE NOTAS', 10, 'A', 1, 'ATO DE NOTAS')",
+                          "(2, '250', 'ATO CIVIL ATIVO', 20, 'A', 1, 'ATO CIVIL ATIVO')",
+                          "(3, '260', 'ATO CIVIL INATIVO', 30, 'I', 1, 'ATO CIVIL INATIVO')"})
+        Sql(QStringLiteral("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAORESUMO, VALOR, STATUS, IDSELO_CLASSIF, "
+                           "DESCRICAO) VALUES ") +
             QLatin1String(a));
     TInfoEmpresa::Limpa();
     TInfoEmpresa::RegistroCivil = QStringLiteral("S");

@@ -60,8 +60,8 @@ protected:
                            "MATCHING (NOMEEXECUTAVEL)")
                 .arg(QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUpper()));
         TInfoConexao::IdModulo = 77;
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (1, 'MARIA DA SILVA', 'A')");
-        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS) VALUES (2, 'JOSE SOUZA', 'A')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA DA SILVA', 'A', 'ESCREVENTE', 'ESCREVENTE')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, CARGO, CARGO_ZUZADADI) VALUES (2, 'JOSE SOUZA', 'A', 'ESCREVENTE', 'ESCREVENTE')");
         // The office's manager, a system administrator, runs the forms.
         TUsuarioLogado::UCIdUser = 7;
         TUsuarioLogado::NomeLogin = QStringLiteral("GESTOR");
