@@ -23,7 +23,7 @@ protected:
     void SetUp() override
     {
         TTesteObito::SetUp();
-        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE) VALUES (13, 'VILA SEM ESTADO')");
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (13, 'VILA SEM ESTADO', '', '0000000', 'BRASIL')");
     }
 
     // An entry as the registration form leaves it, for the export's select.
