@@ -3,6 +3,7 @@
 #include "acts/atendimento/FrmAtendimento.h"
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/selo/FrmMostraSelo.h"
+#include "birth/nascimento/FrmRegistroNascimento.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
@@ -80,6 +81,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Env::Registra();
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rec::Registra();
+    TFrmRegistroNascimento::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmPaternidade::Registra();
     TFrmNivelSeguranca::Registra();

@@ -12,6 +12,7 @@ class TNasc_SocioAfetivoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TNasc_SocioAfetivoCTR, "NASC_SOCIOAFETIVO");
     CAMPO(int, CODNASCSOCIOAF, {.Titulo = "Cód. Socioafetivo", .Chave = true, .PodeSerNulo = false, .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftInteger});
     GENERATOR(CODNASCSOCIOAF, "CODNASCSOCIOAF_GEN");
+    CHAVE_PRIMARIA(CODNASCSOCIOAF, "CODNASCSOCIOAF");
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .Tamanho = 1, .PodeSerNulo = false, .TamanhoColunaGrid = 5});
     CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .PodeSerNulo = false, .TamanhoColunaGrid = 60});
     CAMPO(QString, ESTADOCIVIL, {.Titulo = "Estado Civil", .Tamanho = 1, .PodeSerNulo = false, .PermiteConsulta = false, .TamanhoColunaGrid = 5});

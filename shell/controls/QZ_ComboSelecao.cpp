@@ -35,6 +35,8 @@ void TQZ_ComboSelecao::SetTexto(const QString& p_Sigla, int p_DefaultIndex)
 {
     FCodigo = CodigosDaLista(FValues);
     const int i = IndiceDoCodigo(FCodigo, p_Sigla);
+    if (i < 0 && p_DefaultIndex >= count())
+        return;
     setCurrentIndex(i >= 0 ? i : p_DefaultIndex);
 }
 

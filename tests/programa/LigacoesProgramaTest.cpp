@@ -49,7 +49,7 @@ const std::set<QString>& FormulariosPorVir()
 {
     static const std::set<QString> porVir = {
         "TFrmFeitosNatureza", "TFrmFeitosSituacao", "TFrmFeitos", "TfrmFRPreviewCabecalhoFeitos",
-        "TFrmRel_IndiceFeitos", "TFrmFeitoAndamento", "TFrmRegistroNascimento", "TFrmAverbaNascimento",
+        "TFrmRel_IndiceFeitos", "TFrmFeitoAndamento", "TFrmAverbaNascimento",
         "TFrmAcervoNascimento", "TFrmRegistroObito", "TFrmAverbaObito", "TFrmAcervoObito",
         "TFrmRegistroCasamento", "TFrmAverbaCasamento", "TFrmAcervoCasamento",
         "TFrmJuizes", "TFrmModeloLivroE", "TFrmTipoRegLivroE", "TFrmRegistroLivroE", "TFrmAcervoLivroE",

@@ -133,6 +133,8 @@ TEST_F(ControlesTest, ComboSelecaoMostraTextosEAnswerCodigos)
         {"i", -1, "Isento", "I"},
         {"G", -1, "Gratuito", "G"},
         {"X", 0, "Normal", "N"},
+        // A fallback beyond the items leaves the box as it was.
+        {"X", 7, "Normal", "N"},
         {"X", -1, "", ""},
     };
     for (const Caso& c : casos) {

@@ -1,0 +1,88 @@
+#include "birth/comum/FormRegistroCivil.h"
+
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
+#include "birth/comum/ConsultaRegistro.h"
+#include "core/base/Texto.h"
+#include "core/data/DMClient.h"
+#include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
+#include "shell/cadastro/FrmCadastro.h"
+
+#include <QLineEdit>
+
+#include <optional>
+
+namespace FormRegistroCivil {
+
+bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_Valores, int p_Chave)
+{
+    p_Form.LbldEdtPesquisarPorCadastro->clear();
+    p_Form.gv_SQLConsulta_WhereFiltro =
+        (p_Form.gv_SQLConsulta_WhereFixo.trimmed().isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
+        QStringLiteral(" ") + p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+    try {
+        if (!p_Form.CarregaConsulta(false, QString()))
+            return false;
+    } catch (const std::exception&) {
+        p_Form.CDSConsulta().Fecha();
+        return false;
+    }
+    p_Form.LbldEdtPesquisarPorCadastro->setFocus();
+    p_Form.LbldEdtPesquisarPorCadastro->end(false);
+    return true;
+}
+
+bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
+                              int p_Codigo)
+{
+    const QString chave = QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo);
+    auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT CODIGO FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = ") +
+                                       QuotedStr(p_Valores.Sequencia) + QStringLiteral(" AND CHAVE = ") +
+                                       QuotedStr(chave));
+    if (!cds || cds->Fim())
+        return false;
+    return TConsultaRegistro::Inteiro(*cds, "CODIGO") != p_Codigo;
+}
+
+int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Folha, const QString& p_Nome,
+                    const QString& p_Matricula, int p_Chave)
+{
+    const QString folha = CompletaEsquerda(QString::number(p_Folha), 3, QLatin1Char('0'));
+    const QStringList partes{p_Nome};
+    const int movimento = TAtos_movimentoCTR::IncluiAtoAutomatico(
+        p_Valores.CodigoAtoRegistro, tamPrincipal, DataServidor::Valor(), nullptr, nullptr, QStringLiteral("N"),
+        FormataLivro_SIG_EX(p_Valores.TipoLivro, QString::number(p_Livro)), folha, folha, &partes, tvaGratuito,
+        raOUTROS, QStringLiteral("N"), 0, 1, Currency(), QString(), QString(), QString(), p_Matricula, Currency(),
+        p_Valores.TabelaAto, p_Chave, 0, false, QString(), 0, QStringLiteral("N"));
+    if (movimento > 0) {
+        std::optional<TDMClient> proprio;
+        TDMClient* cliente = DMClient();
+        if (!cliente)
+            cliente = &proprio.emplace();
+        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") +
+                             cliente->SeloUtilizadoNoAto(movimento),
+                      MSG_INFORMACAO);
+    }
+    return movimento;
+}
+
+void AposGravar(const TValoresFormRegistro& p_Valores, bool p_Inclusao, const std::function<QString()>& p_Matricula,
+                int p_Livro, int p_Folha, const QString& p_Nome, int p_Chave)
+{
+    QString matricula;
+    try {
+        matricula = p_Matricula();
+    } catch (const std::exception& erro) {
+        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
+    }
+    if (!p_Inclusao)
+        return;
+    try {
+        GeraAtoRegistro(p_Valores, p_Livro, p_Folha, p_Nome, matricula, p_Chave);
+    } catch (const std::exception& erro) {
+        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
+    }
+}
+
+}  // namespace FormRegistroCivil

@@ -1,0 +1,78 @@
+// The birth register form in the program as main starts it: the ribbon's
+// action 260 opens it for the first administrator with the real rights and
+// a new entry is saved with its registry number and act; a clerk without the
+// action cannot open it.
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "core/base/HashSenha.h"
+#include "core/widgets/Janelas.h"
+#include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_TextEdit.h"
+#include "shell/forms/PnlPesquisa.h"
+#include "tests/programa/ProgramaReal.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class RegistroNascimentoPrograma : public TProgramaReal {};
+
+TEST_F(RegistroNascimentoPrograma, AcaoAbreOFormularioQueGravaUmNascimentoComMatriculaEAto)
+{
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', 'MS', '5002704')");
+    Sql("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (7, 'SANTA CASA')");
+    Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')");
+    Sql("UPDATE PARAMETRO_CARTORIO SET CODESCREVENTE = 1");
+    Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, 'IGB', 0)");
+    Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+        "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
+        "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)");
+    for (int i = 1; i <= 6; ++i)
+        Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
+                           "(%1, 'IGB0000%1-00%1', 'D', 'IGB', 'DG')")
+                .arg(i));
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    QAction* acao = Principal().Acao("ActnRegistroNascimento");
+    ASSERT_NE(acao, nullptr);
+    EXPECT_TRUE(acao->isEnabled());
+    Gravador().Limpa();
+    auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    EXPECT_FALSE(Textos().contains("Formulário não disponível"));
+    EXPECT_EQ(Tag(f), 260);
+    EXPECT_TRUE(f->ActnIncluir->isEnabled());
+
+    f->ActnIncluir->trigger();
+    ASSERT_EQ(f->go_Operacao, opInclusao) << Textos().join("|").toStdString();
+    f->QZ_TextEdit_Nome->setText("ANA D'ÁVILA");
+    f->QZ_DateEdit_DataNascimento->DefineData(TDateTime::DeData(QDate::currentDate().addDays(-3)));
+    f->PnlPesquisaMaternidade->MostraDados("7");
+    f->PnlPesquisaCidadeNascimento->MostraDados("501");
+    f->PnlPesquisaNaturalidade->MostraDados("501");
+    f->QZ_TextEdit_Declarante->setText("JOANA D'ÁVILA");
+    f->Mae.Nome->setText("JOANA D'ÁVILA");
+    Gravador().Limpa();
+    f->ActnGravar->trigger();
+    ASSERT_EQ(f->go_Operacao, opConsulta) << Textos().join("|").toStdString();
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM NASCIMENTO WHERE NOME = 'ANA D''ÁVILA' AND CHAR_LENGTH(MATRICULA) = 32")
+                  .toInt(),
+              1);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ATOS_MOVIMENTO").toInt(), 1);
+    const QString selo = Escalar("SELECT NUMERO FROM SELO_ESTOQUE WHERE STATUS <> 'D'").toString();
+    EXPECT_TRUE(Textos().contains("Ato gerado com sucesso\r\nSelo utilizado: " + selo)) << Textos().join("|").toStdString();
+}
+
+TEST_F(RegistroNascimentoPrograma, EscreventeSemAAcaoNaoAbreOFormulario)
+{
+    Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
+                       "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
+                       "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
+            .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
+                 ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    QAction* acao = Principal().Acao("ActnRegistroNascimento");
+    ASSERT_NE(acao, nullptr);
+    EXPECT_FALSE(acao->isEnabled());
+}
+
+}  // namespace
