@@ -47,10 +47,18 @@ class TMensagensAnotadas : public IApresentadorMensagem {
 public:
     int Apresenta(const TPedidoMensagem& p_Pedido) override
     {
-        textos << QString(p_Pedido.texto).replace(QLatin1String("\r\n"), QLatin1String(" "));
+        // One output line per answer: the database's messages carry line breaks of their own.
+        textos << QString(p_Pedido.texto)
+                      .replace(QLatin1String("\r\n"), QLatin1String(" "))
+                      .replace(QLatin1Char('\n'), QLatin1Char(' '))
+                      .replace(QLatin1Char('\r'), QLatin1Char(' '));
         return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK;
     }
-    void CaixaSistema(const QString& p_Texto, const QString&, int) override { textos << p_Texto; }
+    void CaixaSistema(const QString& p_Texto, const QString&, int) override
+    {
+        textos << QString(p_Texto).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'),
+                                                                                    QLatin1Char(' '));
+    }
 
     QStringList textos;
 };
