@@ -46,7 +46,9 @@ namespace {
 
 constexpr int RODADAS = 21;
 constexpr int AQUECIMENTO = 2;
-// Keys and terms of the baseline's rows, far from the program's own.
+// Keys and terms of the baseline's rows, far from the program's own; its
+// entries are of another locality, so that the program's numbering never
+// follows them.
 constexpr int BASE_BRUTO = 1000000;
 
 class TSilencioso : public IApresentadorMensagem {
@@ -93,7 +95,7 @@ QMap<QString, int> ContaLinhas(TConexaoFirebird& p_Con)
 }
 
 // The rows one save writes, as bare statements: the entry, its audit row,
-// its registry number, the act, its registry link, its seal, the seal's use
+// its registry number, the act, its party, its seal, the seal's use
 // and the entry's link to the act. The seal is one of the baseline's own stock.
 std::vector<std::string> ComandosBrutos(int p_Rodada)
 {
@@ -106,7 +108,7 @@ std::vector<std::string> ComandosBrutos(int p_Rodada)
         "DECLARANTE, NOMEMAE, GEMEO, TIPOGRAVIDEZ, LOCALNASCIMENTO, TIPOREGISTRO, TIPOINCLUSAO, SITUACAOREGISTRO, "
         "CODESCREVENTE, ESTADOCIVILPAI, ESTADOCIVILMAE, INDIGENA, ADOCAO, GRUPO_SANG, NUMERACAOMANUAL) VALUES (" +
             k + ", 'REGISTRADO " + k + "', 'F', '2026-12-01', '2026-12-10', '2026-12-17', 999, 1, 'F', " + termo +
-            ", 1, 7, 501, 501, 'JOANA D''ÁVILA', 'JOANA D''ÁVILA', 'N', 1, '1', 'R', 'A', 'A', 1, '0', '0', 'N', 'N', "
+            ", 2, 7, 501, 501, 'JOANA D''ÁVILA', 'JOANA D''ÁVILA', 'N', 1, '1', 'R', 'A', 'A', 1, '0', '0', 'N', 'N', "
             "'NI', FALSE)",
         "INSERT INTO UC_AUDITORIA (ID_AUDITORIA, TABELA, CHAVE, OPERACAO, DATAOPERACAO, COMPUTADOR, INFORMACAO, "
         "FORMULARIO, UCIDUSER) VALUES (" +
@@ -116,7 +118,8 @@ std::vector<std::string> ComandosBrutos(int p_Rodada)
             "00000099' WHERE CODNASCIMENTO = " + k,
         "INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, DATA, HORA_LANCOU, ID_ATO, CODESCREVENTE, COMPUTADOR) VALUES (" + k +
             ", '2026-12-17', CURRENT_TIME, 1, 1, 'BENCH')",
-        "INSERT INTO ATOS_MOV_REG (ID_MOVIMENTO) VALUES (" + k + ")",
+        "INSERT INTO ATOS_PARTES (ID_ATOSPARTES, NOME, ID_MOVIMENTO) VALUES (" + k + ", 'REGISTRADO " + k + "', " + k +
+            ")",
         "INSERT INTO SELO_MOVIMENTO (ID_SELOMOVIMENTO, ID_MOVIMENTO, ID_SELO) VALUES (" + k + ", " + k + ", " + selo +
             ")",
         "UPDATE SELO_ESTOQUE SET STATUS = 'U' WHERE ID_SELO = " + selo,
@@ -222,10 +225,17 @@ int main(int argc, char** argv)
         c.bruto = [&] {
             Bruto::TStatus st;
             Firebird::IAttachment* a = con.Anexo();
-            Firebird::ITransaction* t = Bruto::Inicia(a, st);
-            for (const std::string& s : comandos)
-                a->execute(&st, t, unsigned(s.size()), s.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-            t->commit(&st);
+            try {
+                Firebird::ITransaction* t = Bruto::Inicia(a, st);
+                for (const std::string& s : comandos)
+                    a->execute(&st, t, unsigned(s.size()), s.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+                t->commit(&st);
+            } catch (const Firebird::FbException& e) {
+                char texto[1024];
+                Bruto::Mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+                std::fprintf(stderr, "A base falhou: %s\n", texto);
+                std::exit(1);
+            }
         };
 
         // One save of the program seen alone: the tables it writes rows into.
