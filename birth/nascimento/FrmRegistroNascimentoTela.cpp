@@ -403,24 +403,23 @@ void TFrmRegistroNascimento::BtnCopiarRegistroClick()
     QLabel nome(this);
     codigo.hide();
     nome.hide();
-    try {
-        if (ExecutaConsultaF7(codigo, &nome, QStringLiteral("Registros de Nascimento"),
-                              QStringLiteral("Nome, Código, Nome Mãe, Nome Pai, Livro, Folha, FV, Termo, Data Nasc."),
-                              QStringLiteral("SELECT NOME, CODNASCIMENTO, NOMEMAE, NOMEPAI, LIVRONASCIMENTO, "
-                                             "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, DATANASC"),
-                              QStringLiteral("FROM NASCIMENTO"), QString(), QString(), QStringLiteral("ORDER BY NOME"),
-                              QString(), false)) {
-            bool ok = false;
-            const int chave = Apara(codigo.HelpKeyword).toInt(&ok);
-            gv_CodCopiaRegistro = ok ? chave : 0;
-            if (gv_CodCopiaRegistro > 0)
-                Controller_Para_Tela();
-        }
-    } catch (...) {
-        gv_CodCopiaRegistro = 0;
-        throw;
-    }
-    gv_CodCopiaRegistro = 0;
+    // Back to 0 in every case, an error of the search included.
+    struct TVoltaAZero {
+        int& chave;
+        ~TVoltaAZero() { chave = 0; }
+    } volta{gv_CodCopiaRegistro};
+    if (!ExecutaConsultaF7(codigo, &nome, QStringLiteral("Registros de Nascimento"),
+                           QStringLiteral("Nome, Código, Nome Mãe, Nome Pai, Livro, Folha, FV, Termo, Data Nasc."),
+                           QStringLiteral("SELECT NOME, CODNASCIMENTO, NOMEMAE, NOMEPAI, LIVRONASCIMENTO, "
+                                          "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, DATANASC"),
+                           QStringLiteral("FROM NASCIMENTO"), QString(), QString(), QStringLiteral("ORDER BY NOME"),
+                           QString(), false))
+        return;
+    bool ok = false;
+    const int chave = Apara(codigo.HelpKeyword).toInt(&ok);
+    gv_CodCopiaRegistro = ok ? chave : 0;
+    if (gv_CodCopiaRegistro > 0)
+        Controller_Para_Tela();
 }
 
 void TFrmRegistroNascimento::PgCntrlRegistroChange()
