@@ -400,13 +400,7 @@ void TFrmRegistroNascimento::TrataNumeracaoTomada()
     QZ_MaskEdit_Folha->setText(QString::number(f));
     QZ_ComboSelecao_FrenteVerso->SetTexto(fv, 0);
     QZ_MaskEdit_Termo->setText(QString::number(t));
-    ExibeMensagem(0, QStringLiteral("A numeração deste registro mudou para Livro %1, Folha %2 %3, Termo %4.\r\n"
-                                    "Confira e grave novamente.")
-                         .arg(l)
-                         .arg(f)
-                         .arg(fv)
-                         .arg(t),
-                  MSG_AVISO);
+    FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
 }
 
 bool TFrmRegistroNascimento::ValidaDNVInformada()
