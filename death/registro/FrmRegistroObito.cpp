@@ -15,7 +15,10 @@
 #include "shell/validadores/ValidadorCEP.h"
 #include "shell/validadores/ValidadorRG.h"
 
+#include <algorithm>
+
 #include <QAction>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -92,6 +95,11 @@ public:
     {
         auto* c = Nomeado(new TQZ_ComboSelecao(m_Pai), p_Nome);
         c->DefineValues(p_Itens);
+        // Room for the longest item whole, beside the arrow.
+        int largura = 0;
+        for (int i = 0; i < c->count(); ++i)
+            largura = std::max(largura, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+        c->setMinimumWidth(largura + 40);
         c->QZ_Label()->setText(QString::fromUtf8(p_Legenda));
         return c;
     }
@@ -288,6 +296,7 @@ QWidget* TFrmRegistroObito::MontaDadosPessoais()
     QZ_TextEdit_Complemento = c.Texto("QZ_TextEdit_Complemento", " Complemento", "COMPLEMENTO");
     QZ_TextEdit_Bairro = c.Texto("QZ_TextEdit_Bairro", " Bairro", "BAIRRO");
     PnlValidadorCEP = c.Nomeado(new TPnlValidadorCEP(pg), "PnlValidadorCEP");
+    PnlValidadorCEP->setMinimumHeight(QZ_TextEdit_Bairro->sizeHint().height() + 4);
     PnlPesquisaCidadeRes = c.Pesquisa("PnlPesquisaCidadeRes", " Cidade Residência");
     PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade");
     PnlPesquisaNacionalidade = c.Pesquisa("PnlPesquisaNacionalidade", " Nacionalidade");
@@ -311,7 +320,7 @@ QWidget* TFrmRegistroObito::MontaDadosPessoais()
 
     QGridLayout* g = Grade(pg, 4);
     g->addWidget(GrpBxLivroFolhaTermo, 0, 0, 1, 3);
-    g->addWidget(QZ_DateEdit_DataRegistro, 0, 3);
+    g->addWidget(QZ_DateEdit_DataRegistro, 0, 3, Qt::AlignBottom);
     g->addWidget(QZ_TextEdit_Nome, 1, 0, 1, 3);
     g->addWidget(QZ_ComboSelecao_Sexo, 1, 3);
     g->addWidget(QZ_DateEdit_DataNascimento, 2, 0);
