@@ -246,6 +246,7 @@ private:
     QWidget* MontaDeclarante();
     QWidget* MontaDadosComplementares();
     void HabilitaNumeracaoManual();
+    void MostraNumeracao(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo);
     void AplicaDireitoAverbacao();
     void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
     int CodigoGrade() const;

@@ -164,10 +164,7 @@ void TFrmRegistroObito::Controller_Para_Tela()
     }
     const TObitoCTR& o = Obito();
     AtualizaLblEdtCodigo();
-    QZ_ValidadorNum_Livro->setText(QString::number(o.LIVROOBITO));
-    QZ_ValidadorNum_Folha->setText(QString::number(o.FOLHAOBITO));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(o.FRENTEVERSO, 0);
-    QZ_ValidadorNum_Termo->setText(QString::number(o.ORDEMOBITO));
+    MostraNumeracao(o.LIVROOBITO, o.FOLHAOBITO, o.FRENTEVERSO, o.ORDEMOBITO);
     QZ_DateEdit_DataRegistro->DefineData(o.DATAREGISTRO);
     QZ_TextEdit_Nome->setText(o.NOME);
     QZ_ComboSelecao_Sexo->SetTexto(o.SEXO, 1);
@@ -489,10 +486,15 @@ void TFrmRegistroObito::HabilitaNumeracaoManual()
     if (manual || !gvo_Objeto)
         return;
     const TObitoCTR& o = Obito();
-    QZ_ValidadorNum_Livro->setText(QString::number(o.LIVROOBITO));
-    QZ_ValidadorNum_Folha->setText(QString::number(o.FOLHAOBITO));
-    QZ_ValidadorNum_Termo->setText(QString::number(o.ORDEMOBITO));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(o.FRENTEVERSO, 0);
+    MostraNumeracao(o.LIVROOBITO, o.FOLHAOBITO, o.FRENTEVERSO, o.ORDEMOBITO);
+}
+
+void TFrmRegistroObito::MostraNumeracao(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo)
+{
+    QZ_ValidadorNum_Livro->setText(QString::number(p_Livro));
+    QZ_ValidadorNum_Folha->setText(QString::number(p_Folha));
+    QZ_ComboSelecao_FrenteVerso->SetTexto(p_FrenteVerso, 0);
+    QZ_ValidadorNum_Termo->setText(QString::number(p_Termo));
 }
 
 void TFrmRegistroObito::ActnGravarExecute(QObject* Sender)
@@ -526,10 +528,7 @@ void TFrmRegistroObito::TrataNumeracaoTomada()
     TObitoCTR::Valores(natimorto).ProximaNumeracao(localidade, l, f, t, fv);
     if (fv == QLatin1String("X"))
         return;
-    QZ_ValidadorNum_Livro->setText(QString::number(l));
-    QZ_ValidadorNum_Folha->setText(QString::number(f));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(fv, 0);
-    QZ_ValidadorNum_Termo->setText(QString::number(t));
+    MostraNumeracao(l, f, fv, t);
     FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
 }
 
@@ -560,10 +559,7 @@ void TFrmRegistroObito::NatimortoChange()
                       MSG_INFORMACAO);
         return;
     }
-    QZ_ValidadorNum_Livro->setText(QString::number(l));
-    QZ_ValidadorNum_Folha->setText(QString::number(f));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(fv, 0);
-    QZ_ValidadorNum_Termo->setText(QString::number(t));
+    MostraNumeracao(l, f, fv, t);
 }
 
 void TFrmRegistroObito::TipoBeneficioChange()
