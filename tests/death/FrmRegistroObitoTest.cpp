@@ -23,6 +23,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -379,6 +380,83 @@ TEST_F(FrmRegistroObito, AverbacaoSegueODireitoDaJanelaPrincipal)
         EXPECT_FALSE(f.ActnNumeracaoManual->isEnabled());
         Fecha();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Leaving a field by Enter/Tab or by Shift+Tab: the tab and field it goes
+// to; the memos move on with Enter in any mode.
+TEST_F(FrmRegistroObito, TeclasDeSaidaLevamAPaginaEAoCampoDaTabela)
+{
+    TFrmRegistroObito& f = Abre();
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao);
+    struct TCaso {
+        QWidget* sai;
+        bool enterTab;
+        QWidget* campo;
+    };
+    QWidget* natuPai = f.PnlPesquisaNatuPai->PesquisaComboEdit;
+    QWidget* natuMae = f.PnlPesquisaNatuMae->PesquisaComboEdit;
+    QWidget* funeraria = f.PnlPesquisaFuneraria->PesquisaComboEdit;
+    const TCaso casos[] = {
+        {f.QZ_TextEdit_NomeConjuge, true, f.QZ_ValidadorDoc_TitEleitor},
+        {f.QZ_TextEdit_NomeConjuge, false, f.PnlPesquisaNacionalidade->PesquisaComboEdit},
+        {f.QZ_ValidadorDoc_TitEleitor, false, f.QZ_TextEdit_NomeConjuge},
+        {f.QZ_DateEdit_Passaporte_Valid_Cadastro, true, f.QZ_TextEdit_Pai_Nome},
+        {f.QZ_DateEdit_Passaporte_Valid_Cadastro, false, f.QZ_DateEdit_Passaporte_Exp_Cadastro},
+        {f.QZ_TextEdit_Pai_Nome, false, f.QZ_DateEdit_Passaporte_Valid_Cadastro},
+        {natuPai, true, f.QZ_TextEdit_Mae_Nome},
+        {natuPai, false, f.PnlPesquisaCidadeResPai->PesquisaComboEdit},
+        {f.QZ_TextEdit_Mae_Nome, false, natuPai},
+        {natuMae, true, f.QZ_DateEdit_DataObito},
+        {natuMae, false, f.PnlPesquisaCidadeResMae->PesquisaComboEdit},
+        {f.QZ_ComboSelecao_Natimorto, false, natuMae},
+        {funeraria, true, f.QZ_TextEdit_NomeDeclarante},
+        {f.QZ_TextEdit_NomeDeclarante, false, funeraria},
+        {f.QZ_TextEdit_Decl_Endereco, true, f.MemoObs},
+        {f.QZ_ComboSelecao_DeixouBens, false, f.MemoObs},
+        {f.QZ_ComboSelecao_RacaCor, false, f.QZ_ComboSelecao_DeixouFilhos},
+    };
+    // The clerk is on the tabs of the field he leaves.
+    auto vaiPara = [&f](QWidget* p_Campo) {
+        for (QTabWidget* abas : {f.PgCntrlDadosPessoais, f.PgCntrlIdent, f.PgCntrlDeclarante})
+            for (QWidget* w = p_Campo; w; w = w->parentWidget())
+                if (abas->indexOf(w) >= 0)
+                    abas->setCurrentWidget(w);
+    };
+    int i = 0;
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(i++);
+        vaiPara(c.sai);
+        f.setFocus();
+        f.SaidaCampo(c.sai, c.enterTab, !c.enterTab);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::focusWidget(), c.campo) << c.campo->objectName().toStdString();
+        EXPECT_TRUE(c.campo->isVisible());
+    }
+    // The children's boxes go to the children memo only when children were left.
+    f.QZ_ComboSelecao_DeixouFilhos->SetTexto("S", 0);
+    vaiPara(f.QZ_ComboSelecao_EraEleitor);
+    f.SaidaCampo(f.QZ_ComboSelecao_EraEleitor, true, false);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.MmFilhos);
+    // Enter in the cause memo goes to the establishment.
+    f.PgCntrlDadosPessoais->setCurrentWidget(f.TbShtDadosObito);
+    f.MmCausaObito->setFocus();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(f.MmCausaObito, &enter);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.QZ_TextEdit_Estabelecimento);
+    EXPECT_TRUE(f.MmCausaObito->toPlainText().isEmpty());
+    // A tab chosen by the mouse gives the focus to its first field.
+    f.PgCntrlDadosPessoais->setCurrentWidget(f.TbShtDadosComplementares);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), f.Testemunha1.Nome);
+    Gravador().Responde(RESP_SIM);
+    f.ActnCancelar->trigger();
 }
 
 }  // namespace
