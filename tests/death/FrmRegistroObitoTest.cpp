@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 namespace {
 
@@ -341,7 +342,18 @@ TEST_F(FrmRegistroObito, DataDeRegistroFuturaSemSeloEEntradaCancelada)
     Gravador().Responde(RESP_SIM);
     f.ActnCancelar->trigger();
 
+    // The stock is checked again at "Gravar": used up meanwhile, nothing is saved.
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao);
+    Preenche(f, "SEM SELO");
     Sql("UPDATE SELO_ESTOQUE SET STATUS = 'U'");
+    Gravador().Limpa();
+    f.ActnGravar->trigger();
+    EXPECT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OBITO"), 0);
+    EXPECT_TRUE(Mensagens().contains("Estoque de selo IGB = 0")) << Mensagens().toStdString();
+    Gravador().Responde(RESP_SIM);
+    f.ActnCancelar->trigger();
     Gravador().Limpa();
     f.ActnIncluir->trigger();
     EXPECT_EQ(f.go_Operacao, opConsulta);
@@ -350,6 +362,8 @@ TEST_F(FrmRegistroObito, DataDeRegistroFuturaSemSeloEEntradaCancelada)
     GravaObito(95, 1, "N", 1, 1, "F", 1, "CANCELADO");
     Sql("UPDATE OBITO SET SITUACAOREGISTRO = 'C' WHERE CODOBITO = 95");
     ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("N"), 95));
+    // Listed in red.
+    EXPECT_EQ(f.cxGrdConsulta->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     Gravador().Limpa();
     f.ActnAlterar->trigger();
     EXPECT_EQ(f.go_Operacao, opConsulta);

@@ -73,18 +73,21 @@ TEST_F(RegistroObitoPrograma, AcaoAbreOFormularioQueGravaUmObitoComMatriculaAtoE
     const QString selo = Escalar("SELECT NUMERO FROM SELO_ESTOQUE WHERE STATUS <> 'D'").toString();
     EXPECT_TRUE(Textos().contains("Ato gerado com sucesso\r\nSelo utilizado: " + selo)) << Textos().join("|").toStdString();
 
-    // The doctor the save put in the list opens in its editor from the form,
-    // which reloads the list when the editor closes after "Excluir".
+    // The doctor and the declarant the save put in the lists open in their
+    // editors from the form, which reloads a list when its editor closes
+    // after "Excluir". The entries a save appends are offered from the next
+    // load of the lists on.
     f->CarregaMedicos();
+    f->CarregaDeclarantes();
     QStringList listados;
     m_Outros = [&listados](QDialog& p_Janela) {
-        auto* e = qobject_cast<TFrmManutencaoMedicosCRM*>(&p_Janela);
+        auto* e = qobject_cast<TFrmManutencaoListaLocal*>(&p_Janela);
         if (!e)
             return int(QDialog::Rejected);
         e->FormShow();
-        for (int i = 0; i < e->ChkLstBxMedicosCRM->count(); ++i)
-            listados << e->ChkLstBxMedicosCRM->item(i)->text();
-        e->ChkLstBxMedicosCRM->item(0)->setCheckState(Qt::Checked);
+        for (int i = 0; i < e->ChkLstBx->count(); ++i)
+            listados << p_Janela.windowTitle() + ": " + e->ChkLstBx->item(i)->text();
+        e->ChkLstBx->item(0)->setCheckState(Qt::Checked);
         e->BtBtnExcluir->click();
         return e->result();
     };
@@ -92,10 +95,18 @@ TEST_F(RegistroObitoPrograma, AcaoAbreOFormularioQueGravaUmObitoComMatriculaAtoE
     ASSERT_EQ(f->go_Operacao, opInclusao);
     f->QZ_TextEdit_NomeMedico->setText("DR. CARLOS");
     f->BtnManutencaoMedicosCRM->click();
-    EXPECT_EQ(listados, QStringList{"DR. CARLOS CRM: CRM 1"});
+    f->QZ_TextEdit_NomeDeclarante->setText("MARIA DA SILVA");
+    f->BtnManutDeclarante->click();
+    ASSERT_EQ(listados.size(), 2) << listados.join("|").toStdString();
+    EXPECT_EQ(listados[0], "Manutenção de Médicos e CRM: DR. CARLOS CRM: CRM 1");
+    EXPECT_TRUE(listados[1].startsWith("Manutenção de Declarantes: MARIA DA SILVA - ")) << listados[1].toStdString();
     f->QZ_TextEdit_CRMMedico->clear();
     f->NomeMedicoSaida(false);
     EXPECT_TRUE(f->QZ_TextEdit_CRMMedico->text().isEmpty());
+    // Gone from the lists: the buttons now say so.
+    Gravador().Limpa();
+    f->BtnManutDeclarante->click();
+    EXPECT_TRUE(Textos().contains("Declarante ainda não está lista.")) << Textos().join("|").toStdString();
     Gravador().Responde(RESP_SIM);
     f->ActnCancelar->trigger();
 }
