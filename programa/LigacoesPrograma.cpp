@@ -4,6 +4,8 @@
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/selo/FrmMostraSelo.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "death/listas/FrmManutencaoListas.h"
+#include "death/registro/FrmRegistroObito.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
@@ -82,6 +84,11 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
+    // The death form and the editors of its local lists.
+    TFrmRegistroObito::Registra();
+    TFrmManutencaoMedicosCRM::Registra();
+    TFrmManutencaoLocalObito::Registra();
+    TFrmManutencaoDeclarante::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmPaternidade::Registra();
     TFrmNivelSeguranca::Registra();

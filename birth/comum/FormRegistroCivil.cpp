@@ -63,13 +63,29 @@ void DestacaCancelados(TFrmCadastro& p_Form)
 bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo)
 {
-    const QString chave = QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo);
+    return ChaveDeOutroRegistro(p_Valores, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
+                                p_Codigo);
+}
+
+bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo)
+{
     auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT CODIGO FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = ") +
                                        QuotedStr(p_Valores.Sequencia) + QStringLiteral(" AND CHAVE = ") +
-                                       QuotedStr(chave));
+                                       QuotedStr(p_Chave));
     if (!cds || cds->Fim())
         return false;
     return TConsultaRegistro::Inteiro(*cds, "CODIGO") != p_Codigo;
+}
+
+void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo)
+{
+    ExibeMensagem(0, QStringLiteral("A numeração deste registro mudou para Livro %1, Folha %2 %3, Termo %4.\r\n"
+                                    "Confira e grave novamente.")
+                         .arg(p_Livro)
+                         .arg(p_Folha)
+                         .arg(p_FrenteVerso)
+                         .arg(p_Termo),
+                  MSG_AVISO);
 }
 
 int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Folha, const QString& p_Nome,

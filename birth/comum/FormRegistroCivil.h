@@ -39,6 +39,14 @@ void DestacaCancelados(TFrmCadastro& p_Form);
 bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo);
 
+// True when another entry (not p_Codigo) holds that claim of the kind's
+// sequence (the claim's text as the kind's table writes it).
+bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo);
+
+// Tells the clerk that the save found the numbering taken and that the
+// screen now shows the next one.
+void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo);
+
 // The automatic act of a new entry, free of charge, with the next seal of
 // its colour; when recorded the clerk is told the seal that act took. The
 // new movement, or 0 (the act has told the clerk why).

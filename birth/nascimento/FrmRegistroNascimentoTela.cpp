@@ -488,13 +488,7 @@ void TFrmRegistroNascimento::TrataNumeracaoTomada()
     o.FOLHANASCIMENTO = f;
     o.FRENTEVERSO = fv;
     o.ORDEMNASCIMENTO = t;
-    ExibeMensagem(0, QStringLiteral("A numeração deste registro mudou para Livro %1, Folha %2 %3, Termo %4.\r\n"
-                                    "Confira e grave novamente.")
-                         .arg(l)
-                         .arg(f)
-                         .arg(fv)
-                         .arg(t),
-                  MSG_AVISO);
+    FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
 }
 
 bool TFrmRegistroNascimento::ValidaDNVInformada()

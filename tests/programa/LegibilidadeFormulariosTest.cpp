@@ -372,6 +372,10 @@ protected:
             Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
                                "(%1, 'IGB0000%1-00%1', 'D', 'IGB', 'DG')")
                     .arg(i));
+        // A death entry, altered as a clerk alters it.
+        Sql("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, FOLHAOBITO, FRENTEVERSO, "
+            "ORDEMOBITO, NOME, NOMEMAE, SITUACAOREGISTRO) VALUES (1, 1, 'R', 'N', 1, 1, 'F', 1, "
+            "'MARIA APARECIDA DOS SANTOS', 'ANA DOS SANTOS', 'A')");
         m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
         if (!m_Telas.isEmpty())
             QDir().mkpath(m_Telas);
