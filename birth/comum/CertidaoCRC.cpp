@@ -95,7 +95,13 @@ void TXmlCRC::Registrado(const char* p_Tag, const TDocumentosCadastro& d, const 
               QString(), d.PASSAPORTE_VALIDADE);
     documento(QStringLiteral("CARTÃO NACIONAL DE SAÚDE"), d.CARTAO_SUS, TDateTime(), QStringLiteral("MIN. DA SAÚDE"),
               QString(), TDateTime());
-    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), QString(), d.CNH_VALIDADE);
+    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), Apara(d.UFCNH), d.CNH_VALIDADE);
+    if (d.DocumentoVazioNoCRC && ContaDocumentosCadastro(d) == 0) {
+        Abre("documento");
+        for (const char* e : {"tipo_doc", "numero", "data_emissao", "orgao_emissor", "uf_emissao", "data_validade"})
+            Elemento(e, QString());
+        Fecha();
+    }
     // An empty list keeps both tags.
     m_Xml.writeCharacters(QString());
     Fecha();

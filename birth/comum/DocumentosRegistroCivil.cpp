@@ -238,7 +238,7 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
     if (d.TemGrupoSanguineo())
         if (auto t = p_Documento.CriaTabela(QStringLiteral("#TABSANG#"), 1, 5))
             PreencheTabelaGrupoSanguineo(d, *t);
-    if (d.TemTitulo() || d.TemGrupoSanguineo() || colocada) {
+    if (d.TemTitulo() || d.TemGrupoSanguineo() || (colocada && !d.AvisoSoPorTituloOuSangue)) {
         SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"),
                            QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da "
                                           "apresentação do documento original, quando exigido pelo órgão solicitante "

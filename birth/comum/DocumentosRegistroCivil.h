@@ -80,6 +80,12 @@ struct TDocumentosCadastro {
     // The kind's texts: the licence's issuer and the passport's missing date.
     QString OrgaoCNH = QStringLiteral("DETRAN");
     QString NaoConstaPassaporte = QStringLiteral("Não Consta");
+    // The death's: the notice under the tables follows the voter card and
+    // the blood group alone; the licence's state in the CRC file; one empty
+    // document in the CRC file when none of the five is given.
+    bool AvisoSoPorTituloOuSangue = false;
+    QString UFCNH;
+    bool DocumentoVazioNoCRC = false;
 
     bool TemTitulo() const;
     bool TemGrupoSanguineo() const;  // neither empty nor "NI"
