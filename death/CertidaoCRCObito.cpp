@@ -13,8 +13,6 @@
 #include "documents/redacao/NomesFrases.h"
 #include "shell/empresa/InfoEmpresa.h"
 
-#include <QFileInfo>
-
 namespace {
 
 QString DocumentoIdentificacao(const TObitoCTR& o)
@@ -172,17 +170,6 @@ QString TObitoCTR::GeraXMLObito_CRC(int p_CodObito)
         },
         [&](TXmlCRC& x) { x.Registrado("registrado", DocumentosCadastro(*o, a), o->CEP); });
     AvancaProcessando(30);
-
-    const QString pasta = PastaCertidaoCRC(QStringLiteral("OBITO"));
-    QString erro;
-    const QString caminho = GravaArquivoCRC(pasta, o->NOME, bytes, &erro);
     progresso.reset();
-    if (caminho.isEmpty()) {
-        ExibeMensagem(0, erro, MSG_ERRO);
-        return QString();
-    }
-    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
-                         QFileInfo(caminho).fileName(),
-                  MSG_INFORMACAO, QString(), pasta);
-    return caminho;
+    return GravaEAnunciaCertidaoCRC(QStringLiteral("OBITO"), o->NOME, bytes);
 }

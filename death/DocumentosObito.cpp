@@ -24,7 +24,6 @@
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/ModeloWord.h"
 #include "documents/word/RotinasWord.h"
-#include "shell/empresa/InfoEmpresa.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -523,19 +522,7 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
                               data(", válido até ", o->PASSAPORTE_VALIDADE));
     t("DATALAVRADO", TextoDataDocumento(o->DATAREGISTRO), QString(), "DATA");
     t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
-    t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
-    t("OFICIAL_CART", TInfoEmpresa::Titular);
-    t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
-    t("CIDADEUF_CART", FormataNomeProprio(Apara(TInfoEmpresa::Cidade)) + QLatin1Char('-') + TInfoEmpresa::Estado);
-    t("ENDEREÇO_CART", FormataNomeProprio(Apara(TInfoEmpresa::Endereco)) + QStringLiteral(", ") +
-                           Apara(TInfoEmpresa::NumeroPredio));
-    t("BAIRRO_CEP_CART", FormataNomeProprio(Apara(TInfoEmpresa::Bairro)) + QStringLiteral(" - CEP: ") +
-                             FormataCEP(TInfoEmpresa::CEP));
-    t("FONE_CART", AplicaMascaraEdicao(QStringLiteral("99999\\-9999;0; "), TInfoEmpresa::Telefone));
-    t("EMAIL_CART", TInfoEmpresa::Email);
-    const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
-    t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
-    t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
+    PreencheDadosCartorioWord(doc);
     t("ESCREVENTE", p_EscreventeAssina);
     t("CARGOESCREVENTE", p_CargoEscreventeAssina);
     t("ASSINAFIRMA", p_EscreventeFirma);

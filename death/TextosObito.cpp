@@ -125,26 +125,9 @@ std::unique_ptr<TDadosCartorioCertidao> CartorioCertidao(const TObitoCTR& o)
 
 TDocumentosCadastro DocumentosCadastro(const TObitoCTR& o, const TDadosAdicionaisObito& a)
 {
-    TDocumentosCadastro d;
-    d.CNH = o.CNH;
-    d.CNH_EXPEDICAO = o.CNH_EXPEDICAO;
-    d.CNH_VALIDADE = o.CNH_VALIDADE;
-    d.RG_NUMERO = o.RG_NUMERO;
-    d.RG_SIGLAORGAO = o.RG_SIGLAORGAO;
-    d.RG_UF = o.RG_UF;
-    d.RG_EXPEDICAO = o.RG_EXPEDICAO;
-    d.PIS_PASEP = o.PIS_PASEP;
-    d.PIS_NIT_EXPEDICAO = o.PIS_NIT_EXPEDICAO;
-    d.PASSAPORTE = o.PASSAPORTE;
-    d.PASSAPORTE_EXPEDICAO = o.PASSAPORTE_EXPEDICAO;
-    d.PASSAPORTE_VALIDADE = o.PASSAPORTE_VALIDADE;
-    d.CARTAO_SUS = o.CARTAO_SUS;
-    d.TITULOELEITORAL = o.TITULOELEITORAL;
-    d.TITULOELEIT_ZONA = o.TITULOELEIT_ZONA;
-    d.TITULOELEIT_SECAO = o.TITULOELEIT_SECAO;
+    TDocumentosCadastro d = DocumentosCadastroDaEntrada(o);
     d.CidadeTitulo = a.CidadeEleitor;
     d.UFTitulo = a.UFEleitor;
-    d.GRUPO_SANG = o.GRUPO_SANG;
     d.UFCNH = Apara(o.CNH_UF);
     if (!d.UFCNH.isEmpty())
         d.OrgaoCNH = QStringLiteral("DETRAN/") + d.UFCNH;

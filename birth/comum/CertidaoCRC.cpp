@@ -1,10 +1,12 @@
 #include "birth/comum/CertidaoCRC.h"
 
 #include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QUuid>
@@ -179,4 +181,19 @@ QString GravaArquivoCRC(const QString& p_Pasta, const QString& p_Nome, const QBy
     }
     QFile::remove(temporario);
     return erro(QStringLiteral("Não foi possível gravar o arquivo XML em ") + p_Pasta);
+}
+
+QString GravaEAnunciaCertidaoCRC(const QString& p_Tipo, const QString& p_Nome, const QByteArray& p_Bytes)
+{
+    const QString pasta = PastaCertidaoCRC(p_Tipo);
+    QString erro;
+    const QString caminho = GravaArquivoCRC(pasta, p_Nome, p_Bytes, &erro);
+    if (caminho.isEmpty()) {
+        ExibeMensagem(0, erro, MSG_ERRO);
+        return QString();
+    }
+    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
+                         QFileInfo(caminho).fileName(),
+                  MSG_INFORMACAO, QString(), pasta);
+    return caminho;
 }

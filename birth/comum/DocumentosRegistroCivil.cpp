@@ -1,6 +1,7 @@
 #include "birth/comum/DocumentosRegistroCivil.h"
 
 #include "birth/comum/ConsultaRegistro.h"
+#include "core/base/Mascaras.h"
 #include "core/base/Texto.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/word/DocumentoWord.h"
@@ -250,4 +251,25 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
         SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"), QString(), QStringLiteral("TEXTO"), QString(),
                            false, false);
     }
+}
+
+void PreencheDadosCartorioWord(TDocumentoWord& p_Documento)
+{
+    auto t = [&p_Documento](const char* p_Marcador, const QString& p_Valor) {
+        SubstituiTextoWord(p_Documento, QString::fromUtf8(p_Marcador), p_Valor, QStringLiteral("TEXTO"), QString(),
+                           false, false);
+    };
+    t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
+    t("OFICIAL_CART", TInfoEmpresa::Titular);
+    t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
+    t("CIDADEUF_CART", FormataNomeProprio(Apara(TInfoEmpresa::Cidade)) + QLatin1Char('-') + TInfoEmpresa::Estado);
+    t("ENDEREÇO_CART", FormataNomeProprio(Apara(TInfoEmpresa::Endereco)) + QStringLiteral(", ") +
+                           Apara(TInfoEmpresa::NumeroPredio));
+    t("BAIRRO_CEP_CART", FormataNomeProprio(Apara(TInfoEmpresa::Bairro)) + QStringLiteral(" - CEP: ") +
+                             FormataCEP(TInfoEmpresa::CEP));
+    t("FONE_CART", AplicaMascaraEdicao(QStringLiteral("99999\\-9999;0; "), TInfoEmpresa::Telefone));
+    t("EMAIL_CART", TInfoEmpresa::Email);
+    const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
+    t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
+    t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
 }

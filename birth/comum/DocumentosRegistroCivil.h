@@ -91,6 +91,32 @@ struct TDocumentosCadastro {
     bool TemGrupoSanguineo() const;  // neither empty nor "NI"
 };
 
+// The registration documents of an entry of any kind, from its columns of
+// the same names; the voter card's city and state are the caller's.
+template <class TEntrada>
+TDocumentosCadastro DocumentosCadastroDaEntrada(const TEntrada& o)
+{
+    TDocumentosCadastro d;
+    d.CNH = o.CNH;
+    d.CNH_EXPEDICAO = o.CNH_EXPEDICAO;
+    d.CNH_VALIDADE = o.CNH_VALIDADE;
+    d.RG_NUMERO = o.RG_NUMERO;
+    d.RG_SIGLAORGAO = o.RG_SIGLAORGAO;
+    d.RG_UF = o.RG_UF;
+    d.RG_EXPEDICAO = o.RG_EXPEDICAO;
+    d.PIS_PASEP = o.PIS_PASEP;
+    d.PIS_NIT_EXPEDICAO = o.PIS_NIT_EXPEDICAO;
+    d.PASSAPORTE = o.PASSAPORTE;
+    d.PASSAPORTE_EXPEDICAO = o.PASSAPORTE_EXPEDICAO;
+    d.PASSAPORTE_VALIDADE = o.PASSAPORTE_VALIDADE;
+    d.CARTAO_SUS = o.CARTAO_SUS;
+    d.TITULOELEITORAL = o.TITULOELEITORAL;
+    d.TITULOELEIT_ZONA = o.TITULOELEIT_ZONA;
+    d.TITULOELEIT_SECAO = o.TITULOELEIT_SECAO;
+    d.GRUPO_SANG = o.GRUPO_SANG;
+    return d;
+}
+
 // How many of passport, RG, PIS/NIS, health card and licence are given.
 int ContaDocumentosCadastro(const TDocumentosCadastro& p_Documentos);
 // The tables of the markers #TABELA#, #TABTITULO# and #TABSANG#: header row
@@ -100,3 +126,7 @@ void PreencheTabelaTitulo(const TDocumentosCadastro& p_Documentos, TTabelaWord& 
 void PreencheTabelaGrupoSanguineo(const TDocumentosCadastro& p_Documentos, TTabelaWord& p_Tabela);
 // The three tables at the template's "#TABELA#", then TABELA and MSG_TABELA.
 void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro& p_Documentos);
+
+// The office's markers: name, titular, city, address, district and postal
+// code, telephone, e-mail, and the official in office with the position.
+void PreencheDadosCartorioWord(TDocumentoWord& p_Documento);

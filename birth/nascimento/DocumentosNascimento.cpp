@@ -115,26 +115,9 @@ std::vector<std::unique_ptr<TDadosAverbacao>> TNascimentoCTR::CarregaAverbacoesN
 
 TDocumentosCadastro TNascimentoCTR::DocumentosCadastro(const TNascimentoCTR& o, const TDadosAdicionais& a)
 {
-    TDocumentosCadastro d;
-    d.CNH = o.CNH;
-    d.CNH_EXPEDICAO = o.CNH_EXPEDICAO;
-    d.CNH_VALIDADE = o.CNH_VALIDADE;
-    d.RG_NUMERO = o.RG_NUMERO;
-    d.RG_SIGLAORGAO = o.RG_SIGLAORGAO;
-    d.RG_UF = o.RG_UF;
-    d.RG_EXPEDICAO = o.RG_EXPEDICAO;
-    d.PIS_PASEP = o.PIS_PASEP;
-    d.PIS_NIT_EXPEDICAO = o.PIS_NIT_EXPEDICAO;
-    d.PASSAPORTE = o.PASSAPORTE;
-    d.PASSAPORTE_EXPEDICAO = o.PASSAPORTE_EXPEDICAO;
-    d.PASSAPORTE_VALIDADE = o.PASSAPORTE_VALIDADE;
-    d.CARTAO_SUS = o.CARTAO_SUS;
-    d.TITULOELEITORAL = o.TITULOELEITORAL;
-    d.TITULOELEIT_ZONA = o.TITULOELEIT_ZONA;
-    d.TITULOELEIT_SECAO = o.TITULOELEIT_SECAO;
+    TDocumentosCadastro d = DocumentosCadastroDaEntrada(o);
     d.CidadeTitulo = a.CIDADETITULO;
     d.UFTitulo = a.ESTADOTITULO;
-    d.GRUPO_SANG = o.GRUPO_SANG;
     return d;
 }
 
@@ -347,19 +330,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
                        : QStringLiteral("Grupo Sanguíneo: Não informado. "));
     t("DATALAVRADO", TextoDataDocumento(o->DATAREGISTRO), QString(), "DATA");
     t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
-    t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
-    t("OFICIAL_CART", TInfoEmpresa::Titular);
-    t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
-    t("CIDADEUF_CART", FormataNomeProprio(Apara(TInfoEmpresa::Cidade)) + QLatin1Char('-') + TInfoEmpresa::Estado);
-    t("ENDEREÇO_CART", FormataNomeProprio(Apara(TInfoEmpresa::Endereco)) + QStringLiteral(", ") +
-                           Apara(TInfoEmpresa::NumeroPredio));
-    t("BAIRRO_CEP_CART", FormataNomeProprio(Apara(TInfoEmpresa::Bairro)) + QStringLiteral(" - CEP: ") +
-                             FormataCEP(TInfoEmpresa::CEP));
-    t("FONE_CART", AplicaMascaraEdicao(QStringLiteral("99999\\-9999;0; "), TInfoEmpresa::Telefone));
-    t("EMAIL_CART", TInfoEmpresa::Email);
-    const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
-    t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
-    t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
+    PreencheDadosCartorioWord(doc);
     t("ESCREVENTE", p_EscreventeAssina);
     t("CARGOESCREVENTE", p_CargoEscreventeAssina);
     t("NOMECOMPLETODIGITADOR", TUsuarioLogado::NomeCompleto);
@@ -456,18 +427,6 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
         },
         [&](TXmlCRC& x) { x.Registrado("registrado", DocumentosCadastro(*o, a)); });
     AvancaProcessando(30);
-
-    const QString pasta = PastaCertidaoCRC(QStringLiteral("NASCIMENTO"));
-    QString erro;
-    const QString caminho = GravaArquivoCRC(pasta, o->NOME, bytes, &erro);
-    AvancaProcessando(30);
     progresso.janela.reset();
-    if (caminho.isEmpty()) {
-        ExibeMensagem(0, erro, MSG_ERRO);
-        return QString();
-    }
-    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
-                         QFileInfo(caminho).fileName(),
-                  MSG_INFORMACAO, QString(), pasta);
-    return caminho;
+    return GravaEAnunciaCertidaoCRC(QStringLiteral("NASCIMENTO"), o->NOME, bytes);
 }

@@ -11,7 +11,7 @@
 #include "tests/death/DocumentosObitoTeste.h"
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
-#include "tests/documents/LeituraDocx.h"
+#include "tests/documents/LeituraArquivos.h"
 
 #include <QDir>
 
@@ -244,7 +244,7 @@ TEST_F(DocumentosObito, SegundaViaCompletaComTabelasEQRCode)
         EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n---\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains('#')) << texto.toStdString();
 
-    const auto tabelas = LeituraDocx::Tabelas(arquivo);
+    const auto tabelas = LeituraArquivos::Tabelas(arquivo);
     ASSERT_EQ(tabelas.size(), 3u);
     EXPECT_EQ(tabelas[0].linhas,
               (std::vector<QStringList>{
@@ -258,7 +258,7 @@ TEST_F(DocumentosObito, SegundaViaCompletaComTabelasEQRCode)
               (std::vector<QStringList>{{"*TIPO DOCUMENTO", "*NÚMERO", "*ZONA/SEÇÃO", "*MUNICÍPIO", "*UF"},
                                         {"Título de Eleitor", "123456789012", "035 / 0123", "SÃO PAULO", "SP"}}));
     EXPECT_EQ(tabelas[2].linhas, (std::vector<QStringList>{{"Grupo Sanguíneo", "AB-", "", "", ""}}));
-    EXPECT_EQ(LeituraDocx::QRCodes(arquivo, TTesteComBanco::Pasta()), QStringList({ENDERECO + "ABC12345-123-XYZ"}));
+    EXPECT_EQ(LeituraArquivos::QRCodes(arquivo, TTesteComBanco::Pasta()), QStringList({ENDERECO + "ABC12345-123-XYZ"}));
 }
 
 TEST_F(DocumentosObito, CertidaoDeNatimortaComOSeloDoProprioRegistro)
@@ -290,10 +290,10 @@ TEST_F(DocumentosObito, CertidaoDeNatimortaComOSeloDoProprioRegistro)
     for (const QString& e : esperados)
         EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n---\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains("OUTRO"));
-    const auto tabelas = LeituraDocx::Tabelas(arquivo);
+    const auto tabelas = LeituraArquivos::Tabelas(arquivo);
     ASSERT_EQ(tabelas.size(), 1u);
     EXPECT_EQ(tabelas[0].linhas.size(), 3u);  // header, RG and PIS/NIS
-    EXPECT_EQ(LeituraDocx::QRCodes(arquivo, TTesteComBanco::Pasta()), QStringList({ENDERECO + "OWN123456789"}));
+    EXPECT_EQ(LeituraArquivos::QRCodes(arquivo, TTesteComBanco::Pasta()), QStringList({ENDERECO + "OWN123456789"}));
 }
 
 // Every kind for a death and a stillbirth: its template, the seal it prints
@@ -489,12 +489,7 @@ TEST_F(DocumentosObito, LinhasDoLogDaImpressao)
     ASSERT_FALSE(Imprime(codigo, TObitoCTR::tdCertidao).isEmpty());
     EXPECT_TRUE(Imprime(codigo, TObitoCTR::tdTermo).isEmpty());
     TInfoConexao::LogAtivo = "N";
-    QString log;
-    for (const QFileInfo& f : QDir(PastaPrograma() + "LOG").entryInfoList(QDir::Files)) {
-        QFile arquivo(f.filePath());
-        if (arquivo.open(QIODevice::ReadOnly))
-            log += QString::fromLatin1(arquivo.readAll());
-    }
+    const QString log = LeituraArquivos::LogDoPrograma();
     const QString modelo = Modelos() + "CERT_OBITO.DOT", termo = Modelos() + "TERMO_OBITO.DOT";
     const QStringList linhas = {
         "Impressão Óbito: Testar se o modelo existe " + modelo,
@@ -505,13 +500,7 @@ TEST_F(DocumentosObito, LinhasDoLogDaImpressao)
         "Impressão Óbito: Testar se o modelo existe " + termo,
         "Impressão Óbito : Modelo não localizado " + termo,
     };
-    qsizetype desde = 0;
-    for (const QString& l : linhas) {
-        const qsizetype k = log.indexOf(l, desde);
-        EXPECT_GE(k, 0) << l.toStdString() << "\n---\n" << log.toStdString();
-        if (k >= 0)
-            desde = k + l.size();
-    }
+    LeituraArquivos::LinhasEmOrdem(log, linhas);
 }
 
 TEST_F(DocumentosObito, GuiaEmPdfPeloLibreOffice)

@@ -6,9 +6,9 @@
 #include "core/system/PastaPrograma.h"
 #include "death/ObitoCTR.h"
 #include "tests/death/ObitoTeste.h"
+#include "tests/documents/LeituraArquivos.h"
 
-#include <QFile>
-#include <QProcess>
+#include <QDate>
 
 class TTesteDocumentosObito : public TTesteObito {
 protected:
@@ -76,23 +76,7 @@ protected:
                 .arg(p_Movimento));
         Sql(QStringLiteral("UPDATE OBITO SET ID_MOVIMENTO = %1 WHERE CODOBITO = %2").arg(p_Movimento).arg(p_Codigo));
     }
-    static QByteArray Bytes(const QString& p_Arquivo)
-    {
-        QFile f(p_Arquivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // A program's exit code, with both its outputs.
-    static int Executa(const QString& p_Programa, const QStringList& p_Argumentos, QString* p_Saida = nullptr)
-    {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(p_Programa, p_Argumentos);
-        if (!p.waitForFinished(120000))
-            return -1;
-        if (p_Saida)
-            *p_Saida = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    }
+    static QByteArray Bytes(const QString& p_Arquivo) { return LeituraArquivos::Bytes(p_Arquivo); }
     // dd/mm/yyyy of yesterday, the date of death of every entry.
     static QString Ontem() { return QDate::currentDate().addDays(-1).toString("dd/MM/yyyy"); }
 };

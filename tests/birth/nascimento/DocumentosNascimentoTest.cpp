@@ -11,7 +11,7 @@
 #include "tests/birth/nascimento/DocumentosNascimentoTeste.h"
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
-#include "tests/documents/LeituraDocx.h"
+#include "tests/documents/LeituraArquivos.h"
 
 #include <QDir>
 
@@ -102,11 +102,11 @@ protected:
         EXPECT_TRUE(d.Abre(p_Arquivo));
         return d.TextoCorpo();
     }
-    using TTabela = LeituraDocx::TTabela;
-    static std::vector<TTabela> Tabelas(const QString& p_Arquivo) { return LeituraDocx::Tabelas(p_Arquivo); }
+    using TTabela = LeituraArquivos::TTabela;
+    static std::vector<TTabela> Tabelas(const QString& p_Arquivo) { return LeituraArquivos::Tabelas(p_Arquivo); }
     QStringList QRCodes(const QString& p_Arquivo) const
     {
-        return LeituraDocx::QRCodes(p_Arquivo, TTesteComBanco::Pasta());
+        return LeituraArquivos::QRCodes(p_Arquivo, TTesteComBanco::Pasta());
     }
     TAbridorGravador m_Abridor;
 };
@@ -347,12 +347,7 @@ TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
     EXPECT_FALSE(QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").exists() &&
                  !QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").isEmpty());
 
-    QString log;
-    for (const QFileInfo& f : QDir(PastaPrograma() + "LOG").entryInfoList(QDir::Files)) {
-        QFile arquivo(f.filePath());
-        if (arquivo.open(QIODevice::ReadOnly))
-            log += QString::fromLatin1(arquivo.readAll());
-    }
+    const QString log = LeituraArquivos::LogDoPrograma();
     const QString modelo = Modelos() + "CERT_NASC.DOT", termo = Modelos() + "TERMO_NASC.DOT";
     const QStringList linhas = {
         "Impressão Nascimento: Testar se o modelo existe " + modelo,
@@ -365,13 +360,7 @@ TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
         "Impressão Nascimento: Testar se o modelo existe " + termo,
         "Impressão Nascimento : Modelo não localizado " + termo,
     };
-    qsizetype desde = 0;
-    for (const QString& l : linhas) {
-        const qsizetype k = log.indexOf(l, desde);
-        EXPECT_GE(k, 0) << l.toStdString() << "\n---\n" << log.toStdString();
-        if (k >= 0)
-            desde = k + l.size();
-    }
+    LeituraArquivos::LinhasEmOrdem(log, linhas);
 }
 
 TEST_F(DocumentosNascimento, DocumentoEmPdfPeloLibreOffice)

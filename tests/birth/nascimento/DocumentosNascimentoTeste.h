@@ -7,9 +7,7 @@
 #include "core/system/PastaPrograma.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "tests/birth/ComBancoNascimento.h"
-
-#include <QFile>
-#include <QProcess>
+#include "tests/documents/LeituraArquivos.h"
 
 #include <functional>
 
@@ -72,21 +70,9 @@ protected:
                 .arg(p_Numero)
                 .arg(QString::fromLatin1(p_Data), QString::fromLatin1(p_Imprime), QuotedStr(p_Texto)));
     }
-    static QByteArray Bytes(const QString& p_Arquivo)
-    {
-        QFile f(p_Arquivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // A program's exit code and both its outputs.
+    static QByteArray Bytes(const QString& p_Arquivo) { return LeituraArquivos::Bytes(p_Arquivo); }
     static int Executa(const QString& p_Programa, const QStringList& p_Argumentos, QString* p_Saida = nullptr)
     {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(p_Programa, p_Argumentos);
-        if (!p.waitForFinished(120000))
-            return -1;
-        if (p_Saida)
-            *p_Saida = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return LeituraArquivos::Executa(p_Programa, p_Argumentos, p_Saida);
     }
 };

@@ -1,11 +1,19 @@
 #pragma once
-// What a generated DOCX holds, read with parsers that are not the writer's:
-// its tables cell by cell (pugixml) and its pictures as QR codes (zbarimg).
+// What the program wrote, read with parsers that are not the writer's: a
+// DOCX's tables cell by cell (pugixml) and its pictures as QR codes
+// (zbarimg), an XML file's leaves (Qt's stream reader), the program's log,
+// and outside checkers run with their exit code.
+#include "core/system/PastaPrograma.h"
 #include "tests/documents/DocxTeste.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMap>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include <pugixml.hpp>
 #include <zip.h>
@@ -15,7 +23,7 @@
 #include <algorithm>
 #include <vector>
 
-namespace LeituraDocx {
+namespace LeituraArquivos {
 
 // A part of the package as it is stored, read with libzip.
 inline QByteArray BytesDaParte(const QString& p_Arquivo, const QString& p_Parte)
@@ -95,4 +103,90 @@ inline QStringList QRCodes(const QString& p_Arquivo, const QString& p_Pasta)
     return lidos;
 }
 
-}  // namespace LeituraDocx
+inline QByteArray Bytes(const QString& p_Arquivo)
+{
+    QFile f(p_Arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A program's exit code, with both its outputs.
+inline int Executa(const QString& p_Programa, const QStringList& p_Argumentos, QString* p_Saida = nullptr)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(p_Programa, p_Argumentos);
+    if (!p.waitForFinished(120000))
+        return -1;
+    if (p_Saida)
+        *p_Saida = QString::fromUtf8(p.readAll());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// The file is well-formed XML and valid against the schema, checked by
+// xmllint; the schema is written as p_Xsd first.
+inline void ValidaComXmllint(const QString& p_Arquivo, const char* p_Esquema, const QString& p_Xsd)
+{
+    QString saida;
+    EXPECT_EQ(Executa("xmllint", {"--noout", p_Arquivo}, &saida), 0) << saida.toStdString();
+    QFile f(p_Xsd);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(p_Esquema);
+    f.close();
+    EXPECT_EQ(Executa("xmllint", {"--noout", "--schema", p_Xsd, p_Arquivo}, &saida), 0) << saida.toStdString();
+}
+
+// Every leaf of an XML file by its path (a repeated one numbered from its
+// second: documento[2]/...).
+inline QMap<QString, QString> CamposXml(const QByteArray& p_Bytes)
+{
+    QMap<QString, QString> campos;
+    QXmlStreamReader r(p_Bytes);
+    QStringList caminho;
+    QMap<QString, int> vistos;
+    QString texto;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            QString nome = r.name().toString();
+            const int n = ++vistos[(caminho + QStringList(nome)).join('/')];
+            if (n > 1)
+                nome += QStringLiteral("[%1]").arg(n);
+            caminho << nome;
+            texto.clear();
+        } else if (r.isCharacters()) {
+            texto += r.text();
+        } else if (r.isEndElement()) {
+            campos[caminho.join('/')] = texto;
+            texto.clear();
+            caminho.removeLast();
+        }
+    }
+    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
+    return campos;
+}
+
+// The program's log files as one text.
+inline QString LogDoPrograma()
+{
+    QString log;
+    for (const QFileInfo& f : QDir(PastaPrograma() + "LOG").entryInfoList(QDir::Files)) {
+        QFile arquivo(f.filePath());
+        if (arquivo.open(QIODevice::ReadOnly))
+            log += QString::fromLatin1(arquivo.readAll());
+    }
+    return log;
+}
+
+// Each line found in the log after the one before it.
+inline void LinhasEmOrdem(const QString& p_Log, const QStringList& p_Linhas)
+{
+    qsizetype desde = 0;
+    for (const QString& l : p_Linhas) {
+        const qsizetype k = p_Log.indexOf(l, desde);
+        EXPECT_GE(k, 0) << l.toStdString() << "\n---\n" << p_Log.toStdString();
+        if (k >= 0)
+            desde = k + l.size();
+    }
+}
+
+}  // namespace LeituraArquivos
