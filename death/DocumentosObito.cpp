@@ -289,18 +289,9 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
         return QString();
     }
     AvancaProcessando(5);
-    const QString N = TCartorio::PreencheNome.repeated(15);
-    const QString A15 = TCartorio::PreencheEndereco.repeated(15), A8 = TCartorio::PreencheEndereco.repeated(8),
-                  A2 = TCartorio::PreencheEndereco.repeated(2), A1 = TCartorio::PreencheEndereco;
-    const QString D = TCartorio::PreencheDocProf.repeated(6);
-    auto t = [&doc](const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio = QString(),
-                    const char* p_Tipo = "TEXTO") {
-        SubstituiTextoWord(doc, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), p_Vazio, false,
-                           false);
-    };
-    auto longo = [&doc](const char* p_Marcador, const QString& p_Texto) {
-        SubstituiTextoLongoWord_String(doc, QString::fromUtf8(p_Marcador), p_Texto, false);
-    };
+    const TPreenchimentos f = TPreenchimentos::DoCartorio();
+    const TPreencheMarcadores t(doc);
+    auto longo = [&t](const char* p_Marcador, const QString& p_Texto) { t.Longo(p_Marcador, p_Texto); };
 
     // The term and certificates carry the entry's own registration seal; so
     // do the burial guide and the communication, never another act's.
@@ -352,16 +343,16 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
                                   : QStringLiteral("IGNORADO"));
     t("DATANASC", TextoDataDocumento(o->DATANASC), QString(), "DATA");
     t("PROFISSÃO", o->PROFISSAO);
-    t("CIDADENASC", a.CidadeNasc, A8);
-    t("UFNASC", a.UFNasc, A1);
-    t("UFNASCEXTENSO", NomeEstado(a.UFNasc), A1);
-    t("ENDEREÇO", o->ENDERECO, A15);
-    t("COMPLEMENTO", o->COMPLEMENTO, A8);
-    t("NÚMEROPRÉDIO", o->NUMEROPREDIO, A2);
-    t("BAIRRO", o->BAIRRO, A8);
-    t("CIDADERES", a.CidadeRes, A8);
-    t("UFRES", a.UFRes, A1);
-    t("UFRESEXTENSO", NomeEstado(a.UFRes), A1);
+    t("CIDADENASC", a.CidadeNasc, f.Endereco8);
+    t("UFNASC", a.UFNasc, f.Endereco1);
+    t("UFNASCEXTENSO", NomeEstado(a.UFNasc), f.Endereco1);
+    t("ENDEREÇO", o->ENDERECO, f.Endereco15);
+    t("COMPLEMENTO", o->COMPLEMENTO, f.Endereco8);
+    t("NÚMEROPRÉDIO", o->NUMEROPREDIO, f.Endereco2);
+    t("BAIRRO", o->BAIRRO, f.Endereco8);
+    t("CIDADERES", a.CidadeRes, f.Endereco8);
+    t("UFRES", a.UFRes, f.Endereco1);
+    t("UFRESEXTENSO", NomeEstado(a.UFRes), f.Endereco1);
     if (natimorto) {
         t("IDADE", TextoGestacao(o->PERIODOGESTACAO));
         t("UNIDADEVIDA", QStringLiteral("de vida intrauterina"));
@@ -377,25 +368,25 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
     t("NACIONALIDADE", a.Nacionalidade);
     AvancaProcessando(5);
 
-    t("NOMEPAI", o->NOMEPAI, N);
-    t("PROFISSÃOPAI", Apara(o->PROFISSAOPAI).isEmpty() ? QString() : QStringLiteral(", ") + o->PROFISSAOPAI, D);
+    t("NOMEPAI", o->NOMEPAI, f.Nomes);
+    t("PROFISSÃOPAI", Apara(o->PROFISSAOPAI).isEmpty() ? QString() : QStringLiteral(", ") + o->PROFISSAOPAI, f.DocProf);
     const bool natPai = !Apara(a.CidadeNascPai).isEmpty();
     t("CIDADENASCPAI", natPai ? QStringLiteral(", natural de ") + FormataNomeProprio(a.CidadeNascPai) : QString());
     t("UFNASCPAI", natPai ? QLatin1Char('/') + a.UFNascPai : QString());
     t("UFNASCPAIEXTENSO", natPai ? NomeEstado(a.UFNascPai) : QString());
-    t("CIDADERESPAI", a.CidadeResPai, A8);
-    t("UFRESPAI", a.UFResPai, A1);
-    t("UFRESPAIEXTENSO", NomeEstado(a.UFResPai), A1);
-    t("NOMEMÃE", o->NOMEMAE, N);
+    t("CIDADERESPAI", a.CidadeResPai, f.Endereco8);
+    t("UFRESPAI", a.UFResPai, f.Endereco1);
+    t("UFRESPAIEXTENSO", NomeEstado(a.UFResPai), f.Endereco1);
+    t("NOMEMÃE", o->NOMEMAE, f.Nomes);
     t("PROFISSÃOMÃE", Apara(o->PROFISSAOMAE).isEmpty() ? QString() : QStringLiteral(", ") + o->PROFISSAOMAE);
     const bool natMae = !Apara(a.CidadeNascMae).isEmpty();
     t("CIDADENASCMÃE", natMae ? QStringLiteral(", natural de ") + FormataNomeProprio(a.CidadeNascMae) : QString());
     t("UFNASCMÃE", natMae ? QLatin1Char('/') + a.UFNascMae : QString());
     t("UFNASCMÃEEXTENSO", natMae ? NomeEstado(a.UFNascMae) : QString());
     const bool resMae = !Apara(a.CidadeResMae).isEmpty();
-    t("CIDADERESMÃE", resMae ? a.CidadeResMae : QString(), resMae ? A8 : QString());
-    t("UFRESMÃE", resMae ? a.UFResMae : QString(), resMae ? A1 : QString());
-    t("UFRESMÃEEXTENSO", resMae ? NomeEstado(a.UFResMae) : QString(), resMae ? A1 : QString());
+    t("CIDADERESMÃE", resMae ? a.CidadeResMae : QString(), resMae ? f.Endereco8 : QString());
+    t("UFRESMÃE", resMae ? a.UFResMae : QString(), resMae ? f.Endereco1 : QString());
+    t("UFRESMÃEEXTENSO", resMae ? NomeEstado(a.UFResMae) : QString(), resMae ? f.Endereco1 : QString());
     AvancaProcessando(5);
 
     t("NOMEDODECLARANTE", o->DECLARANTE);
@@ -421,9 +412,9 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
     t("CRM_MÉDICO2", o->CRMMEDICO2);
     t("MÉDICOS_CRM", Medicos(*o));
     longo("CAUSAMORTE", o->CAUSAMORTE);
-    t("CEMITÉRIO", a.NomeCemiterio, A8);
-    t("CIDADECEMITÉRIO", a.CidadeCemiterio, A8);
-    t("UFCEMITÉRIO", a.UFCemiterio, A1);
+    t("CEMITÉRIO", a.NomeCemiterio, f.Endereco8);
+    t("CIDADECEMITÉRIO", a.CidadeCemiterio, f.Endereco8);
+    t("UFCEMITÉRIO", a.UFCemiterio, f.Endereco1);
     t("DECL_ÓBITO", o->DECL_OBITO);
     longo("OBSERVAÇÃO", o->OBSERVACAO);
     longo("AVERBAÇÃO", TextoAverbacoes(p_CodObito));

@@ -3,6 +3,7 @@
 #include "birth/comum/ConsultaRegistro.h"
 #include "core/base/Mascaras.h"
 #include "core/base/Texto.h"
+#include "core/state/Cartorio.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/RotinasWord.h"
@@ -253,12 +254,28 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
     }
 }
 
+TPreenchimentos TPreenchimentos::DoCartorio()
+{
+    const QString& e = TCartorio::PreencheEndereco;
+    return {TCartorio::PreencheNome.repeated(15), e.repeated(15), e.repeated(8), e.repeated(2), e,
+            TCartorio::PreencheDocProf.repeated(6)};
+}
+
+void TPreencheMarcadores::operator()(const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio,
+                                     const char* p_Tipo) const
+{
+    SubstituiTextoWord(m_Documento, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), p_Vazio, false,
+                       false);
+}
+
+void TPreencheMarcadores::Longo(const char* p_Marcador, const QString& p_Texto) const
+{
+    SubstituiTextoLongoWord_String(m_Documento, QString::fromUtf8(p_Marcador), p_Texto, false);
+}
+
 void PreencheDadosCartorioWord(TDocumentoWord& p_Documento)
 {
-    auto t = [&p_Documento](const char* p_Marcador, const QString& p_Valor) {
-        SubstituiTextoWord(p_Documento, QString::fromUtf8(p_Marcador), p_Valor, QStringLiteral("TEXTO"), QString(),
-                           false, false);
-    };
+    const TPreencheMarcadores t(p_Documento);
     t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
     t("OFICIAL_CART", TInfoEmpresa::Titular);
     t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);

@@ -127,6 +127,30 @@ void PreencheTabelaGrupoSanguineo(const TDocumentosCadastro& p_Documentos, TTabe
 // The three tables at the template's "#TABELA#", then TABELA and MSG_TABELA.
 void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro& p_Documentos);
 
+// The filler texts a marker gets when its value is empty, from the office's
+// parameters: names 15 times, addresses 15, 8, 2 or 1 time, documents and
+// profession 6 times; an empty parameter gives no filler.
+struct TPreenchimentos {
+    QString Nomes, Endereco15, Endereco8, Endereco2, Endereco1, DocProf;
+    static TPreenchimentos DoCartorio();
+};
+
+// Fills a document's markers: a value by its type with the text for an empty
+// one (the six forms of the variable), or a long text.
+class TPreencheMarcadores {
+public:
+    explicit TPreencheMarcadores(TDocumentoWord& p_Documento)
+        : m_Documento(p_Documento)
+    {
+    }
+    void operator()(const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio = QString(),
+                    const char* p_Tipo = "TEXTO") const;
+    void Longo(const char* p_Marcador, const QString& p_Texto) const;
+
+private:
+    TDocumentoWord& m_Documento;
+};
+
 // The office's markers: name, titular, city, address, district and postal
 // code, telephone, e-mail, and the official in office with the position.
 void PreencheDadosCartorioWord(TDocumentoWord& p_Documento);

@@ -9,7 +9,7 @@
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/LibreOffice.h"
 #include "tests/death/DocumentosObitoTeste.h"
-#include "tests/documents/AbridorGravador.h"
+#include "tests/documents/AmbienteDocumentos.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/documents/LeituraArquivos.h"
 
@@ -69,50 +69,36 @@ protected:
     void SetUp() override
     {
         TTesteDocumentosObito::SetUp();
-        TInfoConexao::PastaSistema = TTesteComBanco::Pasta();
-        QDir().mkpath(Modelos());
-        TCartorio::EnderecoConsultaSelo = ENDERECO;
-        TCartorio::PreencheNome = "=";
-        TCartorio::PreencheEndereco = "-";
-        TCartorio::PreencheDocProf = "*";
+        m_Ambiente = std::make_unique<TAmbienteModelos>(TTesteComBanco::Pasta(), ENDERECO);
         TUsuarioLogado::NomeCompleto = "CLARA DE SOUZA";
         TUsuarioLogado::CargoZuzAdadi = "Escrevente Autorizada";
         // The copy's fee: act 214 costs 20,00.
         Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
             "POSSUI_FAIXA, STATUS, COR_SELO) VALUES (1, 214, 'CERTIDAO', 'CERTIDAO', 'RECIBO', 20, 'N', 'N', 'A', 'DG')");
-        DefineAbridorDocumento(&m_Abridor);
     }
     void TearDown() override
     {
-        DefineAbridorDocumento(nullptr);
-        TInfoConexao::PastaSistema.clear();
-        TCartorio::EnderecoConsultaSelo.clear();
-        TCartorio::PreencheNome.clear();
-        TCartorio::PreencheEndereco.clear();
-        TCartorio::PreencheDocProf.clear();
+        m_Ambiente.reset();
         TUsuarioLogado::NomeCompleto.clear();
         TUsuarioLogado::CargoZuzAdadi.clear();
         TTesteDocumentosObito::TearDown();
     }
-    QString Modelos() const { return TTesteComBanco::Pasta() + "MODELOS/"; }
+    QString Modelos() const { return m_Ambiente->Modelos(); }
     void Modelo(const QString& p_Nome, const QStringList& p_Linhas = LINHAS_MODELO) const
     {
-        QString corpo;
-        for (const QString& l : p_Linhas)
-            corpo += DocxTeste::Paragrafo({l});
-        DocxTeste::Grava(Modelos() + p_Nome, corpo, {}, true);
+        m_Ambiente->Modelo(p_Nome, p_Linhas);
     }
     // The document made for the entry, its file checked against what the
     // opener was handed.
     QString Imprime(int p_Codigo, TObitoCTR::TTipoDocumento p_Tipo, const QString& p_Selo = QString(),
                     bool p_Gratuito = false)
     {
-        const int antes = m_Abridor.arquivos.size();
+        const int antes = m_Ambiente->abridor.arquivos.size();
         const QString arquivo = TObitoCTR::ImprimeObito(p_Codigo, p_Tipo, p_Gratuito, "ESCREVENTE UM", "Escrevente",
                                                         "FIRMA DOIS", "Substituta", p_Selo);
         if (!arquivo.isEmpty()) {
-            EXPECT_EQ(m_Abridor.arquivos.size(), antes + 1);
-            EXPECT_EQ(m_Abridor.arquivos.value(antes), arquivo);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.size(), antes + 1);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.value(antes), arquivo);
             EXPECT_TRUE(arquivo.startsWith(PastaPrograma() + "TEMP/WORD/"));
         }
         return arquivo;
@@ -127,7 +113,7 @@ protected:
     {
         return Gravador().mensagens.isEmpty() ? QString() : Gravador().mensagens.last().texto;
     }
-    TAbridorGravador m_Abridor;
+    std::unique_ptr<TAmbienteModelos> m_Ambiente;
 };
 
 TEST(ModeloObito, CaminhoDoModeloPorTipoEGratuidade)
@@ -381,7 +367,7 @@ TEST_F(DocumentosObito, ModelosGratuitosDaLocalidadeEQueFaltam)
     }
 
     // A missing template: its message, nothing opened.
-    const int abertos = m_Abridor.arquivos.size();
+    const int abertos = m_Ambiente->abridor.arquivos.size();
     Gravador().Limpa();
     EXPECT_TRUE(Imprime(sede, T::tdGuiaSepultamento).isEmpty());
     ASSERT_EQ(Gravador().mensagens.size(), 1);
@@ -390,7 +376,7 @@ TEST_F(DocumentosObito, ModelosGratuitosDaLocalidadeEQueFaltam)
     Gravador().Limpa();
     EXPECT_TRUE(Imprime(sede + 1000, T::tdCertidao).isEmpty());
     EXPECT_EQ(UltimaMensagem(), "Registro de óbito não localizado.");
-    EXPECT_EQ(m_Abridor.arquivos.size(), abertos);
+    EXPECT_EQ(m_Ambiente->abridor.arquivos.size(), abertos);
 }
 
 // The markers whose texts change with the entry, one change at a time.

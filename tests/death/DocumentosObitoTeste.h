@@ -6,6 +6,7 @@
 #include "core/system/PastaPrograma.h"
 #include "death/ObitoCTR.h"
 #include "tests/death/ObitoTeste.h"
+#include "tests/documents/AmbienteDocumentos.h"
 #include "tests/documents/LeituraArquivos.h"
 
 #include <QDate>
@@ -19,20 +20,8 @@ protected:
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (14, 'SÃO PAULO', 'SP', '3550308')");
         Sql("INSERT INTO CARTORIOSP (CODCARTORIOSP, NOME, CODCIDADE, ENDERECO, NUMEROPREDIO, BAIRRO) VALUES (7, "
             "'CARTÓRIO DO 2º OFÍCIO', 13, 'RUA DELAMARE', '10', 'CENTRO')");
-        TInfoEmpresa::NomeEmpresa = "  CARTÓRIO DO 1º OFÍCIO  ";
-        TInfoEmpresa::Cidade = "CAMPO GRANDE";
-        TInfoEmpresa::Estado = "MS";
-        TInfoEmpresa::Endereco = "RUA DA PAZ";
-        TInfoEmpresa::NumeroPredio = "100";
-        TInfoEmpresa::Bairro = "CENTRO";
-        TInfoEmpresa::CEP = "79002000";
-        TInfoEmpresa::Telefone = "933214567";
+        DefineEmpresaDeTeste();
         TInfoEmpresa::Email = "cartorio@exemplo.test";
-        TInfoEmpresa::Titular = "MARIA TITULAR";
-        TInfoEmpresa::CargoTitular = "Oficiala";
-        TInfoEmpresa::Substituto = "JOÃO SUBSTITUTO";
-        TInfoEmpresa::CargoSubstituto = "Substituto";
-        TInfoEmpresa::OficialEmExercicio = "S";
     }
     void TearDown() override
     {

@@ -9,7 +9,7 @@
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/LibreOffice.h"
 #include "tests/birth/nascimento/DocumentosNascimentoTeste.h"
-#include "tests/documents/AbridorGravador.h"
+#include "tests/documents/AmbienteDocumentos.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/documents/LeituraArquivos.h"
 
@@ -54,44 +54,30 @@ protected:
     void SetUp() override
     {
         TTesteDocumentosNascimento::SetUp();
-        TInfoConexao::PastaSistema = TTesteComBanco::Pasta();
-        QDir().mkpath(Modelos());
-        TCartorio::EnderecoConsultaSelo = ENDERECO;
-        TCartorio::PreencheNome = "=";
-        TCartorio::PreencheEndereco = "-";
-        TCartorio::PreencheDocProf = "*";
-        DefineAbridorDocumento(&m_Abridor);
+        m_Ambiente = std::make_unique<TAmbienteModelos>(TTesteComBanco::Pasta(), ENDERECO);
     }
     void TearDown() override
     {
-        DefineAbridorDocumento(nullptr);
-        TInfoConexao::PastaSistema.clear();
-        TCartorio::EnderecoConsultaSelo.clear();
-        TCartorio::PreencheNome.clear();
-        TCartorio::PreencheEndereco.clear();
-        TCartorio::PreencheDocProf.clear();
+        m_Ambiente.reset();
         TTesteDocumentosNascimento::TearDown();
     }
-    QString Modelos() const { return TTesteComBanco::Pasta() + "MODELOS/"; }
+    QString Modelos() const { return m_Ambiente->Modelos(); }
     void Modelo(const QString& p_Nome, const QStringList& p_Linhas = LINHAS_MODELO) const
     {
-        QString corpo;
-        for (const QString& l : p_Linhas)
-            corpo += DocxTeste::Paragrafo({l});
-        DocxTeste::Grava(Modelos() + p_Nome, corpo, {}, true);
+        m_Ambiente->Modelo(p_Nome, p_Linhas);
     }
     // The document made for the entry (a second copy of a certificate unless
     // told), its file checked against what the opener was handed.
     QString Imprime(int p_Codigo, const QString& p_Selo, TTipoDocumentoNascimento p_Tipo = tdCertidao2Via,
                     bool p_Gratuito = false, int p_Localidade = 1, TSubTipoDocumentoNascimento p_Variante = stdNormal)
     {
-        const int antes = m_Abridor.arquivos.size();
+        const int antes = m_Ambiente->abridor.arquivos.size();
         const QString arquivo = TNascimentoCTR::ImprimeNascimento(p_Codigo, p_Tipo, p_Variante, p_Localidade, p_Gratuito,
                                                                   "ESCREVENTE UM", "Escrevente", "FIRMA DOIS",
                                                                   "Substituta", p_Selo);
         if (!arquivo.isEmpty()) {
-            EXPECT_EQ(m_Abridor.arquivos.size(), antes + 1);
-            EXPECT_EQ(m_Abridor.arquivos.value(antes), arquivo);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.size(), antes + 1);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.value(antes), arquivo);
             EXPECT_TRUE(arquivo.startsWith(PastaPrograma() + "TEMP/"));
         }
         return arquivo;
@@ -108,7 +94,7 @@ protected:
     {
         return LeituraArquivos::QRCodes(p_Arquivo, TTesteComBanco::Pasta());
     }
-    TAbridorGravador m_Abridor;
+    std::unique_ptr<TAmbienteModelos> m_Ambiente;
 };
 
 TEST(ModeloNascimento, NomeDoModeloPorTipoVarianteGratuidadeELocalidade)
@@ -327,7 +313,7 @@ TEST_F(DocumentosNascimento, ModeloQueFaltaAvisaENadaAbre)
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens.last().texto,
               "Arquivo não localizado.\r\n" + Modelos() + "CERT_NASC_TEOR_INTEIRO.DOT");
-    EXPECT_TRUE(m_Abridor.arquivos.isEmpty());
+    EXPECT_TRUE(m_Ambiente->abridor.arquivos.isEmpty());
 }
 
 TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)

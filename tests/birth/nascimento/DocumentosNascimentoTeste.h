@@ -7,6 +7,7 @@
 #include "core/system/PastaPrograma.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "tests/birth/ComBancoNascimento.h"
+#include "tests/documents/AmbienteDocumentos.h"
 #include "tests/documents/LeituraArquivos.h"
 
 #include <functional>
@@ -22,20 +23,7 @@ protected:
                               "(503, 'SÃO PAULO', 'SP', '3550308')"})
             Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES ") + QString::fromUtf8(c));
         Sql("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (7, 'MATERNIDADE CÂNDIDO MARIANO')");
-        TInfoEmpresa::CodServentia = "063107";
-        TInfoEmpresa::NomeEmpresa = "  CARTÓRIO DO 1º OFÍCIO  ";
-        TInfoEmpresa::Cidade = "CAMPO GRANDE";
-        TInfoEmpresa::Estado = "MS";
-        TInfoEmpresa::Endereco = "RUA DA PAZ";
-        TInfoEmpresa::NumeroPredio = "100";
-        TInfoEmpresa::Bairro = "CENTRO";
-        TInfoEmpresa::CEP = "79002000";
-        TInfoEmpresa::Telefone = "933214567";
-        TInfoEmpresa::Titular = "MARIA TITULAR";
-        TInfoEmpresa::CargoTitular = "Oficiala";
-        TInfoEmpresa::Substituto = "JOÃO SUBSTITUTO";
-        TInfoEmpresa::CargoSubstituto = "Substituto";
-        TInfoEmpresa::OficialEmExercicio = "S";
+        DefineEmpresaDeTeste();
     }
     void TearDown() override
     {
