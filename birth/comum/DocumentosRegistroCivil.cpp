@@ -1,7 +1,9 @@
 #include "birth/comum/DocumentosRegistroCivil.h"
 
 #include "birth/comum/ConsultaRegistro.h"
+#include "core/base/Mascaras.h"
 #include "core/base/Texto.h"
+#include "core/state/Cartorio.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/RotinasWord.h"
@@ -238,7 +240,7 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
     if (d.TemGrupoSanguineo())
         if (auto t = p_Documento.CriaTabela(QStringLiteral("#TABSANG#"), 1, 5))
             PreencheTabelaGrupoSanguineo(d, *t);
-    if (d.TemTitulo() || d.TemGrupoSanguineo() || colocada) {
+    if (d.TemTitulo() || d.TemGrupoSanguineo() || (colocada && !d.AvisoSoPorTituloOuSangue)) {
         SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"),
                            QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da "
                                           "apresentação do documento original, quando exigido pelo órgão solicitante "
@@ -250,4 +252,41 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
         SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"), QString(), QStringLiteral("TEXTO"), QString(),
                            false, false);
     }
+}
+
+TPreenchimentos TPreenchimentos::DoCartorio()
+{
+    const QString& e = TCartorio::PreencheEndereco;
+    return {TCartorio::PreencheNome.repeated(15), e.repeated(15), e.repeated(8), e.repeated(2), e,
+            TCartorio::PreencheDocProf.repeated(6)};
+}
+
+void TPreencheMarcadores::operator()(const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio,
+                                     const char* p_Tipo) const
+{
+    SubstituiTextoWord(m_Documento, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), p_Vazio, false,
+                       false);
+}
+
+void TPreencheMarcadores::Longo(const char* p_Marcador, const QString& p_Texto) const
+{
+    SubstituiTextoLongoWord_String(m_Documento, QString::fromUtf8(p_Marcador), p_Texto, false);
+}
+
+void PreencheDadosCartorioWord(TDocumentoWord& p_Documento)
+{
+    const TPreencheMarcadores t(p_Documento);
+    t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
+    t("OFICIAL_CART", TInfoEmpresa::Titular);
+    t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
+    t("CIDADEUF_CART", FormataNomeProprio(Apara(TInfoEmpresa::Cidade)) + QLatin1Char('-') + TInfoEmpresa::Estado);
+    t("ENDEREÇO_CART", FormataNomeProprio(Apara(TInfoEmpresa::Endereco)) + QStringLiteral(", ") +
+                           Apara(TInfoEmpresa::NumeroPredio));
+    t("BAIRRO_CEP_CART", FormataNomeProprio(Apara(TInfoEmpresa::Bairro)) + QStringLiteral(" - CEP: ") +
+                             FormataCEP(TInfoEmpresa::CEP));
+    t("FONE_CART", AplicaMascaraEdicao(QStringLiteral("99999\\-9999;0; "), TInfoEmpresa::Telefone));
+    t("EMAIL_CART", TInfoEmpresa::Email);
+    const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
+    t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
+    t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
 }
