@@ -4,10 +4,15 @@
 // routines; a save writes the entry with its socio-affective parents and
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
+#include "birth/comum/AcoesRegistroCivil.h"
 #include "birth/comum/FormRegistroCivil.h"
+#include "birth/nascimento/NascimentoCTR.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+#include <functional>
+
 class QCheckBox;
+class QFileDialog;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -176,6 +181,65 @@ public:
 
     TNascimentoCTR& Nascimento() const;
 
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp): the buttons
+    // below the search grid, the control menu's items, the grid menu's and
+    // the standard-text buttons of the pages.
+    QWidget* PnlBotoesConsulta;
+    QMenu* PopupMenu2Via;
+    QToolButton* BtnGerar2ViaCertidao;
+    QPushButton* BtnAverbacao;
+    QPushButton* BtnGerarCertidao;
+    QPushButton* BtnGerarTermo;
+    QPushButton* Btn_GED_Digitalizar;
+    QPushButton* Btn_GED_Visualizar;
+    QAction* ActnSituacaoRegistro;
+    QAction* ActnGerarMatricula;
+    QAction* ActnGerarTermo;
+    QAction* ActnGerarCertidao;
+    QAction* Actn2ViaCertidao;
+    QAction* Actn2ViaCertidaoCRC;
+    QAction* Actn2ViaCertidaoReduzida;
+    QAction* ActnCertidaoInteiroTeor;
+    QAction* ActnAverbacao;
+    QAction* ActnGerarCPF;
+    QAction* ActnControleSIRC;
+    QAction* ActnVerAtosPraticados;
+    QAction* MnCopiarMatriculaComEspacos;
+    QAction* MnCopiarMatriculaSemEspacos;
+    QAction* MnGerarMatricula;
+    QPushButton* SpdBtnPadraoObsNasc;
+    QPushButton* SpdBtnPadMandadoNasc;
+    QPushButton* SpdBtnPadraoRogoNasc;
+
+    // The import's file dialog answers through this when set (tests); empty: none chosen.
+    static inline std::function<QString(QFileDialog&)> EscolheArquivoXML;
+    // The birth's values of the SIRC stamp.
+    static const TValoresSIRCRegistro& ValoresSIRC();
+    // The template variant of an entry: indigenous, then home birth, then
+    // adoption, then a judge's mandate.
+    static TSubTipoDocumentoNascimento VarianteDocumento(const QString& p_Indigena, const QString& p_LocalNascimento,
+                                                         const QString& p_Adocao, const QString& p_NomeJuiz);
+    // The dialog's title of each kind of document.
+    static QString TituloDocumento(TTipoDocumentoNascimento p_Tipo);
+
+    // The print dispatcher: signer, late-print release, for a copy its act
+    // with a seal, then the document with the seal of that act.
+    void ImprimeDocumentoNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
+                                    const QString& p_GratuitoPadrao, int p_CodLocalidade, bool p_PermiteGratuito);
+    void ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento);
+    void Actn2ViaCertidaoCRCExecute();
+    void GerarMatriculaClick();
+    void CopiarMatriculaClick(bool p_ComEspacos);
+    void ActnAverbacaoExecute();
+    void ActnSituacaoRegistroExecute();
+    void ActnGerarCPFExecute();
+    void Btn_GED_DigitalizarClick();
+    void Btn_GED_VisualizarClick();
+    void ActnVerAtosPraticadosExecute();
+    void ActnControleSIRCExecute();
+    // p_Botao: "SPDBTNPADRAOOBSNASC", "SPDBTNPADMANDADONASC" or "SPDBTNPADRAOROGONASC".
+    void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo);
+
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
@@ -191,4 +255,11 @@ private:
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
     // The numbering the screen showed when the save was refused for it.
     void TrataNumeracaoTomada();
+
+    void MontaAcoes();
+    // The actions that follow the page shown and the annotation right.
+    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
+    bool LinhaAtual();
+    QString ValorGrade(const char* p_Coluna);
+    int InteiroGrade(const char* p_Coluna);
 };

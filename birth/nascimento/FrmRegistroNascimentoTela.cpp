@@ -370,6 +370,7 @@ void TFrmRegistroNascimento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabS
     GrpBxLivroFolhaTermo->setEnabled(false);
     if (p_Pagina != peDados)
         gv_ImportarXML = false;
+    EstadoAcoesPagina(p_Pagina);
 }
 
 void TFrmRegistroNascimento::ActnGravarExecute(QObject* Sender)
@@ -503,13 +504,6 @@ void TFrmRegistroNascimento::CopiaEnderecoPaiParaMae()
         Mae.CEP->DefineTexto(Pai.CEP->Texto());
     if (CodigoPainel(*Mae.CidadeResidencia) == 0 && CodigoPainel(*Pai.CidadeResidencia) > 0)
         MostraCidade(*Mae.CidadeResidencia, CodigoPainel(*Pai.CidadeResidencia));
-}
-
-void TFrmRegistroNascimento::BtnImportarXMLClick()
-{
-    // The maternity unit's file is read by the import routine of the birth
-    // entry, which this installation does not carry yet.
-    ExibeMensagem(0, QStringLiteral("Importação do arquivo da maternidade não disponível."), MSG_INFORMACAO);
 }
 
 void TFrmRegistroNascimento::Vai(QWidget* p_Pagina, QWidget* p_Campo)
