@@ -9,6 +9,8 @@
 #include "birth/nascimento/NascimentoCTR.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+#include <QHash>
+
 #include <functional>
 
 class QCheckBox;
@@ -202,7 +204,7 @@ public:
     QAction* ActnCertidaoInteiroTeor;
     QAction* ActnAverbacao;
     QAction* ActnGerarCPF;
-    QAction* ActnControleSIRC;
+    QAction* ControledeenvioaoSIRC;
     QAction* ActnVerAtosPraticados;
     QAction* MnCopiarMatriculaComEspacos;
     QAction* MnCopiarMatriculaSemEspacos;
@@ -236,7 +238,7 @@ public:
     void Btn_GED_DigitalizarClick();
     void Btn_GED_VisualizarClick();
     void ActnVerAtosPraticadosExecute();
-    void ActnControleSIRCExecute();
+    void ControledeenvioaoSIRCClick();
     // p_Botao: "SPDBTNPADRAOOBSNASC", "SPDBTNPADMANDADONASC" or "SPDBTNPADRAOROGONASC".
     void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo);
 
@@ -262,4 +264,5 @@ private:
     bool LinhaAtual();
     QString ValorGrade(const char* p_Coluna);
     int InteiroGrade(const char* p_Coluna);
+    QHash<QAction*, bool> m_DireitosAcoes;
 };

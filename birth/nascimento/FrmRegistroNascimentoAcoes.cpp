@@ -156,7 +156,7 @@ void TFrmRegistroNascimento::MontaAcoes()
     ActnCertidaoInteiroTeor = acao("ActnCertidaoInteiroTeor", QStringLiteral("Gerar Certidão de Inteiro Teor"));
     ActnAverbacao = acao("ActnAverbacao", QStringLiteral("Averbação"));
     ActnGerarCPF = acao("ActnGerarCPF", QStringLiteral("Gerar CPF - CRC"));
-    ActnControleSIRC = acao("ActnControleSIRC", QStringLiteral("Controle de envio ao SIRC"));
+    ControledeenvioaoSIRC = acao("ControledeenvioaoSIRC", QStringLiteral("Controle de envio ao SIRC"));
     ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
 
     QMenu* m = PopupMenuControle;
@@ -172,7 +172,7 @@ void TFrmRegistroNascimento::MontaAcoes()
     m->addAction(ActnAverbacao);
     m->addSeparator();
     m->addAction(ActnGerarCPF);
-    m->addAction(ActnControleSIRC);
+    m->addAction(ControledeenvioaoSIRC);
     m->addAction(ActnVerAtosPraticados);
 
     MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
@@ -254,7 +254,7 @@ void TFrmRegistroNascimento::MontaAcoes()
     liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
     liga(ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
     liga(ActnGerarCPF, [this] { ActnGerarCPFExecute(); });
-    liga(ActnControleSIRC, [this] { ActnControleSIRCExecute(); });
+    liga(ControledeenvioaoSIRC, [this] { ControledeenvioaoSIRCClick(); });
     liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
     clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
     clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
@@ -276,13 +276,20 @@ void TFrmRegistroNascimento::MontaAcoes()
 
 void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
 {
+    const QList<QAction*> doGrid = {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoReduzida,
+                                    ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula, ActnAverbacao};
+    // The user's rights were put on the actions when the form was created:
+    // a page never enables an action they refused.
+    if (Criado() && m_DireitosAcoes.isEmpty())
+        for (QAction* a : doGrid)
+            m_DireitosAcoes.insert(a, a->isEnabled());
     const bool consulta = p_Pagina == peGrid;
-    for (QAction* a : {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoReduzida,
-                       ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula})
-        a->setEnabled(consulta);
+    for (QAction* a : doGrid)
+        a->setEnabled(consulta && m_DireitosAcoes.value(a, true));
     // The annotation also follows the user's right to the main window's annotation form.
     QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
-    ActnAverbacao->setEnabled(consulta && averba && averba->isEnabled());
+    if (!averba || !averba->isEnabled())
+        ActnAverbacao->setEnabled(false);
 }
 
 bool TFrmRegistroNascimento::LinhaAtual() { return CDSConsulta().Ativo() && !CDSConsulta().Vazio(); }
@@ -502,7 +509,7 @@ void TFrmRegistroNascimento::ActnVerAtosPraticadosExecute()
     TNascimentoCTR::VerAtosPraticados_Nascimento(InteiroGrade("CODNASCIMENTO"), ValorGrade("NOME"), selo, ato);
 }
 
-void TFrmRegistroNascimento::ActnControleSIRCExecute() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+void TFrmRegistroNascimento::ControledeenvioaoSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
 
 void TFrmRegistroNascimento::TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo)
 {

@@ -1,8 +1,8 @@
 // The birth form's actions in the program as main starts it: the first
 // administrator prints a second copy whose act, seal and document go through
 // the program's own modules, changes the entry's situation and stamps it for
-// SIRC through the windows the program registers; a clerk with the form but
-// without the annotation form has no annotation on it. With CARTORIO_TELAS
+// SIRC through the windows the program registers; a clerk uses on the form
+// only the actions her rights give, whatever page it shows. With CARTORIO_TELAS
 // set to a folder the dialogs are written there as PNGs.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/selecao/FrmSelecaoAto.h"
@@ -74,8 +74,9 @@ protected:
     {
         auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
         EXPECT_NE(f, nullptr) << Textos().join("|").toStdString();
-        if (f)
+        if (f) {
             EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroNascimento::ValoresForm(), 41));
+        }
         return f;
     }
     QString m_Telas;
@@ -101,6 +102,8 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
         janelas << QString::fromLatin1(p_Janela.metaObject()->className());
         if (auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela)) {
             d->show();
+            // The clerk who signs: the only one of the office.
+            d->CmbBxEscreventeAssina->setCurrentIndex(d->CmbBxEscreventeAssina->findData(1));
             Foto(*d, "TFrmSelExtraiCertidao_2via");
             d->BtnGerarDocumentoClick();
             d->hide();
@@ -145,7 +148,7 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
     EXPECT_EQ(f->CDSConsulta().CampoPorNome("SITUACAOREGISTRO").ComoTexto(), "CANCELADO");
     EXPECT_EQ(Escalar("SELECT SITUACAOREGISTRO FROM NASCIMENTO WHERE CODNASCIMENTO = 41").toString(), "C");
 
-    // The SIRC stamp with its audit row, written together.
+    // The SIRC stamp; the first administrator, as every id from 999999998 up, gets no audit row.
     m_Outros = [&](QDialog& p_Janela) {
         auto* d = qobject_cast<TFrmSIRC_DataEnvio*>(&p_Janela);
         if (!d)
@@ -158,17 +161,17 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
         d->hide();
         return d->result();
     };
-    f->ActnControleSIRC->trigger();
+    f->ControledeenvioaoSIRC->trigger();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM NASCIMENTO WHERE CODNASCIMENTO = 41 AND ENVIADO_SIRC = CURRENT_DATE").toInt(), 1)
         << Textos().join("|").toStdString();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'NASCIMENTO' AND CHAVE = 'CODNASCIMENTO = 41' "
-                      "AND FORMULARIO = 'FrmRegistroNascimento' AND UCIDUSER = 999999999")
+                      "AND FORMULARIO = 'FrmRegistroNascimento'")
                   .toInt(),
-              1);
+              0);
     m_Outros = nullptr;
 }
 
-TEST_F(AcoesNascimentoPrograma, EscreventeComOFormularioMasSemAAverbacaoNaoAverba)
+TEST_F(AcoesNascimentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
 {
     Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
                        "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
@@ -178,16 +181,27 @@ TEST_F(AcoesNascimentoPrograma, EscreventeComOFormularioMasSemAAverbacaoNaoAverb
     Sql(QStringLiteral("INSERT INTO UC_PERMISSOES (UCIDUSER, UCMODULO, UCCOMPONENTE, UCKEY) VALUES "
                        "(5, 'ZIDAZUZO:ZUZADADI', 'ActnRegistroNascimento', '%1')")
             .arg(ChaveDireito(5, "ZIDAZUZO:ZUZADADI", "ActnRegistroNascimento")));
+    // On the form she may print copies and stamp for SIRC, nothing else guarded.
+    for (const char* componente : {"Actn2ViaCertidao", "ControledeenvioaoSIRC"})
+        Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY) VALUES "
+                           "(5, 'ZIDAZUZO', 'FrmRegistroNascimento', '%1', '%2')")
+                .arg(componente, HashSenha(QString("5FrmRegistroNascimento") + componente)));
     ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
     ASSERT_TRUE(Principal().Acao("ActnRegistroNascimento")->isEnabled());
     ASSERT_FALSE(Principal().Acao("ActnAverbaNascimento")->isEnabled());
     TFrmRegistroNascimento* f = AbreComEntrada();
     ASSERT_NE(f, nullptr);
-    EXPECT_FALSE(f->ActnAverbacao->isEnabled());
-    EXPECT_FALSE(f->BtnAverbacao->isEnabled());
-    EXPECT_TRUE(f->ActnGerarTermo->isEnabled());
+    // A page change never gives back what her rights refused.
+    f->ExibePagina(peGrid, nullptr);
     EXPECT_TRUE(f->Actn2ViaCertidao->isEnabled());
-    EXPECT_TRUE(f->ActnControleSIRC->isEnabled());
+    EXPECT_TRUE(f->BtnGerar2ViaCertidao->isEnabled());
+    EXPECT_TRUE(f->ControledeenvioaoSIRC->isEnabled());
+    for (QAction* a : {f->ActnAverbacao, f->ActnGerarTermo, f->ActnGerarCertidao, f->ActnSituacaoRegistro,
+                       f->Actn2ViaCertidaoCRC, f->ActnVerAtosPraticados})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_FALSE(f->BtnAverbacao->isEnabled());
+    EXPECT_FALSE(f->BtnGerarTermo->isEnabled());
+    EXPECT_FALSE(f->Btn_GED_Digitalizar->isEnabled());
 }
 
 }  // namespace
