@@ -49,6 +49,8 @@ TFrmSelExtraiCertidao::TFrmSelExtraiCertidao(QWidget* p_Pai)
     auto combo = [this](const char* p_Nome) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(p_Nome));
+        // The clerks come on show: the dialog widens to the longest item.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return c;
     };
     CmbBxEscreventeAssina = combo("CmbBxEscreventeAssina");

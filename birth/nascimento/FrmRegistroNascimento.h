@@ -246,6 +246,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp).
+    void MontaAcoes();
+    // The actions that follow the page shown, the user's rights and the annotation right.
+    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
+    bool LinhaAtual();
+    QString ValorGrade(const char* p_Coluna);
+    int InteiroGrade(const char* p_Coluna);
+    void ImportaArquivoUnidadeInterligada();
+    QHash<QAction*, bool> m_DireitosAcoes;
+
     QWidget* MontaPaginaGenitor(TCamposGenitor& p_Campos, bool p_Pai);
     QWidget* MontaPaginaTestemunhas();
     QWidget* MontaPaginaMandado();
@@ -257,12 +267,4 @@ private:
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
     // The numbering the screen showed when the save was refused for it.
     void TrataNumeracaoTomada();
-
-    void MontaAcoes();
-    // The actions that follow the page shown and the annotation right.
-    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
-    bool LinhaAtual();
-    QString ValorGrade(const char* p_Coluna);
-    int InteiroGrade(const char* p_Coluna);
-    QHash<QAction*, bool> m_DireitosAcoes;
 };

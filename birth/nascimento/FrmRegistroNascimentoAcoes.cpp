@@ -463,8 +463,9 @@ void TFrmRegistroNascimento::ActnSituacaoRegistroExecute()
     TFrmSituacaoRegNascimento d(this);
     d.gv_CodNascimento = InteiroGrade("CODNASCIMENTO");
     ExibeModal(d);
-    // Only the grid is changed here: the dialog wrote the database.
-    if (d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
+    // Only the grid is changed here: the dialog wrote the database. A dialog
+    // that could not load the entry leaves the row as it was.
+    if (d.gv_SituacaoRegistro.isEmpty() || d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
         return;
     CDSConsulta().Edita();
     CDSConsulta().CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(d.gv_SituacaoRegistro);
@@ -516,7 +517,7 @@ void TFrmRegistroNascimento::TextoPadraoClick(const QString& p_Botao, const QStr
     AcrescentaTextoPadrao(QStringLiteral("N"), p_Botao, p_NomeCampo, *mmObservacao);
 }
 
-void TFrmRegistroNascimento::BtnImportarXMLClick()
+void TFrmRegistroNascimento::ImportaArquivoUnidadeInterligada()
 {
     if (!ValidaDNVInformada()) {
         QZ_ValidadorDoc_DNV->setFocus();

@@ -506,6 +506,12 @@ void TFrmRegistroNascimento::CopiaEnderecoPaiParaMae()
         MostraCidade(*Mae.CidadeResidencia, CodigoPainel(*Pai.CidadeResidencia));
 }
 
+void TFrmRegistroNascimento::BtnImportarXMLClick()
+{
+    // The file and its reading are with the form's other actions.
+    ImportaArquivoUnidadeInterligada();
+}
+
 void TFrmRegistroNascimento::Vai(QWidget* p_Pagina, QWidget* p_Campo)
 {
     PgCntrlRegistro->setCurrentWidget(p_Pagina);

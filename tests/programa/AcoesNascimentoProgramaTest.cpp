@@ -30,6 +30,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -169,6 +170,25 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
                   .toInt(),
               0);
     m_Outros = nullptr;
+
+    // A new entry: the standard-text buttons on their pages and the import button in the header.
+    Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (2, 'IGB', 0)");
+    Sql("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (2, 'IGB00002-002', 'D', 'IGB', 'DG')");
+    f->ActnIncluir->trigger();
+    ASSERT_EQ(f->go_Operacao, opInclusao) << Textos().join("|").toStdString();
+    EXPECT_TRUE(f->BtnImportarXML->isVisible());
+    EXPECT_EQ(f->BtnImportarXML->toolTip(), "Importar registro da Unidade Interligada");
+    const std::pair<QWidget*, QPushButton*> paginas[] = {{f->TbShtObservacao, f->SpdBtnPadraoObsNasc},
+                                                        {f->TbShtMandado, f->SpdBtnPadMandadoNasc},
+                                                        {f->TbShtARogo, f->SpdBtnPadraoRogoNasc}};
+    for (const auto& [pagina, botao] : paginas) {
+        f->PgCntrlRegistro->setCurrentWidget(pagina);
+        QApplication::processEvents();
+        EXPECT_TRUE(botao->isVisible()) << botao->objectName().toStdString();
+        Foto(*f, "TFrmRegistroNascimento_" + pagina->objectName());
+    }
+    Gravador().Responde(RESP_SIM);
+    f->ActnCancelar->trigger();
 }
 
 TEST_F(AcoesNascimentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
