@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -74,7 +75,8 @@ TFrmSelExtraiCertidao::TFrmSelExtraiCertidao(QWidget* p_Pai)
     auto* opcoes = new QHBoxLayout(GrpBxOpcoes);
     opcoes->addWidget(QZ_CheckBox_Gratuito);
     opcoes->addWidget(QZ_CheckBox_NovoTermo);
-    GrpBxOpcoes->setMaximumHeight(48);  // collapsed: only its first line shows
+    // Only its first line of options: as tall as it needs, never stretched.
+    GrpBxOpcoes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     LblQtde = new QLabel(QStringLiteral("Qtde:"), this);
     LblQtde->setObjectName(QStringLiteral("LblQtde"));
@@ -140,6 +142,11 @@ void TFrmSelExtraiCertidao::FormShow()
     memoria->CarregaEscreventesComboBox(*CmbBxEscreventeFirma, gv_TipoCargo,
                                         QStringLiteral("<Selecione o Escrevente que assina o reconhecimento de firma>"),
                                         true);
+
+    // Wide enough for the longest clerk and the lists' own prompts.
+    if (layout())
+        layout()->activate();
+    resize(size().expandedTo(sizeHint()));
 
     bool ok = false;
     const int codigoUsuario = TUsuarioLogado::CodigoDUXOR.trimmed().toInt(&ok);
