@@ -1,6 +1,7 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/atendimento/FrmAtendimento.h"
+#include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/selo/FrmMostraSelo.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
@@ -10,6 +11,8 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "birth/paternidade/FrmPaternidade.h"
+#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "birth/situacao/FrmSituacaoRegNascimento.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"
@@ -27,7 +30,9 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
+#include "death/situacao/FrmSituacaoRegObito.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
+#include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
@@ -117,6 +122,13 @@ void InstalaLigacoesPrograma()
     // The seal window of the ribbon's "Gerar QRCode" and the acts-performed query.
     TFrmMostraSelo::Registra();
     TFrmConsultaAtosPraticados::Registra();
+    // The windows the record forms open on an entry: the signer of a
+    // document, the situation of each kind and the SIRC stamp.
+    TFrmSelExtraiCertidao::Registra();
+    RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
+    RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
+    RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));
+    RegistraClasseFormulario<TFrmSIRC_DataEnvio>(QStringLiteral("TFrmSIRC_DataEnvio"));
     // The user-to-user messages window the notifications open, on the
     // program's message component.
     RegistraClasseFormulario(QStringLiteral("TMsgsForm"), [] {

@@ -288,6 +288,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
              Mae.DataNascimento, QZ_DateEdit_DataMandado, QZ_DateEdit_DataRANI, QZ_DateEdit_DataNascimento,
              QZ_DateEdit_DataRegistro})
         w->installEventFilter(this);
+    MontaAcoes();
 }
 
 TFrmRegistroNascimento::~TFrmRegistroNascimento() = default;

@@ -4,6 +4,8 @@
 // routines; a save writes the entry with its socio-affective parents and
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
+#include "birth/comum/AcoesRegistroCivil.h"
+#include "birth/nascimento/NascimentoCTR.h"
 #include "birth/comum/FormRegistroCivil.h"
 #include "shell/cadastro/FrmCadastro.h"
 
@@ -23,6 +25,7 @@ class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
+class QFileDialog;
 
 class TFrmRegistroNascimento : public TFrmCadastro {
     Q_OBJECT
@@ -34,6 +37,65 @@ public:
     static constexpr int NUMERO_FORMULARIO = 260;
     // The birth's values of the steps the record forms share.
     static const TValoresFormRegistro& ValoresForm();
+
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp): the buttons
+    // below the search grid, the control menu's items, the grid menu's and
+    // the standard-text buttons of the pages.
+    QWidget* PnlBotoesConsulta;
+    QMenu* PopupMenu2Via;
+    QToolButton* BtnGerar2ViaCertidao;
+    QPushButton* BtnAverbacao;
+    QPushButton* BtnGerarCertidao;
+    QPushButton* BtnGerarTermo;
+    QPushButton* Btn_GED_Digitalizar;
+    QPushButton* Btn_GED_Visualizar;
+    QAction* ActnSituacaoRegistro;
+    QAction* ActnGerarMatricula;
+    QAction* ActnGerarTermo;
+    QAction* ActnGerarCertidao;
+    QAction* Actn2ViaCertidao;
+    QAction* Actn2ViaCertidaoCRC;
+    QAction* Actn2ViaCertidaoReduzida;
+    QAction* ActnCertidaoInteiroTeor;
+    QAction* ActnAverbacao;
+    QAction* ActnGerarCPF;
+    QAction* ControledeenvioaoSIRC;
+    QAction* ActnVerAtosPraticados;
+    QAction* MnCopiarMatriculaComEspacos;
+    QAction* MnCopiarMatriculaSemEspacos;
+    QAction* MnGerarMatricula;
+    QPushButton* SpdBtnPadraoObsNasc;
+    QPushButton* SpdBtnPadMandadoNasc;
+    QPushButton* SpdBtnPadraoRogoNasc;
+
+    // The import's file dialog answers through this when set (tests); empty: none chosen.
+    static inline std::function<QString(QFileDialog&)> EscolheArquivoXML;
+    // The birth's values of the SIRC stamp.
+    static const TValoresSIRCRegistro& ValoresSIRC();
+    // The template variant of an entry: indigenous, then home birth, then
+    // adoption, then a judge's mandate.
+    static TSubTipoDocumentoNascimento VarianteDocumento(const QString& p_Indigena, const QString& p_LocalNascimento,
+                                                         const QString& p_Adocao, const QString& p_NomeJuiz);
+    // The dialog's title of each kind of document.
+    static QString TituloDocumento(TTipoDocumentoNascimento p_Tipo);
+
+    // The print dispatcher: signer, late-print release, for a copy its act
+    // with a seal, then the document with the seal of that act.
+    void ImprimeDocumentoNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
+                                    const QString& p_GratuitoPadrao, int p_CodLocalidade, bool p_PermiteGratuito);
+    void ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento);
+    void Actn2ViaCertidaoCRCExecute();
+    void GerarMatriculaClick();
+    void CopiarMatriculaClick(bool p_ComEspacos);
+    void ActnAverbacaoExecute();
+    void ActnSituacaoRegistroExecute();
+    void ActnGerarCPFExecute();
+    void Btn_GED_DigitalizarClick();
+    void Btn_GED_VisualizarClick();
+    void ActnVerAtosPraticadosExecute();
+    void ControledeenvioaoSIRCClick();
+    // p_Botao: "SPDBTNPADRAOOBSNASC", "SPDBTNPADMANDADONASC" or "SPDBTNPADRAOROGONASC".
+    void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo);
 
     int gv_CodCopiaRegistro = 0;
     bool gv_ImportarXML = false;
@@ -194,6 +256,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp).
+    void MontaAcoes();
+    // The actions that follow the page shown, the user's rights and the annotation right.
+    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
+    bool LinhaAtual();
+    QString ValorGrade(const char* p_Coluna);
+    int InteiroGrade(const char* p_Coluna);
+    void ImportaArquivoUnidadeInterligada();
+    QMap<QAction*, bool> m_DireitosAcoes;
+
     QWidget* MontaPaginaGenitor(TCamposGenitor& p_Campos, bool p_Pai);
     QWidget* MontaPaginaTestemunhas();
     QWidget* MontaPaginaMandado();

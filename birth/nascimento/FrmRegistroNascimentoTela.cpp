@@ -377,6 +377,7 @@ void TFrmRegistroNascimento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabS
     ActnNumeracaoManual->setEnabled(p_Pagina == peDados);
     if (p_Pagina != peDados)
         gv_ImportarXML = false;
+    EstadoAcoesPagina(p_Pagina);
 }
 
 void TFrmRegistroNascimento::ActnNumeracaoManualExecute()
@@ -589,9 +590,8 @@ void TFrmRegistroNascimento::CopiaEnderecoPaiParaMae()
 
 void TFrmRegistroNascimento::BtnImportarXMLClick()
 {
-    // The maternity unit's file is read by the import routine of the birth
-    // entry, which this installation does not carry yet.
-    ExibeMensagem(0, QStringLiteral("Importação do arquivo da maternidade não disponível."), MSG_INFORMACAO);
+    // The file and its reading are with the form's other actions.
+    ImportaArquivoUnidadeInterligada();
 }
 
 void TFrmRegistroNascimento::Vai(QWidget* p_Pagina, QWidget* p_Campo)
