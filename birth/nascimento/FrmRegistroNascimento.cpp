@@ -13,11 +13,13 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/pessoas/CopiarPessoas.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
 
 #include <QAction>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -336,8 +338,15 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     f.Avoa = Texto(pg, p_Pai ? QStringLiteral("QZ_TextEdit_AvoPaterna") : QStringLiteral("QZ_TextEdit_AvoMaterna"),
                    p_Pai ? QStringLiteral(" Avó Paterna") : QStringLiteral(" Avó Materna"),
                    p_Pai ? "AVOPATERNA" : "AVOMATERNA", ecUpperCase);
+    f.Copiar = Nomeia(new TCopiarPessoas(pg), n("CopiarPessoas"));
+    f.Copiar->setToolTip(QStringLiteral("Copiar dados de pessoas"));
+    f.Copiar->OnClick = [this, &f] { CopiarPessoasGenitorClick(f); };
     auto* g = new QGridLayout(pg);
-    g->addWidget(f.Nome, 0, 0, 1, 3);
+    auto* linhaNome = new QHBoxLayout;
+    linhaNome->setContentsMargins(0, 0, 0, 0);
+    linhaNome->addWidget(f.Nome, 1);
+    linhaNome->addWidget(f.Copiar, 0, Qt::AlignBottom);
+    g->addLayout(linhaNome, 0, 0, 1, 3);
     g->addWidget(f.CPF, 0, 3);
     g->addWidget(f.RG, 1, 0, 1, 4);
     g->addWidget(f.OutroDoc, 2, 0, 1, 2);

@@ -24,6 +24,7 @@ class TQZ_ComboSelecao;
 class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
+class TCopiarPessoas;
 class TQZ_ValidadorDoc;
 class QFileDialog;
 
@@ -158,6 +159,7 @@ public:
         TPnlPesquisa* Naturalidade;
         TQZ_TextEdit* Avo;
         TQZ_TextEdit* Avoa;
+        TCopiarPessoas* Copiar;
     };
     TCamposGenitor Pai{};
     TCamposGenitor Mae{};
@@ -272,6 +274,8 @@ private:
     QWidget* MontaPaginaIndigena();
     QWidget* MontaPaginaDocumentos();
     void MostraGenitor(const TCamposGenitor& p_Campos, bool p_Pai);
+    // The copy-person button of a parent's page: the person chosen fills it.
+    void CopiarPessoasGenitorClick(TCamposGenitor& p_Campos);
     void Vai(QWidget* p_Pagina, QWidget* p_Campo);
     int CodigoGrade() const;
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }

@@ -20,6 +20,7 @@
 #include "shell/controls/TextoMascara.h"
 #include "shell/forms/ExecutaConsultaF7.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/pessoas/CopiarPessoas.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
 
@@ -102,6 +103,29 @@ void TFrmRegistroNascimento::MostraGenitor(const TCamposGenitor& f, bool p_Pai)
     MostraCidade(*f.Naturalidade, p_Pai ? o.CODCIDADE_2 : o.CODCIDADE_1);
     f.Avo->setText(p_Pai ? o.AVOPATERNO : o.AVOMATERNO);
     f.Avoa->setText(p_Pai ? o.AVOPATERNA : o.AVOMATERNA);
+}
+
+void TFrmRegistroNascimento::CopiarPessoasGenitorClick(TCamposGenitor& f)
+{
+    f.Copiar->NOME_A_PESQUISAR = Apara(f.Nome->text());
+    f.Copiar->BtBtnCopiarPessoasClick();
+    if (!f.Copiar->Result())
+        return;
+    const TCopiarPessoas& p = *f.Copiar;
+    f.Nome->setText(p.NOME());
+    f.Profissao->setText(p.PROFISSAO().toLower());
+    f.DataNascimento->DefineData(p.DATANASC());
+    DefineTextoSemLiterais(*f.DDD, p.DDD1());
+    f.Telefone->DefineTexto(p.TELEFONE1());
+    f.Endereco->setText(p.ENDERECO());
+    f.Numero->setText(p.NUMEROPREDIO());
+    f.Bairro->setText(p.BAIRRO());
+    f.CEP->DefineTexto(p.CEP());
+    MostraCidade(*f.CidadeResidencia, p.CIDADERESID());
+    MostraCidade(*f.Naturalidade, p.CIDADENASC());
+    // The person's parents are the child's grandparents on that side.
+    f.Avo->setText(p.NOMEPAI());
+    f.Avoa->setText(p.NOMEMAE());
 }
 
 void TFrmRegistroNascimento::Controller_Para_Tela()

@@ -1,6 +1,7 @@
 #include "shell/pessoas/CopiarPessoas.h"
 
 #include "core/data/DataSetMemoria.h"
+#include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/forms/FrmConsulta.h"
@@ -91,7 +92,7 @@ void TCopiarPessoas::BtBtnCopiarPessoasClick()
          QStringLiteral("FROM COM PARÂMETRO=FROM SP_COPIARPESSOAS(:PARAMETRO1)"),
          QStringLiteral("NOME_A_PESQUISAR=") + NOME_A_PESQUISAR});
 
-    consulta->exec();
+    ExibeModal(*consulta);
 
     if (Tag(consulta) != 1)
         return;

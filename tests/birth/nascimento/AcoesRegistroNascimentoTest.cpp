@@ -29,6 +29,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/FrmConsulta.h"
+#include "shell/pessoas/CopiarPessoas.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "tests/birth/nascimento/DocumentosNascimentoTeste.h"
 #include "tests/documents/AbridorGravador.h"
@@ -680,6 +681,74 @@ TEST_F(AcoesRegistroNascimento, TheMaternityFileFromTheChooserBecomesTheNewEntry
     Gravador().Responde(RESP_SIM);
     f.ActnCancelar->trigger();
     TCartorio::FolhasNascimento = 0;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AcoesRegistroNascimento, TheCopyPersonButtonSearchesTheTypedNameAndThePersonChosenFillsTheParentsPage)
+{
+    TFrmConsulta::Registra();
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, CPF) VALUES (1, 'JOSE DA SILVA', '52998224725')");
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, CPF) VALUES (2, 'ANTONIO JOSE', NULL)");
+    TFrmRegistroNascimento& f = Abre(EntradaSimples("TEO"));
+    Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (2, 'IGB', 0)");
+    Sql("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (50, 'IGB00050-050', 'D', 'IGB', 'DG')");
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao) << Textos().join("|").toStdString();
+    ASSERT_EQ(f.Pai.Copiar->objectName(), "CopiarPessoasPai");
+    ASSERT_EQ(f.Mae.Copiar->objectName(), "CopiarPessoasMae");
+    EXPECT_EQ(f.Pai.Copiar->toolTip(), "Copiar dados de pessoas");
+
+    f.Pai.Nome->setText("jose ");
+    f.Pai.Profissao->setText("pedreiro");
+    f.Pai.Avo->setText("OUTRO AVO");
+    QString titulo;
+    QStringList achados;
+    bool captura = true;
+    m_Outra = [&](QDialog& p_Janela) {
+        auto* j = qobject_cast<TFrmConsulta*>(&p_Janela);
+        if (!j)
+            return int(QDialog::Rejected);
+        j->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        titulo = j->windowTitle();
+        achados.clear();
+        TDataSetMemoria& ds = j->CDSConsulta();
+        if (ds.Ativo())
+            for (ds.Primeiro(); !ds.Fim(); ds.Proximo())
+                achados << ds.CampoPorNome("NOME").ComoTexto().trimmed();
+        ds.Primeiro();
+        if (captura)
+            j->SpdBtnCapturarClick();
+        else
+            j->reject();
+        j->hide();
+        return j->result();
+    };
+    f.Pai.Copiar->click();
+    EXPECT_EQ(titulo, "Consulta - Pessoas");
+    // The search starts from the name typed on the page.
+    EXPECT_EQ(achados, QStringList{"JOSE DA SILVA"});
+    // The page takes the person: what the person has not is emptied, so no
+    // value of the one typed before stays mixed with the person chosen.
+    EXPECT_EQ(f.Pai.Nome->text(), "JOSE DA SILVA");
+    EXPECT_EQ(f.Pai.Profissao->text(), "");
+    EXPECT_EQ(f.Pai.Avo->text(), "");
+    EXPECT_EQ(f.Mae.Nome->text(), "");
+
+    // Closed without choosing: the page keeps what it shows.
+    captura = false;
+    f.Mae.Nome->setText("MARIA");
+    f.Mae.Profissao->setText("do lar");
+    f.Mae.Copiar->click();
+    EXPECT_TRUE(achados.isEmpty());
+    EXPECT_EQ(f.Mae.Nome->text(), "MARIA");
+    EXPECT_EQ(f.Mae.Profissao->text(), "do lar");
+    Gravador().Responde(RESP_SIM);
+    f.ActnCancelar->trigger();
 }
 
 }  // namespace
