@@ -26,6 +26,7 @@ class TFrameDocumentosNoivos;
 class TGrupoOpcoes;
 class TNoivaCTR;
 class TNoivoCTR;
+class TPainelLegenda;
 class TParteCasamentoCTR;
 class TPnlPesquisa;
 class TPnlValidadorCEP;
@@ -172,7 +173,7 @@ public:
     TGrupoOpcoes* cxRdGrpTipo_Ato;
 
     // The search page.
-    QGroupBox* JvCptnPnlFiltro;
+    TPainelLegenda* JvCptnPnlFiltro;
     TGrupoOpcoes* RdGrpFiltroSituacao;
     QStackedWidget* PgCntrlBotoesProcesso_Casamento;
     QWidget* TbShtBotoesProcesso;
@@ -226,6 +227,11 @@ public:
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
 
+    // The search bar of the base's search page, which holds the filter panel.
+    QWidget* PnlPesquisa() const
+    {
+        return TbShtConsulta->findChild<QWidget*>(QStringLiteral("PnlPesquisa"), Qt::FindDirectChildrenOnly);
+    }
     // The situation filter's condition text.
     QString CondicaoSituacao() const;
     // The text and background of a list row (invalid colours: as the grid draws it).
@@ -248,6 +254,9 @@ public:
     void ActnNumeracaoManualExecute();
     void HabilitaNumeracaoManual();
     void RdGrpFiltroSituacaoPropertiesChange();
+    void JvCptnPnlFiltroButtonClick(const QString& p_Botao);
+    // The focus came into the filter panel: folded, it passes on.
+    void JvCptnPnlFiltroEnter(QWidget* p_Antes);
     // The page route of the field left with Enter/Tab or Shift+Tab.
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The keys of the three process memos; true when the key moved the focus.
