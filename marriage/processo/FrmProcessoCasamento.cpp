@@ -12,6 +12,9 @@
 #include "marriage/partes/NoivoCTR.h"
 #include "marriage/processo/ControlesCasamento.h"
 #include "marriage/processo/FramesCasamento.h"
+#include "marriage/processo/FrmGerarCasamento.h"
+#include "marriage/processo/FrmNumLivroEdital.h"
+#include "marriage/situacao/FrmSituacaoProcessoCasamento.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "registers/modelos/ModeloProcessoCasaCTR.h"
 #include "shell/controls/Aparencia.h"
@@ -184,6 +187,16 @@ TFrmProcessoCasamento::TFrmProcessoCasamento(QWidget* p_Pai)
             [this](const QString& p_Botao) { JvCptnPnlFiltroButtonClick(p_Botao); });
     connect(JvCptnPnlFiltro, &TPainelLegenda::Entrou, this, [this](QWidget* p_Antes) { JvCptnPnlFiltroEnter(p_Antes); });
     connect(ActnNumeracaoManual, &QAction::triggered, this, [this] { ActnNumeracaoManualExecute(); });
+    connect(ActnGerarCasamento, &QAction::triggered, this, [this] { ActnGerarCasamentoExecute(); });
+    connect(ActnDesfazerCasamento, &QAction::triggered, this, [this] { ActnDesfazerCasamentoExecute(); });
+    connect(ActnExcluirProcesso, &QAction::triggered, this, [this] { ActnExcluirProcessoExecute(); });
+    connect(ActnSituacaoProcesso, &QAction::triggered, this, [this] { ActnConcluirProcessoExecute(); });
+    connect(ActnSituacaoRegistro, &QAction::triggered, this, [this] { ActnSituacaoRegistroExecute(); });
+    connect(ActnNumLivroEdital, &QAction::triggered, this, [this] { ActnNumLivroEditalExecute(); });
+    if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnGerarCasamento")))
+        connect(b, &QPushButton::clicked, ActnGerarCasamento, &QAction::trigger);
+    if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnNumeracaoEdital")))
+        connect(b, &QPushButton::clicked, ActnNumLivroEdital, &QAction::trigger);
     connect(ActnAlterarCasamento, &QAction::triggered, this, [this] {
         // The entries are altered through their own action; the base's stays off in this mode.
         ActnAlterar->setEnabled(true);
@@ -214,6 +227,9 @@ TFrmProcessoCasamento::~TFrmProcessoCasamento() = default;
 void TFrmProcessoCasamento::Registra()
 {
     RegistraClasseFormulario<TFrmProcessoCasamento>(QStringLiteral("TFrmProcessoCasamento"));
+    RegistraClasseFormulario<TFrmGerarCasamento>(QStringLiteral("TFrmGerarCasamento"));
+    RegistraClasseFormulario<TFrmNumLivroEdital>(QStringLiteral("TFrmNumLivroEdital"));
+    RegistraClasseFormulario<TFrmSituacaoProcessoCasamento>(QStringLiteral("TFrmSituacaoProcessoCasamento"));
 }
 
 TCasamentoCTR& TFrmProcessoCasamento::Casamento() const { return static_cast<TCasamentoCTR&>(*gvo_Objeto); }

@@ -257,6 +257,13 @@ public:
     void JvCptnPnlFiltroButtonClick(const QString& p_Botao);
     // The focus came into the filter panel: folded, it passes on.
     void JvCptnPnlFiltroEnter(QWidget* p_Antes);
+    // The list actions of the process and of the entry.
+    void ActnGerarCasamentoExecute();
+    void ActnDesfazerCasamentoExecute();
+    void ActnExcluirProcessoExecute();
+    void ActnConcluirProcessoExecute();
+    void ActnSituacaoRegistroExecute();
+    void ActnNumLivroEditalExecute();
     // The page route of the field left with Enter/Tab or Shift+Tab.
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The keys of the three process memos; true when the key moved the focus.
