@@ -35,7 +35,8 @@ int IncluiAto(const TGeracaoCasamento& p, const TCasamentoGerado& g, int p_Codig
     const QString livro = FormataLivro_SIG_EX(RetornaLivro_Formato(p.TipoCasamento), QString::number(g.Livro));
     return TAtos_movimentoCTR::IncluiAtoAutomatico(
         p_Codigo, p_Registro ? tamPrincipal : tamSecundario, p.DataRegistro, nullptr, nullptr, QStringLiteral("N"),
-        livro, Folha3(g.Folha), Folha3(g.Folha), &partes, p.Gratuito ? tvaGratuito : tvaNormal, raOUTROS,
+        livro, Folha3(g.Folha), Folha3(g.Folha), &partes,
+        p.Gratuito ? (p.Isento ? tvaIsento : tvaGratuito) : tvaNormal, raOUTROS,
         QStringLiteral("N"), 0, p_Registro ? 1 : 2, Currency(), QString(), QString(), QString(),
         p_Registro ? g.Matricula : QString(), Currency(), tbrCASAMENTO, p.Processo, 0,
         p_Registro && p.SeloAntigo, QString(), 0, QStringLiteral("N"), p_NoScriptDoChamador);
@@ -141,7 +142,12 @@ bool DataRegistroPermitida(TDateTime p_Data)
 bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado)
 {
     p_Gerado = TCasamentoGerado();
-    const int codigoAto = CodigoAtoRegistro(p_Pedido.TipoCasamento, p_Pedido.HabOutraServentia, p_Pedido.Comunitario);
+    const int codigoAto = CodigoAtoRegistro(p_Pedido.TipoCasamento, p_Pedido.HabOutraServentia, p_Pedido.Comunitario) > 0
+                              ? (p_Pedido.CodigoAto > 0 ? p_Pedido.CodigoAto
+                                                        : CodigoAtoRegistro(p_Pedido.TipoCasamento,
+                                                                            p_Pedido.HabOutraServentia,
+                                                                            p_Pedido.Comunitario))
+                              : 0;
     if (codigoAto == 0) {
         ExibeMensagem(0, QStringLiteral("Tipo de casamento não identificado.\r\nO Registro de Casamento não foi gerado."),
                       MSG_AVISO);

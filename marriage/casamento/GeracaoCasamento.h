@@ -13,6 +13,10 @@ struct TGeracaoCasamento {
     bool HabOutraServentia = false;
     bool Comunitario = false;
     bool SeloAntigo = false;
+    // The registration of a judicial stable union right after its save:
+    // its own act, and its free value as an exemption.
+    int CodigoAto = 0;  // 0: by the table of CodigoAtoRegistro
+    bool Isento = false;
     TDateTime DataRegistro;
     QString NomeNoivo, NomeNoiva;
 };

@@ -226,6 +226,17 @@ public:
     void MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
+    bool GeraLogTabela_Auxiliar() override;
+    void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
+    bool CarregaConsultaDoRegistro(TOperacao p_OperacaoAoGravar) override;
+
+    // The saves of a process: the service-desk ticket of a new one (its id
+    // in gvo_CodSenhaAtendimento), and after the save the registration of
+    // a judicial stable union, the registry number, the Livro de Feitos case
+    // and the service-desk charges.
+    bool ValidaSenhaAtendimentoProcesso();
+    // The charges of a new process (act and quantity), by its boxes and type.
+    QList<QPair<int, int>> CobrancasProcesso() const;
 
     // The search bar of the base's search page, which holds the filter panel.
     QWidget* PnlPesquisa() const
@@ -289,6 +300,11 @@ private:
     void Vai(QWidget* p_Campo);
     QString TextoLinhaAtual(const char* p_Campo) const;
     void MostraPesquisa(TPnlPesquisa& p_Painel, int p_Codigo, int p_TabelaMemoria);
+    // The steps after a save, on the row as saved (see ExecutaMetodoAposGravar).
+    bool RegistraUniaoJudicial();
+    void RegistraFeito();
+    void LancaCobrancas();
+    QString m_TipoAntes;  // the type of the process as the screen was filled
 
     void ParteParaTela(const TPaginaParte& p_Pagina, const TParteCasamentoCTR& p_Parte);
     void GenitorParaTela(TFrameDadosPaisCasamento& p_Frame, const TParteCasamentoCTR& p_Parte, bool p_Mae);
