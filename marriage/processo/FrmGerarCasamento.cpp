@@ -51,6 +51,7 @@ TFrmGerarCasamento::TFrmGerarCasamento(QWidget* p_Pai)
 
     auto* registro = new QWidget(this);
     QZ_DateEdit_Registro = ComLegenda<TQZ_DateEdit>(registro, "QZ_DateEdit_Registro", QStringLiteral(" Data de Registro *"));
+    QZ_DateEdit_Registro->setMinimumWidth(100);  // the whole date, dd/mm/yyyy
     auto* nota = CriaComponente<QLabel>(registro, "LblDataBase");
     nota->setText(QStringLiteral("A Data de Registro servirá como data base\npara geração do movimento para o SIG-EX"));
     auto* lr = new QHBoxLayout(registro);

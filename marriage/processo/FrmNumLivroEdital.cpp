@@ -53,8 +53,15 @@ TFrmNumLivroEdital::TFrmNumLivroEdital(QWidget* p_Pai)
     QZ_TextEdit_MatriculaEdital->setReadOnly(true);
     QZ_ValidadorNum_AnoEdital = Numero(campos, "QZ_ValidadorNum_AnoEdital", QStringLiteral(" Ano"), 4);
     QZ_ValidadorNum_Processo = Numero(campos, "QZ_ValidadorNum_Processo", QStringLiteral(" Processo"), 10);
-    for (QWidget* oculto : {static_cast<QWidget*>(QZ_ValidadorNum_AnoEdital), static_cast<QWidget*>(QZ_ValidadorNum_Processo)})
+    // Kept for the numbering, never shown: nor are their captions.
+    for (TQZ_ValidadorNum* oculto : {QZ_ValidadorNum_AnoEdital, QZ_ValidadorNum_Processo}) {
         oculto->hide();
+        oculto->QZ_Label()->hide();
+    }
+    QZ_ValidadorNum_Livro->setMinimumWidth(70);
+    QZ_ComboSelecao_FV->setMinimumWidth(100);  // "Frente" and "Verso" whole
+    QZ_ValidadorNum_Folha->setMinimumWidth(50);
+    QZ_ValidadorNum_Ordem->setMinimumWidth(80);
     auto* lc = new QGridLayout(campos);
     lc->setContentsMargins(0, 20, 0, 0);
     lc->setVerticalSpacing(22);
