@@ -41,7 +41,7 @@ protected:
                                "'ATO %2', 'ATO %2', 'RECIBO %2', 10, 'S', 'N', 'A', 'DG', 1)")
                     .arg(++id)
                     .arg(codigo));
-        for (int i = 1; i <= 3; ++i)
+        for (int i = 1; i <= 5; ++i)
             for (const char* letras : {"NOR", "IGB"})
                 Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (%1, "
                                    "'%2%3', 'D', '%2', 'DG')")
@@ -278,7 +278,15 @@ TEST_F(GravacaoProcessoCasamentoTest, AJudicialUnionIsRegisteredWithItsOwnDateAn
         {"Livro B after April 2020", "N", QDate(2021, 5, 15), "B0", 2},
         {"B-Auxiliar before April 2020", "N", QDate(2020, 3, 31), "B1", 3},
         {"B-Auxiliar by the office", "S", QDate(2021, 5, 15), "B1", 3},
+        {"B-Auxiliar by the office and the date", "S", QDate(2020, 3, 31), "B1", 3},
     };
+    // Each letter's book full on its last page by its own page count: Livro B
+    // 300 pages front and back, B-Auxiliar 200 pages front only.
+    GravaEntrada(900, QStringLiteral("ANTIGO B"), QStringLiteral("ANTIGA B"), 1, QStringLiteral("B0"), 1, 300,
+                 QStringLiteral("V"), 40);
+    GravaEntrada(901, QStringLiteral("ANTIGO AUX"), QStringLiteral("ANTIGA AUX"), 1, QStringLiteral("B1"), 1, 200,
+                 QStringLiteral("F"), 60);
+    const QStringList numeracoes = {"B0 2/1/F/41", "B1 2/1/F/61", "B1 2/2/F/62", "B1 2/3/F/63"};
     int n = 0;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -291,7 +299,11 @@ TEST_F(GravacaoProcessoCasamentoTest, AJudicialUnionIsRegisteredWithItsOwnDateAn
             << Mensagens().join(" | ").toStdString();
         EXPECT_FALSE(Mensagens().contains(QStringLiteral("Você selecionou tipo de casamento: União Estável e NÃO Judicial\r\nConfirma?")));
         EXPECT_EQ(Coluna("LETRA_LIVRO", processo), c.letra);
-        EXPECT_GT(Coluna("LIVROCASAMENTO", processo).toInt(), 0);
+        EXPECT_EQ(Escalar(QStringLiteral("SELECT LETRA_LIVRO || ' ' || LIVROCASAMENTO || '/' || FOLHACASAMENTO || '/' || "
+                                         "FRENTEVERSO || '/' || ORDEMCASAMENTO FROM CASAMENTO WHERE PROCESSO = %1")
+                              .arg(processo))
+                      .toString(),
+                  numeracoes.value(n - 1));
         EXPECT_EQ(Coluna("DATAREGISTRO", processo), c.registro.toString("yyyy-MM-dd"));
         EXPECT_EQ(Coluna("TIPOREGISTRO", processo), "R");
         const QString matricula = Coluna("MATRICULA", processo);
