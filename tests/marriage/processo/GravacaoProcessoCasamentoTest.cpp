@@ -259,7 +259,7 @@ TEST_F(GravacaoProcessoCasamentoTest, AMissingTicketOrAnUnconfirmedUnionStopsThe
     f.ActnGravar->trigger();
     EXPECT_EQ(Mensagens(), QStringList{"Você selecionou tipo de casamento: União Estável e NÃO Judicial\r\nConfirma?"});
     ASSERT_FALSE(Gravador().mensagens.isEmpty());
-    EXPECT_EQ(Gravador().mensagens.first().flags & MSG_BOTAO_PADRAO_2, MSG_BOTAO_PADRAO_2);
+    EXPECT_EQ(Gravador().mensagens.first().botaoPadrao, MSG_BOTAO_PADRAO_2);
     EXPECT_EQ(f.go_Operacao, opInclusao);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO"), 0);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM NOIVO"), 0);
