@@ -24,30 +24,6 @@ void Log(const char* p_Texto)
     GravaLog(QString::fromUtf8(p_Texto), TInfoConexao::LogAtivo);
 }
 
-// The seal stock's lock, held from the stock read until the act's script
-// has committed, and released on every way out; only a lock this call took
-// is released, never one another process of this computer holds.
-class TTravaSelo {
-public:
-    ~TTravaSelo()
-    {
-        if (m_Tomada)
-            if (TDMClient* c = DMClient())
-                c->SinalizaSemaforo(QStringLiteral("A"), TInfoConexao::NomeComputador, QStringLiteral("SEL"),
-                                    TInfoConexao::LogAtivo);
-    }
-    bool Toma()
-    {
-        TDMClient* c = DMClient();
-        m_Tomada = c && c->SinalizaSemaforo(QStringLiteral("F"), TInfoConexao::NomeComputador, QStringLiteral("SEL"),
-                                            TInfoConexao::LogAtivo);
-        return m_Tomada;
-    }
-
-private:
-    bool m_Tomada = false;
-};
-
 QString NomeCor(const QString& p_Cor)
 {
     const std::pair<const char*, const char*> cores[] = {{"AM", "AMARELO"},  {"AZ", "AZUL"},     {"MR", "MARROM"},
@@ -117,6 +93,42 @@ QString SemRepresentacao(QString p_Nome)
 
 }  // namespace
 
+// Held from the stock read until the act's script has committed, and
+// released on every way out; only a lock this object took is released,
+// never one another process of this computer holds.
+TAtos_movimentoCTR::TTravaSelo::~TTravaSelo()
+{
+    if (m_Tomada)
+        if (TDMClient* c = DMClient())
+            c->SinalizaSemaforo(QStringLiteral("A"), TInfoConexao::NomeComputador, QStringLiteral("SEL"),
+                                TInfoConexao::LogAtivo);
+}
+
+bool TAtos_movimentoCTR::TTravaSelo::Toma()
+{
+    TDMClient* c = DMClient();
+    m_Tomada = c && c->SinalizaSemaforo(QStringLiteral("F"), TInfoConexao::NomeComputador, QStringLiteral("SEL"),
+                                        TInfoConexao::LogAtivo);
+    return m_Tomada;
+}
+
+bool TAtos_movimentoCTR::TTravaSelo::TomaPerguntando()
+{
+    for (;;) {
+        Log("SELO: Tentativa de fechar semáforo");
+        if (Toma()) {
+            Log("SELO: Conseguiu fechar semáforo");
+            return true;
+        }
+        if (ExibeMensagem(0, QStringLiteral("Não foi possível obter número do selo digital.\r\nTentar novamente?"),
+                          MSG_PERGUNTA | MSG_SIM_NAO) != RESP_SIM) {
+            ExibeMensagem(0, QStringLiteral("O ato não foi gravado."), MSG_AVISO);
+            Log("SELO: Ato não gravado: selo não obtido");
+            return false;
+        }
+    }
+}
+
 Currency TAtos_movimentoCTR::CalculaValorEmolumentoFaixa(int p_CodAtoTJ, const QStringList& p_ListaDeValores,
                                                          TTipoValorAto p_TipoValorAto, const QString& p_Permuta,
                                                          Currency p_ValorReducaoEmol)
@@ -160,7 +172,7 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
     const QString& P_S_Matricula_Tabelionato, const QString& P_S_Matricula_ZuzAdadi, Currency P_R_ReducaoEmol,
     TTabelaRelacionamento p_TabelaRelacionamento, int p_ChaveRelacionamento, int p_CodAtend_Prot,
     bool p_ForcarUsoSeloDigAntigo, const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
-    const QString& p_RenovacaoCartao)
+    const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador)
 {
     TTravaSelo trava;
     UltimoSeloObtido.clear();
@@ -261,18 +273,9 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
         if (P_I_CodSelo > 0) {
             idSelo = P_I_CodSelo;
         } else if (P_I_CodSelo == 0) {
-            for (;;) {
-                Log("SELO: Tentativa de fechar semáforo");
-                if (trava.Toma())
-                    break;
-                if (ExibeMensagem(0, QStringLiteral("Não foi possível obter número do selo digital.\r\nTentar novamente?"),
-                                  MSG_PERGUNTA | MSG_SIM_NAO) != RESP_SIM) {
-                    ExibeMensagem(0, QStringLiteral("O ato não foi gravado."), MSG_AVISO);
-                    Log("SELO: Ato não gravado: selo não obtido");
-                    return 0;
-                }
-            }
-            Log("SELO: Conseguiu fechar semáforo");
+            // Under the caller's hold the lock is the caller's to keep.
+            if (!p_NoScriptDoChamador && !trava.TomaPerguntando())
+                return 0;
             const QString letras =
                 !normal && !ato.LETRA_SELO.isEmpty() ? QStringLiteral("IGB") : ato.LETRA_SELO;
             const QString condicaoLetras =
@@ -315,7 +318,8 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
 
     Log("IMP_ETIQ_6: Inicializando Script de inserção do Ato");
     m.EXP_LIVRO_DIARIO = QStringLiteral("N");
-    InicializaScript();
+    if (!p_NoScriptDoChamador)
+        InicializaScript();
     int resultado = 0;
     if (Inserir(m)) {
         const QString ligacao = ComandoLigacao(p_TipoAtoMov, p_TabelaRelacionamento, p_ChaveRelacionamento,
@@ -323,13 +327,16 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
         if (!ligacao.isEmpty())
             AdicionaScript(ligacao);
         Log("IMP_ETIQ_7: Iniciando gravação de Script");
-        if (GravaScriptNoBanco()) {
+        if (p_NoScriptDoChamador) {
+            // The caller's commit records it.
+            resultado = m.ID_MOVIMENTO;
+        } else if (GravaScriptNoBanco()) {
             resultado = m.ID_MOVIMENTO;
             Log("IMP_ETIQ_8: Script gravado com sucesso ");
         } else {
             Log("IMP_ETIQ_8: Falha ao gravar Script");
         }
-    } else {
+    } else if (!p_NoScriptDoChamador) {
         InicializaScript();
     }
     if (resultado == 0)

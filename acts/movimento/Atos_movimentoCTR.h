@@ -88,11 +88,32 @@ public:
     // The number of the last seal taken from the stock, for the callers to show.
     static inline QString UltimoSeloObtido;
 
+    // The seal stock's lock "SEL" of this computer, held from Toma until
+    // the object ends; only a lock it took is released.
+    class TTravaSelo {
+    public:
+        TTravaSelo() = default;
+        TTravaSelo(const TTravaSelo&) = delete;
+        TTravaSelo& operator=(const TTravaSelo&) = delete;
+        ~TTravaSelo();
+        bool Toma();
+        // Toma, asking "try again?" while another workstation holds it;
+        // false (the clerk told "O ato não foi gravado.") when given up.
+        bool TomaPerguntando();
+
+    private:
+        bool m_Tomada = false;
+    };
+
     // Records the act of court code P_I_CodigoAtoTJ in one script: the
     // movement with its parties, base values and seal (P_I_CodSelo 0 takes
     // the next free seal of the stock under the "SEL" lock, above 0 records
     // that seal, below 0 none) and its link to the register row. The new
     // ID_MOVIMENTO, or 0 when nothing was recorded (the clerk was told why).
+    // With p_NoScriptDoChamador the statements join the script the caller
+    // has started and commits (nothing is written here), and the caller
+    // already holds "SEL" (a TTravaSelo): the lock is neither taken nor
+    // released here, so it lasts until the caller's commit.
     static int IncluiAtoAutomatico(int P_I_CodigoAtoTJ, TTipoAtoMov p_TipoAtoMov, TDateTime P_I_DataMovimento,
                                    const QStringList* p_ListaDeValores, const TAtos_TJCTR* p_O_AtosTJ,
                                    const QString& P_S_Permuta, const QString& P_S_Livro, const QString& P_S_Folha,
@@ -105,7 +126,7 @@ public:
                                    TTabelaRelacionamento p_TabelaRelacionamento, int p_ChaveRelacionamento,
                                    int p_CodAtend_Prot, bool p_ForcarUsoSeloDigAntigo,
                                    const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
-                                   const QString& p_RenovacaoCartao);
+                                   const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador = false);
     // The clerk chooses the act of the group (TSelo_Controller), which is
     // then recorded and its seal shown. The new ID_MOVIMENTO; 1 for "Somente
     // consulta"; -1 when cancelled or the base values are missing; 0 when

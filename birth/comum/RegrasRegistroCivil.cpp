@@ -162,8 +162,8 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
     return false;
 }
 
-QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
-                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+QString MontaMatriculaRegistro(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+                               int p_Livro, int p_Folha, int p_Termo)
 {
     QString cns;
     TDateTime incorporacao = TDateTime::DeData(QDate(2010, 1, 1));
@@ -171,8 +171,15 @@ QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRe
         TDadosCartorioMemoria::GetInstance()->RetornaCodServentiaLocalidade(p_CodLocalidade, cns, incorporacao);
     else
         cns = TInfoEmpresa::CodServentia;
-    const QString matricula = MontaMatricula(cns, p_CodLocalidade, p_DataRegistro.Data().year(),
-                                             p_Valores.DigitoLivro, p_Livro, p_Folha, p_Termo, incorporacao);
+    return MontaMatricula(cns, p_CodLocalidade, p_DataRegistro.Data().year(), p_Valores.DigitoLivro, p_Livro,
+                          p_Folha, p_Termo, incorporacao);
+}
+
+QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+{
+    const QString matricula =
+        MontaMatriculaRegistro(p_Valores, p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo);
     if (!matricula.isEmpty())
         if (TDMClient* cliente = DMClient())
             cliente->GravaMatricula(p_Valores.Tabela, matricula, p_Valores.ColunaChave, p_Codigo);

@@ -74,6 +74,10 @@ bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int 
 bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int p_Folha, int p_Termo,
                        int p_CodLocalidade, const QString& p_FrenteVerso, const QString& p_MsgPergunta);
 
+// The registry number of the entry, built only (the caller stores it).
+QString MontaMatriculaRegistro(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+                               int p_Livro, int p_Folha, int p_Termo);
+
 // The registry number of the entry, stored in its row at once when not
 // empty; answered either way.
 QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,

@@ -7,6 +7,8 @@
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
+#include "core/data/ComandosRegistro.h"
+#include "core/data/ConflitoNumeracao.h"
 #include "core/data/TransacoesBancoDados.h"
 
 #include <map>
@@ -23,18 +25,6 @@ int Inteiro(const QVariant& p_Valor)
 
 // Attempts of a numbering that another workstation keeps taking first.
 constexpr int TENTATIVAS_NUMERACAO = 200;
-
-// A numbering taken by another transaction meanwhile (the claim's own
-// exception, a unique key, or a row or key held: lock conflict, deadlock,
-// update conflict).
-bool ConflitoDeNumeracao(const EFirebird& p_Erro)
-{
-    for (long c : p_Erro.Codigos())
-        if (c == 335544665L || c == 335544349L || c == 335544345L || c == 335544336L || c == 335544451L ||
-            c == 335544878L)
-            return true;
-    return p_Erro.Mensagem().contains(QLatin1String("E_NUMERACAO_REPETIDA"));
-}
 
 // The statement of a CPF or CNPJ look-up by table; empty for a table the
 // check does not know.
@@ -283,13 +273,20 @@ bool TDMServer::DefineSituacaoRegistroCasamento(int p_CodCasamento, const QStrin
                                      true) == TTransacoesBancoDados::RESPOSTA_OK;
 }
 
+namespace {
+
+const QString DESFAZ_CASAMENTO = QStringLiteral(
+    "UPDATE CASAMENTO SET LIVROCASAMENTO = NULL, FOLHACASAMENTO = NULL, ORDEMCASAMENTO = NULL, FRENTEVERSO = NULL, "
+    "DATAREGISTRO = NULL, MATRICULA = NULL WHERE PROCESSO = ");
+
+}  // namespace
+
+QString ComandoDesfazCasamento(int p_CodProcesso) { return DESFAZ_CASAMENTO + QString::number(p_CodProcesso); }
+
 bool TDMServer::DesfazCasamento(int p_CodProcesso)
 {
     // The registry number is built from the numbering cleared here: it goes too.
-    return ExecutaInstrucao(QStringLiteral("UPDATE CASAMENTO SET LIVROCASAMENTO = NULL, FOLHACASAMENTO = NULL, "
-                                           "ORDEMCASAMENTO = NULL, FRENTEVERSO = NULL, DATAREGISTRO = NULL, "
-                                           "MATRICULA = NULL WHERE PROCESSO = ?"),
-                            {p_CodProcesso});
+    return ExecutaInstrucao(DESFAZ_CASAMENTO + QStringLiteral("?"), {p_CodProcesso});
 }
 
 bool TDMServer::CartorioJaCadastrado()

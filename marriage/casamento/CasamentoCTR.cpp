@@ -236,7 +236,7 @@ bool TCasamentoCTR::Dados_UniaoEstavel_Para_Classe(TCasamentoCTR& o, const TDado
 }
 
 bool TCasamentoCTR::DefineSituacaoProcesso(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
-                                           const QString& p_NomeNoiva)
+                                           const QString& p_NomeNoiva, const QString& p_ScriptJunto)
 {
     const QString& s = p_oCasamento.SITUACAOREGISTRO;
     QString status = QStringLiteral("Status = Ativo");
@@ -255,7 +255,7 @@ bool TCasamentoCTR::DefineSituacaoProcesso(TCasamentoCTR& p_oCasamento, const QS
     std::optional<TDMClient> proprio;
     return Cliente(proprio).DefineSituacaoRegistroCasamento(p_oCasamento.PROCESSO, s,
                                                             QStringLiteral("MOTIVO_SIT_PROCESSO"),
-                                                            p_oCasamento.MOTIVO_SIT_PROCESSO);
+                                                            p_oCasamento.MOTIVO_SIT_PROCESSO, p_ScriptJunto);
 }
 
 bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_NomeNoivo, const QString& p_NomeNoiva,

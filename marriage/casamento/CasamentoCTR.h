@@ -170,8 +170,9 @@ public:
 
     // Situation changes after the supervisor's release of level 14; False,
     // with nothing written, when it is not released.
+    // p_ScriptJunto (its audit row) is written in the same transaction.
     static bool DefineSituacaoProcesso(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
-                                       const QString& p_NomeNoiva);
+                                       const QString& p_NomeNoiva, const QString& p_ScriptJunto = QString());
     // The entry's situation; p_ScriptJunto (its audit row) is written in the
     // same transaction.
     static bool DefineSituacaoRegistro(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
@@ -181,7 +182,22 @@ public:
                                            const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,
                                            QString& p_FV, int p_CodProcesso, TDateTime p_DataRegistro);
     static bool DesfazCasamento(int p_CodProcesso);
+    // The entry back to a process after the supervisor's release of level
+    // 14 (never for the maker's support user), its audit row in the same
+    // transaction; false with nothing written when refused or failed.
+    static bool DesfazRegistroCasamento(int p_CodProcesso, const QString& p_NomeNoivo, const QString& p_NomeNoiva);
     static bool AcertaLivroDepPrevio(int p_Processo);
+
+    // The proclamation's numbering of a process with its registry number,
+    // and its audit row, in one transaction; refused naming the other
+    // process when another one holds the same book, page, side and order.
+    static bool GravaNumeracaoEdital(int p_Processo, int p_Livro, int p_Folha, const QString& p_FV, int p_Ordem,
+                                     const QString& p_Matricula);
+    // The proclamation's registry number: kind digit 6, locality 1.
+    static QString MatriculaEdital(int p_Ano, int p_Livro, int p_Folha, int p_Ordem);
+    // The process, its parties and, when given, its case of the Livro de
+    // Feitos deleted with the audit row, in one transaction.
+    static bool ExcluiProcesso(int p_Processo, int p_CodFeito);
     static bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
                                       const QString& p_TextoOperacao);
     static void VerAtosPraticados_Casamento(int p_CodProcesso, const QString& p_Nome, QString& p_NumSelo,

@@ -12,9 +12,13 @@
 #include "marriage/partes/NoivoCTR.h"
 #include "marriage/processo/ControlesCasamento.h"
 #include "marriage/processo/FramesCasamento.h"
+#include "marriage/processo/FrmGerarCasamento.h"
+#include "marriage/processo/FrmNumLivroEdital.h"
+#include "marriage/situacao/FrmSituacaoProcessoCasamento.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "registers/modelos/ModeloProcessoCasaCTR.h"
 #include "shell/controls/Aparencia.h"
+#include "shell/controls/PainelLegenda.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -179,7 +183,20 @@ TFrmProcessoCasamento::TFrmProcessoCasamento(QWidget* p_Pai)
         });
     connect(QZ_DateEdit_DataRegistro, &QLineEdit::textChanged, this, [this] { QZ_DateEdit_DataRegistroChange(); });
     connect(RdGrpFiltroSituacao, &TGrupoOpcoes::mudou, this, [this] { RdGrpFiltroSituacaoPropertiesChange(); });
+    connect(JvCptnPnlFiltro, &TPainelLegenda::BotaoClicado, this,
+            [this](const QString& p_Botao) { JvCptnPnlFiltroButtonClick(p_Botao); });
+    connect(JvCptnPnlFiltro, &TPainelLegenda::Entrou, this, [this](QWidget* p_Antes) { JvCptnPnlFiltroEnter(p_Antes); });
     connect(ActnNumeracaoManual, &QAction::triggered, this, [this] { ActnNumeracaoManualExecute(); });
+    connect(ActnGerarCasamento, &QAction::triggered, this, [this] { ActnGerarCasamentoExecute(); });
+    connect(ActnDesfazerCasamento, &QAction::triggered, this, [this] { ActnDesfazerCasamentoExecute(); });
+    connect(ActnExcluirProcesso, &QAction::triggered, this, [this] { ActnExcluirProcessoExecute(); });
+    connect(ActnSituacaoProcesso, &QAction::triggered, this, [this] { ActnConcluirProcessoExecute(); });
+    connect(ActnSituacaoRegistro, &QAction::triggered, this, [this] { ActnSituacaoRegistroExecute(); });
+    connect(ActnNumLivroEdital, &QAction::triggered, this, [this] { ActnNumLivroEditalExecute(); });
+    if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnGerarCasamento")))
+        connect(b, &QPushButton::clicked, ActnGerarCasamento, &QAction::trigger);
+    if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnNumeracaoEdital")))
+        connect(b, &QPushButton::clicked, ActnNumLivroEdital, &QAction::trigger);
     connect(ActnAlterarCasamento, &QAction::triggered, this, [this] {
         // The entries are altered through their own action; the base's stays off in this mode.
         ActnAlterar->setEnabled(true);
@@ -195,7 +212,7 @@ TFrmProcessoCasamento::TFrmProcessoCasamento(QWidget* p_Pai)
     for (QWidget* w : std::initializer_list<QWidget*>{
              QZ_DateEdit_DataEdital, QZ_DateEdit_DataHabilitacao, QZ_DateEdit_UE_DataRegistro, EdtSenha,
              MemoTestProcesso, MemoTestCasamento, MemoObs, PgCntrlDadosProcesso, QZ_DateEdit_DataProcesso,
-             QZ_ValidadorNum_UE_Ano, JvCptnPnlFiltro})
+             QZ_ValidadorNum_UE_Ano})
         w->installEventFilter(this);
     for (TPaginaParte* p : {&PaginaNoivo, &PaginaNoiva})
         for (QWidget* w : std::initializer_list<QWidget*>{
@@ -210,6 +227,9 @@ TFrmProcessoCasamento::~TFrmProcessoCasamento() = default;
 void TFrmProcessoCasamento::Registra()
 {
     RegistraClasseFormulario<TFrmProcessoCasamento>(QStringLiteral("TFrmProcessoCasamento"));
+    RegistraClasseFormulario<TFrmGerarCasamento>(QStringLiteral("TFrmGerarCasamento"));
+    RegistraClasseFormulario<TFrmNumLivroEdital>(QStringLiteral("TFrmNumLivroEdital"));
+    RegistraClasseFormulario<TFrmSituacaoProcessoCasamento>(QStringLiteral("TFrmSituacaoProcessoCasamento"));
 }
 
 TCasamentoCTR& TFrmProcessoCasamento::Casamento() const { return static_cast<TCasamentoCTR&>(*gvo_Objeto); }
@@ -508,18 +528,20 @@ QWidget* TFrmProcessoCasamento::MontaPaginaRegistro()
 
 void TFrmProcessoCasamento::MontaPaginaConsulta()
 {
-    JvCptnPnlFiltro = new QGroupBox(QStringLiteral("Filtro de pesquisa"), TbShtConsulta);
+    JvCptnPnlFiltro = new TPainelLegenda(QStringLiteral("Filtro de pesquisa"), PnlPesquisa());
     JvCptnPnlFiltro->setObjectName(QStringLiteral("JvCptnPnlFiltro"));
     RdGrpFiltroSituacao = new TGrupoOpcoes(
         QStringLiteral("Situação do Processo "),
         {QStringLiteral("0 | Ativo/Em andamento"), QStringLiteral("1 | Cancelado"),
          QStringLiteral("2 | Enviado para outra Serventia"), QStringLiteral("3 | Edital de Outra Serventia publicado"),
          QStringLiteral("4 | Todos")},
-        JvCptnPnlFiltro);
+        JvCptnPnlFiltro->Conteudo());
     RdGrpFiltroSituacao->setObjectName(QStringLiteral("RdGrpFiltroSituacao"));
-    (new QVBoxLayout(JvCptnPnlFiltro))->addWidget(RdGrpFiltroSituacao);
-    if (auto* l = qobject_cast<QBoxLayout*>(TbShtConsulta->layout()))
-        l->insertWidget(0, JvCptnPnlFiltro);
+    auto* filtro = new QVBoxLayout(JvCptnPnlFiltro->Conteudo());
+    filtro->setContentsMargins(2, 2, 2, 2);
+    filtro->addWidget(RdGrpFiltroSituacao);
+    // Placed in the search bar; the form's creation opens it.
+    PnlPesquisa()->layout()->addWidget(JvCptnPnlFiltro);
 
     PgCntrlBotoesProcesso_Casamento = CriaComponente<QStackedWidget>(TbShtConsulta, "PgCntrlBotoesProcesso_Casamento");
     TbShtBotoesProcesso = CriaComponente<QWidget>(nullptr, "TbShtBotoesProcesso");

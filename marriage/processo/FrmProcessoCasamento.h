@@ -26,6 +26,7 @@ class TFrameDocumentosNoivos;
 class TGrupoOpcoes;
 class TNoivaCTR;
 class TNoivoCTR;
+class TPainelLegenda;
 class TParteCasamentoCTR;
 class TPnlPesquisa;
 class TPnlValidadorCEP;
@@ -172,7 +173,7 @@ public:
     TGrupoOpcoes* cxRdGrpTipo_Ato;
 
     // The search page.
-    QGroupBox* JvCptnPnlFiltro;
+    TPainelLegenda* JvCptnPnlFiltro;
     TGrupoOpcoes* RdGrpFiltroSituacao;
     QStackedWidget* PgCntrlBotoesProcesso_Casamento;
     QWidget* TbShtBotoesProcesso;
@@ -225,7 +226,23 @@ public:
     void MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
+    bool GeraLogTabela_Auxiliar() override;
+    void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
+    bool CarregaConsultaDoRegistro(TOperacao p_OperacaoAoGravar) override;
 
+    // The saves of a process: the service-desk ticket of a new one (its id
+    // in gvo_CodSenhaAtendimento), and after the save the registration of
+    // a judicial stable union, the registry number, the Livro de Feitos case
+    // and the service-desk charges.
+    bool ValidaSenhaAtendimentoProcesso();
+    // The charges of a new process (act and quantity), by its boxes and type.
+    QList<QPair<int, int>> CobrancasProcesso() const;
+
+    // The search bar of the base's search page, which holds the filter panel.
+    QWidget* PnlPesquisa() const
+    {
+        return TbShtConsulta->findChild<QWidget*>(QStringLiteral("PnlPesquisa"), Qt::FindDirectChildrenOnly);
+    }
     // The situation filter's condition text.
     QString CondicaoSituacao() const;
     // The text and background of a list row (invalid colours: as the grid draws it).
@@ -248,6 +265,16 @@ public:
     void ActnNumeracaoManualExecute();
     void HabilitaNumeracaoManual();
     void RdGrpFiltroSituacaoPropertiesChange();
+    void JvCptnPnlFiltroButtonClick(const QString& p_Botao);
+    // The focus came into the filter panel: folded, it passes on.
+    void JvCptnPnlFiltroEnter(QWidget* p_Antes);
+    // The list actions of the process and of the entry.
+    void ActnGerarCasamentoExecute();
+    void ActnDesfazerCasamentoExecute();
+    void ActnExcluirProcessoExecute();
+    void ActnConcluirProcessoExecute();
+    void ActnSituacaoRegistroExecute();
+    void ActnNumLivroEditalExecute();
     // The page route of the field left with Enter/Tab or Shift+Tab.
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The keys of the three process memos; true when the key moved the focus.
@@ -273,6 +300,11 @@ private:
     void Vai(QWidget* p_Campo);
     QString TextoLinhaAtual(const char* p_Campo) const;
     void MostraPesquisa(TPnlPesquisa& p_Painel, int p_Codigo, int p_TabelaMemoria);
+    // The steps after a save, on the row as saved (see ExecutaMetodoAposGravar).
+    bool RegistraUniaoJudicial();
+    void RegistraFeito();
+    void LancaCobrancas();
+    QString m_TipoAntes;  // the type of the process as the screen was filled
 
     void ParteParaTela(const TPaginaParte& p_Pagina, const TParteCasamentoCTR& p_Parte);
     void GenitorParaTela(TFrameDadosPaisCasamento& p_Frame, const TParteCasamentoCTR& p_Parte, bool p_Mae);

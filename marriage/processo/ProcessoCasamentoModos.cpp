@@ -17,6 +17,7 @@
 #include "registers/clientes/GrupoOpcoes.h"
 #include "registers/modelos/ModeloProcessoCasaCTR.h"
 #include "shell/controls/Aparencia.h"
+#include "shell/controls/PainelLegenda.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/ModeloGrid.h"
@@ -91,8 +92,11 @@ void TFrmProcessoCasamento::FormCreate(QObject* Sender)
         m_AverbacaoPermitida = averba && averba->isEnabled();
     } else {
         gv_FiltroHeight = JvCptnPnlFiltro->sizeHint().height();
-        const QSignalBlocker bloqueio(RdGrpFiltroSituacao);
-        RdGrpFiltroSituacao->DefineItemIndex(0);
+        {
+            const QSignalBlocker bloqueio(RdGrpFiltroSituacao);
+            RdGrpFiltroSituacao->DefineItemIndex(0);
+        }
+        AlternaPainelFiltro(JvCptnPnlFiltro, gv_FiltroHeight);
     }
 
     for (TPaginaParte* p : {&PaginaNoivo, &PaginaNoiva}) {
@@ -125,6 +129,7 @@ void TFrmProcessoCasamento::FormShow(QObject* Sender)
 
     if (ModoRegistro()) {
         JvCptnPnlFiltro->hide();
+        PnlPesquisa()->setFixedHeight(34);
         gv_PermiteConsultaVazia = false;
         gv_bEstadoIncluir_UserControl = false;
         btnActnIncluir->hide();
@@ -225,6 +230,17 @@ QString TFrmProcessoCasamento::CondicaoSituacao() const
     TCondicaoFiltro c;
     const_cast<TFrmProcessoCasamento*>(this)->MontaCondicaoFiltro(c);
     return c.Texto();
+}
+
+void TFrmProcessoCasamento::JvCptnPnlFiltroButtonClick(const QString& p_Botao)
+{
+    TrataBotaoPainelFiltro(JvCptnPnlFiltro, gv_FiltroHeight, p_Botao);
+}
+
+void TFrmProcessoCasamento::JvCptnPnlFiltroEnter(QWidget* p_Antes)
+{
+    if (Tag(JvCptnPnlFiltro) == 0)
+        JvCptnPnlFiltro->PassaAdiante(p_Antes);
 }
 
 void TFrmProcessoCasamento::RdGrpFiltroSituacaoPropertiesChange()

@@ -311,8 +311,6 @@ bool TFrmProcessoCasamento::eventFilter(QObject* o, QEvent* e)
             QZ_DateEdit_DataEditalEnter();
         else if (o == QZ_DateEdit_DataHabilitacao)
             QZ_DateEdit_DataHabilitacaoEnter();
-        else if (o == JvCptnPnlFiltro && Tag(JvCptnPnlFiltro) == 0 && JvCptnPnlFiltro->height() < gv_FiltroHeight)
-            focusNextChild();
         break;
     case QEvent::FocusOut:
         if (o == QZ_DateEdit_UE_DataRegistro) {

@@ -6,6 +6,7 @@
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/partes/NoivaCTR.h"
@@ -289,6 +290,7 @@ void TFrmProcessoCasamento::Controller_Para_Tela()
     Log(QStringLiteral(" Controller_Para_Tela - Carregar objetos PROCESSO, NOIVO e NOIVA - Final"));
     TModel::CopyObject(*gvo_Noivo, gvo_CopiaNoivo);
     TModel::CopyObject(*gvo_Noiva, gvo_CopiaNoiva);
+    m_TipoAntes = go_Operacao == opEdicao ? Casamento().TIPOCASAMENTO : QString();
     DefineModoObjetos();
     QZ_ComboSelecao_TipoCasamento->setEnabled(!ModoRegistro());
     AtualizaLblEdtCodigo();
@@ -488,6 +490,15 @@ void TFrmProcessoCasamento::TelaParaProcesso()
 void TFrmProcessoCasamento::Tela_Para_Controller()
 {
     TFrmCadastro::Tela_Para_Controller();
+    if (go_Operacao == opInclusao) {
+        if (!ValidaSenhaAtendimentoProcesso())
+            throw EAbortaSilencioso();
+        if (QZ_ComboSelecao_TipoCasamento->GetSigla() == QLatin1String("U") && !QZ_CheckBox_Judicial->isChecked() &&
+            ExibeMensagem(0,
+                          QStringLiteral("Você selecionou tipo de casamento: União Estável e NÃO Judicial\r\nConfirma?"),
+                          MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_2) != RESP_SIM)
+            throw EAbortaSilencioso();
+    }
     TelaParaProcesso();
     TCasamentoCTR& c = Casamento();
     const QString acervo = c.TIPOREGISTRO == QLatin1String("R") ? QStringLiteral("N") : QStringLiteral("S");
@@ -505,6 +516,11 @@ void TFrmProcessoCasamento::Tela_Para_Controller()
     } else if (!TModel::Atualizar(Noivo(), gvo_CopiaNoivo.get()) || !TModel::Atualizar(Noiva(), gvo_CopiaNoiva.get())) {
         throw EAbortaSilencioso();
     }
+    // A judicial union is registered right after its save: its seal must be there.
+    if (go_Operacao == opInclusao && c.TIPOREGISTRO == QLatin1String("R") && c.TIPOCASAMENTO == QLatin1String("U") &&
+        c.LIVROCASAMENTO == 0 && c.JUDICIAL == QLatin1String("S") &&
+        !TCartorio::TemSeloDisponivel(QZ_CheckBox_Gratuito->isChecked() ? QStringLiteral("IGB") : QStringLiteral("NOR")))
+        throw EAbortaSilencioso();
     c.NOMENOIVO = Noivo().NOMENOIVO;
     c.NOMENOIVA = Noiva().NOMENOIVA;
     c.LIBERAR_43 = !Noivo().ValidaDadosCertidaoNoivo(false) || !Noiva().ValidaDadosCertidaoNoiva(false);

@@ -8,12 +8,14 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/Janelas.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/controls/PainelLegenda.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 #include "shell/relatorios/FrmFRPreview.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QLabel>
 #include <QComboBox>
 #include <QHeaderView>
@@ -362,23 +364,53 @@ void TFrmCadastro::TrataBotaoPainelFiltro(QWidget* p_Painel, int p_AlturaAberto,
     AlternaPainelFiltro(p_Painel, p_AlturaAberto);
 }
 
+// The panel lies in the search bar "PnlPesquisa" (a TPainelLegenda there).
+// Folded, it sits 180x18 before the search fields and the bar is 34 high;
+// open, it lies under the fields at its open height and the bar is 38 higher.
 void TFrmCadastro::AlternaPainelFiltro(QWidget* p_Painel, int p_AlturaAberto)
 {
     QWidget* pai = p_Painel->parentWidget();
-    if (Tag(p_Painel) == 1) {
-        p_Painel->setGeometry(3, 8, 180, 18);
+    auto* legenda = qobject_cast<TPainelLegenda*>(p_Painel);
+    // The search bar: its fields in the first row, the open panels under them.
+    auto* colunas = pai ? qobject_cast<QBoxLayout*>(pai->layout()) : nullptr;
+    QBoxLayout* campos =
+        colunas && colunas->count() > 0 ? qobject_cast<QBoxLayout*>(colunas->itemAt(0)->layout()) : nullptr;
+    const bool recolher = Tag(p_Painel) == 1;
+    if (campos) {
+        colunas->removeWidget(p_Painel);
+        campos->removeWidget(p_Painel);
+    }
+    if (recolher) {
+        if (legenda)
+            legenda->DefineRecolhido(true);
+        p_Painel->setFixedSize(180, 18);
+        if (campos)
+            campos->insertWidget(0, p_Painel, 0, Qt::AlignLeft | Qt::AlignVCenter);
+        else
+            p_Painel->setGeometry(3, 8, 180, 18);
         DefineTag(p_Painel, 0);
-        p_Painel->setProperty("Botoes", QStringLiteral("maximizar,ajuda"));
+        if (legenda)
+            legenda->DefineBotoes({QStringLiteral("maximizar"), QStringLiteral("ajuda")});
+        else
+            p_Painel->setProperty("Botoes", QStringLiteral("maximizar,ajuda"));
         if (pai)
             pai->setFixedHeight(34);
     } else {
-        if (pai) {
-            pai->setFixedHeight(p_AlturaAberto + 38);
+        if (legenda)
+            legenda->DefineRecolhido(false);
+        p_Painel->setMinimumSize(0, 0);
+        p_Painel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        p_Painel->setFixedHeight(p_AlturaAberto);
+        if (campos)
+            colunas->addWidget(p_Painel);
+        else if (pai)
             p_Painel->setGeometry(0, 36, pai->width(), p_AlturaAberto);
-        } else {
-            p_Painel->setGeometry(0, 36, p_Painel->width(), p_AlturaAberto);
-        }
+        if (pai)
+            pai->setFixedHeight(p_AlturaAberto + 38);
         DefineTag(p_Painel, 1);
-        p_Painel->setProperty("Botoes", QStringLiteral("minimizar,ajuda"));
+        if (legenda)
+            legenda->DefineBotoes({QStringLiteral("minimizar"), QStringLiteral("ajuda")});
+        else
+            p_Painel->setProperty("Botoes", QStringLiteral("minimizar,ajuda"));
     }
 }

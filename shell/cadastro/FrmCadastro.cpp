@@ -247,6 +247,12 @@ void TFrmCadastro::MontaTela()
 
     // Search page.
     auto* consulta = new QVBoxLayout(TbShtConsulta);
+    // The search bar: the search fields, and under them the filter caption
+    // panels a form places there (AlternaPainelFiltro folds and opens them).
+    auto* PnlPesquisa = new QWidget(TbShtConsulta);
+    PnlPesquisa->setObjectName(QStringLiteral("PnlPesquisa"));
+    auto* pesquisa = new QVBoxLayout(PnlPesquisa);
+    pesquisa->setContentsMargins(0, 0, 0, 0);
     auto* barra = new QHBoxLayout;
     LblCampo = new QLabel(QStringLiteral("Campo"), TbShtConsulta);
     LblCampo->setObjectName(QStringLiteral("LblCampo"));
@@ -291,7 +297,8 @@ void TFrmCadastro::MontaTela()
     barra->addWidget(LbldEdtPesquisarPorCadastro, 1);
     barra->addWidget(SpdBtnLocalizar);
     barra->addWidget(BtnAtivos_Inativos);
-    consulta->addLayout(barra);
+    pesquisa->addLayout(barra);
+    consulta->addWidget(PnlPesquisa);
     cxGrdConsulta = new QTableView(TbShtConsulta);
     cxGrdConsulta->setObjectName(QStringLiteral("cxGrdConsulta"));
     cxGrdConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -6,12 +6,15 @@
 #include "marriage/processo/FrmSelecaoCasamentoHomoafetivo.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/PainelLegenda.h"
 #include "tests/programa/ProgramaReal.h"
 #include "users/control/UserControl.h"
 #include "users/host/FrmUserControl.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +117,60 @@ TEST_F(ProgramaCasamentoTest, ANewProcessAsksTheSameSexQuestionAndStartsOnTheGro
     f->ActnCancelar->trigger();
     QApplication::processEvents();
     EXPECT_NE(f->go_Operacao, opInclusao);
+}
+
+// The process list's three dialogs open from the form's own actions, on
+// the chosen process, in the real program; each is grabbed to a picture
+// (in CARTORIO_TELAS when set) to be looked at.
+TEST_F(ProgramaCasamentoTest, TheListActionsOpenTheGenerationTheSituationAndTheProclamationDialogs)
+{
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    Sql("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, 'SEDE', 'A') "
+        "MATCHING (CODLOCALIDADE)");
+    Sql("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (41, 'JOSE DA SILVA')");
+    Sql("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA) VALUES (41, 'MARIA DE SOUZA')");
+    Sql("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, TIPOREGISTRO, TIPOCASAMENTO, "
+        "SITUACAOREGISTRO, DATAPROCESSO, DATACASAMENTO, HORACASAMENTO, GRATUITO, COMUNITARIO, HAB_OUTRA_SERVENTIA, "
+        "CASA_OUTRA_SERVENTIA, EDITAL_OUTRA_SERVENTIA, NOMELOCALCASAMENTO) VALUES (41, 41, 41, 1, 'R', 'C', 'A', "
+        "'2026-04-01', '2026-05-20', '14:30', 'N', 'N', 'N', 'N', 'N', 'NO CARTÓRIO')");
+    TFrmProcessoCasamento* f = AbreCasamento("ActnProcessoCasamento");
+    ASSERT_NE(f, nullptr);
+    f->SpdBtnLocalizar->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(f->CDSConsulta().Ativo());
+    ASSERT_FALSE(f->CDSConsulta().Vazio());
+
+    const QString pasta = qEnvironmentVariableIsSet("CARTORIO_TELAS") ? qEnvironmentVariable("CARTORIO_TELAS")
+                                                                        : QDir::tempPath();
+    QStringList abertos;
+    m_Outros = [&](QDialog& p_Janela) {
+        abertos << QString::fromLatin1(p_Janela.metaObject()->className());
+        p_Janela.show();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        EXPECT_FALSE(p_Janela.windowTitle().isEmpty()) << abertos.last().toStdString();
+        p_Janela.grab().save(pasta + QStringLiteral("/") + abertos.last() + QStringLiteral(".png"));
+        p_Janela.close();
+        return int(QDialog::Rejected);
+    };
+    for (QAction* a : {f->ActnGerarCasamento, f->ActnSituacaoProcesso, f->ActnNumLivroEdital}) {
+        SCOPED_TRACE(a->objectName().toStdString());
+        Gravador().Limpa();
+        EXPECT_TRUE(a->isEnabled());
+        a->trigger();
+        QApplication::processEvents();
+        for (const QString& t : Textos())
+            EXPECT_FALSE(t.contains("Erro")) << t.toStdString();
+    }
+    m_Outros = nullptr;
+    EXPECT_EQ(abertos, (QStringList{"TFrmGerarCasamento", "TFrmSituacaoProcessoCasamento", "TFrmNumLivroEdital"}));
+    // The search page itself, its situation filter open, then folded to its title.
+    f->grab().save(pasta + QStringLiteral("/TFrmProcessoCasamento_consulta.png"));
+    f->JvCptnPnlFiltro->BtnMinimizar->click();
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(f->JvCptnPnlFiltro->height(), 18);
+    f->grab().save(pasta + QStringLiteral("/TFrmProcessoCasamento_consulta_recolhido.png"));
 }
 
 }  // namespace

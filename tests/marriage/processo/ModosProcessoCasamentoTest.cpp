@@ -3,10 +3,12 @@
 #include "tests/marriage/processo/FormCasamento.h"
 
 #include "shell/controls/Aparencia.h"
+#include "shell/controls/PainelLegenda.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -128,6 +130,81 @@ TEST_F(ModosProcessoCasamentoTest, EachModeListsShowsAndColoursItsOwnRows)
     }
     EXPECT_EQ(Aparencia::Cor(TFrmProcessoCasamento::COR_FUNDO_PAGINAS), QColor(243, 245, 247));
     EXPECT_EQ(p.TbshtNoivo->palette().color(QPalette::Window), QColor(243, 245, 247));
+}
+
+TEST_F(ModosProcessoCasamentoTest, TheFilterPanelFoldsOpensAndIsPassedOverWhileFolded)
+{
+    TFrmProcessoCasamento& r = Abre(TFrmProcessoCasamento::FORM_REGISTRO);
+    EXPECT_FALSE(r.JvCptnPnlFiltro->isVisible());
+    EXPECT_EQ(r.PnlPesquisa()->height(), 34);
+
+    TFrmProcessoCasamento& p = Abre(TFrmProcessoCasamento::FORM_PROCESSO);
+    TPainelLegenda& painel = *p.JvCptnPnlFiltro;
+    const QStringList minimizar{"minimizar", "ajuda"}, maximizar{"maximizar", "ajuda"};
+    // Created open under the search fields, at its own height.
+    ASSERT_GT(p.gv_FiltroHeight, 34);
+    EXPECT_EQ(Tag(&painel), 1);
+    EXPECT_EQ(painel.Botoes(), minimizar);
+    EXPECT_EQ(painel.height(), p.gv_FiltroHeight);
+    EXPECT_EQ(p.PnlPesquisa()->height(), p.gv_FiltroHeight + 38);
+    EXPECT_TRUE(p.RdGrpFiltroSituacao->isVisible());
+    EXPECT_GT(painel.y(), p.LbldEdtPesquisarPorCadastro->geometry().bottom());
+
+    // Folded: only its title, before the search fields, and the bar 34 high.
+    painel.BtnMinimizar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Tag(&painel), 0);
+    EXPECT_EQ(painel.Botoes(), maximizar);
+    EXPECT_EQ(painel.size(), QSize(180, 18));
+    EXPECT_EQ(p.PnlPesquisa()->height(), 34);
+    EXPECT_FALSE(p.RdGrpFiltroSituacao->isVisible());
+    EXPECT_LT(painel.geometry().right(), p.LbldEdtPesquisarPorCadastro->x());
+    EXPECT_GE(p.LbldEdtPesquisarPorCadastro->y(), 0);
+
+    // The help button explains both buttons.
+    Gravador().Limpa();
+    painel.BtnAjuda->click();
+    ASSERT_EQ(Mensagens().size(), 1);
+    EXPECT_EQ(Mensagens()[0], "Clique no botão [-] para minimizar a janela de filtro\r\n"
+                                           "Clique no botão [■] para maximizar a janela de filtro");
+    EXPECT_EQ(Tag(&painel), 0);
+
+    // Entering it while folded passes the focus on, forwards with Tab and
+    // backwards with Shift+Tab, never stopping inside it.
+    p.activateWindow();
+    QApplication::setActiveWindow(&p);
+    auto focavel = [&painel](QWidget* w) {
+        return w != &painel && !painel.isAncestorOf(w) && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* antes = painel.BtnMaximizar->previousInFocusChain();
+    while (!focavel(antes))
+        antes = antes->previousInFocusChain();
+    QWidget* depois = painel.BtnAjuda->nextInFocusChain();
+    while (!focavel(depois))
+        depois = depois->nextInFocusChain();
+    auto tecla = [](QWidget* w, int p_Tecla, Qt::KeyboardModifiers p_Mod) {
+        QKeyEvent e(QEvent::KeyPress, p_Tecla, p_Mod);
+        QApplication::sendEvent(w, &e);
+        QApplication::processEvents();
+    };
+    antes->setFocus(Qt::OtherFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), antes);
+    tecla(antes, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_EQ(QApplication::focusWidget(), depois);
+    tecla(depois, Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), antes);
+
+    // Open again: the same Tab stops in the panel.
+    painel.BtnMaximizar->click();
+    QApplication::processEvents();
+    EXPECT_EQ(Tag(&painel), 1);
+    EXPECT_EQ(painel.height(), p.gv_FiltroHeight);
+    EXPECT_EQ(p.PnlPesquisa()->height(), p.gv_FiltroHeight + 38);
+    EXPECT_TRUE(p.RdGrpFiltroSituacao->isVisible());
+    antes->setFocus(Qt::OtherFocusReason);
+    tecla(antes, Qt::Key_Tab, Qt::NoModifier);
+    EXPECT_TRUE(painel.isAncestorOf(QApplication::focusWidget()));
 }
 
 }  // namespace

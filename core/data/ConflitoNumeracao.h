@@ -1,0 +1,7 @@
+#pragma once
+// A numbering taken by another transaction meanwhile: the numbering claim's
+// own exception, a unique key, or a row or key held (lock conflict,
+// deadlock, update conflict). The numbering is then tried again.
+class EFirebird;
+
+bool ConflitoDeNumeracao(const EFirebird& p_Erro);

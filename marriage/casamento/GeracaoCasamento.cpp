@@ -1,0 +1,192 @@
+#include "marriage/casamento/GeracaoCasamento.h"
+
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
+#include "birth/comum/RegrasRegistroCivil.h"
+#include "core/base/Datas.h"
+#include "core/base/ScriptSql.h"
+#include "core/base/Texto.h"
+#include "core/data/ConflitoNumeracao.h"
+#include "core/data/DMServer.h"
+#include "core/data/FactorySQL.h"
+#include "core/data/FbCliente.h"
+#include "core/data/TransacoesBancoDados.h"
+#include "core/state/Cartorio.h"
+#include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
+#include "marriage/casamento/LivroCasamento.h"
+
+#include <optional>
+
+namespace GeracaoCasamento {
+
+namespace {
+
+// Attempts of a numbering that other workstations keep taking first.
+constexpr int TENTATIVAS = 200;
+
+QString Folha3(int p_Folha) { return QString::number(p_Folha).rightJustified(3, QLatin1Char('0')); }
+
+// The act of the registration or of its communication, for the entry.
+int IncluiAto(const TGeracaoCasamento& p, const TCasamentoGerado& g, int p_Codigo, bool p_Registro,
+              bool p_NoScriptDoChamador)
+{
+    const QStringList partes{p.NomeNoivo, p.NomeNoiva};
+    const QString livro = FormataLivro_SIG_EX(RetornaLivro_Formato(p.TipoCasamento), QString::number(g.Livro));
+    return TAtos_movimentoCTR::IncluiAtoAutomatico(
+        p_Codigo, p_Registro ? tamPrincipal : tamSecundario, p.DataRegistro, nullptr, nullptr, QStringLiteral("N"),
+        livro, Folha3(g.Folha), Folha3(g.Folha), &partes,
+        p.Gratuito ? (p.Isento ? tvaIsento : tvaGratuito) : tvaNormal, raOUTROS,
+        QStringLiteral("N"), 0, p_Registro ? 1 : 2, Currency(), QString(), QString(), QString(),
+        p_Registro ? g.Matricula : QString(), Currency(), tbrCASAMENTO, p.Processo, 0,
+        p_Registro && p.SeloAntigo, QString(), 0, QStringLiteral("N"), p_NoScriptDoChamador);
+}
+
+enum class TTentativa { Gravada, Conflito, Falhou };
+
+// One attempt in a transaction of its own on p_Con.
+TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamentoGerado& g, int p_CodigoAto)
+{
+    const TParametrosLivroCasamento livro = ParametrosLivroCasamento(g.Letra);
+    try {
+        p_Con.IniciaTransacao();
+        // The procedure writes the numbering, the letter and the date into the process's row.
+        const std::vector<QVariant> n = TTransacoesBancoDados::TDB_ExecutaComando(
+            p_Con,
+            QStringLiteral("SELECT LIVRO, FOLHA, ORDEM, FRENTEVERSO FROM PROXIMOCASAMENTO(") +
+                QString::number(TCartorio::CodLocalidade) + QStringLiteral(", ") + QString::number(livro.Folhas) +
+                QStringLiteral(", ") + QuotedStr(livro.ControlaFV) + QStringLiteral(", ") + QuotedStr(g.Letra) +
+                QStringLiteral(", ") + QString::number(p.Processo) + QStringLiteral(", ") +
+                QuotedStr(FormataDataSQL(QStringLiteral("/"), p.DataRegistro)) + QStringLiteral(")"),
+            true);
+        g.Livro = n.size() > 0 ? n[0].toInt() : 0;
+        g.Folha = n.size() > 1 ? n[1].toInt() : 0;
+        g.Termo = n.size() > 2 ? n[2].toInt() : 0;
+        g.FrenteVerso = n.size() > 3 ? n[3].toString().trimmed() : QStringLiteral("X");
+        if (g.FrenteVerso.isEmpty() || g.FrenteVerso == QLatin1String("X") || g.Livro <= 0) {
+            p_Con.Rollback();
+            ExibeMensagem(0, QStringLiteral("Erro ao gerar numeração do livro."), MSG_AVISO);
+            return TTentativa::Falhou;
+        }
+        TValoresRegistroCivil valores;
+        valores.DigitoLivro = livro.TipoLivroCNJ;
+        g.Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(valores, p.DataRegistro, TCartorio::CodLocalidade,
+                                                                   g.Livro, g.Folha, g.Termo);
+        TTransacoesBancoDados::TDB_ExecutaComando(p_Con, QStringLiteral("UPDATE CASAMENTO SET MATRICULA = ") +
+                                                             QuotedStr(g.Matricula) + QStringLiteral(" WHERE PROCESSO = ") +
+                                                             QString::number(p.Processo));
+        // The act's statements join this transaction.
+        TFactorySQL::InicializaScript();
+        g.IdMovimento = IncluiAto(p, g, p_CodigoAto, true, true);
+        const QString script = TFactorySQL::RetornaScript();
+        TFactorySQL::InicializaScript();
+        if (g.IdMovimento <= 0) {
+            p_Con.Rollback();
+            return TTentativa::Falhou;
+        }
+        for (const QString& comando : SeparaScript(script))
+            if (!comando.trimmed().isEmpty())
+                TTransacoesBancoDados::TDB_ExecutaComando(p_Con, comando);
+        p_Con.Commit();
+        g.Selo = TAtos_movimentoCTR::UltimoSeloObtido;
+        return TTentativa::Gravada;
+    } catch (const EFirebird& e) {
+        TFactorySQL::InicializaScript();
+        if (p_Con.EmTransacao()) {
+            try {
+                p_Con.Rollback();
+            } catch (const EFirebird&) {
+                // The link is gone: the server drops the transaction with it.
+            }
+        }
+        if (ConflitoDeNumeracao(e))
+            return TTentativa::Conflito;
+        ExibeMensagem(0, QStringLiteral("Erro ao gerar o Registro de Casamento.\r\n") + e.Mensagem(), MSG_ERRO);
+        return TTentativa::Falhou;
+    }
+}
+
+}  // namespace
+
+int CodigoAtoRegistro(const QString& p_Tipo, bool p_HabOutraServentia, bool p_Comunitario)
+{
+    const QString tipo = p_Tipo.trimmed().left(1).toUpper();
+    if (tipo != QLatin1String("C") && tipo != QLatin1String("R") && tipo != QLatin1String("U"))
+        return 0;
+    if (p_HabOutraServentia)
+        return 204;
+    if (p_Comunitario)
+        return 219;
+    if (tipo == QLatin1String("C"))
+        return 201;
+    if (tipo == QLatin1String("R"))
+        return 206;
+    return TCartorio::ReligiosoUniaoEstavel == QLatin1String("S") ? 207 : 223;
+}
+
+bool DataRegistroPermitida(TDateTime p_Data)
+{
+    if (p_Data.Valor() <= 0) {
+        ExibeMensagem(0, QStringLiteral("Informe a data de registro."), MSG_INFORMACAO);
+        return false;
+    }
+    const QDate hoje = DataServidor::Valor().Data();
+    const QDate data = p_Data.Data();
+    if (data < hoje || data > hoje.addDays(10)) {
+        ExibeMensagem(0, QStringLiteral("Data de registro não permitida."), MSG_INFORMACAO);
+        return false;
+    }
+    return true;
+}
+
+bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado)
+{
+    p_Gerado = TCasamentoGerado();
+    const int codigoAto = CodigoAtoRegistro(p_Pedido.TipoCasamento, p_Pedido.HabOutraServentia, p_Pedido.Comunitario) > 0
+                              ? (p_Pedido.CodigoAto > 0 ? p_Pedido.CodigoAto
+                                                        : CodigoAtoRegistro(p_Pedido.TipoCasamento,
+                                                                            p_Pedido.HabOutraServentia,
+                                                                            p_Pedido.Comunitario))
+                              : 0;
+    if (codigoAto == 0) {
+        ExibeMensagem(0, QStringLiteral("Tipo de casamento não identificado.\r\nO Registro de Casamento não foi gerado."),
+                      MSG_AVISO);
+        return false;
+    }
+    p_Gerado.Letra = RetornaLetra_Livro(p_Pedido.TipoCasamento.left(1), p_Pedido.DataRegistro);
+
+    // The lock lasts until the commit; the act under it neither takes nor releases it.
+    TAtos_movimentoCTR::TTravaSelo trava;
+    if (!trava.TomaPerguntando())
+        return false;
+    TDMServer conexao(false);
+    if (!conexao.SQLConnectionServer().Conectado()) {
+        ExibeMensagem(0, QStringLiteral("Erro ao gerar o Registro de Casamento.\r\nSem conexão com o banco de dados."),
+                      MSG_ERRO);
+        return false;
+    }
+    for (int tentativa = 1; tentativa <= TENTATIVAS; ++tentativa) {
+        TCasamentoGerado g;
+        g.Letra = p_Gerado.Letra;
+        switch (Tenta(conexao.SQLConnectionServer(), p_Pedido, g, codigoAto)) {
+        case TTentativa::Gravada:
+            p_Gerado = g;
+            return true;
+        case TTentativa::Falhou:
+            return false;
+        case TTentativa::Conflito:
+            break;
+        }
+    }
+    ExibeMensagem(0, QStringLiteral("Erro ao gerar numeração do livro."), MSG_AVISO);
+    return false;
+}
+
+int GeraComunicacao(const TGeracaoCasamento& p_Pedido, const TCasamentoGerado& p_Gerado)
+{
+    TGeracaoCasamento p = p_Pedido;
+    p.SeloAntigo = false;
+    return IncluiAto(p, p_Gerado, ATO_COMUNICACAO, false, false);
+}
+
+}  // namespace GeracaoCasamento
