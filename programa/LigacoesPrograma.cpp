@@ -25,6 +25,8 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
+#include "marriage/agenda/FrmAgendaCasamentos.h"
+#include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
@@ -99,6 +101,9 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmProcessoCasamento::Registra();
+    // The ceremony agenda of the process form and its report of the ribbon.
+    TFrmAgendaCasamentos::Registra();
+    TfrmRel_AgendaCasamentos::Registra();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

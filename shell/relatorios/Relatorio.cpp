@@ -403,6 +403,16 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
                 inicioGrupo = i;
                 contagem = 0;
                 sombra = 0;
+                if (definicao.grupo->mantemJunto && !definicao.ficha && usado > 0) {
+                    int altura = cabecalhoGrupo && TemCabecalhoGrupo(i) ? m.grupo : 0;
+                    int fim = i;
+                    for (; fim < linhas && dados->ValorEm(LinhaDados(fim), campoGrupo->Indice()) == v; ++fim)
+                        altura += AlturaDetalhe(m, fim);
+                    if (definicao.grupo->rodapeTotal)
+                        altura += AlturaBanda(m, {TTipoBanda::RodapeGrupo, i, fim - i});
+                    if (usado + altura > m.CorpoDisponivel() && altura <= m.CorpoDisponivel())
+                        novaPagina();
+                }
                 // A group header never stands alone at the foot of a page.
                 if (cabecalhoGrupo && TemCabecalhoGrupo(i))
                     poe({TTipoBanda::Grupo, i}, m.detalhe);
