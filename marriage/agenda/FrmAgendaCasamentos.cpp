@@ -46,6 +46,9 @@ TFrmAgendaCasamentos::TFrmAgendaCasamentos(QWidget* p_Pai)
     l->addWidget(cxDateNavigator, 0, Qt::AlignTop);
     resize(1000, 640);
     connect(cxDateNavigator, &TNavegadorDatas::SelecaoAlterada, this, &TFrmAgendaCasamentos::MostraDias);
+    // The days' header is drawn at the top of the part on screen.
+    connect(ScrlBxAgenda->verticalScrollBar(), &QScrollBar::valueChanged, cxSchedulerAgenda,
+            qOverload<>(&QWidget::update));
 }
 
 void TFrmAgendaCasamentos::Registra()
@@ -62,7 +65,7 @@ void TFrmAgendaCasamentos::Abre()
 QString TFrmAgendaCasamentos::LegendaEvento(const QString& p_Processo, const QString& p_Tipo, const QString& p_Noivo,
                                             const QString& p_Noiva)
 {
-    return QStringLiteral("Processo: ") + p_Processo + QStringLiteral(" (") + p_Tipo + QStringLiteral(") ") +
+    return QStringLiteral("Processo: ") + p_Processo + QStringLiteral(" (") + p_Tipo.trimmed() + QStringLiteral(") ") +
            p_Noivo.trimmed() + QStringLiteral(" e ") + p_Noiva.trimmed();
 }
 

@@ -364,6 +364,9 @@ QRect TVisaoAgenda::RetanguloEvento(const TEventoAgenda& p_Evento) const
 
 int TVisaoAgenda::EventoEm(const QPoint& p_Ponto) const
 {
+    // Under the header nothing is hit.
+    if (p_Ponto.y() < qMax(0, visibleRegion().boundingRect().top()) + Topo())
+        return 0;
     for (const TEventoAgenda& e : m_Eventos)
         if (RetanguloEvento(e).contains(p_Ponto))
             return e.ID;
@@ -409,17 +412,6 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
     const int largura = LarguraColuna();
     const int topo = Topo();
     const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    if (!m_Recurso.isEmpty()) {
-        const QRect r(LARGURA_REGUA, 0, largura * NumeroDias(), ALTURA_TITULO);
-        p.fillRect(r, QColor(235, 235, 235));
-        p.drawText(r, Qt::AlignCenter, m_Recurso);
-    }
-    // A narrow column names its day by the number alone.
-    const QFontMetrics fm(font());
-    const bool estreita = fm.horizontalAdvance(local.toString(PrimeiroDia(), QStringLiteral("ddd dd/MM"))) + 4 > largura;
-    for (int d = 0; d < NumeroDias(); ++d)
-        p.drawText(QRect(LARGURA_REGUA + d * largura, topo - ALTURA_TITULO, largura, ALTURA_TITULO), Qt::AlignCenter,
-                   local.toString(PrimeiroDia().addDays(d), estreita ? QStringLiteral("dd") : QStringLiteral("ddd dd/MM")));
     for (int h = 0; h < 24; ++h) {
         const int y = topo + h * ALTURA_HORA;
         p.setPen(Qt::lightGray);
@@ -432,7 +424,8 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
     }
     p.setPen(Qt::lightGray);
     for (int d = 0; d <= NumeroDias(); ++d)
-        p.drawLine(LARGURA_REGUA + d * largura, topo - ALTURA_TITULO, LARGURA_REGUA + d * largura, height());
+        p.drawLine(LARGURA_REGUA + d * largura, 0, LARGURA_REGUA + d * largura, height());
+    const QFontMetrics fm(font());
     for (const TEventoAgenda& e : m_Eventos) {
         const QRect r = RetanguloEvento(e);
         if (r.isNull())
@@ -440,6 +433,33 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
         p.fillRect(r, QColor(200, 220, 255));
         p.setPen(Qt::darkBlue);
         p.drawRect(r);
-        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.CAPTION);
+        const QRect texto = r.adjusted(2, 0, -2, 0);
+        // A block of one line shows its caption cut with an ellipsis (the
+        // whole caption is its tip).
+        if (r.height() < 2 * fm.height())
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(e.CAPTION, Qt::ElideRight, texto.width()));
+        else
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.CAPTION);
     }
+    // The resource and the days stay at the top of the part on screen when
+    // the view scrolls in an area.
+    const int visivel = qMax(0, visibleRegion().boundingRect().top());
+    p.fillRect(QRect(0, visivel, width(), topo), Qt::white);
+    p.setPen(Qt::black);
+    if (!m_Recurso.isEmpty()) {
+        const QRect r(LARGURA_REGUA, visivel, largura * NumeroDias(), ALTURA_TITULO);
+        p.fillRect(r, QColor(235, 235, 235));
+        p.drawText(r, Qt::AlignCenter, m_Recurso);
+    }
+    // A narrow column names its day by the number alone.
+    const bool estreita = fm.horizontalAdvance(local.toString(PrimeiroDia(), QStringLiteral("ddd dd/MM"))) + 4 > largura;
+    for (int d = 0; d < NumeroDias(); ++d)
+        p.drawText(QRect(LARGURA_REGUA + d * largura, visivel + topo - ALTURA_TITULO, largura, ALTURA_TITULO),
+                   Qt::AlignCenter,
+                   local.toString(PrimeiroDia().addDays(d), estreita ? QStringLiteral("dd") : QStringLiteral("ddd dd/MM")));
+    p.setPen(Qt::lightGray);
+    p.drawLine(0, visivel + topo, width(), visivel + topo);
+    for (int d = 0; d <= NumeroDias(); ++d)
+        p.drawLine(LARGURA_REGUA + d * largura, visivel + topo - ALTURA_TITULO, LARGURA_REGUA + d * largura,
+                   visivel + topo);
 }
