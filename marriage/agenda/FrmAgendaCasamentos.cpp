@@ -41,6 +41,8 @@ TFrmAgendaCasamentos::TFrmAgendaCasamentos(QWidget* p_Pai)
     ScrlBxAgenda->setWidgetResizable(true);
     ScrlBxAgenda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrlBxAgenda->setWidget(cxSchedulerAgenda);
+    // Room for a week of columns and a working day of rows.
+    ScrlBxAgenda->setMinimumSize(640, 480);
     auto* l = new QHBoxLayout(this);
     l->addWidget(ScrlBxAgenda, 1);
     l->addWidget(cxDateNavigator, 0, Qt::AlignTop);

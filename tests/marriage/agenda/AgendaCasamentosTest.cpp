@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QMouseEvent>
 #include <QScrollArea>
 
@@ -238,7 +239,10 @@ TEST_F(AgendaCasamentosTest, ORelatorioAgrupaPorDiaOsProcessosSemLivroDoPeriodo)
     EXPECT_EQ(f.QZ_DateEdit_Inicio->Data(), Dia(2026, 5, 20));
     EXPECT_EQ(f.QZ_DateEdit_Final->Data(), Dia(2026, 5, 27));
 
-    const QString t = Texto(Gera(f));
+    const QString pdf = Gera(f);
+    if (const QByteArray telas = qgetenv("CARTORIO_TELAS"); !telas.isEmpty())
+        QFile::copy(pdf, QDir(QString::fromLocal8Bit(telas)).filePath(QStringLiteral("RelAgendaCasamentos.pdf")));
+    const QString t = Texto(pdf);
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral(
         "Relatório Agenda de Casamentos - Tipo: Civil/Religioso\\s+no període de: 20/05/2026 à 27/05/2026"))))
         << t.toStdString();
