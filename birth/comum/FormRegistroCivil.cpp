@@ -8,8 +8,11 @@
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include <optional>
 
@@ -31,6 +34,30 @@ bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_
     p_Form.LbldEdtPesquisarPorCadastro->setFocus();
     p_Form.LbldEdtPesquisarPorCadastro->end(false);
     return true;
+}
+
+bool SituacaoCancelada(const QString& p_Situacao)
+{
+    const QString s = Apara(p_Situacao);
+    return s == QLatin1String("CANCELADO") || s == QLatin1String("C");
+}
+
+void DestacaCancelados(TFrmCadastro& p_Form)
+{
+    TModeloGrid* modelo = ModeloGridDe(*p_Form.cxGrdConsulta);
+    if (!modelo)
+        return;
+    TFrmCadastro* form = &p_Form;
+    modelo->DefineCorLinha([form](int p_Linha) {
+        TDataSetMemoria& ds = form->CDSConsulta();
+        TCampoMemoria* campo = ds.ProcuraCampo(QStringLiteral("SITUACAOREGISTRO"));
+        if (!campo || !ds.Ativo())
+            return QColor();
+        for (int c = 0; c < ds.NumeroCampos(); ++c)
+            if (&ds.Campo(c) == campo)
+                return SituacaoCancelada(ds.ValorEm(p_Linha, c).toString()) ? QColor(Qt::red) : QColor();
+        return QColor();
+    });
 }
 
 bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,

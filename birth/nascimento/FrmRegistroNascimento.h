@@ -7,8 +7,10 @@
 #include "birth/comum/FormRegistroCivil.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TNascimentoCTR;
@@ -143,6 +145,10 @@ public:
     TQZ_DateEdit* QZ_DateEdit_CNHExpedicao;
     TQZ_DateEdit* QZ_DateEdit_CNHValidade;
     TPnlPesquisa* PnlPesquisaLocalidade;
+    // The documents page's title: whose documents they are.
+    QLabel* LblTituloDocumentos;
+    // The control menu's "Numeração Manual": ticked, the numbering is typed.
+    QAction* ActnNumeracaoManual;
 
     void FormCreate(QObject* Sender) override;
     void InicializaCampos() override;
@@ -173,6 +179,14 @@ public:
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The maternity unit's file: the routine of the import.
     void BtnImportarXMLClick();
+    // The tick of "Numeração Manual" opens the numbering group and the
+    // locality page; taken off, the object's own numbering comes back.
+    void ActnNumeracaoManualExecute();
+    // "Copiar": an entry chosen in the search fills the new one as a template.
+    void BtnCopiarRegistroClick();
+    // A page chosen other than by the exit keys: the focus on its first field.
+    void PgCntrlRegistroChange();
+    void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
 
     TNascimentoCTR& Nascimento() const;
 
@@ -191,4 +205,6 @@ private:
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
     // The numbering the screen showed when the save was refused for it.
     void TrataNumeracaoTomada();
+    // Set while an exit key moves to a page and field of its own.
+    bool m_MovendoPorTecla = false;
 };
