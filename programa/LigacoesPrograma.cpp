@@ -31,6 +31,8 @@
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
 #include "death/situacao/FrmSituacaoRegObito.h"
+#include "marriage/agenda/FrmAgendaCasamentos.h"
+#include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "registers/FormulariosRegistros.h"
@@ -111,6 +113,9 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmProcessoCasamento::Registra();
+    // The ceremony agenda of the process form and its report of the ribbon.
+    TFrmAgendaCasamentos::Registra();
+    TfrmRel_AgendaCasamentos::Registra();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

@@ -60,11 +60,13 @@ TQZ_DateEdit* TFrmRelatorio::NovaData(const char* p_Nome)
     return d;
 }
 
-bool TFrmRelatorio::ValidaPeriodoDatas(TQZ_DateEdit* p_Inicio, TQZ_DateEdit* p_Fim, bool p_FocaInicio)
+bool TFrmRelatorio::ValidaPeriodoDatas(TQZ_DateEdit* p_Inicio, TQZ_DateEdit* p_Fim, bool p_FocaInicio,
+                                       bool p_PermiteFuturo)
 {
     int codigo = 0;
     // "Today" is the program's clock, which follows the server's.
-    if (ValidaPeriodo(codigo, false, false, p_Inicio->Data(), p_Fim->Data(), RelogioPrograma::AgoraTDateTime()))
+    if (ValidaPeriodo(codigo, p_PermiteFuturo, p_PermiteFuturo, p_Inicio->Data(), p_Fim->Data(),
+                      RelogioPrograma::AgoraTDateTime()))
         return true;
     ExibeMensagem(codigo, QString(), MSG_INFORMACAO);
     if (p_FocaInicio)

@@ -26,9 +26,11 @@ protected:
     static bool ExigeNumero(TQZ_ValidadorNum* p_Numero, const QString& p_Mensagem);
     // A date edit of the parameters, empty allowed.
     TQZ_DateEdit* NovaData(const char* p_Nome);
-    // The period check with future dates refused; after a refusal its
-    // numbered message is shown and, with p_FocaInicio, the start gets the focus.
-    bool ValidaPeriodoDatas(TQZ_DateEdit* p_Inicio, TQZ_DateEdit* p_Fim, bool p_FocaInicio = true);
+    // The period check, future dates refused unless p_PermiteFuturo; after a
+    // refusal its numbered message is shown and, with p_FocaInicio, the start
+    // gets the focus.
+    bool ValidaPeriodoDatas(TQZ_DateEdit* p_Inicio, TQZ_DateEdit* p_Fim, bool p_FocaInicio = true,
+                            bool p_PermiteFuturo = false);
     // 'yyyy/mm/dd' quoted, or NULL for the empty date.
     static QString DataSQL(TQZ_DateEdit* p_Data);
 };

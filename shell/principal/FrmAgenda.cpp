@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
@@ -287,9 +288,36 @@ void TVisaoAgenda::DefineData(const QDate& p_Data)
     update();
 }
 
+void TVisaoAgenda::DefineDias(const QDate& p_Primeiro, int p_Numero)
+{
+    m_Modo = Dias;
+    m_Data = p_Primeiro;
+    m_NumeroDias = qMax(1, p_Numero);
+    update();
+}
+
+void TVisaoAgenda::DefineRecurso(const QString& p_Nome)
+{
+    m_Recurso = p_Nome;
+    update();
+}
+
 QDate TVisaoAgenda::PrimeiroDia() const
 {
-    return m_Modo == Dia ? m_Data : m_Data.addDays(1 - m_Data.dayOfWeek());
+    return m_Modo == Semana ? m_Data.addDays(1 - m_Data.dayOfWeek()) : m_Data;
+}
+
+int TVisaoAgenda::NumeroDias() const
+{
+    switch (m_Modo) {
+    case Dia:
+        return 1;
+    case Semana:
+        return 7;
+    case Dias:
+        break;
+    }
+    return m_NumeroDias;
 }
 
 void TVisaoAgenda::DefineEventos(const QList<TEventoAgenda>& p_Eventos)
@@ -298,33 +326,81 @@ void TVisaoAgenda::DefineEventos(const QList<TEventoAgenda>& p_Eventos)
     update();
 }
 
+int TVisaoAgenda::Topo() const
+{
+    return m_Recurso.isEmpty() ? ALTURA_TITULO : 2 * ALTURA_TITULO;
+}
+
+int TVisaoAgenda::LarguraColuna() const
+{
+    return qMax(1, (width() - LARGURA_REGUA) / NumeroDias());
+}
+
+int TVisaoAgenda::AlturaDia() const
+{
+    return Topo() + 24 * ALTURA_HORA + 1;
+}
+
+int TVisaoAgenda::TopoHora(int p_Hora) const
+{
+    return Topo() + p_Hora * ALTURA_HORA;
+}
+
 QRect TVisaoAgenda::RetanguloEvento(const TEventoAgenda& p_Evento) const
 {
     const QDate dia = p_Evento.START_AGE.Data();
     const int coluna = int(PrimeiroDia().daysTo(dia));
     if (coluna < 0 || coluna >= NumeroDias())
         return QRect();
-    const int largura = (width() - LARGURA_REGUA) / NumeroDias();
+    const int largura = LarguraColuna();
     const QTime inicio = p_Evento.START_AGE.Hora();
     QTime fim = p_Evento.FINISH.Data() == dia ? p_Evento.FINISH.Hora() : QTime(23, 59);
     if (p_Evento.FINISH.Vazia() || fim <= inicio)
         fim = inicio.addSecs(1800) > inicio ? inicio.addSecs(1800) : QTime(23, 59);
-    const int y0 = ALTURA_TITULO + inicio.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
-    const int y1 = ALTURA_TITULO + fim.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
-    return QRect(LARGURA_REGUA + coluna * largura + 2, y0, largura - 4, qMax(y1 - y0, 12));
+    const int y0 = Topo() + inicio.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
+    const int y1 = Topo() + fim.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
+    return QRect(LARGURA_REGUA + coluna * largura + 2, y0, qMax(largura - 4, 2), qMax(y1 - y0, 12));
 }
 
 int TVisaoAgenda::EventoEm(const QPoint& p_Ponto) const
 {
+    // Under the header nothing is hit.
+    if (p_Ponto.y() < qMax(0, visibleRegion().boundingRect().top()) + Topo())
+        return 0;
     for (const TEventoAgenda& e : m_Eventos)
         if (RetanguloEvento(e).contains(p_Ponto))
             return e.ID;
     return 0;
 }
 
+QDate TVisaoAgenda::DiaEm(const QPoint& p_Ponto) const
+{
+    if (p_Ponto.x() < LARGURA_REGUA)
+        return QDate();
+    const int coluna = (p_Ponto.x() - LARGURA_REGUA) / LarguraColuna();
+    return coluna < NumeroDias() ? PrimeiroDia().addDays(coluna) : QDate();
+}
+
+bool TVisaoAgenda::event(QEvent* e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        const auto* dica = static_cast<QHelpEvent*>(e);
+        const int id = EventoEm(dica->pos());
+        for (const TEventoAgenda& x : m_Eventos)
+            if (id != 0 && x.ID == id) {
+                QToolTip::showText(dica->globalPos(), x.CAPTION, this);
+                return true;
+            }
+        QToolTip::hideText();
+        e->ignore();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void TVisaoAgenda::mousePressEvent(QMouseEvent* e)
 {
-    if (const int id = EventoEm(e->position().toPoint()))
+    if (const int id = EventoEm(e->position().toPoint()); id && !m_SomenteLeitura)
         emit EventoClicado(id);
     QWidget::mousePressEvent(e);
 }
@@ -333,18 +409,23 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
-    const int largura = (width() - LARGURA_REGUA) / NumeroDias();
+    const int largura = LarguraColuna();
+    const int topo = Topo();
     const QLocale local(QLocale::Portuguese, QLocale::Brazil);
-    for (int d = 0; d < NumeroDias(); ++d)
-        p.drawText(QRect(LARGURA_REGUA + d * largura, 0, largura, ALTURA_TITULO), Qt::AlignCenter,
-                   local.toString(PrimeiroDia().addDays(d), QStringLiteral("ddd dd/MM")));
-    p.setPen(Qt::lightGray);
     for (int h = 0; h < 24; ++h) {
-        const int y = ALTURA_TITULO + h * ALTURA_HORA;
+        const int y = topo + h * ALTURA_HORA;
+        p.setPen(Qt::lightGray);
         p.drawLine(0, y, width(), y);
+        p.setPen(QPen(QColor(225, 225, 225), 1, Qt::DotLine));
+        p.drawLine(LARGURA_REGUA, y + ALTURA_HORA / 2, width(), y + ALTURA_HORA / 2);
+        p.setPen(Qt::darkGray);
         p.drawText(QRect(0, y, LARGURA_REGUA - 4, ALTURA_HORA), Qt::AlignRight | Qt::AlignTop,
                    QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')));
     }
+    p.setPen(Qt::lightGray);
+    for (int d = 0; d <= NumeroDias(); ++d)
+        p.drawLine(LARGURA_REGUA + d * largura, 0, LARGURA_REGUA + d * largura, height());
+    const QFontMetrics fm(font());
     for (const TEventoAgenda& e : m_Eventos) {
         const QRect r = RetanguloEvento(e);
         if (r.isNull())
@@ -352,6 +433,33 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
         p.fillRect(r, QColor(200, 220, 255));
         p.setPen(Qt::darkBlue);
         p.drawRect(r);
-        p.drawText(r.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.CAPTION);
+        const QRect texto = r.adjusted(2, 0, -2, 0);
+        // A block of one line shows its caption cut with an ellipsis (the
+        // whole caption is its tip).
+        if (r.height() < 2 * fm.height())
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(e.CAPTION, Qt::ElideRight, texto.width()));
+        else
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.CAPTION);
     }
+    // The resource and the days stay at the top of the part on screen when
+    // the view scrolls in an area.
+    const int visivel = qMax(0, visibleRegion().boundingRect().top());
+    p.fillRect(QRect(0, visivel, width(), topo), Qt::white);
+    p.setPen(Qt::black);
+    if (!m_Recurso.isEmpty()) {
+        const QRect r(LARGURA_REGUA, visivel, largura * NumeroDias(), ALTURA_TITULO);
+        p.fillRect(r, QColor(235, 235, 235));
+        p.drawText(r, Qt::AlignCenter, m_Recurso);
+    }
+    // A narrow column names its day by the number alone.
+    const bool estreita = fm.horizontalAdvance(local.toString(PrimeiroDia(), QStringLiteral("ddd dd/MM"))) + 4 > largura;
+    for (int d = 0; d < NumeroDias(); ++d)
+        p.drawText(QRect(LARGURA_REGUA + d * largura, visivel + topo - ALTURA_TITULO, largura, ALTURA_TITULO),
+                   Qt::AlignCenter,
+                   local.toString(PrimeiroDia().addDays(d), estreita ? QStringLiteral("dd") : QStringLiteral("ddd dd/MM")));
+    p.setPen(Qt::lightGray);
+    p.drawLine(0, visivel + topo, width(), visivel + topo);
+    for (int d = 0; d <= NumeroDias(); ++d)
+        p.drawLine(LARGURA_REGUA + d * largura, visivel + topo - ALTURA_TITULO, LARGURA_REGUA + d * largura,
+                   visivel + topo);
 }

@@ -69,32 +69,54 @@ private:
     QTimer* m_Lembretes;
 };
 
-// A day or a week of hours, each entry drawn in its time.
+// A day, a week or any run of days of half-hour rows, each entry drawn in
+// its time; above the days, the name of the resource they belong to when
+// one is given. Read-only blocks answer the hit test and show their caption
+// as a tip, but are not handed on to an editor.
 class TVisaoAgenda : public QWidget {
     Q_OBJECT
 public:
-    enum TModo { Dia, Semana };
+    enum TModo { Dia, Semana, Dias };
     explicit TVisaoAgenda(QWidget* p_Pai = nullptr);
     void DefineModo(TModo p_Modo);
     TModo Modo() const { return m_Modo; }
     void DefineData(const QDate& p_Data);
     QDate Data() const { return m_Data; }
+    // One column per day from p_Primeiro on.
+    void DefineDias(const QDate& p_Primeiro, int p_Numero);
     QDate PrimeiroDia() const;
-    int NumeroDias() const { return m_Modo == Dia ? 1 : 7; }
+    int NumeroDias() const;
     void DefineEventos(const QList<TEventoAgenda>& p_Eventos);
+    const QList<TEventoAgenda>& Eventos() const { return m_Eventos; }
+    void DefineSomenteLeitura(bool p_SomenteLeitura) { m_SomenteLeitura = p_SomenteLeitura; }
+    bool SomenteLeitura() const { return m_SomenteLeitura; }
+    void DefineRecurso(const QString& p_Nome);
+    QString Recurso() const { return m_Recurso; }
     // The entry drawn at a point of the view (0: none).
     int EventoEm(const QPoint& p_Ponto) const;
     QRect RetanguloEvento(const TEventoAgenda& p_Evento) const;
+    // The day whose column holds the point (invalid outside the columns).
+    QDate DiaEm(const QPoint& p_Ponto) const;
+    // The height that shows the whole day.
+    int AlturaDia() const;
+    // The top of an hour's row.
+    int TopoHora(int p_Hora) const;
 
 signals:
     void EventoClicado(int p_Id);
 
 protected:
+    bool event(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
 
 private:
+    int Topo() const;
+    int LarguraColuna() const;
     TModo m_Modo = Dia;
     QDate m_Data = QDate::currentDate();
+    int m_NumeroDias = 1;
+    bool m_SomenteLeitura = false;
+    QString m_Recurso;
     QList<TEventoAgenda> m_Eventos;
 };

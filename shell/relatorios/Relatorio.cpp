@@ -403,6 +403,16 @@ int TRelatorio::Prepara(QPagedPaintDevice& p_Dispositivo)
                 inicioGrupo = i;
                 contagem = 0;
                 sombra = 0;
+                if (definicao.grupo->mantemJunto && !definicao.ficha && usado > 0) {
+                    int altura = cabecalhoGrupo && TemCabecalhoGrupo(i) ? m.grupo : 0;
+                    int fim = i;
+                    for (; fim < linhas && dados->ValorEm(LinhaDados(fim), campoGrupo->Indice()) == v; ++fim)
+                        altura += AlturaDetalhe(m, fim);
+                    if (definicao.grupo->rodapeTotal)
+                        altura += AlturaBanda(m, {TTipoBanda::RodapeGrupo, i, fim - i});
+                    if (usado + altura > m.CorpoDisponivel() && altura <= m.CorpoDisponivel())
+                        novaPagina();
+                }
                 // A group header never stands alone at the foot of a page.
                 if (cabecalhoGrupo && TemCabecalhoGrupo(i))
                     poe({TTipoBanda::Grupo, i}, m.detalhe);
@@ -476,9 +486,13 @@ void TRelatorio::DesenhaPagina(QPainter& p, const TMedidas& m, int p_Pagina) con
                         PctrLogotipo.scaled(moldLogo.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         p.setFont(negrito);
         p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignTop | Qt::AlignHCenter, MmEmpresa);
+        // A title longer than its frame is drawn smaller, down to 8 points.
+        const QRect areaTitulo = moldTitulo.adjusted(margem, margem, -margem, -margem);
+        while (titulo.pointSize() > 8 &&
+               QFontMetrics(titulo, p.device()).horizontalAdvance(MmTituloRelatorio()) > areaTitulo.width())
+            titulo.setPointSize(titulo.pointSize() - 1);
         p.setFont(titulo);
-        p.drawText(moldTitulo.adjusted(margem, margem, -margem, -margem), Qt::AlignBottom | Qt::AlignHCenter,
-                   MmTituloRelatorio());
+        p.drawText(areaTitulo, Qt::AlignBottom | Qt::AlignHCenter, MmTituloRelatorio());
     }
     if (m.subtitulo > 0) {
         p.setFont(negrito);

@@ -38,6 +38,7 @@ struct TGrupoRelatorio {
     bool rodapeTotal = true;    // "Total: n" under each group
     bool cabecalho = true;      // the group header band
     bool repeteCabecalho = false;  // the header again at the top of a continuation page
+    bool mantemJunto = false;      // a group that fits on a page starts one rather than be split
     QString textoTotal{};  // the total line, %1 the group's value and %2 its count; "Total: %2" when empty
     QString textoVazio{};  // after the title when the group's value is empty; empty: no header for it
 };

@@ -56,7 +56,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmIndicadorPessoalGeral", "TFrmRel_IndiceNascimento", "TFrmRelConfIndicacaoPaternidade",
         "TFrmRelNomesMaisRegistrados", "TFrmRelMaternidadePeriodo", "TFrmRel_RelacaoRegistroIndigena",
         "TFrmRel_ResumoIdadeRegistroIndigena", "TFrmRel_IndiceObito", "TFrmRel_IndiceCasamento",
-        "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados", "TfrmRel_AgendaCasamentos",
+        "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro", "TFrmExportaCRCComunicacao",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
         "TFrmExportaIBGE", "TFrmExportaTRE_INFODIP", "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
