@@ -95,7 +95,7 @@ void TXmlCRC::Registrado(const char* p_Tag, const TDocumentosCadastro& d, const 
               QString(), d.PASSAPORTE_VALIDADE);
     documento(QStringLiteral("CARTÃO NACIONAL DE SAÚDE"), d.CARTAO_SUS, TDateTime(), QStringLiteral("MIN. DA SAÚDE"),
               QString(), TDateTime());
-    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), QString(), d.CNH_VALIDADE);
+    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), Apara(d.CNH_UF), d.CNH_VALIDADE);
     // An empty list keeps both tags.
     m_Xml.writeCharacters(QString());
     Fecha();

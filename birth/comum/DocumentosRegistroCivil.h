@@ -77,6 +77,8 @@ struct TDocumentosCadastro {
     QString CARTAO_SUS;
     QString TITULOELEITORAL, TITULOELEIT_ZONA, TITULOELEIT_SECAO, CidadeTitulo, UFTitulo;
     QString GRUPO_SANG;
+    // The licence's state where the kind keeps it (the CRC file names it).
+    QString CNH_UF;
     // The kind's texts: the licence's issuer and the passport's missing date.
     QString OrgaoCNH = QStringLiteral("DETRAN");
     QString NaoConstaPassaporte = QStringLiteral("Não Consta");
@@ -94,3 +96,20 @@ void PreencheTabelaTitulo(const TDocumentosCadastro& p_Documentos, TTabelaWord& 
 void PreencheTabelaGrupoSanguineo(const TDocumentosCadastro& p_Documentos, TTabelaWord& p_Tabela);
 // The three tables at the template's "#TABELA#", then TABELA and MSG_TABELA.
 void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro& p_Documentos);
+// The closing notice of MSG_TABELA under placed tables.
+QString AvisoAnotacoesCadastro();
+
+// The clerks who sign a document and their titles.
+struct TAssinaturasDocumento {
+    QString EscreventeAssina, CargoEscreventeAssina, EscreventeFirma, CargoEscreventeFirma;
+};
+// The office, clerk and logged-user markers of an entry's documents
+// (DATAATUAL, NOMECARTÓRIO ... CARGOFIRMA).
+void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasDocumento& p_Assinaturas);
+// NUMERO_SELO, SELO and the QR codes of the seal-lookup address at three
+// scales; nothing without a seal.
+void PreencheSeloDocumento(TDocumentoWord& p_Documento, const QString& p_Selo);
+// The document written to a working file under TEMP/WORD, named after the
+// template and the entry, and handed to the opener: the file, or empty
+// after the error's message.
+QString EntregaDocumentoWord(TDocumentoWord& p_Documento, const QString& p_Modelo, int p_Codigo);

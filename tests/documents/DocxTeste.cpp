@@ -1,6 +1,7 @@
 #include "tests/documents/DocxTeste.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 
 #include <zip.h>
@@ -114,12 +115,12 @@ QStringList Partes(const QString& p_Arquivo)
     return r;
 }
 
-QString Parte(const QString& p_Arquivo, const QString& p_Parte)
+QByteArray BytesParte(const QString& p_Arquivo, const QString& p_Parte)
 {
     int erro = 0;
     zip_t* z = zip_open(QFile::encodeName(p_Arquivo).constData(), ZIP_RDONLY, &erro);
     if (!z)
-        return QString();
+        return QByteArray();
     QByteArray dados;
     zip_stat_t st;
     if (zip_stat(z, p_Parte.toUtf8().constData(), 0, &st) == 0) {
@@ -129,7 +130,28 @@ QString Parte(const QString& p_Arquivo, const QString& p_Parte)
         zip_fclose(f);
     }
     zip_close(z);
-    return QString::fromUtf8(dados);
+    return dados;
+}
+
+QString Parte(const QString& p_Arquivo, const QString& p_Parte)
+{
+    return QString::fromUtf8(BytesParte(p_Arquivo, p_Parte));
+}
+
+QStringList QRCodes(const QString& p_Arquivo, const QString& p_Pasta)
+{
+    QStringList lidos;
+    int n = 0;
+    for (const QString& parte : Partes(p_Arquivo)) {
+        if (!parte.startsWith(QStringLiteral("word/media/")))
+            continue;
+        QImage imagem;
+        imagem.loadFromData(BytesParte(p_Arquivo, parte));
+        const QString png = p_Pasta + QStringLiteral("qr%1.png").arg(++n);
+        imagem.scaled(imagem.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(png);
+        lidos << Executa(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png}).trimmed();
+    }
+    return lidos;
 }
 
 QString Executa(const QString& p_Programa, const QStringList& p_Argumentos, int p_TempoMs)

@@ -13,33 +13,12 @@
 #include "tests/documents/DocxTeste.h"
 
 #include <QDir>
-#include <QImage>
 
 #include <pugixml.hpp>
-#include <zip.h>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// A part of the package as it is stored, read with libzip.
-QByteArray BytesDaParte(const QString& p_Arquivo, const QString& p_Parte)
-{
-    QByteArray dados;
-    int erro = 0;
-    zip_t* z = zip_open(p_Arquivo.toUtf8().constData(), ZIP_RDONLY, &erro);
-    if (!z)
-        return dados;
-    zip_stat_t st;
-    if (zip_stat(z, p_Parte.toUtf8().constData(), 0, &st) == 0)
-        if (zip_file_t* f = zip_fopen(z, p_Parte.toUtf8().constData(), 0)) {
-            dados.resize(qsizetype(st.size));
-            dados.resize(qsizetype(std::max<zip_int64_t>(0, zip_fread(f, dados.data(), st.size))));
-            zip_fclose(f);
-        }
-    zip_close(z);
-    return dados;
-}
 
 const QString ENDERECO = "https://selos.tribunal.test/sigex/pesquisaSelo.xhtml?selo=";
 
@@ -164,21 +143,7 @@ protected:
         return tabelas;
     }
     // What zbarimg reads from each picture of the document, enlarged.
-    QStringList QRCodes(const QString& p_Arquivo) const
-    {
-        QStringList lidos;
-        int n = 0;
-        for (const QString& parte : DocxTeste::Partes(p_Arquivo)) {
-            if (!parte.startsWith("word/media/"))
-                continue;
-            QImage imagem;
-            imagem.loadFromData(BytesDaParte(p_Arquivo, parte));
-            const QString png = TTesteComBanco::Pasta() + QString("qr%1.png").arg(++n);
-            imagem.scaled(imagem.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(png);
-            lidos << DocxTeste::Executa("zbarimg", {"--raw", "-q", png}).trimmed();
-        }
-        return lidos;
-    }
+    QStringList QRCodes(const QString& p_Arquivo) const { return DocxTeste::QRCodes(p_Arquivo, TTesteComBanco::Pasta()); }
     TAbridorGravador m_Abridor;
 };
 
