@@ -106,12 +106,16 @@ int ExibeMensagem(int p_Numero, const QString& p_Texto, int p_Flags, const QStri
     TPedidoMensagem p;
     p.numero = p_Numero;
     p.texto = p_Texto;
-    p.flags = p_Flags;
+    // A default button given inside the flags (as the message box's flags
+    // carry it) is taken out of them, or the icon and the buttons would be
+    // read from a sum they do not make.
+    const int padraoNasFlags = p_Flags & (MSG_BOTAO_PADRAO_2 | MSG_BOTAO_PADRAO_3);
+    p.flags = p_Flags & ~(MSG_BOTAO_PADRAO_2 | MSG_BOTAO_PADRAO_3);
     p.legendaConfirmacao = p_LegendaConfirmacao;
     p.caminhoArquivo = p_CaminhoArquivo;
     p.intervaloMs = p_IntervaloMs;
     p.legendas = p_Legendas;
-    p.botaoPadrao = p_BotaoPadrao;
+    p.botaoPadrao = p_BotaoPadrao != 0 ? p_BotaoPadrao : padraoNasFlags;
     p.cursorNormal = p_CursorNormal;
     return ApresentadorMensagem()->Apresenta(p);
 }

@@ -437,7 +437,8 @@ TEST_F(CasamentoTest, AsTresSondasDeDuplicidade)
         EXPECT_EQ(Mensagens(), c.mensagens);
         for (const TPedidoMensagem& m : Gravador().mensagens)
             if (m.texto.endsWith(pergunta)) {
-                EXPECT_EQ(m.flags & MSG_BOTAO_PADRAO_2, MSG_BOTAO_PADRAO_2);
+                EXPECT_EQ(m.flags, MSG_PERGUNTA | MSG_SIM_NAO);
+                EXPECT_EQ(m.botaoPadrao, MSG_BOTAO_PADRAO_2);
             }
     }
 }

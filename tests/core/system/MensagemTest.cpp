@@ -80,6 +80,29 @@ TEST(Mensagem, ArgumentsReachThePresenterInOrder)
     EXPECT_FALSE(p.cursorNormal);
 }
 
+TEST(Mensagem, DefaultButtonGivenInTheFlagsKeepsTheQuestionAndItsButtons)
+{
+    auto& g = TApresentadorGravador::Global();
+    g.Limpa();
+    g.Responde(RESP_SIM);
+    ExibeMensagem(0, "Excluir?", MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_2);
+    ASSERT_EQ(g.mensagens.size(), 1);
+    int icone = 0, botoes = 0;
+    DecompoeFlags(g.mensagens[0].flags, icone, botoes);
+    EXPECT_EQ(icone, MSG_PERGUNTA);
+    EXPECT_EQ(botoes, MSG_SIM_NAO);
+    EXPECT_EQ(g.mensagens[0].botaoPadrao, MSG_BOTAO_PADRAO_2);
+    EXPECT_EQ(RespostaPadrao(g.mensagens[0]), RESP_NAO);
+
+    // Given in both places, the explicit argument holds.
+    g.Limpa();
+    ExibeMensagem(0, "Salvar?", MSG_PERGUNTA | MSG_SIM_NAO_CANCELAR | MSG_BOTAO_PADRAO_2, {}, {}, 0, {},
+                  MSG_BOTAO_PADRAO_3);
+    ASSERT_EQ(g.mensagens.size(), 1);
+    EXPECT_EQ(g.mensagens[0].flags, MSG_PERGUNTA | MSG_SIM_NAO_CANCELAR);
+    EXPECT_EQ(g.mensagens[0].botaoPadrao, MSG_BOTAO_PADRAO_3);
+}
+
 // Runs the standard presenter (the message form in a widgets application)
 // while the block runs, and puts the recorder back afterwards.
 class MensagemComFormulario : public ::testing::Test {

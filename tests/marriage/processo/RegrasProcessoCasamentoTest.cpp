@@ -140,7 +140,7 @@ TEST_F(RegrasProcessoCasamentoTest, CommunityOtherOfficesAndDeceasedParents)
         EXPECT_EQ(Gravador().mensagens[0].texto,
                   "Você desmarcou a opção Casamento Comunitário.\r\nO casamento ainda será Gratuito?");
         EXPECT_EQ(Gravador().mensagens[0].flags & 0xFF, MSG_PERGUNTA | MSG_SIM_NAO);
-        EXPECT_EQ(Gravador().mensagens[0].flags & MSG_BOTAO_PADRAO_2, MSG_BOTAO_PADRAO_2);
+        EXPECT_EQ(Gravador().mensagens[0].botaoPadrao, MSG_BOTAO_PADRAO_2);
         EXPECT_EQ(f.QZ_CheckBox_Gratuito->isChecked(), resposta == RESP_SIM);
     }
 

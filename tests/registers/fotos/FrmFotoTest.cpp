@@ -273,7 +273,8 @@ TEST_F(FrmFotoTest, DeletingAPhoto)
         });
         ASSERT_EQ(Gravador().mensagens.size(), 1);
         EXPECT_EQ(Gravador().mensagens[0].texto, "Deseja excluir esta foto?");
-        EXPECT_EQ(Gravador().mensagens[0].flags, MSG_PERGUNTA + MSG_SIM_NAO + MSG_BOTAO_PADRAO_2);
+        EXPECT_EQ(Gravador().mensagens[0].flags, MSG_PERGUNTA + MSG_SIM_NAO);
+        EXPECT_EQ(Gravador().mensagens[0].botaoPadrao, MSG_BOTAO_PADRAO_2);
         EXPECT_EQ(QFile::exists(m_Arquivo), c.existeDepois);
         EXPECT_EQ(Caixas(), c.caixas);
     }
