@@ -1,10 +1,12 @@
 #include "birth/comum/CertidaoCRC.h"
 
 #include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringEncoder>
 #include <QUuid>
@@ -173,4 +175,16 @@ QString GravaArquivoCRC(const QString& p_Pasta, const QString& p_Nome, const QBy
     }
     QFile::remove(temporario);
     return erro(QStringLiteral("Não foi possível gravar o arquivo XML em ") + p_Pasta);
+}
+
+QString AvisaArquivoCRC(const QString& p_Pasta, const QString& p_Caminho, const QString& p_Erro)
+{
+    if (p_Caminho.isEmpty()) {
+        ExibeMensagem(0, p_Erro, MSG_ERRO);
+        return QString();
+    }
+    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + p_Pasta + QStringLiteral("\r\n") +
+                         QFileInfo(p_Caminho).fileName(),
+                  MSG_INFORMACAO, QString(), p_Pasta);
+    return p_Caminho;
 }

@@ -416,12 +416,5 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
     const QString caminho = GravaArquivoCRC(pasta, o->NOME, bytes, &erro);
     AvancaProcessando(30);
     progresso.janela.reset();
-    if (caminho.isEmpty()) {
-        ExibeMensagem(0, erro, MSG_ERRO);
-        return QString();
-    }
-    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
-                         QFileInfo(caminho).fileName(),
-                  MSG_INFORMACAO, QString(), pasta);
-    return caminho;
+    return AvisaArquivoCRC(pasta, caminho, erro);
 }

@@ -129,12 +129,5 @@ QString TCasamentoCTR::GeraXMLCasamento_CRC(int p_CodCasamento)
         GravaArquivoCRC(pasta, pNoivo.NomeRegistrado() + QLatin1Char('_') + pNoiva.NomeRegistrado(), bytes, &erro);
     AvancaProcessando(10);
     progresso.reset();
-    if (caminho.isEmpty()) {
-        ExibeMensagem(0, erro, MSG_ERRO);
-        return QString();
-    }
-    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
-                         QFileInfo(caminho).fileName(),
-                  MSG_INFORMACAO, QString(), pasta);
-    return caminho;
+    return AvisaArquivoCRC(pasta, caminho, erro);
 }

@@ -8,6 +8,9 @@
 #include "documents/word/RotinasWord.h"
 #include "marriage/documentos/DocumentosCasamento.h"
 
+#include <tuple>
+#include <utility>
+
 namespace {
 
 // A marker of one party: "%1" stands for NOIVO or NOIVA, "%2" for the "A"
@@ -81,18 +84,20 @@ TRetornoParte ImprimeDadosContraente(TDocumentoWord& p_Documento, const TParteDo
     const QString complemento = p.Aparado("COMPLEMENTO");
     m.Texto("NÚMEROPRÉDIO%1",
             p.Aparado("NUMEROPREDIO") + (complemento.isEmpty() ? QString() : QStringLiteral(" - ") + complemento));
+    // The father's name as stored, the mother's trimmed.
     m.Texto("NOMEPAI%1", p.Texto("NOMEPAI"));
-    m.Texto("PROFISSÃOPAI%1", p.Aparado("PROFISSAOPAI"));
-    m.Texto("ENDEREÇOPAI%1", p.Aparado("ENDERECOPAI"));
-    m.Texto("NÚMEROPRÉDIOPAI%1", p.Aparado("NUMEROPREDIOPAI"));
-    m.Texto("BAIRROPAI%1", p.Aparado("BAIRROPAI"));
-    m.Texto("ESTADOCIVILPAI%1", DescricaoEstadoCivil(p.Texto("ESTADOCIVILPAI"), QStringLiteral("M")));
     m.Texto("NOMEMÃE%1", p.Aparado("NOMEMAE"));
-    m.Texto("PROFISSÃOMÃE%1", p.Aparado("PROFISSAOMAE"));
-    m.Texto("ENDEREÇOMÃE%1", p.Aparado("ENDERECOMAE"));
-    m.Texto("NÚMEROPRÉDIOMÃE%1", p.Aparado("NUMEROPREDIOMAE"));
-    m.Texto("BAIRROMÃE%1", p.Aparado("BAIRROMAE"));
-    m.Texto("ESTADOCIVILMÃE%1", DescricaoEstadoCivil(p.Texto("ESTADOCIVILMAE"), QStringLiteral("F")));
+    for (const auto& [marcador, coluna, sexo] : {std::tuple{"PAI", "PAI", "M"}, std::tuple{"MÃE", "MAE", "F"}}) {
+        const auto marca = [&](const char* p_Antes) { return (QByteArray(p_Antes) + marcador + "%1"); };
+        const auto valor = [&](const char* p_Raiz) { return p.Aparado((QByteArray(p_Raiz) + coluna).constData()); };
+        m.Texto(marca("PROFISSÃO").constData(), valor("PROFISSAO"));
+        m.Texto(marca("ENDEREÇO").constData(), valor("ENDERECO"));
+        m.Texto(marca("NÚMEROPRÉDIO").constData(), valor("NUMEROPREDIO"));
+        m.Texto(marca("BAIRRO").constData(), valor("BAIRRO"));
+        m.Texto(marca("ESTADOCIVIL").constData(),
+                DescricaoEstadoCivil(p.Texto((QByteArray("ESTADOCIVIL") + coluna).constData()),
+                                     QString::fromUtf8(sexo)));
+    }
     m.Texto("DOCPAI%1", p.Aparado("DI_PAI"));
     m.Texto("DOCMÃE%1", p.Aparado("DI_MAE"));
     // The age on the day of the entry for the term and the certificates of
@@ -121,20 +126,20 @@ TRetornoParte ImprimeDadosContraente(TDocumentoWord& p_Documento, const TParteDo
     m.Texto("UFRES%1", p.Nome("UFRES"));
     m.Texto("UFRES%1EXTENSO", Estado(p.Nome("UFRES")));
     m.Texto("CEP%1", FormataCEP(p.Aparado("CEP")));
-    m.Texto("NACIONALIDADEPAI%1", p.Nome("NACIONALIDADEPAI"));
-    m.Texto("NATURALIDADEPAI%1", p.Nome("CIDADENASCPAI"));
-    m.Texto("UFNASCPAI%1", p.Nome("UFNASCPAI"));
-    m.Texto("UFNASCPAI%1EXTENSO", Estado(p.Nome("UFNASCPAI")));
-    m.Texto("CIDADERESPAI%1", p.Nome("CIDADERESPAI"));
-    m.Texto("UFRESPAI%1", p.Nome("UFRESPAI"));
-    m.Texto("UFRESPAI%1EXTENSO", Estado(p.Nome("UFRESPAI")));
-    m.Texto("NACIONALIDADEMÃE%1", p.Nome("NACIONALIDADEMAE"));
-    m.Texto("NATURALIDADEMÃE%1", p.Nome("CIDADENASCMAE"));
-    m.Texto("UFNASCMÃE%1", p.Nome("UFNASCMAE"));
-    m.Texto("UFNASCMÃE%1EXTENSO", Estado(p.Nome("UFNASCMAE")));
-    m.Texto("CIDADERESMÃE%1", p.Nome("CIDADERESMAE"));
-    m.Texto("UFRESMÃE%1", p.Nome("UFRESMAE"));
-    m.Texto("UFRESMÃE%1EXTENSO", Estado(p.Nome("UFRESMAE")));
+    // The father's and the mother's places: marker word, column suffix.
+    for (const auto& [marcador, coluna] : {std::pair{"PAI", "PAI"}, std::pair{"MÃE", "MAE"}}) {
+        const auto marca = [&](const char* p_Antes, const char* p_Depois = "") {
+            return QByteArray(p_Antes) + marcador + "%1" + p_Depois;
+        };
+        const auto nome = [&](const char* p_Raiz) { return p.Nome((QByteArray(p_Raiz) + coluna).constData()); };
+        m.Texto(marca("NACIONALIDADE").constData(), nome("NACIONALIDADE"));
+        m.Texto(marca("NATURALIDADE").constData(), nome("CIDADENASC"));
+        m.Texto(marca("UFNASC").constData(), nome("UFNASC"));
+        m.Texto(marca("UFNASC", "EXTENSO").constData(), Estado(nome("UFNASC")));
+        m.Texto(marca("CIDADERES").constData(), nome("CIDADERES"));
+        m.Texto(marca("UFRES").constData(), nome("UFRES"));
+        m.Texto(marca("UFRES", "EXTENSO").constData(), Estado(nome("UFRES")));
+    }
     m.Texto("CIDADE%1ELEITOR%2", r.CidadeEleitor);
     m.Texto("UF%1ELEITOR%2", r.UFEleitor);
     m.Texto("UF%1ELEITOR%2EXTENSO", Estado(r.UFEleitor));

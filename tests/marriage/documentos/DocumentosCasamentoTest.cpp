@@ -49,6 +49,7 @@ const QStringList LINHAS_MODELO = {
     "CPF #CPFNOIVO# RG #RGNOIVO# #CNH_NOIVO#",
     "Pai #NOMEPAINOIVO##PAINOIVOFALECIDO#, #ESTADOCIVILPAINOIVO#; mãe #NOMEMÃENOIVO##MÃENOIVOFALECIDA#, "
     "#ESTADOCIVILMÃENOIVO#",
+    "Pai #PROFISSÃOPAINOIVO# nº [#NÚMEROPRÉDIOPAINOIVO#]; mãe [#BAIRROMÃENOIVO#] [#ENDEREÇOMÃENOIVO#]",
     "Título #CIDADENOIVOELEITOR#/#UFNOIVOELEITOR# (#UFNOIVOELEITOREXTENSO#)",
     "Certidão:#CERTIDÃONOIVO#",
     "Documentos: #DOCUMENTOS_NOIVO#",
@@ -188,6 +189,7 @@ TEST_F(DocumentosCasamento, SegundaViaGratuitaComOsDoisContraentesTabelasEQRCode
         "Reside RUA UM, 10 - AP 2, CENTRO, CAMPINAS/SP, CEP 13010-000",
         "CPF 111.444.777-35 RG 123456 SSP/SP CNH Nº 12345678901/SP, expedida em 01/01/2015",
         "Pai PEDRO D'ÁVILA (falecido em 02/01/2020), CASADO; mãe MARIA D'ÁVILA, CASADA",
+        "Pai ALFAIATE nº [7]; mãe [VILA NOVA] []",
         "Título CAMPINAS/SP (SÃO PAULO)",
         "Certidão: Do contraente sua Certidão de Nascimento Nº 5.678, do livro A - 012, fls 034 do CARTÓRIO DE "
         "RECIFE de Recife/PE",

@@ -124,16 +124,16 @@ const TGrupo NOIVO = {
     {"CNRC_CI", ""},
     {"PAIFALECIDO", "S"},
     {"MAEFALECIDA", "N"},
-    {"PROFISSAOPAI", ""},
+    {"PROFISSAOPAI", " ALFAIATE "},
     {"PROFISSAOMAE", ""},
     {"ESTADOCIVILPAI", "C"},
     {"ESTADOCIVILMAE", "C"},
     {"ENDERECOPAI", ""},
     {"ENDERECOMAE", ""},
-    {"NUMEROPREDIOPAI", ""},
+    {"NUMEROPREDIOPAI", "7"},
     {"NUMEROPREDIOMAE", ""},
     {"BAIRROPAI", ""},
-    {"BAIRROMAE", ""},
+    {"BAIRROMAE", "VILA NOVA"},
     {"SEXO", "M"},
     {"CODCARTORIO", "5"},
     {"DATA_CASAMENTO_CRC", "30/12/1899"},
@@ -161,6 +161,8 @@ TGrupo Noiva()
         {"PAIFALECIDO", ""},             {"MAEFALECIDA", "S"},
         {"ESTADOCIVILPAI", ""},          {"ESTADOCIVILMAE", ""},
         {"SEXO", "F"},                   {"CODCARTORIO", "0"},
+        {"PROFISSAOPAI", ""},            {"NUMEROPREDIOPAI", ""},
+        {"BAIRROMAE", ""},
     };
     for (auto& [nome, valor] : g) {
         if (auto it = dela.find(nome); it != dela.end())
