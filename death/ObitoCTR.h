@@ -345,4 +345,27 @@ public:
                                       TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
                                       const QString& p_FV, const QString& p_Termo, const QString& p_Nome,
                                       const QString& p_TextoOperacao);
+
+    // The entry's Word document of the kind, from the office's template (the
+    // free-of-charge one when asked and present, then the locality's own),
+    // written under TEMP/WORD and handed to the document opener; the file's
+    // path, or empty after the message.
+    static QString ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, bool p_Gratuito,
+                                const QString& p_EscreventeAssina, const QString& p_CargoEscreventeAssina,
+                                const QString& p_EscreventeFirma, const QString& p_CargoEscreventeFirma,
+                                const QString& p_Selo);
+    // The template of the kind under the base folder's MODELOS; p_Gratuito is
+    // "_GRAT" or empty.
+    static QString RetornaModeloObito(TTipoDocumento p_TipoDocumento, const QString& p_PastaBase,
+                                      const QString& p_Gratuito);
+    // How many of passport, RG, PIS/PASEP, health card and licence are given.
+    static int ContaDocumentosFalecido(const TObitoCTR& p_Obito);
+    // "Ano"/"Anos", "Dia"/"Dias", "Hora"/"Horas", "Mês"/"Meses",
+    // "Minuto"/"Minutos" by the unit letter A, D, H, M, I; singular for an
+    // age of 0 or 1; empty for another unit.
+    static QString DescricaoUnidadeVida(const QString& p_Idade, const QString& p_Unidade);
+    // The entry's certificate file for the CRC site under CRC/CERTIDAO/OBITO
+    // (the registry number built and stored first when missing); its path,
+    // or empty after the message.
+    static QString GeraXMLObito_CRC(int p_CodObito);
 };

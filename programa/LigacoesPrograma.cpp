@@ -1,13 +1,18 @@
 #include "programa/LigacoesPrograma.h"
 
 #include "acts/atendimento/FrmAtendimento.h"
+#include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "acts/selo/FrmMostraSelo.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "death/listas/FrmManutencaoListas.h"
+#include "death/registro/FrmRegistroObito.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "birth/paternidade/FrmPaternidade.h"
+#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "birth/situacao/FrmSituacaoRegNascimento.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"
@@ -25,7 +30,9 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
+#include "death/situacao/FrmSituacaoRegObito.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
+#include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
@@ -82,6 +89,11 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
+    // The death form and the editors of its local lists.
+    TFrmRegistroObito::Registra();
+    TFrmManutencaoMedicosCRM::Registra();
+    TFrmManutencaoLocalObito::Registra();
+    TFrmManutencaoDeclarante::Registra();
     TFrmOficio_Rem_Dest::Registra();
     TFrmPaternidade::Registra();
     TFrmNivelSeguranca::Registra();
@@ -110,6 +122,13 @@ void InstalaLigacoesPrograma()
     // The seal window of the ribbon's "Gerar QRCode" and the acts-performed query.
     TFrmMostraSelo::Registra();
     TFrmConsultaAtosPraticados::Registra();
+    // The windows the record forms open on an entry: the signer of a
+    // document, the situation of each kind and the SIRC stamp.
+    TFrmSelExtraiCertidao::Registra();
+    RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
+    RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
+    RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));
+    RegistraClasseFormulario<TFrmSIRC_DataEnvio>(QStringLiteral("TFrmSIRC_DataEnvio"));
     // The user-to-user messages window the notifications open, on the
     // program's message component.
     RegistraClasseFormulario(QStringLiteral("TMsgsForm"), [] {

@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -49,6 +50,8 @@ TFrmSelExtraiCertidao::TFrmSelExtraiCertidao(QWidget* p_Pai)
     auto combo = [this](const char* p_Nome) {
         auto* c = new QComboBox(this);
         c->setObjectName(QString::fromLatin1(p_Nome));
+        // The clerks come on show: the dialog widens to the longest item.
+        c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         return c;
     };
     CmbBxEscreventeAssina = combo("CmbBxEscreventeAssina");
@@ -72,7 +75,8 @@ TFrmSelExtraiCertidao::TFrmSelExtraiCertidao(QWidget* p_Pai)
     auto* opcoes = new QHBoxLayout(GrpBxOpcoes);
     opcoes->addWidget(QZ_CheckBox_Gratuito);
     opcoes->addWidget(QZ_CheckBox_NovoTermo);
-    GrpBxOpcoes->setMaximumHeight(48);  // collapsed: only its first line shows
+    // Only its first line of options: as tall as it needs, never stretched.
+    GrpBxOpcoes->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
 
     LblQtde = new QLabel(QStringLiteral("Qtde:"), this);
     LblQtde->setObjectName(QStringLiteral("LblQtde"));
@@ -138,6 +142,11 @@ void TFrmSelExtraiCertidao::FormShow()
     memoria->CarregaEscreventesComboBox(*CmbBxEscreventeFirma, gv_TipoCargo,
                                         QStringLiteral("<Selecione o Escrevente que assina o reconhecimento de firma>"),
                                         true);
+
+    // Wide enough for the longest clerk and the lists' own prompts.
+    if (layout())
+        layout()->activate();
+    resize(size().expandedTo(sizeHint()));
 
     bool ok = false;
     const int codigoUsuario = TUsuarioLogado::CodigoDUXOR.trimmed().toInt(&ok);

@@ -97,7 +97,13 @@ void TXmlCRC::Registrado(const char* p_Tag, const TDocumentosCadastro& d, const 
               QString(), d.PASSAPORTE_VALIDADE);
     documento(QStringLiteral("CARTÃO NACIONAL DE SAÚDE"), d.CARTAO_SUS, TDateTime(), QStringLiteral("MIN. DA SAÚDE"),
               QString(), TDateTime());
-    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), Apara(d.CNH_UF), d.CNH_VALIDADE);
+    documento(QStringLiteral("CNH"), d.CNH, d.CNH_EXPEDICAO, QStringLiteral("DETRAN"), Apara(d.UFCNH), d.CNH_VALIDADE);
+    if (d.DocumentoVazioNoCRC && ContaDocumentosCadastro(d) == 0) {
+        Abre("documento");
+        for (const char* e : {"tipo_doc", "numero", "data_emissao", "orgao_emissor", "uf_emissao", "data_validade"})
+            Elemento(e, QString());
+        Fecha();
+    }
     // An empty list keeps both tags.
     m_Xml.writeCharacters(QString());
     Fecha();
@@ -177,14 +183,17 @@ QString GravaArquivoCRC(const QString& p_Pasta, const QString& p_Nome, const QBy
     return erro(QStringLiteral("Não foi possível gravar o arquivo XML em ") + p_Pasta);
 }
 
-QString AvisaArquivoCRC(const QString& p_Pasta, const QString& p_Caminho, const QString& p_Erro)
+QString GravaEAnunciaCertidaoCRC(const QString& p_Tipo, const QString& p_Nome, const QByteArray& p_Bytes)
 {
-    if (p_Caminho.isEmpty()) {
-        ExibeMensagem(0, p_Erro, MSG_ERRO);
+    const QString pasta = PastaCertidaoCRC(p_Tipo);
+    QString erro;
+    const QString caminho = GravaArquivoCRC(pasta, p_Nome, p_Bytes, &erro);
+    if (caminho.isEmpty()) {
+        ExibeMensagem(0, erro, MSG_ERRO);
         return QString();
     }
-    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + p_Pasta + QStringLiteral("\r\n") +
-                         QFileInfo(p_Caminho).fileName(),
-                  MSG_INFORMACAO, QString(), p_Pasta);
-    return p_Caminho;
+    ExibeMensagem(0, QStringLiteral("Arquivo XML gerado com sucesso.\r\n") + pasta + QStringLiteral("\r\n") +
+                         QFileInfo(caminho).fileName(),
+                  MSG_INFORMACAO, QString(), pasta);
+    return caminho;
 }

@@ -48,7 +48,6 @@ QString NomeArquivoCRC(const QString& p_Nome);
 // ... when taken: never over another file, never a partial one. The path
 // written, or empty with the reason.
 QString GravaArquivoCRC(const QString& p_Pasta, const QString& p_Nome, const QByteArray& p_Bytes, QString* p_Erro);
-// Tells the clerk what GravaArquivoCRC gave: the reason in an error box when
-// the path is empty, else the folder and the file's name, with the folder to
-// open. The path again.
-QString AvisaArquivoCRC(const QString& p_Pasta, const QString& p_Caminho, const QString& p_Erro);
+// Writes the file into the kind's folder as GravaArquivoCRC does and tells
+// the clerk where it went, or why it did not; the path, or empty.
+QString GravaEAnunciaCertidaoCRC(const QString& p_Tipo, const QString& p_Nome, const QByteArray& p_Bytes);

@@ -250,9 +250,9 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
     if (d.TemGrupoSanguineo())
         if (auto t = p_Documento.CriaTabela(QStringLiteral("#TABSANG#"), 1, 5))
             PreencheTabelaGrupoSanguineo(d, *t);
-    if (d.TemTitulo() || d.TemGrupoSanguineo() || colocada) {
-        SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"), AvisoAnotacoesCadastro(), QStringLiteral("TEXTO"),
-                           QString(), false, false);
+    if (d.TemTitulo() || d.TemGrupoSanguineo() || (colocada && !d.AvisoSoPorTituloOuSangue)) {
+        SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"),
+                           AvisoAnotacoesCadastro(), QStringLiteral("TEXTO"), QString(), false, false);
     } else {
         SubstituiTextoWord(p_Documento, QStringLiteral("TABELA"), QStringLiteral("Sem informações."),
                            QStringLiteral("TEXTO"), QString(), false, false);
@@ -261,20 +261,28 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
     }
 }
 
-QString AvisoAnotacoesCadastro()
+TPreenchimentos TPreenchimentos::DoCartorio()
 {
-    return QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da apresentação do "
-                          "documento original, quando exigido pelo órgão solicitante ou quando necessário para "
-                          "identificação de seu portador.");
+    const QString& e = TCartorio::PreencheEndereco;
+    return {TCartorio::PreencheNome.repeated(15), e.repeated(15), e.repeated(8), e.repeated(2), e,
+            TCartorio::PreencheDocProf.repeated(6)};
 }
 
-void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasDocumento& p_Assinaturas)
+void TPreencheMarcadores::operator()(const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio,
+                                     const char* p_Tipo) const
 {
-    auto t = [&p_Documento](const char* p_Marcador, const QString& p_Valor, const char* p_Tipo = "TEXTO") {
-        SubstituiTextoWord(p_Documento, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), QString(),
-                           false, false);
-    };
-    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), "DATA");
+    SubstituiTextoWord(m_Documento, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), p_Vazio, false,
+                       false);
+}
+
+void TPreencheMarcadores::Longo(const char* p_Marcador, const QString& p_Texto) const
+{
+    SubstituiTextoLongoWord_String(m_Documento, QString::fromUtf8(p_Marcador), p_Texto, false);
+}
+
+void PreencheDadosCartorioWord(TDocumentoWord& p_Documento)
+{
+    const TPreencheMarcadores t(p_Documento);
     t("NOMECARTÓRIO", Apara(TInfoEmpresa::NomeEmpresa));
     t("OFICIAL_CART", TInfoEmpresa::Titular);
     t("CARGOOFICIAL_CART", TInfoEmpresa::CargoTitular);
@@ -288,6 +296,20 @@ void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasD
     const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
     t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
     t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
+}
+
+QString AvisoAnotacoesCadastro()
+{
+    return QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da apresentação do "
+                          "documento original, quando exigido pelo órgão solicitante ou quando necessário para "
+                          "identificação de seu portador.");
+}
+
+void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasDocumento& p_Assinaturas)
+{
+    const TPreencheMarcadores t(p_Documento);
+    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
+    PreencheDadosCartorioWord(p_Documento);
     t("ESCREVENTE", p_Assinaturas.EscreventeAssina);
     t("CARGOESCREVENTE", p_Assinaturas.CargoEscreventeAssina);
     const QString& digitador = TUsuarioLogado::NomeCompleto;

@@ -77,15 +77,45 @@ struct TDocumentosCadastro {
     QString CARTAO_SUS;
     QString TITULOELEITORAL, TITULOELEIT_ZONA, TITULOELEIT_SECAO, CidadeTitulo, UFTitulo;
     QString GRUPO_SANG;
-    // The licence's state where the kind keeps it (the CRC file names it).
-    QString CNH_UF;
     // The kind's texts: the licence's issuer and the passport's missing date.
     QString OrgaoCNH = QStringLiteral("DETRAN");
     QString NaoConstaPassaporte = QStringLiteral("Não Consta");
+    // The death's: the notice under the tables follows the voter card and
+    // the blood group alone; the licence's state in the CRC file; one empty
+    // document in the CRC file when none of the five is given.
+    bool AvisoSoPorTituloOuSangue = false;
+    QString UFCNH;
+    bool DocumentoVazioNoCRC = false;
 
     bool TemTitulo() const;
     bool TemGrupoSanguineo() const;  // neither empty nor "NI"
 };
+
+// The registration documents of an entry of any kind, from its columns of
+// the same names; the voter card's city and state are the caller's.
+template <class TEntrada>
+TDocumentosCadastro DocumentosCadastroDaEntrada(const TEntrada& o)
+{
+    TDocumentosCadastro d;
+    d.CNH = o.CNH;
+    d.CNH_EXPEDICAO = o.CNH_EXPEDICAO;
+    d.CNH_VALIDADE = o.CNH_VALIDADE;
+    d.RG_NUMERO = o.RG_NUMERO;
+    d.RG_SIGLAORGAO = o.RG_SIGLAORGAO;
+    d.RG_UF = o.RG_UF;
+    d.RG_EXPEDICAO = o.RG_EXPEDICAO;
+    d.PIS_PASEP = o.PIS_PASEP;
+    d.PIS_NIT_EXPEDICAO = o.PIS_NIT_EXPEDICAO;
+    d.PASSAPORTE = o.PASSAPORTE;
+    d.PASSAPORTE_EXPEDICAO = o.PASSAPORTE_EXPEDICAO;
+    d.PASSAPORTE_VALIDADE = o.PASSAPORTE_VALIDADE;
+    d.CARTAO_SUS = o.CARTAO_SUS;
+    d.TITULOELEITORAL = o.TITULOELEITORAL;
+    d.TITULOELEIT_ZONA = o.TITULOELEIT_ZONA;
+    d.TITULOELEIT_SECAO = o.TITULOELEIT_SECAO;
+    d.GRUPO_SANG = o.GRUPO_SANG;
+    return d;
+}
 
 // How many of passport, RG, PIS/NIS, health card and licence are given.
 int ContaDocumentosCadastro(const TDocumentosCadastro& p_Documentos);
@@ -96,6 +126,35 @@ void PreencheTabelaTitulo(const TDocumentosCadastro& p_Documentos, TTabelaWord& 
 void PreencheTabelaGrupoSanguineo(const TDocumentosCadastro& p_Documentos, TTabelaWord& p_Tabela);
 // The three tables at the template's "#TABELA#", then TABELA and MSG_TABELA.
 void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro& p_Documentos);
+
+// The filler texts a marker gets when its value is empty, from the office's
+// parameters: names 15 times, addresses 15, 8, 2 or 1 time, documents and
+// profession 6 times; an empty parameter gives no filler.
+struct TPreenchimentos {
+    QString Nomes, Endereco15, Endereco8, Endereco2, Endereco1, DocProf;
+    static TPreenchimentos DoCartorio();
+};
+
+// Fills a document's markers: a value by its type with the text for an empty
+// one (the six forms of the variable), or a long text.
+class TPreencheMarcadores {
+public:
+    explicit TPreencheMarcadores(TDocumentoWord& p_Documento)
+        : m_Documento(p_Documento)
+    {
+    }
+    void operator()(const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio = QString(),
+                    const char* p_Tipo = "TEXTO") const;
+    void Longo(const char* p_Marcador, const QString& p_Texto) const;
+
+private:
+    TDocumentoWord& m_Documento;
+};
+
+// The office's markers: name, titular, city, address, district and postal
+// code, telephone, e-mail, and the official in office with the position.
+void PreencheDadosCartorioWord(TDocumentoWord& p_Documento);
+
 // The closing notice of MSG_TABELA under placed tables.
 QString AvisoAnotacoesCadastro();
 

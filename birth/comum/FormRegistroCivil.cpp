@@ -8,8 +8,11 @@
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/FrmCadastro.h"
+#include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
 
 #include <QLineEdit>
+#include <QTableView>
 
 #include <optional>
 
@@ -33,16 +36,56 @@ bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_
     return true;
 }
 
+bool SituacaoCancelada(const QString& p_Situacao)
+{
+    const QString s = Apara(p_Situacao);
+    return s == QLatin1String("CANCELADO") || s == QLatin1String("C");
+}
+
+void DestacaCancelados(TFrmCadastro& p_Form)
+{
+    TModeloGrid* modelo = ModeloGridDe(*p_Form.cxGrdConsulta);
+    if (!modelo)
+        return;
+    TFrmCadastro* form = &p_Form;
+    modelo->DefineCorLinha([form](int p_Linha) {
+        TDataSetMemoria& ds = form->CDSConsulta();
+        TCampoMemoria* campo = ds.ProcuraCampo(QStringLiteral("SITUACAOREGISTRO"));
+        if (!campo || !ds.Ativo())
+            return QColor();
+        for (int c = 0; c < ds.NumeroCampos(); ++c)
+            if (&ds.Campo(c) == campo)
+                return SituacaoCancelada(ds.ValorEm(p_Linha, c).toString()) ? QColor(Qt::red) : QColor();
+        return QColor();
+    });
+}
+
 bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo)
 {
-    const QString chave = QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo);
+    return ChaveDeOutroRegistro(p_Valores, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
+                                p_Codigo);
+}
+
+bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo)
+{
     auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT CODIGO FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = ") +
                                        QuotedStr(p_Valores.Sequencia) + QStringLiteral(" AND CHAVE = ") +
-                                       QuotedStr(chave));
+                                       QuotedStr(p_Chave));
     if (!cds || cds->Fim())
         return false;
     return TConsultaRegistro::Inteiro(*cds, "CODIGO") != p_Codigo;
+}
+
+void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo)
+{
+    ExibeMensagem(0, QStringLiteral("A numeração deste registro mudou para Livro %1, Folha %2 %3, Termo %4.\r\n"
+                                    "Confira e grave novamente.")
+                         .arg(p_Livro)
+                         .arg(p_Folha)
+                         .arg(p_FrenteVerso)
+                         .arg(p_Termo),
+                  MSG_AVISO);
 }
 
 int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Folha, const QString& p_Nome,

@@ -27,9 +27,25 @@ namespace FormRegistroCivil {
 // filter on the key, the sort dropped. False (grid closed) after an error.
 bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_Valores, int p_Chave);
 
+// True for the situation text of a cancelled entry: "CANCELADO", or its
+// first letter when the grid's column holds one.
+bool SituacaoCancelada(const QString& p_Situacao);
+
+// The search grid draws every row whose SITUACAOREGISTRO is cancelled in red.
+// Run after each opening of the grid's dataset.
+void DestacaCancelados(TFrmCadastro& p_Form);
+
 // True when another entry (not p_Codigo) holds that locality, book and term.
 bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo);
+
+// True when another entry (not p_Codigo) holds that claim of the kind's
+// sequence (the claim's text as the kind's table writes it).
+bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo);
+
+// Tells the clerk that the save found the numbering taken and that the
+// screen now shows the next one.
+void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo);
 
 // The automatic act of a new entry, free of charge, with the next seal of
 // its colour; when recorded the clerk is told the seal that act took. The

@@ -26,7 +26,6 @@
 namespace {
 
 
-QString Repete(const QString& p_Texto, int p_Vezes) { return p_Texto.repeated(p_Vezes); }
 
 // Closes the progress window on every way out.
 struct TProgresso {
@@ -108,26 +107,9 @@ std::vector<std::unique_ptr<TDadosAverbacao>> TNascimentoCTR::CarregaAverbacoesN
 
 TDocumentosCadastro TNascimentoCTR::DocumentosCadastro(const TNascimentoCTR& o, const TDadosAdicionais& a)
 {
-    TDocumentosCadastro d;
-    d.CNH = o.CNH;
-    d.CNH_EXPEDICAO = o.CNH_EXPEDICAO;
-    d.CNH_VALIDADE = o.CNH_VALIDADE;
-    d.RG_NUMERO = o.RG_NUMERO;
-    d.RG_SIGLAORGAO = o.RG_SIGLAORGAO;
-    d.RG_UF = o.RG_UF;
-    d.RG_EXPEDICAO = o.RG_EXPEDICAO;
-    d.PIS_PASEP = o.PIS_PASEP;
-    d.PIS_NIT_EXPEDICAO = o.PIS_NIT_EXPEDICAO;
-    d.PASSAPORTE = o.PASSAPORTE;
-    d.PASSAPORTE_EXPEDICAO = o.PASSAPORTE_EXPEDICAO;
-    d.PASSAPORTE_VALIDADE = o.PASSAPORTE_VALIDADE;
-    d.CARTAO_SUS = o.CARTAO_SUS;
-    d.TITULOELEITORAL = o.TITULOELEITORAL;
-    d.TITULOELEIT_ZONA = o.TITULOELEIT_ZONA;
-    d.TITULOELEIT_SECAO = o.TITULOELEIT_SECAO;
+    TDocumentosCadastro d = DocumentosCadastroDaEntrada(o);
     d.CidadeTitulo = a.CIDADETITULO;
     d.UFTitulo = a.ESTADOTITULO;
-    d.GRUPO_SANG = o.GRUPO_SANG;
     return d;
 }
 
@@ -192,18 +174,9 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
         SubstituiValorEmolumentosWord(doc, QStringLiteral("EMOLUMENTOS"), p_Gratuito, false, 214, Currency(),
                                       Currency(), true);
 
-    const QString N = Repete(TCartorio::PreencheNome, 15);
-    const QString A15 = Repete(TCartorio::PreencheEndereco, 15), A8 = Repete(TCartorio::PreencheEndereco, 8),
-                  A2 = Repete(TCartorio::PreencheEndereco, 2), A1 = TCartorio::PreencheEndereco;
-    const QString D = Repete(TCartorio::PreencheDocProf, 6);
-    auto t = [&doc](const char* p_Marcador, const QString& p_Valor, const QString& p_Vazio = QString(),
-                    const char* p_Tipo = "TEXTO") {
-        SubstituiTextoWord(doc, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), p_Vazio, false,
-                           false);
-    };
-    auto longo = [&doc](const char* p_Marcador, const QString& p_Texto) {
-        SubstituiTextoLongoWord_String(doc, QString::fromUtf8(p_Marcador), p_Texto, false);
-    };
+    const TPreenchimentos f = TPreenchimentos::DoCartorio();
+    const TPreencheMarcadores t(doc);
+    auto longo = [&t](const char* p_Marcador, const QString& p_Texto) { t.Longo(p_Marcador, p_Texto); };
     const TDadosAdicionais& a = *adicionais;
     const QString hora = o->HORANASC_IS_NULL ? QStringLiteral("**") : o->HORANASC.TextoHora().left(5);
     const char* tipoHora = o->HORANASC_IS_NULL ? "TEXTO" : "HORA";
@@ -213,7 +186,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("FOLHA", FormataNumeroLivro(o->FOLHANASCIMENTO, QStringLiteral("#,000")));
     t("FV", o->FRENTEVERSO == QLatin1String("V") ? QStringLiteral("V") : QStringLiteral(" "));
     t("ORDEM", FormataNumeroLivro(o->ORDEMNASCIMENTO, QStringLiteral("#,###,###")));
-    t("NOMEDODECLARANTE", o->DECLARANTE, N);
+    t("NOMEDODECLARANTE", o->DECLARANTE, f.Nomes);
     t("DATANASC", TextoDataDocumento(o->DATANASC), QString(), "DATA");
     t("GÊMEO", o->GEMEO == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não"));
     t("MATRÍCULA", FormataMatricula(o->MATRICULA));
@@ -237,13 +210,13 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     longo("FILIAÇÃO", MontaFiliacao(true, *o, a, *socioafetivo));
     AvancaProcessando(10);
 
-    t("NOMEPAI", o->NOMEPAI, N);
+    t("NOMEPAI", o->NOMEPAI, f.Nomes);
     t("DATANASCPAI", TextoDataDocumento(o->DATANASC_PAI), QString(), "DATA");
-    t("DOCPAI", o->DOC_PAI, D);
-    t("RG_PAI", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, false), D);
-    t("RG_PAI_INSCRITO", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, true), D);
-    t("CPF_PAI", FormataCPF(o->PAI_CPF), D);
-    t("CPF_PAI_INSCRITO", DescricaoInscricaoCPF(o->PAI_CPF, QStringLiteral("M")), D);
+    t("DOCPAI", o->DOC_PAI, f.DocProf);
+    t("RG_PAI", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, false), f.DocProf);
+    t("RG_PAI_INSCRITO", DescricaoDocumentoIdentidade(o->PAI_RG_NUMERO, o->PAI_RG_SIGLA, o->PAI_RG_UF, true), f.DocProf);
+    t("CPF_PAI", FormataCPF(o->PAI_CPF), f.DocProf);
+    t("CPF_PAI_INSCRITO", DescricaoInscricaoCPF(o->PAI_CPF, QStringLiteral("M")), f.DocProf);
     t("NATURALIDADEPAI", a.CIDADENATURALPAI);
     t("UFNATPAI", a.ESTADONATURALPAI);
     t("UFNATPAIEXTENSO", RetornaNomeEstado(a.ESTADONATURALPAI));
@@ -254,35 +227,35 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("NÚMEROPRÉDIOPAI", o->NUMEROPREDIO_PAI);
     t("BAIRROPAI", o->BAIRRO_PAI);
     t("TELEFONEPAI", o->TELEFONEPAI);
-    t("CIDADERESPAI", a.CIDADERESIDPAI, A8);
-    t("UFRESPAI", a.ESTADORESIDPAI, A1);
-    t("UFRESPAIEXTENSO", a.ESTADORESIDPAI.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADORESIDPAI), A8);
+    t("CIDADERESPAI", a.CIDADERESIDPAI, f.Endereco8);
+    t("UFRESPAI", a.ESTADORESIDPAI, f.Endereco1);
+    t("UFRESPAIEXTENSO", a.ESTADORESIDPAI.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADORESIDPAI), f.Endereco8);
     AvancaProcessando(10);
 
-    t("NOMEMÃE", o->NOMEMAE, N);
+    t("NOMEMÃE", o->NOMEMAE, f.Nomes);
     t("DATANASCMÃE", TextoDataDocumento(o->DATANASC_MAE), QString(), "DATA");
-    t("DOCMÃE", o->DOC_MAE, D);
-    t("RG_MÃE", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, false), D);
-    t("RG_MÃE_INSCRITO", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, true), D);
-    t("CPF_MÃE", FormataCPF(o->MAE_CPF), D);
-    t("CPF_MÃE_INSCRITO", DescricaoInscricaoCPF(o->MAE_CPF, QStringLiteral("F")), D);
-    t("NATURALIDADEMÃE", a.CIDADENATURALMAE, A8);
-    t("UFNATMÃE", a.ESTADONATURALMAE, A1);
-    t("UFNATMÃEEXTENSO", a.ESTADONATURALMAE.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADONATURALMAE), A8);
+    t("DOCMÃE", o->DOC_MAE, f.DocProf);
+    t("RG_MÃE", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, false), f.DocProf);
+    t("RG_MÃE_INSCRITO", DescricaoDocumentoIdentidade(o->MAE_RG_NUMERO, o->MAE_RG_SIGLA, o->MAE_RG_UF, true), f.DocProf);
+    t("CPF_MÃE", FormataCPF(o->MAE_CPF), f.DocProf);
+    t("CPF_MÃE_INSCRITO", DescricaoInscricaoCPF(o->MAE_CPF, QStringLiteral("F")), f.DocProf);
+    t("NATURALIDADEMÃE", a.CIDADENATURALMAE, f.Endereco8);
+    t("UFNATMÃE", a.ESTADONATURALMAE, f.Endereco1);
+    t("UFNATMÃEEXTENSO", a.ESTADONATURALMAE.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADONATURALMAE), f.Endereco8);
     t("IDADEMÃE", QString::number(o->IDADEMAE), QString(), "NÚMERO");
-    t("ESTADOCIVILMÃE", RetornaNomeEstadoCivil(o->ESTADOCIVILMAE, QStringLiteral("F")), D);
-    t("PROFISSÃOMÃE", o->PROFISSAOMAE, D);
-    t("ENDEREÇOMÃE", o->ENDERECO, A15);
-    t("NÚMEROPRÉDIOMÃE", o->NUMEROPREDIO, A2);
-    t("BAIRROMÃE", o->BAIRRO, A8);
+    t("ESTADOCIVILMÃE", RetornaNomeEstadoCivil(o->ESTADOCIVILMAE, QStringLiteral("F")), f.DocProf);
+    t("PROFISSÃOMÃE", o->PROFISSAOMAE, f.DocProf);
+    t("ENDEREÇOMÃE", o->ENDERECO, f.Endereco15);
+    t("NÚMEROPRÉDIOMÃE", o->NUMEROPREDIO, f.Endereco2);
+    t("BAIRROMÃE", o->BAIRRO, f.Endereco8);
     t("TELEFONEMÃE", o->TELEFONEMAE);
-    t("CIDADERESMÃE", a.CIDADERESIDMAE, A8);
-    t("UFRESMÃE", a.ESTADORESIDMAE, A1);
-    t("UFRESMÃEEXTENSO", a.ESTADORESIDMAE.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADORESIDMAE), A8);
+    t("CIDADERESMÃE", a.CIDADERESIDMAE, f.Endereco8);
+    t("UFRESMÃE", a.ESTADORESIDMAE, f.Endereco1);
+    t("UFRESMÃEEXTENSO", a.ESTADORESIDMAE.isEmpty() ? QString() : RetornaNomeEstado(a.ESTADORESIDMAE), f.Endereco8);
     t("PROVNASCMATERNIDADE", QStringLiteral("registro feito nos termos do provimento nº 16/2007"));
     AvancaProcessando(10);
 
-    auto ouN = [&N](const QString& p_Nome) { return Apara(p_Nome).isEmpty() ? N : Apara(p_Nome); };
+    auto ouN = [&f](const QString& p_Nome) { return Apara(p_Nome).isEmpty() ? f.Nomes : Apara(p_Nome); };
     const QString avosPaternos = ouN(o->AVOPATERNO) + QStringLiteral(" e ") + ouN(o->AVOPATERNA);
     const QString avosMaternos = ouN(o->AVOMATERNO) + QStringLiteral(" e ") + ouN(o->AVOMATERNA);
     t("AVÓSPATERNOS", avosPaternos);
@@ -292,10 +265,10 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
                            (socioafetivo->AvosSocioafetivos.isEmpty()
                                 ? QString()
                                 : QStringLiteral("\r\n") + socioafetivo->AvosSocioafetivos));
-    t("AVÔPATERNO", o->AVOPATERNO, N);
-    t("AVÓPATERNA", o->AVOPATERNA, N);
-    t("AVÔMATERNO", o->AVOMATERNO, N);
-    t("AVÓMATERNA", o->AVOMATERNA, N);
+    t("AVÔPATERNO", o->AVOPATERNO, f.Nomes);
+    t("AVÓPATERNA", o->AVOPATERNA, f.Nomes);
+    t("AVÔMATERNO", o->AVOMATERNO, f.Nomes);
+    t("AVÓMATERNA", o->AVOMATERNA, f.Nomes);
     t("REGNASCVIVO", o->REG_NASC_VIVO, QStringLiteral("Não consta"));
     t("CPF_REGISTRADO", FormataCPF(o->CPF_REGISTRADO), QStringLiteral("Não consta"));
     t("NOMEJUIZ", o->NOMEJUIZ);
@@ -303,16 +276,16 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("NÚMEROAUTOS", o->NUM_AUTOS);
     t("DATAMANDADO", TextoDataDocumento(o->DATAMANDADO), QString(), "DATA");
     longo("ANOTAÇÃOMANDADO", o->ANOTACAOMANDADO);
-    t("TESTEMUNHA1", o->TESTEMUNHA1, N);
-    t("TESTEMUNHA2", o->TESTEMUNHA2, N);
-    t("RGTESTEMUNHA1", o->RGTESTEMUNHA1, D);
-    t("PROFISSÃOTEST1", o->PROFISSAOTEST1, D);
-    t("DADOSTEST1", o->DADOSTEST1, D);
-    t("RGTESTEMUNHA2", o->RGTESTEMUNHA2, D);
-    t("PROFISSÃOTEST2", o->PROFISSAOTEST2, D);
-    t("DADOSTEST2", o->DADOSTEST2, D);
-    t("ENDEREÇOTEST1", o->ENDERECOTEST1, A15);
-    t("ENDEREÇOTEST2", o->ENDERECOTEST2, A15);
+    t("TESTEMUNHA1", o->TESTEMUNHA1, f.Nomes);
+    t("TESTEMUNHA2", o->TESTEMUNHA2, f.Nomes);
+    t("RGTESTEMUNHA1", o->RGTESTEMUNHA1, f.DocProf);
+    t("PROFISSÃOTEST1", o->PROFISSAOTEST1, f.DocProf);
+    t("DADOSTEST1", o->DADOSTEST1, f.DocProf);
+    t("RGTESTEMUNHA2", o->RGTESTEMUNHA2, f.DocProf);
+    t("PROFISSÃOTEST2", o->PROFISSAOTEST2, f.DocProf);
+    t("DADOSTEST2", o->DADOSTEST2, f.DocProf);
+    t("ENDEREÇOTEST1", o->ENDERECOTEST1, f.Endereco15);
+    t("ENDEREÇOTEST2", o->ENDERECOTEST2, f.Endereco15);
     longo("TESTEMUNHAS",
           MontaTextoTestemunhas({o->TESTEMUNHA1, o->PROFISSAOTEST1, o->RGTESTEMUNHA1, o->DADOSTEST1, o->ENDERECOTEST1},
                                 {o->TESTEMUNHA2, o->PROFISSAOTEST2, o->RGTESTEMUNHA2, o->DADOSTEST2, o->ENDERECOTEST2}));
@@ -410,11 +383,6 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
         },
         [&](TXmlCRC& x) { x.Registrado("registrado", DocumentosCadastro(*o, a)); });
     AvancaProcessando(30);
-
-    const QString pasta = PastaCertidaoCRC(QStringLiteral("NASCIMENTO"));
-    QString erro;
-    const QString caminho = GravaArquivoCRC(pasta, o->NOME, bytes, &erro);
-    AvancaProcessando(30);
     progresso.janela.reset();
-    return AvisaArquivoCRC(pasta, caminho, erro);
+    return GravaEAnunciaCertidaoCRC(QStringLiteral("NASCIMENTO"), o->NOME, bytes);
 }

@@ -5,6 +5,7 @@
 #include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/state/InfoConexao.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "shell/controls/Aparencia.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -15,9 +16,11 @@
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
 
+#include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -33,6 +36,8 @@ constexpr int CONSULTA_ETNIA = 22;
 constexpr int CONSULTA_LOCALIDADE = 25;
 constexpr int CONSULTA_MATERNIDADES = 27;
 constexpr int CONSULTA_POSTO_INDIGENA = 36;
+// The background of the data pages, as a Windows colour value.
+constexpr int COR_FUNDO_PAGINAS = 16250355;
 
 template <class T>
 T* Nomeia(T* p_Controle, const QString& p_Nome)
@@ -172,6 +177,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
         Pesquisa(c, QStringLiteral("PnlPesquisaNaturalidade"), QStringLiteral(" Naturalidade"), CONSULTA_CIDADES, Sim);
     BtnImportarXML = Nomeia(new QPushButton(QStringLiteral("XML"), c), QStringLiteral("BtnImportarXML"));
     BtnCopiarRegistro = Nomeia(new QPushButton(QStringLiteral("Copiar"), c), QStringLiteral("BtnCopiarRegistro"));
+    BtnCopiarRegistro->setToolTip(QStringLiteral("Copiar dados de outro registro"));
     // No limit on the screen: the save refuses a name longer than its column.
     QZ_TextEdit_Nome = Texto(c, QStringLiteral("QZ_TextEdit_Nome"), QStringLiteral(" Nome"), nullptr, ecUpperCase);
     QZ_ValidadorDoc_CPF = Documento(c, QStringLiteral("QZ_ValidadorDoc_CPF"), moCPF, QStringLiteral(" CPF"));
@@ -251,7 +257,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
         // The pages' own background colour (red 243, green 245, blue 247).
         pagina->setAutoFillBackground(true);
         QPalette p = pagina->palette();
-        p.setColor(QPalette::Window, QColor(243, 245, 247));
+        p.setColor(QPalette::Window, Aparencia::Cor(COR_FUNDO_PAGINAS));
         pagina->setPalette(p);
         PgCntrlRegistro->addTab(pagina, QString::fromUtf8(titulo));
     }
@@ -264,6 +270,15 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     connect(QZ_ComboSelecao_TipoGravidez, &QComboBox::activated, this, [this] { TipoGravidezChange(); });
     connect(QZ_CheckBox_Indigena, &QCheckBox::toggled, this, [this] { IndigenaChange(); });
     connect(BtnImportarXML, &QPushButton::clicked, this, [this] { BtnImportarXMLClick(); });
+    connect(BtnCopiarRegistro, &QPushButton::clicked, this, [this] { BtnCopiarRegistroClick(); });
+    connect(PgCntrlRegistro, &QTabWidget::currentChanged, this, [this] { PgCntrlRegistroChange(); });
+    // First in the control menu; usable on the data page only (ExibePagina).
+    ActnNumeracaoManual =
+        Nomeia(new QAction(QStringLiteral("Numeração Manual"), this), QStringLiteral("ActnNumeracaoManual"));
+    ActnNumeracaoManual->setCheckable(true);
+    ActnNumeracaoManual->setEnabled(false);
+    PopupMenuControle->insertAction(PopupMenuControle->actions().value(0), ActnNumeracaoManual);
+    connect(ActnNumeracaoManual, &QAction::triggered, this, [this] { ActnNumeracaoManualExecute(); });
     QZ_ValidadorDoc_DNV->installEventFilter(this);
     // The fields whose exit by Enter/Tab or Shift+Tab moves between pages.
     for (QWidget* w : std::initializer_list<QWidget*>{
@@ -273,6 +288,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
              Mae.DataNascimento, QZ_DateEdit_DataMandado, QZ_DateEdit_DataRANI, QZ_DateEdit_DataNascimento,
              QZ_DateEdit_DataRegistro})
         w->installEventFilter(this);
+    MontaAcoes();
 }
 
 TFrmRegistroNascimento::~TFrmRegistroNascimento() = default;
@@ -465,27 +481,33 @@ QWidget* TFrmRegistroNascimento::MontaPaginaDocumentos()
     QZ_ValidadorDoc_CNH = Documento(pg, QStringLiteral("QZ_ValidadorDoc_CNH"), moCNH, QStringLiteral(" CNH"));
     QZ_DateEdit_CNHExpedicao = Data(pg, QStringLiteral("QZ_DateEdit_CNHExpedicao"), QStringLiteral(" Expedição CNH"));
     QZ_DateEdit_CNHValidade = Data(pg, QStringLiteral("QZ_DateEdit_CNHValidade"), QStringLiteral(" Validade CNH"));
+    LblTituloDocumentos = Nomeia(new QLabel(QStringLiteral("Anotações de Cadastro"), pg),
+                                 QStringLiteral("LblTituloDocumentos"));
+    QFont negrito = LblTituloDocumentos->font();
+    negrito.setBold(true);
+    LblTituloDocumentos->setFont(negrito);
     auto* g = new QGridLayout(pg);
-    g->addWidget(PnlValidadorRG, 0, 0, 1, 3);
-    g->addWidget(QZ_DateEdit_RGExpedicao, 0, 3);
-    g->addWidget(QZ_ValidadorDoc_PIS, 1, 0);
-    g->addWidget(QZ_DateEdit_PISExpedicao, 1, 1);
-    g->addWidget(QZ_TextEdit_CartaoSUS, 1, 2, 1, 2);
-    g->addWidget(QZ_TextEdit_Passaporte, 2, 0);
-    g->addWidget(QZ_DateEdit_PassaporteExpedicao, 2, 1);
-    g->addWidget(QZ_DateEdit_PassaporteValidade, 2, 2);
-    g->addWidget(QZ_ComboSelecao_GrupoSanguineo, 2, 3);
-    g->addWidget(QZ_ValidadorDoc_Titulo, 3, 0);
-    g->addWidget(QZ_TextEdit_TituloZona, 3, 1);
-    g->addWidget(QZ_TextEdit_TituloSecao, 3, 2);
-    g->addWidget(PnlPesquisaCidadeTitulo, 4, 0, 1, 4);
-    g->addWidget(QZ_ValidadorDoc_CNH, 5, 0);
-    g->addWidget(QZ_DateEdit_CNHExpedicao, 5, 1);
-    g->addWidget(QZ_DateEdit_CNHValidade, 5, 2);
-    g->addWidget(QZ_TextEdit_Email, 6, 0, 1, 4);
+    g->addWidget(LblTituloDocumentos, 0, 0, 1, 4);
+    g->addWidget(PnlValidadorRG, 1, 0, 1, 3);
+    g->addWidget(QZ_DateEdit_RGExpedicao, 1, 3);
+    g->addWidget(QZ_ValidadorDoc_PIS, 2, 0);
+    g->addWidget(QZ_DateEdit_PISExpedicao, 2, 1);
+    g->addWidget(QZ_TextEdit_CartaoSUS, 2, 2, 1, 2);
+    g->addWidget(QZ_TextEdit_Passaporte, 3, 0);
+    g->addWidget(QZ_DateEdit_PassaporteExpedicao, 3, 1);
+    g->addWidget(QZ_DateEdit_PassaporteValidade, 3, 2);
+    g->addWidget(QZ_ComboSelecao_GrupoSanguineo, 3, 3);
+    g->addWidget(QZ_ValidadorDoc_Titulo, 4, 0);
+    g->addWidget(QZ_TextEdit_TituloZona, 4, 1);
+    g->addWidget(QZ_TextEdit_TituloSecao, 4, 2);
+    g->addWidget(PnlPesquisaCidadeTitulo, 5, 0, 1, 4);
+    g->addWidget(QZ_ValidadorDoc_CNH, 6, 0);
+    g->addWidget(QZ_DateEdit_CNHExpedicao, 6, 1);
+    g->addWidget(QZ_DateEdit_CNHValidade, 6, 2);
+    g->addWidget(QZ_TextEdit_Email, 7, 0, 1, 4);
     for (int i = 0; i < 4; ++i)
         g->setColumnStretch(i, 1);
-    g->setRowStretch(7, 1);
+    g->setRowStretch(8, 1);
     return pg;
 }
 

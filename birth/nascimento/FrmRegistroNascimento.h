@@ -4,11 +4,15 @@
 // routines; a save writes the entry with its socio-affective parents and
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
+#include "birth/comum/AcoesRegistroCivil.h"
+#include "birth/nascimento/NascimentoCTR.h"
 #include "birth/comum/FormRegistroCivil.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+class QAction;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TNascimentoCTR;
@@ -21,6 +25,7 @@ class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
+class QFileDialog;
 
 class TFrmRegistroNascimento : public TFrmCadastro {
     Q_OBJECT
@@ -32,6 +37,65 @@ public:
     static constexpr int NUMERO_FORMULARIO = 260;
     // The birth's values of the steps the record forms share.
     static const TValoresFormRegistro& ValoresForm();
+
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp): the buttons
+    // below the search grid, the control menu's items, the grid menu's and
+    // the standard-text buttons of the pages.
+    QWidget* PnlBotoesConsulta;
+    QMenu* PopupMenu2Via;
+    QToolButton* BtnGerar2ViaCertidao;
+    QPushButton* BtnAverbacao;
+    QPushButton* BtnGerarCertidao;
+    QPushButton* BtnGerarTermo;
+    QPushButton* Btn_GED_Digitalizar;
+    QPushButton* Btn_GED_Visualizar;
+    QAction* ActnSituacaoRegistro;
+    QAction* ActnGerarMatricula;
+    QAction* ActnGerarTermo;
+    QAction* ActnGerarCertidao;
+    QAction* Actn2ViaCertidao;
+    QAction* Actn2ViaCertidaoCRC;
+    QAction* Actn2ViaCertidaoReduzida;
+    QAction* ActnCertidaoInteiroTeor;
+    QAction* ActnAverbacao;
+    QAction* ActnGerarCPF;
+    QAction* ControledeenvioaoSIRC;
+    QAction* ActnVerAtosPraticados;
+    QAction* MnCopiarMatriculaComEspacos;
+    QAction* MnCopiarMatriculaSemEspacos;
+    QAction* MnGerarMatricula;
+    QPushButton* SpdBtnPadraoObsNasc;
+    QPushButton* SpdBtnPadMandadoNasc;
+    QPushButton* SpdBtnPadraoRogoNasc;
+
+    // The import's file dialog answers through this when set (tests); empty: none chosen.
+    static inline std::function<QString(QFileDialog&)> EscolheArquivoXML;
+    // The birth's values of the SIRC stamp.
+    static const TValoresSIRCRegistro& ValoresSIRC();
+    // The template variant of an entry: indigenous, then home birth, then
+    // adoption, then a judge's mandate.
+    static TSubTipoDocumentoNascimento VarianteDocumento(const QString& p_Indigena, const QString& p_LocalNascimento,
+                                                         const QString& p_Adocao, const QString& p_NomeJuiz);
+    // The dialog's title of each kind of document.
+    static QString TituloDocumento(TTipoDocumentoNascimento p_Tipo);
+
+    // The print dispatcher: signer, late-print release, for a copy its act
+    // with a seal, then the document with the seal of that act.
+    void ImprimeDocumentoNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
+                                    const QString& p_GratuitoPadrao, int p_CodLocalidade, bool p_PermiteGratuito);
+    void ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento);
+    void Actn2ViaCertidaoCRCExecute();
+    void GerarMatriculaClick();
+    void CopiarMatriculaClick(bool p_ComEspacos);
+    void ActnAverbacaoExecute();
+    void ActnSituacaoRegistroExecute();
+    void ActnGerarCPFExecute();
+    void Btn_GED_DigitalizarClick();
+    void Btn_GED_VisualizarClick();
+    void ActnVerAtosPraticadosExecute();
+    void ControledeenvioaoSIRCClick();
+    // p_Botao: "SPDBTNPADRAOOBSNASC", "SPDBTNPADMANDADONASC" or "SPDBTNPADRAOROGONASC".
+    void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo);
 
     int gv_CodCopiaRegistro = 0;
     bool gv_ImportarXML = false;
@@ -143,6 +207,10 @@ public:
     TQZ_DateEdit* QZ_DateEdit_CNHExpedicao;
     TQZ_DateEdit* QZ_DateEdit_CNHValidade;
     TPnlPesquisa* PnlPesquisaLocalidade;
+    // The documents page's title: whose documents they are.
+    QLabel* LblTituloDocumentos;
+    // The control menu's "Numeração Manual": ticked, the numbering is typed.
+    QAction* ActnNumeracaoManual;
 
     void FormCreate(QObject* Sender) override;
     void InicializaCampos() override;
@@ -173,6 +241,14 @@ public:
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The maternity unit's file: the routine of the import.
     void BtnImportarXMLClick();
+    // The tick of "Numeração Manual" opens the numbering group and the
+    // locality page; taken off, the object's own numbering comes back.
+    void ActnNumeracaoManualExecute();
+    // "Copiar": an entry chosen in the search fills the new one as a template.
+    void BtnCopiarRegistroClick();
+    // A page chosen other than by the exit keys: the focus on its first field.
+    void PgCntrlRegistroChange();
+    void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
 
     TNascimentoCTR& Nascimento() const;
 
@@ -180,6 +256,16 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
+    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp).
+    void MontaAcoes();
+    // The actions that follow the page shown, the user's rights and the annotation right.
+    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
+    bool LinhaAtual();
+    QString ValorGrade(const char* p_Coluna);
+    int InteiroGrade(const char* p_Coluna);
+    void ImportaArquivoUnidadeInterligada();
+    QMap<QAction*, bool> m_DireitosAcoes;
+
     QWidget* MontaPaginaGenitor(TCamposGenitor& p_Campos, bool p_Pai);
     QWidget* MontaPaginaTestemunhas();
     QWidget* MontaPaginaMandado();
@@ -191,4 +277,6 @@ private:
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
     // The numbering the screen showed when the save was refused for it.
     void TrataNumeracaoTomada();
+    // Set while an exit key moves to a page and field of its own.
+    bool m_MovendoPorTecla = false;
 };

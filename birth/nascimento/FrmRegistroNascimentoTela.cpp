@@ -1,6 +1,7 @@
 // The birth register form's screen and object, its save and the steps after it.
 #include "acts/memoria/PainelMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "birth/comum/FormRegistroCivil.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/base/Datas.h"
@@ -17,10 +18,12 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/TeclasSaida.h"
 #include "shell/controls/TextoMascara.h"
+#include "shell/forms/ExecutaConsultaF7.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -68,7 +71,7 @@ bool TFrmRegistroNascimento::LiberadoIncluirAlterar(TOperacao p_Operacao)
         const QString texto = situacao && CDSConsulta().Ativo() && !CDSConsulta().Vazio()
                                   ? Apara(situacao->ComoTexto())
                                   : QString();
-        if (texto == QLatin1String("CANCELADO") || texto == QLatin1String("C")) {
+        if (FormRegistroCivil::SituacaoCancelada(texto)) {
             ExibeMensagem(0, QStringLiteral("Este Registro está cancelado.\r\nAlteração não permitida."),
                           MSG_INFORMACAO);
             return false;
@@ -151,6 +154,8 @@ void TFrmRegistroNascimento::Controller_Para_Tela()
         BtnImportarXML->setVisible(true);
         PaisSocioafetivos->Carrega(TCargaSocioafetivo::Inclusao, -1);
     }
+    // A template fills a new entry only: an alteration keeps its own data.
+    BtnCopiarRegistro->setEnabled(go_Operacao == opInclusao);
     const TNascimentoCTR& o = Nascimento();
     AtualizaLblEdtCodigo();
     if (!modelo) {
@@ -257,7 +262,7 @@ void TFrmRegistroNascimento::Tela_Para_Controller()
     o.CODNASCIMENTO = inclusao ? -1 : CodigoGrade();
     if (!inclusao)
         o.TIPOINCLUSAO = QStringLiteral("A");
-    o.NUMERACAOMANUAL = GrpBxLivroFolhaTermo->isEnabled();
+    o.NUMERACAOMANUAL = ActnNumeracaoManual->isChecked();
     if (inclusao && o.NUMERACAOMANUAL)
         o.TIPOINCLUSAO = QStringLiteral("M");
     bool tipoOk = false;
@@ -368,8 +373,86 @@ void TFrmRegistroNascimento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabS
     PgCntrlRegistro->setTabVisible(PgCntrlRegistro->indexOf(TbShtLocalidade), false);
     PgCntrlRegistro->setTabVisible(PgCntrlRegistro->indexOf(TbShtSocioafetivo), false);
     GrpBxLivroFolhaTermo->setEnabled(false);
+    ActnNumeracaoManual->setChecked(false);
+    ActnNumeracaoManual->setEnabled(p_Pagina == peDados);
     if (p_Pagina != peDados)
         gv_ImportarXML = false;
+    EstadoAcoesPagina(p_Pagina);
+}
+
+void TFrmRegistroNascimento::ActnNumeracaoManualExecute()
+{
+    // The action is checkable: the trigger already toggled its tick.
+    const bool manual = ActnNumeracaoManual->isChecked();
+    GrpBxLivroFolhaTermo->setEnabled(manual);
+    PgCntrlRegistro->setTabVisible(PgCntrlRegistro->indexOf(TbShtLocalidade), manual);
+    if (manual || !gvo_Objeto)
+        return;
+    const TNascimentoCTR& o = Nascimento();
+    QZ_MaskEdit_Livro->setText(QString::number(o.LIVRONASCIMENTO));
+    QZ_MaskEdit_Folha->setText(QString::number(o.FOLHANASCIMENTO));
+    QZ_ComboSelecao_FrenteVerso->SetTexto(o.FRENTEVERSO, 0);
+    QZ_MaskEdit_Termo->setText(QString::number(o.ORDEMNASCIMENTO));
+}
+
+void TFrmRegistroNascimento::BtnCopiarRegistroClick()
+{
+    if (go_Operacao != opInclusao)
+        return;
+    // The search window writes the chosen row into a code edit and a label of its own.
+    TQZ_MaskEdit codigo(this);
+    QLabel nome(this);
+    codigo.hide();
+    nome.hide();
+    // Back to 0 in every case, an error of the search included.
+    struct TVoltaAZero {
+        int& chave;
+        ~TVoltaAZero() { chave = 0; }
+    } volta{gv_CodCopiaRegistro};
+    if (!ExecutaConsultaF7(codigo, &nome, QStringLiteral("Registros de Nascimento"),
+                           QStringLiteral("Nome, Código, Nome Mãe, Nome Pai, Livro, Folha, FV, Termo, Data Nasc."),
+                           QStringLiteral("SELECT NOME, CODNASCIMENTO, NOMEMAE, NOMEPAI, LIVRONASCIMENTO, "
+                                          "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, DATANASC"),
+                           QStringLiteral("FROM NASCIMENTO"), QString(), QString(), QStringLiteral("ORDER BY NOME"),
+                           QString(), false))
+        return;
+    bool ok = false;
+    const int chave = Apara(codigo.HelpKeyword).toInt(&ok);
+    gv_CodCopiaRegistro = ok ? chave : 0;
+    if (gv_CodCopiaRegistro > 0)
+        Controller_Para_Tela();
+}
+
+void TFrmRegistroNascimento::PgCntrlRegistroChange()
+{
+    QWidget* pagina = PgCntrlRegistro->currentWidget();
+    if (pagina == TbShtDocumentos)
+        LblTituloDocumentos->setText(QStringLiteral("Anotações de Cadastro de ") + Apara(QZ_TextEdit_Nome->text()));
+    if (m_MovendoPorTecla)
+        return;
+    QWidget* primeiro = nullptr;
+    if (pagina == TbShtPai)
+        primeiro = Pai.Nome;
+    else if (pagina == TbShtMae)
+        primeiro = Mae.Nome;
+    else if (pagina == TbShtTestemunha)
+        primeiro = Testemunha1.Nome;
+    else if (pagina == TbShtMandado)
+        primeiro = QZ_CheckBox_Adocao;
+    else if (pagina == TbShtIndigena)
+        primeiro = QZ_CheckBox_Indigena;
+    else if (pagina == TbShtARogo)
+        primeiro = mmARogo;
+    else if (pagina == TbShtObservacao)
+        primeiro = mmObservacao;
+    if (primeiro && primeiro->isEnabled() && isVisible())
+        primeiro->setFocus();
+}
+
+void TFrmRegistroNascimento::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
+{
+    TFrmCadastro::CDSConsultaAfterOpen(DataSet);
+    FormRegistroCivil::DestacaCancelados(*this);
 }
 
 void TFrmRegistroNascimento::ActnGravarExecute(QObject* Sender)
@@ -384,10 +467,10 @@ void TFrmRegistroNascimento::TrataNumeracaoTomada()
 {
     // Nothing is renumbered without the clerk seeing it: the screen keeps
     // everything typed; with the server's numbering the next one is shown.
-    const TNascimentoCTR& o = Nascimento();
+    TNascimentoCTR& o = Nascimento();
     const int localidade = o.CODLOCALIDADE;
     const int livro = Inteiro(*QZ_MaskEdit_Livro), termo = Inteiro(*QZ_MaskEdit_Termo);
-    if (GrpBxLivroFolhaTermo->isEnabled() ||
+    if (ActnNumeracaoManual->isChecked() ||
         !FormRegistroCivil::NumeracaoDeOutroRegistro(ValoresForm(), localidade, livro, termo, o.CODNASCIMENTO))
         return;
     int l = 0, f = 0, t = 0;
@@ -400,13 +483,13 @@ void TFrmRegistroNascimento::TrataNumeracaoTomada()
     QZ_MaskEdit_Folha->setText(QString::number(f));
     QZ_ComboSelecao_FrenteVerso->SetTexto(fv, 0);
     QZ_MaskEdit_Termo->setText(QString::number(t));
-    ExibeMensagem(0, QStringLiteral("A numeração deste registro mudou para Livro %1, Folha %2 %3, Termo %4.\r\n"
-                                    "Confira e grave novamente.")
-                         .arg(l)
-                         .arg(f)
-                         .arg(fv)
-                         .arg(t),
-                  MSG_AVISO);
+    // The object's own numbering is the new one too (the manual numbering
+    // switched off puts it back on the screen).
+    o.LIVRONASCIMENTO = l;
+    o.FOLHANASCIMENTO = f;
+    o.FRENTEVERSO = fv;
+    o.ORDEMNASCIMENTO = t;
+    FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
 }
 
 bool TFrmRegistroNascimento::ValidaDNVInformada()
@@ -507,20 +590,23 @@ void TFrmRegistroNascimento::CopiaEnderecoPaiParaMae()
 
 void TFrmRegistroNascimento::BtnImportarXMLClick()
 {
-    // The maternity unit's file is read by the import routine of the birth
-    // entry, which this installation does not carry yet.
-    ExibeMensagem(0, QStringLiteral("Importação do arquivo da maternidade não disponível."), MSG_INFORMACAO);
+    // The file and its reading are with the form's other actions.
+    ImportaArquivoUnidadeInterligada();
 }
 
 void TFrmRegistroNascimento::Vai(QWidget* p_Pagina, QWidget* p_Campo)
 {
+    // The page's own first field is not focused on the way: its exit would
+    // read the same key again.
+    m_MovendoPorTecla = true;
     PgCntrlRegistro->setCurrentWidget(p_Pagina);
     p_Campo->setFocus();
+    m_MovendoPorTecla = false;
 }
 
 void TFrmRegistroNascimento::SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab)
 {
-    if (!Editando() || (!p_EnterTab && !p_ShiftTab))
+    if (!Editando() || m_MovendoPorTecla || (!p_EnterTab && !p_ShiftTab))
         return;
     if (p_EnterTab) {
         if (p_Campo == QZ_TextEdit_Declarante) {
@@ -539,8 +625,10 @@ void TFrmRegistroNascimento::SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool 
         } else if (p_Campo == PnlPesquisaPostoIndigena->PesquisaComboEdit) {
             Vai(TbShtARogo, mmARogo);
         } else if (p_Campo == mmARogo) {
+            m_MovendoPorTecla = true;
             PgCntrlRegistro->setCurrentWidget(TbShtDocumentos);
             PnlValidadorRG->SetFoco();
+            m_MovendoPorTecla = false;
         } else if (p_Campo == QZ_TextEdit_Email) {
             QZ_TextEdit_Nome->setFocus();
         }

@@ -10,6 +10,7 @@
 #include "core/system/ArquivosPastas.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "documents/ged/FrmGEDParametros.h"
@@ -33,7 +34,8 @@ namespace DocumentosGED {
 std::function<void(const QString&)> AbreArquivo = [](const QString& p_Arquivo) {
     QDesktopServices::openUrl(QUrl::fromLocalFile(p_Arquivo));
 };
-std::function<int(QDialog&)> ExibeModal = [](QDialog& p_Form) { return p_Form.exec(); };
+// By default the program's one modal routine, which tests replace as a whole.
+std::function<int(QDialog&)> ExibeModal = [](QDialog& p_Form) { return ::ExibeModal(p_Form); };
 }  // namespace DocumentosGED
 
 namespace {

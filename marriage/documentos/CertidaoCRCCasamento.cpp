@@ -121,13 +121,8 @@ QString TCasamentoCTR::GeraXMLCasamento_CRC(int p_CodCasamento)
             AvancaProcessando(5);
             x.Fecha();
         });
-    AvancaProcessando(10);
-
-    const QString pasta = PastaCertidaoCRC(QStringLiteral("CASAMENTO"));
-    QString erro;
-    const QString caminho =
-        GravaArquivoCRC(pasta, pNoivo.NomeRegistrado() + QLatin1Char('_') + pNoiva.NomeRegistrado(), bytes, &erro);
-    AvancaProcessando(10);
+    AvancaProcessando(20);
     progresso.reset();
-    return AvisaArquivoCRC(pasta, caminho, erro);
+    return GravaEAnunciaCertidaoCRC(QStringLiteral("CASAMENTO"),
+                                    pNoivo.NomeRegistrado() + QLatin1Char('_') + pNoiva.NomeRegistrado(), bytes);
 }

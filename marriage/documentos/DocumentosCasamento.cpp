@@ -104,25 +104,20 @@ QString TCasamentoCTR::ImprimeCasamento(int p_CodCasamento, TTipoDocumento p_Tip
     }
     AvancaProcessando(10);
 
-    auto t = [&doc](const char* p_Marcador, const QString& p_Valor, const char* p_Tipo = "TEXTO") {
-        SubstituiTextoWord(doc, QString::fromUtf8(p_Marcador), p_Valor, QString::fromUtf8(p_Tipo), QString(), false,
-                           false);
-    };
+    const TPreencheMarcadores t(doc);
     // A date, or the blanks to write it in by hand.
     auto data = [&t](const char* p_Marcador, TDateTime p_Data) {
         if (p_Data.Valor() > 0)
-            t(p_Marcador, TextoDataDocumento(p_Data), "DATA");
+            t(p_Marcador, TextoDataDocumento(p_Data), QString(), "DATA");
         else
             t(p_Marcador, SEM_DATA);
     };
-    auto longo = [&doc](const char* p_Marcador, const QString& p_Texto) {
-        SubstituiTextoLongoWord_String(doc, QString::fromUtf8(p_Marcador), p_Texto, false);
-    };
+    auto longo = [&t](const char* p_Marcador, const QString& p_Texto) { t.Longo(p_Marcador, p_Texto); };
     const auto adicionais = TDadosAdicioanaisCasamento::Carrega(p_CodCasamento);
     const TCasamentoCTR& c = *o;
 
     t("PROCESSO", FormataNumeroLivro(c.PROCESSO, QStringLiteral("#,###,###")));
-    t("DATAPROCESSO", TextoDataDocumento(c.DATAPROCESSO), "DATA");
+    t("DATAPROCESSO", TextoDataDocumento(c.DATAPROCESSO), QString(), "DATA");
     t("NOMEJORNAL", adicionais->NOMEJORNAL);
     data("DATAPUBLICAÇÃO", c.DATAPUBLICACAO);
     data("DATATERMOVISTA", c.DATATERMOVISTA);
@@ -138,8 +133,8 @@ QString TCasamentoCTR::ImprimeCasamento(int p_CodCasamento, TTipoDocumento p_Tip
         t("HORACASAMENTO", QStringLiteral("_____:_____"));
     } else {
         const QString hora = c.HORACASAMENTO.TextoHora().left(5);
-        t("HORACASAMENTO", hora, "HORA");
-        t("HORAHCASAMENTO", hora, "HORAH");
+        t("HORACASAMENTO", hora, QString(), "HORA");
+        t("HORAHCASAMENTO", hora, QString(), "HORAH");
     }
     t("REGIMEDEBENS", DescricaoRegimeBens(c.REGIMEDEBENS));
     t("ANOTAÇÃOREGIMEBENS", Apara(c.ANOTACAOREGIMEBENS));
@@ -162,9 +157,9 @@ QString TCasamentoCTR::ImprimeCasamento(int p_CodCasamento, TTipoDocumento p_Tip
     t("DIAINICIO_UE", c.DIAINICIOUE < 1 ? QString() : QString::number(c.DIAINICIOUE) + QStringLiteral(" de "));
     t("MESINICIO_UE", c.MESINICIOUE < 1 ? QString() : RetornaNomeMes(c.MESINICIOUE) + QStringLiteral(" de "));
     t("ANOINICIO_UE", c.ANOINICIOUE < 1 ? QString() : QString::number(c.ANOINICIOUE));
-    t("DATAINICIO_UE", TextoDataDocumento(c.DATAINICIOUE), "DATA");
-    t("DATAPROLATADA_UE", TextoDataDocumento(c.DATAPROLATADAUE), "DATA");
-    t("DATAJULGADO_UE", TextoDataDocumento(c.DATAJULGADOUE), "DATA");
+    t("DATAINICIO_UE", TextoDataDocumento(c.DATAINICIOUE), QString(), "DATA");
+    t("DATAPROLATADA_UE", TextoDataDocumento(c.DATAPROLATADAUE), QString(), "DATA");
+    t("DATAJULGADO_UE", TextoDataDocumento(c.DATAJULGADOUE), QString(), "DATA");
     t("FOLHA_UE", c.FOLHASENTENCAUE < 1 ? QString() : QString::number(c.FOLHASENTENCAUE));
     AvancaProcessando(10);
 

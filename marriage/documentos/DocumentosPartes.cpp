@@ -292,10 +292,7 @@ void PreencheTabelaVersoAnotacoes(TTabelaWord& p_Tabela)
 void MontaTabelasCadastroCasamento(TDocumentoWord& p_Documento, const TParteDocumento& p_Noivo,
                                    const TParteDocumento& p_Noiva)
 {
-    auto t = [&p_Documento](const char* p_Marcador, const QString& p_Valor) {
-        SubstituiTextoWord(p_Documento, QString::fromLatin1(p_Marcador), p_Valor, QStringLiteral("TEXTO"), QString(),
-                           false, false);
-    };
+    const TPreencheMarcadores t(p_Documento);
     const QString noivo = MarcadoresTabelasParte(p_Noivo);
     QString noiva = MarcadoresTabelasParte(p_Noiva);
     const bool algum = !noivo.isEmpty() || !noiva.isEmpty();

@@ -98,7 +98,7 @@ TDocumentosCadastro TParteDocumento::Documentos() const
 {
     TDocumentosCadastro d;
     d.CNH = Texto("CNH");
-    d.CNH_UF = Aparado("CNH_UF");
+    d.UFCNH = Aparado("CNH_UF");
     d.CNH_EXPEDICAO = Data("CNH_EXPEDICAO");
     d.CNH_VALIDADE = Data("CNH_VALIDADE");
     d.RG_NUMERO = Texto("RG_NUMERO");
@@ -117,7 +117,7 @@ TDocumentosCadastro TParteDocumento::Documentos() const
     d.CidadeTitulo = CidadeEleitor();
     d.UFTitulo = UFEleitor();
     d.GRUPO_SANG = Texto("GRUPO_SANG");
-    d.OrgaoCNH = d.CNH_UF.isEmpty() ? QStringLiteral("DETRAN") : QStringLiteral("DETRAN/") + d.CNH_UF;
+    d.OrgaoCNH = d.UFCNH.isEmpty() ? QStringLiteral("DETRAN") : QStringLiteral("DETRAN/") + d.UFCNH;
     d.NaoConstaPassaporte = QStringLiteral("Não consta");
     return d;
 }

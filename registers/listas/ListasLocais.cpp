@@ -179,15 +179,16 @@ bool TListaLocal<T>::GravaManutencao()
             removidos.push_back(carregado);
     }
     const bool gravou = AlteraArquivo(Arquivo(), [&](QStringList& p_Linhas) {
+        // Of two equal lines the later goes, as the clerk's list drops the later entry.
         QStringList novas;
-        for (const QString& linha : p_Linhas) {
-            const std::optional<T> item = DaLinha<T>(linha);
+        for (auto l = p_Linhas.crbegin(); l != p_Linhas.crend(); ++l) {
+            const std::optional<T> item = DaLinha<T>(*l);
             auto removido = item ? std::find(removidos.begin(), removidos.end(), *item) : removidos.end();
             if (removido != removidos.end()) {
                 removidos.erase(removido);
                 continue;
             }
-            novas << (item ? item->Campos().join(SEPARADOR) : linha);
+            novas.prepend(item ? item->Campos().join(SEPARADOR) : *l);
         }
         p_Linhas = novas;
     });

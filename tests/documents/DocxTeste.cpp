@@ -1,7 +1,6 @@
 #include "tests/documents/DocxTeste.h"
 
 #include <QFile>
-#include <QImage>
 #include <QProcess>
 
 #include <zip.h>
@@ -115,12 +114,12 @@ QStringList Partes(const QString& p_Arquivo)
     return r;
 }
 
-QByteArray BytesParte(const QString& p_Arquivo, const QString& p_Parte)
+QString Parte(const QString& p_Arquivo, const QString& p_Parte)
 {
     int erro = 0;
     zip_t* z = zip_open(QFile::encodeName(p_Arquivo).constData(), ZIP_RDONLY, &erro);
     if (!z)
-        return QByteArray();
+        return QString();
     QByteArray dados;
     zip_stat_t st;
     if (zip_stat(z, p_Parte.toUtf8().constData(), 0, &st) == 0) {
@@ -130,28 +129,7 @@ QByteArray BytesParte(const QString& p_Arquivo, const QString& p_Parte)
         zip_fclose(f);
     }
     zip_close(z);
-    return dados;
-}
-
-QString Parte(const QString& p_Arquivo, const QString& p_Parte)
-{
-    return QString::fromUtf8(BytesParte(p_Arquivo, p_Parte));
-}
-
-QStringList QRCodes(const QString& p_Arquivo, const QString& p_Pasta)
-{
-    QStringList lidos;
-    int n = 0;
-    for (const QString& parte : Partes(p_Arquivo)) {
-        if (!parte.startsWith(QStringLiteral("word/media/")))
-            continue;
-        QImage imagem;
-        imagem.loadFromData(BytesParte(p_Arquivo, parte));
-        const QString png = p_Pasta + QStringLiteral("qr%1.png").arg(++n);
-        imagem.scaled(imagem.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation).save(png);
-        lidos << Executa(QStringLiteral("zbarimg"), {QStringLiteral("--raw"), QStringLiteral("-q"), png}).trimmed();
-    }
-    return lidos;
+    return QString::fromUtf8(dados);
 }
 
 QString Executa(const QString& p_Programa, const QStringList& p_Argumentos, int p_TempoMs)

@@ -1,7 +1,6 @@
 #pragma once
 // Small Word files written for the tests: a body of WordprocessingML
 // paragraphs and, when given, headers, packed as a DOCX or a DOTX.
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -16,14 +15,9 @@ QString Paragrafo(const QStringList& p_Runs);
 void Grava(const QString& p_Arquivo, const QString& p_Corpo, const QStringList& p_Cabecalhos = {},
            bool p_Modelo = false);
 
-// The XML text of a part of a package, and the bytes of any part.
+// The XML text of a part of a package.
 QString Parte(const QString& p_Arquivo, const QString& p_Parte);
-QByteArray BytesParte(const QString& p_Arquivo, const QString& p_Parte);
 QStringList Partes(const QString& p_Arquivo);
-
-// What zbarimg reads from each picture of the package, each enlarged four
-// times into a PNG in p_Pasta (ending in "/").
-QStringList QRCodes(const QString& p_Arquivo, const QString& p_Pasta);
 
 // Runs a program and answers its standard output; empty when it fails.
 QString Executa(const QString& p_Programa, const QStringList& p_Argumentos, int p_TempoMs = 120000);

@@ -366,6 +366,16 @@ protected:
         Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'SÃO JOSÉ DO RIO PRETO', 'SP', "
             "'3549805', 'BRASIL')");
         Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (1, 'MARIA APARECIDA DOS SANTOS', 'F')");
+        // A stock of free-act seals: a new record entry starts only with one.
+        Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, 'IGB', 0)");
+        for (int i = 1; i <= 6; ++i)
+            Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
+                               "(%1, 'IGB0000%1-00%1', 'D', 'IGB', 'DG')")
+                    .arg(i));
+        // A death entry, altered as a clerk alters it.
+        Sql("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, FOLHAOBITO, FRENTEVERSO, "
+            "ORDEMOBITO, NOME, NOMEMAE, SITUACAOREGISTRO) VALUES (1, 1, 'R', 'N', 1, 1, 'F', 1, "
+            "'MARIA APARECIDA DOS SANTOS', 'ANA DOS SANTOS', 'A')");
         m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
         if (!m_Telas.isEmpty())
             QDir().mkpath(m_Telas);

@@ -72,6 +72,15 @@ protected:
         return t;
     }
     TFrmPrincipal& Principal() const { return *m_Programa->Principal(); }
+    // The office's record (every column the office form requires) in the
+    // city 501, CAMPO GRANDE/MS.
+    void CartorioDaSede() const
+    {
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', 'MS', '50501')");
+        Sql("UPDATE OR INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, TITULAR, CODCIDADE, CODSERVENTIA, OFICIALEMEXERCICIO, "
+            "CNPJ, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, CARGOTITULAR) VALUES (1, 'CARTÓRIO DA SEDE', 'ANA TITULAR', 501, "
+            "'063107', 'T', '11222333000181', 'RUA DA SEDE', '10', 'CENTRO', '79000000', 'OFICIAL') MATCHING (CODCARTORIO)");
+    }
 
     // The login through the real window; p_Nova answers the forced change.
     bool Entra(const QString& p_Login, const QString& p_Senha, const QString& p_Nova = QString())

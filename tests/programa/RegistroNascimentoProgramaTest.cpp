@@ -11,7 +11,11 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "tests/programa/ProgramaReal.h"
 
+#include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QToolButton>
 
 namespace {
 
@@ -60,6 +64,35 @@ TEST_F(RegistroNascimentoPrograma, AcaoAbreOFormularioQueGravaUmNascimentoComMat
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ATOS_MOVIMENTO").toInt(), 1);
     const QString selo = Escalar("SELECT NUMERO FROM SELO_ESTOQUE WHERE STATUS <> 'D'").toString();
     EXPECT_TRUE(Textos().contains("Ato gerado com sucesso\r\nSelo utilizado: " + selo)) << Textos().join("|").toStdString();
+}
+
+// In the program the grid draws a cancelled entry in red, and the control
+// menu's "Numeração Manual" opens the numbering of a new entry.
+TEST_F(RegistroNascimentoPrograma, CanceladoEmVermelhoENumeracaoManualNoMenuDeControle)
+{
+    Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, 'IGB', 0)");
+    for (int i = 1; i <= 6; ++i)
+        Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
+                           "(%1, 'IGB0000%1-00%1', 'D', 'IGB', 'DG')")
+                .arg(i));
+    Sql("INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, NOMEMAE, SITUACAOREGISTRO, TIPOREGISTRO) VALUES "
+        "(41, 'BIA CANCELADA', 'MÃE', 'C', 'R')");
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    f->LbldEdtPesquisarPorCadastro->setText("BIA%");
+    f->SpdBtnLocalizar->click();
+    QAbstractItemModel* m = f->cxGrdConsulta->model();
+    ASSERT_EQ(m->rowCount(), 1);
+    EXPECT_EQ(m->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+
+    ASSERT_EQ(f->PopupMenuControle->actions().value(0), f->ActnNumeracaoManual);
+    EXPECT_FALSE(f->ActnNumeracaoManual->isEnabled());
+    f->ActnIncluir->trigger();
+    ASSERT_EQ(f->go_Operacao, opInclusao) << Textos().join("|").toStdString();
+    ASSERT_TRUE(f->ActnNumeracaoManual->isEnabled());
+    f->ActnNumeracaoManual->trigger();
+    EXPECT_TRUE(f->GrpBxLivroFolhaTermo->isEnabled());
 }
 
 TEST_F(RegistroNascimentoPrograma, EscreventeSemAAcaoNaoAbreOFormulario)

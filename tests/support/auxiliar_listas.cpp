@@ -1,7 +1,9 @@
 // A workstation working on the shared local lists, for the tests that run
 // several at once: "acrescenta PASTA PREFIXO N" adds N doctors PREFIXO-i;
 // "remove PASTA PREFIXO VEZES" loads the doctors, removes those whose name
-// begins with PREFIXO and rewrites the file, VEZES times.
+// begins with PREFIXO and rewrites the file, VEZES times; "declarante PASTA
+// PREFIXO N" adds N declarants PREFIXO-i, printing "PRIMEIRO" once the first
+// is in the file.
 #include "registers/listas/ListasLocais.h"
 
 #include <QCoreApplication>
@@ -24,6 +26,23 @@ int main(int argc, char** argv)
         for (int i = 0; i < n; ++i)
             if (!listas.ListaMedicos.Acrescenta({prefixo + QStringLiteral("-%1").arg(i), QString::number(1000 + i)}))
                 ++falhas;
+        std::printf("%d\n", falhas);
+        return falhas == 0 ? 0 : 1;
+    }
+    if (a[1] == QLatin1String("declarante")) {
+        listas.CarregaDeclarante();
+        int falhas = 0;
+        for (int i = 0; i < n; ++i) {
+            TMemoryDeclarantes d;
+            d.NOMEDECLARANTE = prefixo + QStringLiteral("-%1").arg(i);
+            d.CPF = QString::number(10000000000LL + i);
+            if (!listas.ListaDeclarantes.Acrescenta(d.Campos()))
+                ++falhas;
+            if (i == 0) {
+                std::printf("PRIMEIRO\n");
+                std::fflush(stdout);
+            }
+        }
         std::printf("%d\n", falhas);
         return falhas == 0 ? 0 : 1;
     }

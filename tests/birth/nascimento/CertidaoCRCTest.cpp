@@ -80,36 +80,7 @@ const char* const ESQUEMA = R"(<?xml version="1.0" encoding="UTF-8"?>
 </xs:schema>
 )";
 
-// Every leaf of the file by its path (a repeated one numbered from its
-// second: documento[2]/...), read by Qt's own reader from the bytes.
-QMap<QString, QString> Campos(const QByteArray& p_Bytes)
-{
-    QMap<QString, QString> campos;
-    QXmlStreamReader r(p_Bytes);
-    QStringList caminho;
-    QMap<QString, int> vistos;
-    QString texto;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            QString nome = r.name().toString();
-            const QString base = (caminho + QStringList(nome)).join('/');
-            const int n = ++vistos[base];
-            if (n > 1)
-                nome += QStringLiteral("[%1]").arg(n);
-            caminho << nome;
-            texto.clear();
-        } else if (r.isCharacters()) {
-            texto += r.text();
-        } else if (r.isEndElement()) {
-            campos[caminho.join('/')] = texto;
-            texto.clear();
-            caminho.removeLast();
-        }
-    }
-    EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
-    return campos;
-}
+QMap<QString, QString> Campos(const QByteArray& p_Bytes) { return LeituraArquivos::CamposXml(p_Bytes); }
 
 class CertidaoCRC : public TTesteDocumentosNascimento {
 protected:
@@ -121,14 +92,7 @@ protected:
         EXPECT_FALSE(caminho.isEmpty());
         if (p_Caminho)
             *p_Caminho = caminho;
-        QString saida;
-        EXPECT_EQ(Executa("xmllint", {"--noout", caminho}, &saida), 0) << saida.toStdString();
-        const QString xsd = TTesteComBanco::Pasta() + "certidao_crc.xsd";
-        QFile f(xsd);
-        if (f.open(QIODevice::WriteOnly))
-            f.write(ESQUEMA);
-        f.close();
-        EXPECT_EQ(Executa("xmllint", {"--noout", "--schema", xsd, caminho}, &saida), 0) << saida.toStdString();
+        LeituraArquivos::ValidaComXmllint(caminho, ESQUEMA, TTesteComBanco::Pasta() + "certidao_crc.xsd");
         return Bytes(caminho);
     }
 };

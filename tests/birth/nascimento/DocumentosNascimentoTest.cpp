@@ -9,12 +9,11 @@
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/LibreOffice.h"
 #include "tests/birth/nascimento/DocumentosNascimentoTeste.h"
-#include "tests/documents/AbridorGravador.h"
+#include "tests/documents/AmbienteDocumentos.h"
 #include "tests/documents/DocxTeste.h"
+#include "tests/documents/LeituraArquivos.h"
 
 #include <QDir>
-
-#include <pugixml.hpp>
 
 #include <gtest/gtest.h>
 
@@ -55,44 +54,30 @@ protected:
     void SetUp() override
     {
         TTesteDocumentosNascimento::SetUp();
-        TInfoConexao::PastaSistema = TTesteComBanco::Pasta();
-        QDir().mkpath(Modelos());
-        TCartorio::EnderecoConsultaSelo = ENDERECO;
-        TCartorio::PreencheNome = "=";
-        TCartorio::PreencheEndereco = "-";
-        TCartorio::PreencheDocProf = "*";
-        DefineAbridorDocumento(&m_Abridor);
+        m_Ambiente = std::make_unique<TAmbienteModelos>(TTesteComBanco::Pasta(), ENDERECO);
     }
     void TearDown() override
     {
-        DefineAbridorDocumento(nullptr);
-        TInfoConexao::PastaSistema.clear();
-        TCartorio::EnderecoConsultaSelo.clear();
-        TCartorio::PreencheNome.clear();
-        TCartorio::PreencheEndereco.clear();
-        TCartorio::PreencheDocProf.clear();
+        m_Ambiente.reset();
         TTesteDocumentosNascimento::TearDown();
     }
-    QString Modelos() const { return TTesteComBanco::Pasta() + "MODELOS/"; }
+    QString Modelos() const { return m_Ambiente->Modelos(); }
     void Modelo(const QString& p_Nome, const QStringList& p_Linhas = LINHAS_MODELO) const
     {
-        QString corpo;
-        for (const QString& l : p_Linhas)
-            corpo += DocxTeste::Paragrafo({l});
-        DocxTeste::Grava(Modelos() + p_Nome, corpo, {}, true);
+        m_Ambiente->Modelo(p_Nome, p_Linhas);
     }
     // The document made for the entry (a second copy of a certificate unless
     // told), its file checked against what the opener was handed.
     QString Imprime(int p_Codigo, const QString& p_Selo, TTipoDocumentoNascimento p_Tipo = tdCertidao2Via,
                     bool p_Gratuito = false, int p_Localidade = 1, TSubTipoDocumentoNascimento p_Variante = stdNormal)
     {
-        const int antes = m_Abridor.arquivos.size();
+        const int antes = m_Ambiente->abridor.arquivos.size();
         const QString arquivo = TNascimentoCTR::ImprimeNascimento(p_Codigo, p_Tipo, p_Variante, p_Localidade, p_Gratuito,
                                                                   "ESCREVENTE UM", "Escrevente", "FIRMA DOIS",
                                                                   "Substituta", p_Selo);
         if (!arquivo.isEmpty()) {
-            EXPECT_EQ(m_Abridor.arquivos.size(), antes + 1);
-            EXPECT_EQ(m_Abridor.arquivos.value(antes), arquivo);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.size(), antes + 1);
+            EXPECT_EQ(m_Ambiente->abridor.arquivos.value(antes), arquivo);
             EXPECT_TRUE(arquivo.startsWith(PastaPrograma() + "TEMP/"));
         }
         return arquivo;
@@ -103,48 +88,13 @@ protected:
         EXPECT_TRUE(d.Abre(p_Arquivo));
         return d.TextoCorpo();
     }
-    // Each table of the document: its rows of cell texts, with "*" in front
-    // of a bold cell shaded grey, and the size and alignment of every run.
-    struct TTabela {
-        std::vector<QStringList> linhas;
-        QStringList estilos;  // "8 center" once per distinct run style
-    };
-    static std::vector<TTabela> Tabelas(const QString& p_Arquivo)
+    using TTabela = LeituraArquivos::TTabela;
+    static std::vector<TTabela> Tabelas(const QString& p_Arquivo) { return LeituraArquivos::Tabelas(p_Arquivo); }
+    QStringList QRCodes(const QString& p_Arquivo) const
     {
-        const QByteArray xml = DocxTeste::Parte(p_Arquivo, "word/document.xml").toUtf8();
-        pugi::xml_document doc;
-        EXPECT_TRUE(doc.load_buffer(xml.constData(), size_t(xml.size())));
-        std::vector<TTabela> tabelas;
-        for (const auto& t : doc.select_nodes("//w:tbl")) {
-            TTabela tabela;
-            for (pugi::xml_node tr : t.node().children("w:tr")) {
-                QStringList linha;
-                for (pugi::xml_node tc : tr.children("w:tc")) {
-                    QString texto;
-                    bool negrito = true, temTexto = false;
-                    for (const auto& r : tc.select_nodes(".//w:r")) {
-                        const QString parte = QString::fromUtf8(r.node().child("w:t").text().get());
-                        texto += parte;
-                        temTexto |= !parte.isEmpty();
-                        negrito &= bool(r.node().child("w:rPr").child("w:b"));
-                        const QString estilo = QString::fromUtf8(r.node().child("w:rPr").child("w:sz").attribute("w:val").value()) +
-                                               " " +
-                                               QString::fromUtf8(tc.child("w:p").child("w:pPr").child("w:jc").attribute("w:val").value());
-                        if (!tabela.estilos.contains(estilo))
-                            tabela.estilos << estilo;
-                    }
-                    const QString fundo = QString::fromUtf8(tc.child("w:tcPr").child("w:shd").attribute("w:fill").value());
-                    linha << (temTexto && negrito && fundo == "C0C0C0" ? "*" : "") + texto;
-                }
-                tabela.linhas.push_back(linha);
-            }
-            tabelas.push_back(tabela);
-        }
-        return tabelas;
+        return LeituraArquivos::QRCodes(p_Arquivo, TTesteComBanco::Pasta());
     }
-    // What zbarimg reads from each picture of the document, enlarged.
-    QStringList QRCodes(const QString& p_Arquivo) const { return DocxTeste::QRCodes(p_Arquivo, TTesteComBanco::Pasta()); }
-    TAbridorGravador m_Abridor;
+    std::unique_ptr<TAmbienteModelos> m_Ambiente;
 };
 
 TEST(ModeloNascimento, NomeDoModeloPorTipoVarianteGratuidadeELocalidade)
@@ -363,7 +313,7 @@ TEST_F(DocumentosNascimento, ModeloQueFaltaAvisaENadaAbre)
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens.last().texto,
               "Arquivo não localizado.\r\n" + Modelos() + "CERT_NASC_TEOR_INTEIRO.DOT");
-    EXPECT_TRUE(m_Abridor.arquivos.isEmpty());
+    EXPECT_TRUE(m_Ambiente->abridor.arquivos.isEmpty());
 }
 
 TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
@@ -383,12 +333,7 @@ TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
     EXPECT_FALSE(QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").exists() &&
                  !QDir(PastaPrograma() + "CRC/CERTIDAO/NASCIMENTO").isEmpty());
 
-    QString log;
-    for (const QFileInfo& f : QDir(PastaPrograma() + "LOG").entryInfoList(QDir::Files)) {
-        QFile arquivo(f.filePath());
-        if (arquivo.open(QIODevice::ReadOnly))
-            log += QString::fromLatin1(arquivo.readAll());
-    }
+    const QString log = LeituraArquivos::LogDoPrograma();
     const QString modelo = Modelos() + "CERT_NASC.DOT", termo = Modelos() + "TERMO_NASC.DOT";
     const QStringList linhas = {
         "Impressão Nascimento: Testar se o modelo existe " + modelo,
@@ -401,13 +346,7 @@ TEST_F(DocumentosNascimento, LinhasDoLogDaImpressaoEEntradaQueNaoExiste)
         "Impressão Nascimento: Testar se o modelo existe " + termo,
         "Impressão Nascimento : Modelo não localizado " + termo,
     };
-    qsizetype desde = 0;
-    for (const QString& l : linhas) {
-        const qsizetype k = log.indexOf(l, desde);
-        EXPECT_GE(k, 0) << l.toStdString() << "\n---\n" << log.toStdString();
-        if (k >= 0)
-            desde = k + l.size();
-    }
+    LeituraArquivos::LinhasEmOrdem(log, linhas);
 }
 
 TEST_F(DocumentosNascimento, DocumentoEmPdfPeloLibreOffice)

@@ -7,9 +7,8 @@
 #include "core/system/PastaPrograma.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "tests/birth/ComBancoNascimento.h"
-
-#include <QFile>
-#include <QProcess>
+#include "tests/documents/AmbienteDocumentos.h"
+#include "tests/documents/LeituraArquivos.h"
 
 #include <functional>
 
@@ -24,20 +23,7 @@ protected:
                               "(503, 'SÃO PAULO', 'SP', '3550308')"})
             Sql(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES ") + QString::fromUtf8(c));
         Sql("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (7, 'MATERNIDADE CÂNDIDO MARIANO')");
-        TInfoEmpresa::CodServentia = "063107";
-        TInfoEmpresa::NomeEmpresa = "  CARTÓRIO DO 1º OFÍCIO  ";
-        TInfoEmpresa::Cidade = "CAMPO GRANDE";
-        TInfoEmpresa::Estado = "MS";
-        TInfoEmpresa::Endereco = "RUA DA PAZ";
-        TInfoEmpresa::NumeroPredio = "100";
-        TInfoEmpresa::Bairro = "CENTRO";
-        TInfoEmpresa::CEP = "79002000";
-        TInfoEmpresa::Telefone = "933214567";
-        TInfoEmpresa::Titular = "MARIA TITULAR";
-        TInfoEmpresa::CargoTitular = "Oficiala";
-        TInfoEmpresa::Substituto = "JOÃO SUBSTITUTO";
-        TInfoEmpresa::CargoSubstituto = "Substituto";
-        TInfoEmpresa::OficialEmExercicio = "S";
+        DefineEmpresaDeTeste();
     }
     void TearDown() override
     {
@@ -72,21 +58,9 @@ protected:
                 .arg(p_Numero)
                 .arg(QString::fromLatin1(p_Data), QString::fromLatin1(p_Imprime), QuotedStr(p_Texto)));
     }
-    static QByteArray Bytes(const QString& p_Arquivo)
-    {
-        QFile f(p_Arquivo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    // A program's exit code and both its outputs.
+    static QByteArray Bytes(const QString& p_Arquivo) { return LeituraArquivos::Bytes(p_Arquivo); }
     static int Executa(const QString& p_Programa, const QStringList& p_Argumentos, QString* p_Saida = nullptr)
     {
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(p_Programa, p_Argumentos);
-        if (!p.waitForFinished(120000))
-            return -1;
-        if (p_Saida)
-            *p_Saida = QString::fromUtf8(p.readAll());
-        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        return LeituraArquivos::Executa(p_Programa, p_Argumentos, p_Saida);
     }
 };

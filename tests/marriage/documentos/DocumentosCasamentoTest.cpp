@@ -11,6 +11,7 @@
 #include "documents/word/LibreOffice.h"
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
+#include "tests/documents/LeituraArquivos.h"
 #include "tests/marriage/documentos/DocumentosCasamentoTeste.h"
 
 #include <QDir>
@@ -227,7 +228,7 @@ TEST_F(DocumentosCasamento, SegundaViaGratuitaComOsDoisContraentesTabelasEQRCode
     EXPECT_EQ(tabelas[1], (TTabela{{"TIPO DOCUMENTO", "NÚMERO", "ZONA/SEÇÃO", "MUNICÍPIO", "UF"},
                                    {"Título de Eleitor", "123456789012", "012 / 0034", "CAMPINAS", "SP"}}));
     EXPECT_EQ(tabelas[2], (TTabela{{"Grupo Sanguíneo", "O+", "", "", ""}}));
-    EXPECT_EQ(DocxTeste::QRCodes(arquivo, Pasta()), QStringList({ENDERECO + "ABC12345-123-XYZ"}));
+    EXPECT_EQ(LeituraArquivos::QRCodes(arquivo, Pasta()), QStringList({ENDERECO + "ABC12345-123-XYZ"}));
 }
 
 TEST_F(DocumentosCasamento, CasosDosModelosArtigosNomesSelosETabelas)

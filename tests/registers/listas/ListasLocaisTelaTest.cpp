@@ -1,6 +1,7 @@
 // The local lists on a death form's controls, under the offscreen platform.
 #include "core/system/Mensagem.h"
 #include "registers/listas/ListasLocaisTela.h"
+#include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -57,20 +58,29 @@ TEST_F(ListasLocaisTelaTest, TheChosenEntryFillsTheFormsFields)
     EXPECT_EQ(rua->text(), "RUA UM");
 
     listas.CarregaDeclarante();
-    ListasLocaisTela::TControlesDeclarante c{new QLineEdit(&forma),        new TQZ_ValidadorDoc(&forma),
-                                             new QLineEdit(&forma),        new TPnlValidadorRG(&forma),
+    auto uf = [&forma] {
+        auto* b = new TQZ_ComboSelecao(&forma);
+        b->DefineValues(ValoresUF());
+        return b;
+    };
+    ListasLocaisTela::TControlesDeclarante c{new QLineEdit(&forma),        new QLineEdit(&forma),
+                                             new TQZ_ValidadorDoc(&forma), new TPnlValidadorRG(&forma),
                                              new TQZ_ValidadorDoc(&forma), new TQZ_ValidadorDoc(&forma),
                                              new QLineEdit(&forma),        new QLineEdit(&forma),
                                              new TQZ_DateEdit(&forma),     new TQZ_DateEdit(&forma),
-                                             new QLineEdit(&forma),        new QLineEdit(&forma),
-                                             new QLineEdit(&forma),        new QLineEdit(&forma)};
+                                             uf(),                         new QLineEdit(&forma),
+                                             new QLineEdit(&forma),        uf()};
     ListasLocaisTela::RetornaDeclarante(listas, 0, c);
     EXPECT_EQ(c.nome->text(), "ANA");
     EXPECT_EQ(c.rg->GetNumero_Doc() + "|" + c.rg->GetSigla_Orgao() + "|" + c.rg->GetUF(), "5172093|SSP|MS");
     EXPECT_EQ(c.cpf->Texto().trimmed(), "52998224725");
     EXPECT_EQ(c.rgExpedicao->Data().Data(), QDate(2000, 1, 10));
     EXPECT_TRUE(c.cnhExpedicao->Data().Vazia());
-    EXPECT_EQ(c.ctpsNumero->text() + "|" + c.ctpsSerie->text() + "|" + c.ctpsUF->text(), "12345|001|MS");
+    EXPECT_EQ(c.ctpsNumero->text() + "|" + c.ctpsSerie->text() + "|" + c.ctpsUF->currentText(), "12345|001|MS");
+    // The names offered are found whatever their case; a name not offered finds nothing.
+    ListasLocaisTela::OfereceNomes(*c.nome, listas.CarregaDeclarante());
+    EXPECT_EQ(ListasLocaisTela::PosicaoNome(*c.nome, "ana"), 0);
+    EXPECT_EQ(ListasLocaisTela::PosicaoNome(*c.nome, "ANAS"), -1);
 }
 
 }  // namespace

@@ -1,0 +1,283 @@
+// The whole save of a new birth on the embedded engine: the register form's
+// "Gravar" over a screen typed as a clerk does (screen to object, the
+// object's checks, the one-transaction script through the executor, the
+// registry number, the free act 216 and its seal), against the Firebird
+// client called directly writing the bare INSERTs and UPDATEs of the same
+// rows in one transaction (IAttachment::execute). Rounds interleaved, each
+// side on a new entry of its own. Prints the time of a save (goal: under
+// 50 ms), the baseline's, their ratio, and the tables one save writes rows
+// into.
+#include "bench/BancoBench.h"
+#include "bench/FirebirdBruto.h"
+#include "bench/Rodadas.h"
+
+#include "acts/memoria/DadosCartorioMemoria.h"
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
+#include "core/data/FbCliente.h"
+#include "core/state/Cartorio.h"
+#include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
+#include "shell/cadastro/GanchosCadastro.h"
+#include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_TextEdit.h"
+#include "shell/empresa/InfoEmpresa.h"
+#include "shell/forms/PnlPesquisa.h"
+#include "users/audit/AuditoriaCadastro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDate>
+#include <QDialog>
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RODADAS = 21;
+constexpr int AQUECIMENTO = 2;
+// Keys and terms of the baseline's rows, far from the program's own; its
+// entries are of another locality, so that the program's numbering never
+// follows them.
+constexpr int BASE_BRUTO = 1000000;
+
+class TSilencioso : public IApresentadorMensagem {
+public:
+    int Apresenta(const TPedidoMensagem& p_Pedido) override
+    {
+        ultimo = p_Pedido.texto;
+        return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK;
+    }
+    void CaixaSistema(const QString& p_Texto, const QString&, int) override { ultimo = p_Texto; }
+    QString ultimo;
+};
+
+class TTodosOsDireitos : public IFonteDireitos {
+public:
+    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
+    {
+        for (QAction* a : p_Acoes)
+            a->setEnabled(true);
+    }
+};
+
+// Rows of every table of the office's database.
+QMap<QString, int> ContaLinhas(TConexaoFirebird& p_Con)
+{
+    QMap<QString, int> linhas;
+    QStringList tabelas;
+    {
+        TComandoFirebird cmd(p_Con, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
+                                                   "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
+        cmd.Abre();
+        while (cmd.Proximo())
+            tabelas << cmd.Valor(0).toString();
+        cmd.Fecha();
+    }
+    for (const QString& t : tabelas) {
+        TComandoFirebird cmd(p_Con, QStringLiteral("SELECT COUNT(*) FROM ") + t);
+        cmd.Abre();
+        if (cmd.Proximo())
+            linhas[t] = cmd.Valor(0).toInt();
+        cmd.Fecha();
+    }
+    return linhas;
+}
+
+// The rows one save writes, as bare statements: the entry, its audit row,
+// its registry number, the act, its party, its seal, the seal's use
+// and the entry's link to the act. The seal is one of the baseline's own stock.
+std::vector<std::string> ComandosBrutos(int p_Rodada)
+{
+    const std::string k = std::to_string(BASE_BRUTO + p_Rodada);
+    const std::string selo = std::to_string(BASE_BRUTO + p_Rodada);
+    const std::string termo = std::to_string(BASE_BRUTO + p_Rodada);
+    return {
+        "INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, SEXO, DATANASC, DATAREGISTRO, DATADIGITADO, LIVRONASCIMENTO, "
+        "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, CODLOCALIDADE, CODMATERNIDADE, CODCIDADE_3, CODNATURALIDADE, "
+        "DECLARANTE, NOMEMAE, GEMEO, TIPOGRAVIDEZ, LOCALNASCIMENTO, TIPOREGISTRO, TIPOINCLUSAO, SITUACAOREGISTRO, "
+        "CODESCREVENTE, ESTADOCIVILPAI, ESTADOCIVILMAE, INDIGENA, ADOCAO, GRUPO_SANG, NUMERACAOMANUAL) VALUES (" +
+            k + ", 'REGISTRADO " + k + "', 'F', '2026-12-01', '2026-12-10', '2026-12-17', 999, 1, 'F', " + termo +
+            ", 2, 7, 501, 501, 'JOANA D''ÁVILA', 'JOANA D''ÁVILA', 'N', 1, '1', 'R', 'A', 'A', 1, '0', '0', 'N', 'N', "
+            "'NI', FALSE)",
+        "INSERT INTO UC_AUDITORIA (ID_AUDITORIA, TABELA, CHAVE, OPERACAO, DATAOPERACAO, COMPUTADOR, INFORMACAO, "
+        "FORMULARIO, UCIDUSER) VALUES (" +
+            k + ", 'NASCIMENTO', '" + k + "', 'INCLUSÃO', CURRENT_TIMESTAMP, 'BENCH', 'NOME: REGISTRADO " + k +
+            "', 'FrmRegistroNascimento', 7)",
+        "UPDATE NASCIMENTO SET MATRICULA = '01234501552026100999001" + std::to_string(p_Rodada % 10) +
+            "00000099' WHERE CODNASCIMENTO = " + k,
+        "INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, DATA, HORA_LANCOU, ID_ATO, CODESCREVENTE, COMPUTADOR) VALUES (" + k +
+            ", '2026-12-17', CURRENT_TIME, 1, 1, 'BENCH')",
+        "INSERT INTO ATOS_PARTES (ID_ATOSPARTES, NOME, ID_MOVIMENTO) VALUES (" + k + ", 'REGISTRADO " + k + "', " + k +
+            ")",
+        "INSERT INTO SELO_MOVIMENTO (ID_SELOMOVIMENTO, ID_MOVIMENTO, ID_SELO) VALUES (" + k + ", " + k + ", " + selo +
+            ")",
+        "UPDATE SELO_ESTOQUE SET STATUS = 'U' WHERE ID_SELO = " + selo,
+        "UPDATE NASCIMENTO SET ID_MOVIMENTO = " + k + " WHERE CODNASCIMENTO = " + k,
+    };
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
+    TConexaoFirebird con;
+    if (!AbreBancoBench(banco, con))
+        return 1;
+    ApontaProgramaParaBanco(dir.path(), banco);
+    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
+                               "'MS', '5002704')"));
+    con.Executa(QStringLiteral("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (7, 'SANTA CASA')"));
+    con.Executa(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, "
+                               "CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')"));
+    con.Executa(QStringLiteral("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, "
+                               "'IGB', 0)"));
+    con.Executa(QStringLiteral(
+        "INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+        "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
+        "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)"));
+    // The program's saves take seals from this stock.
+    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 200) DO BEGIN INSERT INTO "
+                               "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'IGB' || :I, 'D', "
+                               "'IGB', 'DG'); I = I + 1; END END"));
+    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN INSERT INTO "
+                               "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'BRUTO' || :I, 'D', "
+                               "'BRT', 'DG'); I = I + 1; END END")
+                    .arg(BASE_BRUTO - 1)
+                    .arg(BASE_BRUTO + RODADAS + AQUECIMENTO));
+
+    TInfoConexao::LogAtivo = QStringLiteral("N");
+    TInfoConexao::NomeComputador = QStringLiteral("BENCH");
+    TUsuarioLogado::UCIdUser = 7;
+    TUsuarioLogado::NomeLogin = QStringLiteral("bench");
+    TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
+    TCartorio::FolhasNascimento = 300;
+    TCartorio::FVNascimento = QStringLiteral("N");
+    TCartorio::CodLocalidade = 1;
+    TCartorio::CodEscreventePadrao = 1;
+    TCartorio::SeloDigitalAtivo = true;
+    TInfoEmpresa::CodServentia = QStringLiteral("012345");
+    DataServidor::Define(TDateTime::DeData(QDate(2026, 12, 17)));
+    TSilencioso mensagens;
+    DefineApresentadorMensagem(&mensagens);
+    DefineExibeModal([](QDialog&) { return int(QDialog::Rejected); });
+    TTodosOsDireitos direitos;
+    DefineFonteDireitos(&direitos);
+    InstalaAuditoriaCadastro();
+    TDMServer servidor(false);
+    DefineDMServer(&servidor);
+    TDMClient cliente;
+    DefineDMClient(&cliente);
+
+    {
+        auto form = std::make_unique<TFrmRegistroNascimento>();
+        form->Cria();
+        form->show();
+        QApplication::processEvents();
+        TFrmRegistroNascimento& f = *form;
+        int entrada = 0;
+        int deslocamento = 0;
+        std::vector<std::string> comandos;
+
+        TComparacao c;
+        c.prepara = [&](int p_Rodada) {
+            // A new entry typed on the screen, when the last one was saved.
+            if (f.go_Operacao != opInclusao) {
+                f.ActnIncluir->trigger();
+                if (f.go_Operacao != opInclusao) {
+                    std::fprintf(stderr, "Novo não começou: %s\n", mensagens.ultimo.toUtf8().constData());
+                    std::exit(1);
+                }
+                ++entrada;
+                f.QZ_TextEdit_Nome->setText(QStringLiteral("REGISTRADO %1").arg(entrada));
+                f.QZ_DateEdit_DataNascimento->DefineData(TDateTime::DeData(QDate(2026, 12, 1)));
+                f.QZ_DateEdit_DataRegistro->DefineData(TDateTime::DeData(QDate(2026, 12, 10)));
+                f.PnlPesquisaMaternidade->MostraDados(QStringLiteral("7"));
+                f.PnlPesquisaCidadeNascimento->MostraDados(QStringLiteral("501"));
+                f.PnlPesquisaNaturalidade->MostraDados(QStringLiteral("501"));
+                f.QZ_TextEdit_Declarante->setText(QStringLiteral("JOANA D'ÁVILA"));
+                f.Mae.Nome->setText(QStringLiteral("JOANA D'ÁVILA"));
+            }
+            comandos = ComandosBrutos(p_Rodada + deslocamento);
+        };
+        c.camada = [&] {
+            f.ActnGravar->trigger();
+            if (f.go_Operacao != opConsulta) {
+                std::fprintf(stderr, "A gravação não terminou: %s\n", mensagens.ultimo.toUtf8().constData());
+                std::exit(1);
+            }
+        };
+        c.bruto = [&] {
+            Bruto::TStatus st;
+            Firebird::IAttachment* a = con.Anexo();
+            try {
+                Firebird::ITransaction* t = Bruto::Inicia(a, st);
+                for (const std::string& s : comandos)
+                    a->execute(&st, t, unsigned(s.size()), s.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
+                t->commit(&st);
+            } catch (const Firebird::FbException& e) {
+                char texto[1024];
+                Bruto::Mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
+                std::fprintf(stderr, "A base falhou: %s\n", texto);
+                std::exit(1);
+            }
+        };
+
+        // One save of the program seen alone: the tables it writes rows into.
+        deslocamento = -1;
+        c.prepara(0);
+        const QMap<QString, int> antes = ContaLinhas(con);
+        c.camada();
+        const QMap<QString, int> depois = ContaLinhas(con);
+        QStringList escritas;
+        for (auto i = depois.cbegin(); i != depois.cend(); ++i)
+            if (i.value() != antes.value(i.key()))
+                escritas << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - antes.value(i.key()));
+        // Warm-up rounds, then the measured ones on keys of their own.
+        deslocamento = 0;
+        RodaRodadas(c, AQUECIMENTO);
+        {
+            TComparacao limpa;
+            limpa.prepara = c.prepara;
+            limpa.camada = c.camada;
+            limpa.bruto = c.bruto;
+            c = limpa;
+        }
+        deslocamento = AQUECIMENTO;
+        RodaRodadas(c, RODADAS);
+
+        const double msGravacao = c.tempoCamada * 1000.0 / double(c.razoes.size());
+        const double msBruto = c.tempoBruto * 1000.0 / double(c.razoes.size());
+        std::printf("linhas por gravação (cada tabela): %s\n", escritas.join(QStringLiteral(", ")).toUtf8().constData());
+        std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
+        std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
+                    msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
+        std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f)\n",
+                    c.Mediana(), c.razoes.size(), c.Razao());
+        form.reset();
+        QApplication::processEvents();
+    }
+    DefineDMClient(nullptr);
+    DefineDMServer(nullptr);
+    TDadosCartorioMemoria::Libera();
+    DefineFonteDireitos(nullptr);
+    DefineExibeModal(nullptr);
+    DefineApresentadorMensagem(nullptr);
+    con.Fecha();
+    return 0;
+}

@@ -1,0 +1,163 @@
+#include "birth/comum/AcoesRegistroCivil.h"
+
+#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "core/base/Texto.h"
+#include "core/data/RelogioPrograma.h"
+#include "core/state/InfoConexao.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
+#include "documents/ged/DocumentosRegistroGED.h"
+#include "shell/cadastro/FrmCadastro.h"
+#include "shell/controls/QZ_CheckBox.h"
+#include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_TextEdit.h"
+#include "users/audit/Uc_auditoriaCTR.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+
+constexpr int ID_SUPORTE = 999999998;
+
+QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
+{
+    TCampoMemoria* c = p_Ds.ProcuraCampo(p_Coluna);
+    return c ? c->ComoTexto() : QString();
+}
+
+}  // namespace
+
+namespace AcoesRegistroCivil {
+
+QAction* AcaoJanelaPrincipal(const QString& p_Nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QObject* gerente = w->findChild<QObject*>(QStringLiteral("ActnMngrPrincipal")))
+            if (auto* a = gerente->findChild<QAction*>(p_Nome))
+                return a;
+    return nullptr;
+}
+
+QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado)
+{
+    if (p_NaoEnviado)
+        return QStringLiteral("Não enviado ao SIRC");
+    QString texto = QStringLiteral(" Data Envio SIRC: ") + p_DataEnvio.Data().toString(QStringLiteral("dd/MM/yyyy"));
+    if (p_MostraAlterado)
+        texto += QStringLiteral("  -  Atualizado SIRC = ") + (p_Atualizado ? QStringLiteral("S") : QStringLiteral("N"));
+    return texto;
+}
+
+QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const QString& p_Descricao)
+{
+    if (TUsuarioLogado::UCIdUser >= ID_SUPORTE)
+        return QString();
+    TUc_auditoriaCTR a;
+    a.ID_AUDITORIA = int(TModel::RetornaGenerator(a, 1));
+    a.OPERACAO = TUc_auditoriaCTR::OP_ALTERACAO;
+    a.TABELA = p_Valores.Tabela;
+    a.APELIDO_AUDITORIA = p_Valores.Tabela;
+    a.CHAVE = p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+    a.DATAOPERACAO = RelogioPrograma::AgoraTDateTime();
+    a.FORMULARIO = p_Valores.Formulario;
+    a.COMPUTADOR = TInfoConexao::NomeComputador;
+    a.EMPRESADUXOR = QStringLiteral("01");
+    a.UCIDUSER = TUsuarioLogado::UCIdUser;
+    a.INFORMACAO = p_Descricao;
+    TModel::InicializaScript();
+    const bool montou = TModel::Inserir(a);
+    const QString script = montou ? TModel::RetornaScript() : QString();
+    TModel::InicializaScript();
+    return script;
+}
+
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores)
+{
+    if (p_Form.go_Operacao == opInclusao || p_Form.go_Operacao == opEdicao) {
+        ExibeMensagem(0, QStringLiteral("Opção disponível somente na consulta."), MSG_INFORMACAO);
+        return false;
+    }
+    TDataSetMemoria& ds = p_Form.CDSConsulta();
+    if (!ds.Ativo() || ds.Vazio()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado."), MSG_INFORMACAO);
+        return false;
+    }
+    if (TUsuarioLogado::UCIdUser == ID_SUPORTE) {
+        ExibeMensagem(0, QStringLiteral("ATENÇÃO!\r\nUsuário QUORVANTE não pode executar esta ação."), MSG_INFORMACAO,
+                      QString(), QString(), 5000);
+        return false;
+    }
+    TCampoMemoria* chave = ds.ProcuraCampo(p_Valores.ColunaChave);
+    const int codigo = chave ? chave->ComoInteiro() : 0;
+    QStringList nomes;
+    for (const QString& c : p_Valores.ColunasNome)
+        nomes << Apara(Coluna(ds, c));
+    TCampoMemoria* enviado = ds.ProcuraCampo(QStringLiteral("ENVIADO_SIRC"));
+
+    TFrmSIRC_DataEnvio d(&p_Form);
+    d.gv_Tabela = p_Valores.Tabela;
+    d.gv_Chave = codigo;
+    d.QZ_TextEdit_Tipo->setText(p_Valores.TextoTipo);
+    d.QZ_TextEdit_Nome->setText(nomes.join(QStringLiteral(" e ")));
+    d.QZ_DateEdit_DataEnvioSIRC->DefineData(enviado && !enviado->Nulo() ? enviado->ComoDataHora() : TDateTime());
+    d.QZ_CheckBox_AtualizadoSIRC->setVisible(p_Valores.MostraAlterado);
+    if (p_Valores.MostraAlterado)
+        d.QZ_CheckBox_AtualizadoSIRC->setChecked(Coluna(ds, QStringLiteral("ALTERADO_SIRC")) == QLatin1String("S"));
+    d.gv_AuditoriaConfirmada = [&p_Valores, codigo](bool p_NaoEnviado, TDateTime p_Data, bool p_Atualizado) {
+        return AuditoriaSIRC(p_Valores, codigo,
+                             DescricaoSIRC(p_NaoEnviado, p_Data, p_Atualizado, p_Valores.MostraAlterado));
+    };
+    if (ExibeModal(d) != QDialog::Accepted)
+        return false;
+
+    // The grid shows what the dialog stored; the database holds it already.
+    const bool naoEnviado = d.QZ_CheckBox_NaoEnviadoSIRC->isChecked();
+    ds.Edita();
+    if (enviado) {
+        if (naoEnviado)
+            enviado->DefineNulo();
+        else
+            enviado->DefineDataHora(d.QZ_DateEdit_DataEnvioSIRC->Data());
+    }
+    if (TCampoMemoria* alterado = ds.ProcuraCampo(QStringLiteral("ALTERADO_SIRC")); alterado && p_Valores.MostraAlterado)
+        alterado->DefineValor(naoEnviado ? QString()
+                                         : d.QZ_CheckBox_AtualizadoSIRC->isChecked() ? QStringLiteral("S")
+                                                                                     : QStringLiteral("N"));
+    ds.Grava();
+    return true;
+}
+
+QString TituloLivroFolhaTermoGED(const QString& p_Livro, const QString& p_Folha, const QString& p_Lado,
+                                 const QString& p_Termo)
+{
+    return QStringLiteral("Livro: ") + p_Livro + QStringLiteral(" ") + QStringLiteral("Folha: ") + p_Folha + p_Lado +
+           QStringLiteral(" ") + QStringLiteral("Termo: ") + p_Termo;
+}
+
+QString TituloRegistroGED(const QString& p_Livro, const QString& p_Folha, const QString& p_Termo)
+{
+    return QStringLiteral("Registro: Lv ") + p_Livro + QStringLiteral("Fl ") + p_Folha + QStringLiteral("Termo ") +
+           p_Termo;
+}
+
+QString SugestaoArquivoGED(const QString& p_Prefixo, const QString& p_Livro, const QString& p_Folha,
+                           const QString& p_Lado, const QString& p_Termo)
+{
+    return p_Prefixo + p_Livro + QStringLiteral("_F") + p_Folha + Apara(p_Lado) + QStringLiteral("_T") + p_Termo;
+}
+
+int DigitalizaRegistroGED(int p_Grupo, int p_Chave, const QString& p_Titulo1, const QString& p_Titulo2,
+                          const QString& p_SugestaoNome)
+{
+    return AbreDigitalizacaoGED(p_Grupo, p_Chave > 0 ? QString::number(p_Chave) : QString(),
+                                TUsuarioLogado::CodigoDUXOR, p_Titulo1, p_Titulo2, p_SugestaoNome, false);
+}
+
+void VisualizaRegistroGED(int p_Grupo, int p_Chave, const QString& p_Titulo1, const QString& p_Titulo2)
+{
+    AbreVisualizacaoGED(p_Grupo, p_Chave > 0 ? QString::number(p_Chave) : QString(), p_Titulo1, p_Titulo2);
+}
+
+}  // namespace AcoesRegistroCivil

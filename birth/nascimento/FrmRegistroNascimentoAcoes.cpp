@@ -1,0 +1,561 @@
+// The birth register form's actions on an entry: printing through the
+// dispatcher, the CRC copy, the registry number, annotations, the situation,
+// document management, the acts performed, the SIRC stamp, standard texts
+// and the maternity unit's file.
+#include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
+#include "birth/averbacao/AbreAverbacao.h"
+#include "birth/comum/ConsultaRegistro.h"
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "birth/nascimento/NascimentoCTR.h"
+#include "birth/nascimento/XMLRegNascUnidInterligada.h"
+#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "core/base/Matricula.h"
+#include "core/base/Texto.h"
+#include "core/data/DMClient.h"
+#include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
+#include "core/widgets/Processando.h"
+#include "registers/textos/TextoPadraoBotao.h"
+#include "shell/controls/QZ_CheckBox.h"
+#include "shell/validadores/QZ_ValidadorDoc.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <optional>
+
+namespace {
+
+constexpr int GRUPO_GED_NASCIMENTO = 1;
+
+// The buttons, the progress window and the dialog of a print come back as
+// they were on every way out.
+class TRestauraImpressao {
+public:
+    explicit TRestauraImpressao(QWidget* p_Painel)
+        : m_Painel(p_Painel)
+    {
+        m_Painel->setEnabled(false);
+    }
+    ~TRestauraImpressao()
+    {
+        Dialogo.reset();
+        m_Painel->setEnabled(true);
+        Progresso.reset();
+    }
+    TRestauraImpressao(const TRestauraImpressao&) = delete;
+    TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
+
+    std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
+    std::unique_ptr<TfrmProcessando> Progresso;
+
+private:
+    QWidget* m_Painel;
+};
+
+// The seal of the movement the act choice answered. 1 is also the answer
+// "no act recorded": it is this entry's act only when linked to it.
+QString SeloDoAto(int p_Movimento, int p_CodNascimento)
+{
+    if (p_Movimento == 1) {
+        auto ligado = TConsultaRegistro::Abre(
+            QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE ID_MOVIMENTO = 1 AND CODNASCIMENTO = ") +
+            QString::number(p_CodNascimento));
+        if (!ligado || ligado->Fim() || TConsultaRegistro::Inteiro(*ligado, "QTDE") == 0)
+            return QString();
+    }
+    std::optional<TDMClient> proprio;
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        cliente = &proprio.emplace();
+    return cliente->SeloUtilizadoNoAto(p_Movimento);
+}
+
+QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
+{
+    auto* b = new QPushButton(p_Texto, p_Pai);
+    b->setObjectName(QString::fromLatin1(p_Nome));
+    if (!p_Dica.isEmpty())
+        b->setToolTip(p_Dica);
+    return b;
+}
+
+}  // namespace
+
+const TValoresSIRCRegistro& TFrmRegistroNascimento::ValoresSIRC()
+{
+    static const TValoresSIRCRegistro valores{QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"),
+                                              QStringLiteral("Registro de Nascimento"),
+                                              QStringLiteral("FrmRegistroNascimento"), {QStringLiteral("NOME")}, true};
+    return valores;
+}
+
+TSubTipoDocumentoNascimento TFrmRegistroNascimento::VarianteDocumento(const QString& p_Indigena,
+                                                                      const QString& p_LocalNascimento,
+                                                                      const QString& p_Adocao,
+                                                                      const QString& p_NomeJuiz)
+{
+    if (p_Indigena == QLatin1String("S"))
+        return stdIndigena;
+    if (p_LocalNascimento == QLatin1String("3"))
+        return stdDomicilio;
+    if (p_Adocao == QLatin1String("S"))
+        return stdAdocao;
+    if (!Apara(p_NomeJuiz).isEmpty())
+        return stdMandado;
+    return stdNormal;
+}
+
+QString TFrmRegistroNascimento::TituloDocumento(TTipoDocumentoNascimento p_Tipo)
+{
+    switch (p_Tipo) {
+    case tdTermo:
+        return QStringLiteral("Termo de Nascimento");
+    case tdCertidao:
+        return QStringLiteral("Certidão de Nascimento");
+    case tdCertidao2Via:
+        return QStringLiteral("2ª Via de Nascimento");
+    case tdCertidaoInteiroTeor:
+        return QStringLiteral("Certidão de Inteiro Teor");
+    case tdCertidaoReduzida:
+        return QStringLiteral("2ª Via de Nascimento - Reduzida");
+    case tdDeclaracaoNascimento:
+        return QStringLiteral("Declaração de Nascimento");
+    }
+    return QString();
+}
+
+void TFrmRegistroNascimento::MontaAcoes()
+{
+    auto acao = [this](const char* p_Nome, const QString& p_Texto) {
+        auto* a = new QAction(p_Texto, this);
+        a->setObjectName(QString::fromLatin1(p_Nome));
+        return a;
+    };
+    ActnSituacaoRegistro = acao("ActnSituacaoRegistro", QStringLiteral("Situação do Registro"));
+    ActnGerarMatricula = acao("ActnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    ActnGerarTermo = acao("ActnGerarTermo", QStringLiteral("Gerar Termo"));
+    ActnGerarCertidao = acao("ActnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    Actn2ViaCertidao = acao("Actn2ViaCertidao", QStringLiteral("Gerar 2ª Via Certidão"));
+    Actn2ViaCertidaoCRC = acao("Actn2ViaCertidaoCRC", QStringLiteral("Gerar 2ª Via Certidão - CRC"));
+    Actn2ViaCertidaoReduzida = acao("Actn2ViaCertidaoReduzida", QStringLiteral("Gerar 2ª Via Certidão - Reduzida"));
+    ActnCertidaoInteiroTeor = acao("ActnCertidaoInteiroTeor", QStringLiteral("Gerar Certidão de Inteiro Teor"));
+    ActnAverbacao = acao("ActnAverbacao", QStringLiteral("Averbação"));
+    ActnGerarCPF = acao("ActnGerarCPF", QStringLiteral("Gerar CPF - CRC"));
+    ControledeenvioaoSIRC = acao("ControledeenvioaoSIRC", QStringLiteral("Controle de envio ao SIRC"));
+    ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
+
+    QMenu* m = PopupMenuControle;
+    m->addSeparator();
+    m->addAction(ActnSituacaoRegistro);
+    m->addSeparator();
+    m->addAction(ActnGerarMatricula);
+    m->addSeparator();
+    for (QAction* a : {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoCRC,
+                       Actn2ViaCertidaoReduzida, ActnCertidaoInteiroTeor})
+        m->addAction(a);
+    m->addSeparator();
+    m->addAction(ActnAverbacao);
+    m->addSeparator();
+    m->addAction(ActnGerarCPF);
+    m->addAction(ControledeenvioaoSIRC);
+    m->addAction(ActnVerAtosPraticados);
+
+    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
+    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
+    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
+    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
+    PMnCopiar->addAction(MnGerarMatricula);
+
+    // The buttons below the search grid.
+    PnlBotoesConsulta = new QWidget(TbShtConsulta);
+    PnlBotoesConsulta->setObjectName(QStringLiteral("PnlBotoesConsulta"));
+    auto* b = new QHBoxLayout(PnlBotoesConsulta);
+    b->setContentsMargins(0, 0, 0, 0);
+    PopupMenu2Via = new QMenu(this);
+    PopupMenu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
+    PopupMenu2Via->addAction(Actn2ViaCertidao);
+    PopupMenu2Via->addAction(Actn2ViaCertidaoCRC);
+    PopupMenu2Via->addAction(Actn2ViaCertidaoReduzida);
+    BtnGerar2ViaCertidao = new QToolButton(PnlBotoesConsulta);
+    BtnGerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
+    BtnGerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
+    BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
+    BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
+    BtnGerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BtnAverbacao = Botao(PnlBotoesConsulta, "BtnAverbacao", QStringLiteral("Averbação"));
+    BtnGerarCertidao = Botao(PnlBotoesConsulta, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    BtnGerarTermo = Botao(PnlBotoesConsulta, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    Btn_GED_Digitalizar = Botao(PnlBotoesConsulta, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
+                                QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    Btn_GED_Visualizar = Botao(PnlBotoesConsulta, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
+                               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    b->addWidget(BtnGerar2ViaCertidao);
+    for (QPushButton* botao : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_Digitalizar, Btn_GED_Visualizar})
+        b->addWidget(botao);
+    b->addStretch(1);
+    if (auto* l = qobject_cast<QBoxLayout*>(TbShtConsulta->layout()))
+        l->addWidget(PnlBotoesConsulta);
+
+    // The standard texts: all three append to the observations.
+    SpdBtnPadraoObsNasc = Botao(TbShtObservacao, "SpdBtnPadraoObsNasc", QStringLiteral("Texto padronizado : Observações"));
+    SpdBtnPadMandadoNasc = Botao(TbShtMandado, "SpdBtnPadMandadoNasc", QStringLiteral("Texto Padronizado Mandado"));
+    SpdBtnPadraoRogoNasc = Botao(TbShtARogo, "SpdBtnPadraoRogoNasc", QStringLiteral("Texto padronizado : A Rogo"));
+    if (auto* l = qobject_cast<QBoxLayout*>(TbShtObservacao->layout()))
+        l->insertWidget(0, SpdBtnPadraoObsNasc, 0, Qt::AlignLeft);
+    if (auto* l = qobject_cast<QBoxLayout*>(TbShtARogo->layout()))
+        l->insertWidget(0, SpdBtnPadraoRogoNasc, 0, Qt::AlignLeft);
+    if (auto* g = qobject_cast<QGridLayout*>(TbShtMandado->layout()))
+        g->addWidget(SpdBtnPadMandadoNasc, g->rowCount(), 0, Qt::AlignLeft);
+
+    BtnImportarXML->setToolTip(QStringLiteral("Importar registro da Unidade Interligada"));
+
+    // Each action runs through one guard of its own: an error is told, never lost.
+    auto guarda = [](std::function<void()> p_Acao) {
+        return [p_Acao] {
+            try {
+                p_Acao();
+            } catch (const std::exception& e) {
+                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
+            }
+        };
+    };
+    auto liga = [this, &guarda](QAction* p_Acao, std::function<void()> p_Faz) {
+        connect(p_Acao, &QAction::triggered, this, guarda(std::move(p_Faz)));
+    };
+    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
+        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
+    };
+    liga(ActnGerarTermo, [this] { ImprimeDaGrade(tdTermo); });
+    liga(ActnGerarCertidao, [this] { ImprimeDaGrade(tdCertidao); });
+    liga(Actn2ViaCertidao, [this] { ImprimeDaGrade(tdCertidao2Via); });
+    liga(ActnCertidaoInteiroTeor, [this] { ImprimeDaGrade(tdCertidaoInteiroTeor); });
+    liga(Actn2ViaCertidaoReduzida, [this] { ImprimeDaGrade(tdCertidaoReduzida); });
+    liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
+    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
+    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
+    liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
+    liga(ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
+    liga(ActnGerarCPF, [this] { ActnGerarCPFExecute(); });
+    liga(ControledeenvioaoSIRC, [this] { ControledeenvioaoSIRCClick(); });
+    liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
+    clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
+    clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
+    clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
+    clica(BtnGerarTermo, [this] { ActnGerarTermo->trigger(); });
+    clica(Btn_GED_Digitalizar, [this] { Btn_GED_DigitalizarClick(); });
+    clica(Btn_GED_Visualizar, [this] { Btn_GED_VisualizarClick(); });
+    clica(SpdBtnPadraoObsNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADRAOOBSNASC"), QStringLiteral("observações")); });
+    clica(SpdBtnPadMandadoNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADMANDADONASC"), QStringLiteral("mandado")); });
+    clica(SpdBtnPadraoRogoNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADRAOROGONASC"), QStringLiteral("A Rogo")); });
+    // The buttons follow their actions' state.
+    const std::pair<QAction*, QAbstractButton*> pares[] = {{Actn2ViaCertidao, BtnGerar2ViaCertidao},
+                                                          {ActnAverbacao, BtnAverbacao},
+                                                          {ActnGerarCertidao, BtnGerarCertidao},
+                                                          {ActnGerarTermo, BtnGerarTermo}};
+    for (const auto& [a, botao] : pares)
+        connect(a, &QAction::changed, botao, [a, botao] { botao->setEnabled(a->isEnabled()); });
+}
+
+void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
+{
+    const QList<QAction*> doGrid = {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoReduzida,
+                                    ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula, ActnAverbacao};
+    // The user's rights were put on the actions when the form was created:
+    // a page never enables an action they refused.
+    if (Criado() && m_DireitosAcoes.isEmpty())
+        for (QAction* a : doGrid)
+            m_DireitosAcoes.insert(a, a->isEnabled());
+    const bool consulta = p_Pagina == peGrid;
+    for (QAction* a : doGrid)
+        a->setEnabled(consulta && m_DireitosAcoes.value(a, true));
+    // The annotation also follows the user's right to the main window's annotation form.
+    QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
+    if (!averba || !averba->isEnabled())
+        ActnAverbacao->setEnabled(false);
+}
+
+bool TFrmRegistroNascimento::LinhaAtual() { return CDSConsulta().Ativo() && !CDSConsulta().Vazio(); }
+
+QString TFrmRegistroNascimento::ValorGrade(const char* p_Coluna)
+{
+    TCampoMemoria* c = CDSConsulta().ProcuraCampo(QString::fromLatin1(p_Coluna));
+    return c && LinhaAtual() ? c->ComoTexto() : QString();
+}
+
+int TFrmRegistroNascimento::InteiroGrade(const char* p_Coluna)
+{
+    bool ok = false;
+    const int v = Apara(ValorGrade(p_Coluna)).toInt(&ok);
+    return ok ? v : 0;
+}
+
+void TFrmRegistroNascimento::ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento)
+{
+    const bool copia = p_TipoDocumento != tdTermo && p_TipoDocumento != tdCertidao;
+    ImprimeDocumentoNascimento(InteiroGrade("CODNASCIMENTO"), p_TipoDocumento,
+                               copia ? QStringLiteral("N") : QStringLiteral("S"), InteiroGrade("CODLOCALIDADE"), copia);
+}
+
+void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
+                                                        const QString& p_GratuitoPadrao, int p_CodLocalidade,
+                                                        bool p_PermiteGratuito)
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para impressão."), MSG_INFORMACAO);
+        return;
+    }
+    if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
+                                               QStringLiteral("Impressão")))
+        return;
+    const QString nome = ValorGrade("NOME");
+    const QString livro = ValorGrade("LIVRONASCIMENTO");
+    const QString folha = ValorGrade("FOLHANASCIMENTO");
+    const QString lado = ValorGrade("FRENTEVERSO");
+    const QString termo = ValorGrade("ORDEMNASCIMENTO");
+
+    TRestauraImpressao restaura(PnlBotoesConsulta);
+    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
+    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
+    d.gv_TipoCargo = tcRegistroCivil;
+    d.QZ_CheckBox_Gratuito->setChecked(p_GratuitoPadrao == QLatin1String("S"));
+    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
+    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    const QString titulo = TituloDocumento(p_TipoDocumento);
+    d.setWindowTitle(titulo);
+    d.LblTitulo->setText(titulo);
+    d.LblMensagem->setText(QStringLiteral("Impressão de ") + titulo + QStringLiteral(" de:\n") + nome);
+    ExibeModal(d);
+    if (!d.gv_Liberado)
+        return;
+    if (!TNascimentoCTR::LiberaImpressaoSupervisor(p_TipoDocumento,
+                                                   CDSConsulta().CampoPorNome(QStringLiteral("DATADIGITADO")).ComoDataHora(),
+                                                   DataServidor::Valor(), livro, folha, lado, termo, nome))
+        return;
+
+    const bool gratuito = d.QZ_CheckBox_Gratuito->isChecked();
+    TTipoValorAto tipoValor = gratuito ? tvaGratuito : tvaNormal;
+    QString selo;
+    if (p_TipoDocumento != tdTermo && p_TipoDocumento != tdCertidao) {
+        const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
+        const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+            TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
+            FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
+            InteiroGrade("ORDEMNASCIMENTO"), gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor,
+            tamSecundario, QStringLiteral("N"), ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO,
+            p_CodNascimento, false, QStringLiteral("N"), QString(), 0, QString());
+        if (movimento <= 0)
+            return;
+        selo = SeloDoAto(movimento, p_CodNascimento);
+    }
+    const TSubTipoDocumentoNascimento variante = VarianteDocumento(
+        ValorGrade("INDIGENA"), ValorGrade("LOCALNASCIMENTO"), ValorGrade("ADOCAO"), ValorGrade("NOMEJUIZ"));
+    restaura.Progresso.reset(MostraProcessando(this, QStringLiteral("Processando")));
+    TNascimentoCTR::ImprimeNascimento(p_CodNascimento, p_TipoDocumento, variante, p_CodLocalidade,
+                                      tipoValor != tvaNormal, d.gv_EscreventeAssina, d.gv_CargoEscreventeAssina,
+                                      d.gv_EscreventeFirma, d.gv_CargoEscreventeFirma, selo);
+}
+
+void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para gerar Certidão."), MSG_INFORMACAO);
+        return;
+    }
+    const QString nome = ValorGrade("NOME");
+    const QString livro = ValorGrade("LIVRONASCIMENTO");
+    const QString folha = ValorGrade("FOLHANASCIMENTO");
+    const QString lado = ValorGrade("FRENTEVERSO");
+    const QString termo = ValorGrade("ORDEMNASCIMENTO");
+    if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
+                                               QStringLiteral("Certidão")) ||
+        !TNascimentoCTR::LiberaImpressaoSupervisor(tdCertidao2Via,
+                                                   CDSConsulta().CampoPorNome(QStringLiteral("DATADIGITADO")).ComoDataHora(),
+                                                   DataServidor::Valor(), livro, folha, lado, termo, nome))
+        return;
+    ExibeMensagem(0,
+                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
+                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
+                                 "site do CRC."),
+                  MSG_INFORMACAO);
+    const int codigo = InteiroGrade("CODNASCIMENTO");
+    const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
+    TTipoValorAto tipoValor = tvaNormal;
+    // The act's recording is preset: the file never goes out without its seal.
+    const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+        TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
+        FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
+        InteiroGrade("ORDEMNASCIMENTO"), QStringLiteral("N"), tipoValor, tamSecundario, QStringLiteral("N"),
+        ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO, codigo, true, QStringLiteral("N"), QString(), 0,
+        QString());
+    if (movimento > 0)
+        TNascimentoCTR::GeraXML_CRC(codigo);
+}
+
+void TFrmRegistroNascimento::GerarMatriculaClick()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
+        return;
+    }
+    const QString matricula = TNascimentoCTR::CriaMatriculaNascimento(
+        CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
+        InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"), InteiroGrade("ORDEMNASCIMENTO"),
+        InteiroGrade("CODNASCIMENTO"));
+    if (TCampoMemoria* c = CDSConsulta().ProcuraCampo(QStringLiteral("MATRICULA"))) {
+        CDSConsulta().Edita();
+        c->DefineValor(matricula);
+        CDSConsulta().Grava();
+    }
+}
+
+void TFrmRegistroNascimento::CopiarMatriculaClick(bool p_ComEspacos)
+{
+    if (!LinhaAtual())
+        return;
+    const QString matricula = ValorGrade("MATRICULA");
+    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(matricula) : matricula);
+}
+
+void TFrmRegistroNascimento::ActnAverbacaoExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para Averbação."), MSG_INFORMACAO);
+        return;
+    }
+    if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
+                                               QStringLiteral("Averbação")))
+        return;
+    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_NASCIMENTO,
+                          AverbacaoRegistro::LinhasNascimento(
+                              InteiroGrade("CODNASCIMENTO"),
+                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
+                              ValorGrade("NOME")));
+}
+
+void TFrmRegistroNascimento::ActnSituacaoRegistroExecute()
+{
+    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
+        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
+        return;
+    }
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado."), MSG_INFORMACAO);
+        return;
+    }
+    TFrmSituacaoRegNascimento d(this);
+    d.gv_CodNascimento = InteiroGrade("CODNASCIMENTO");
+    ExibeModal(d);
+    // Only the grid is changed here: the dialog wrote the database. A dialog
+    // that could not load the entry leaves the row as it was.
+    if (d.gv_SituacaoRegistro.isEmpty() || d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
+        return;
+    CDSConsulta().Edita();
+    CDSConsulta().CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(d.gv_SituacaoRegistro);
+    CDSConsulta().CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(d.gv_MotivoCancelado);
+    CDSConsulta().Grava();
+}
+
+void TFrmRegistroNascimento::ActnGerarCPFExecute()
+{
+    ExibeMensagem(0, QStringLiteral("Serviço não disponível."), MSG_INFORMACAO);
+}
+
+void TFrmRegistroNascimento::Btn_GED_DigitalizarClick()
+{
+    if (LinhaAtual() && !TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"),
+                                                               ValorGrade("TIPOREGISTRO"), QStringLiteral("Operação")))
+        return;
+    const QString livro = ValorGrade("LIVRONASCIMENTO"), folha = ValorGrade("FOLHANASCIMENTO"),
+                  lado = ValorGrade("FRENTEVERSO"), termo = ValorGrade("ORDEMNASCIMENTO");
+    AcoesRegistroCivil::DigitalizaRegistroGED(
+        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
+        AcoesRegistroCivil::SugestaoArquivoGED(QStringLiteral("L"), livro, folha, lado, termo));
+}
+
+void TFrmRegistroNascimento::Btn_GED_VisualizarClick()
+{
+    AcoesRegistroCivil::VisualizaRegistroGED(
+        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVRONASCIMENTO"), ValorGrade("FOLHANASCIMENTO"),
+                                              ValorGrade("ORDEMNASCIMENTO")));
+}
+
+void TFrmRegistroNascimento::ActnVerAtosPraticadosExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum Registro selecionado para ver Atos praticados."), MSG_INFORMACAO);
+        return;
+    }
+    QString selo;
+    int ato = 0;
+    TNascimentoCTR::VerAtosPraticados_Nascimento(InteiroGrade("CODNASCIMENTO"), ValorGrade("NOME"), selo, ato);
+}
+
+void TFrmRegistroNascimento::ControledeenvioaoSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+
+void TFrmRegistroNascimento::TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo)
+{
+    AcrescentaTextoPadrao(QStringLiteral("N"), p_Botao, p_NomeCampo, *mmObservacao);
+}
+
+void TFrmRegistroNascimento::ImportaArquivoUnidadeInterligada()
+{
+    if (!ValidaDNVInformada()) {
+        QZ_ValidadorDoc_DNV->setFocus();
+        return;
+    }
+    gv_CodCopiaRegistro = 0;
+    gv_ImportarXML = false;
+    QString dnv = Apara(QZ_ValidadorDoc_DNV->Texto());
+    if (dnv.isEmpty()) {
+        ExibeMensagem(0, QStringLiteral("Informe o número da D.N.V."), MSG_INFORMACAO);
+        QZ_ValidadorDoc_DNV->setFocus();
+        return;
+    }
+    const QString pasta = PastaUnidadeInterligada();
+    dnv.remove(QLatin1Char('-'));
+    QZ_ValidadorDoc_DNV->DefineTexto(dnv);
+    QFileDialog dialogo(this, QStringLiteral("Importar registro da Unidade Interligada"), pasta,
+                        QStringLiteral("Arquivo XML (*.xml *.XML)"));
+    dialogo.setObjectName(QStringLiteral("OpenDialogXML"));
+    dialogo.setFileMode(QFileDialog::ExistingFile);
+    const QString arquivo = EscolheArquivoXML ? EscolheArquivoXML(dialogo)
+                            : ExibeModal(dialogo) == QDialog::Accepted && !dialogo.selectedFiles().isEmpty()
+                                ? dialogo.selectedFiles().first()
+                                : QString();
+    if (arquivo.isEmpty())
+        return;
+    std::unique_ptr<TNascimentoCTR> novo;
+    if (!ImportaNascimentoUnidadeInterligada(arquivo, dnv, novo))
+        return;
+    gvo_Objeto = std::move(novo);
+    BtnImportarXML->setEnabled(false);
+    BtnImportarXML->setVisible(false);
+    struct TFim {
+        bool& importar;
+        std::unique_ptr<TfrmProcessando> progresso;
+        ~TFim() { importar = false; }
+    } fim{gv_ImportarXML, nullptr};
+    gv_ImportarXML = true;
+    fim.progresso.reset(MostraProcessando(this, QStringLiteral("Carregando dados")));
+    Controller_Para_Tela();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The screen rules the death registration form and the death archive-typing
+// form share: the benefit numbers open by the benefit kind, the presented
+// certificate's fields by its kind, and the deceased's age from the dates
+// and times of birth and death.
+#include "core/base/DataHora.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLineEdit;
+class QWidget;
+class TPnlPesquisa;
+class TQZ_ComboSelecao;
+class TQZ_DateEdit;
+
+// The three benefit numbers are enabled unless the kind is "N"; their texts stay.
+void HabilitaCamposBeneficio(const QString& p_TipoBeneficio, QWidget* p_NB1, QWidget* p_NB2, QWidget* p_NB3);
+
+// Kind "I" (none) clears the certificate's fields and closes its group; any
+// other kind opens the group and shows the given book, page, term and
+// office, and, for "C" (marriage) only, the marriage date.
+void HabilitaCamposCertidaoIdentificacao(const QString& p_TipoCertidao, QLineEdit* p_Livro, QLineEdit* p_Folha,
+                                         QLineEdit* p_Termo, TPnlPesquisa* p_Cartorio, TQZ_DateEdit* p_EditCasamento,
+                                         QGroupBox* p_Grupo, const QString& p_TextoLivro,
+                                         const QString& p_TextoFolha, const QString& p_TextoTermo,
+                                         int p_CodCartorio, TDateTime p_DataCasamento);
+
+// The age and its unit: minutes or hours ("hh:mm") within a day, days
+// within a month, whole months within a year, whole years beyond. Nothing
+// changes while a date is missing. Times are the texts as typed ("  :  "
+// empty), counted in whole minutes.
+void CalculaIdadeFalecido(const QString& p_HoraNascimento, const QString& p_HoraObito, QLineEdit* p_Idade,
+                          TDateTime p_DataNascimento, TDateTime p_DataObito, TQZ_ComboSelecao* p_UnidadeVida);
