@@ -316,10 +316,7 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
     t("NOME", o->NOME);
     t("GÊNERO", genero);
     t("DATAÓBITO", TextoDataDocumento(o->DATAOBITO), QString(), "DATA");
-    if (!selo.isEmpty()) {
-        t("NUMERO_SELO", selo);
-        t("SELO", (selo.size() < 12 ? QStringLiteral("Selo de Autenticidade: ") : QStringLiteral("Selo Digital: ")) + selo);
-    }
+    PreencheSeloDocumento(doc, selo);
     if (p_TipoDocumento == tdTermo)
         SubstituiValorEmolumentosWord(doc, QStringLiteral("EMOLUMENTOS"), false, true, 217, Currency(), Currency(), true);
     else if (p_TipoDocumento == tdCertidao)
@@ -512,39 +509,14 @@ QString TObitoCTR::ImprimeObito(int p_CodObito, TTipoDocumento p_TipoDocumento, 
                               data(", expedido em ", o->PASSAPORTE_EXPEDICAO) +
                               data(", válido até ", o->PASSAPORTE_VALIDADE));
     t("DATALAVRADO", TextoDataDocumento(o->DATAREGISTRO), QString(), "DATA");
-    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
-    PreencheDadosCartorioWord(doc);
-    t("ESCREVENTE", p_EscreventeAssina);
-    t("CARGOESCREVENTE", p_CargoEscreventeAssina);
-    t("ASSINAFIRMA", p_EscreventeFirma);
-    t("CARGOFIRMA", p_CargoEscreventeFirma);
-    t("NOMECOMPLETODIGITADOR", TUsuarioLogado::NomeCompleto);
-    t("NOMEDIGITADOR", TUsuarioLogado::NomeCompleto.contains(QLatin1Char(' '))
-                           ? TUsuarioLogado::NomeCompleto.section(QLatin1Char(' '), 0, 0)
-                           : QString());
-    t("CARGODIGITADOR", TUsuarioLogado::CargoZuzAdadi);
-    if (!selo.isEmpty()) {
-        const QString endereco = TCartorio::EnderecoConsultaSelo + selo;
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE1"), GeraImagemQRCode(endereco, 1));
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE1_5"), GeraImagemQRCode(endereco, 1.5));
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE2"), GeraImagemQRCode(endereco, 2));
-    }
+    PreencheMarcadoresCartorio(doc, {p_EscreventeAssina, p_CargoEscreventeAssina, p_EscreventeFirma,
+                                     p_CargoEscreventeFirma});
     AtualizaMensagemProcessando(QStringLiteral("Finalizando..."));
 
-    const QString pasta = PastaPrograma() + QStringLiteral("TEMP/WORD/");
-    QDir().mkpath(pasta);
-    const QString arquivo = pasta + QFileInfo(encontrado).completeBaseName() + QLatin1Char('_') +
-                            QString::number(p_CodObito) + QLatin1Char('_') +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
-                            QStringLiteral(".docx");
-    if (!doc.Grava(arquivo, &erro)) {
-        progresso.reset();
-        ExibeMensagem(0, erro, MSG_ERRO);
-        return QString();
-    }
     progresso.reset();
-    if (!AbridorDocumento()->Abre(arquivo, &erro))
-        ExibeMensagem(0, erro, MSG_ERRO);
+    const QString arquivo = EntregaDocumentoWord(doc, encontrado, p_CodObito);
+    if (arquivo.isEmpty())
+        return QString();
     GravaLog(QStringLiteral("Impressão Óbito: Fim da impressão"), log);
     return arquivo;
 }

@@ -1,13 +1,23 @@
 #include "birth/comum/DocumentosRegistroCivil.h"
 
+#include "acts/selo/QRCodeSelo.h"
 #include "birth/comum/ConsultaRegistro.h"
 #include "core/base/Mascaras.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
+#include "core/state/DataServidor.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/system/PastaPrograma.h"
 #include "documents/redacao/NomesFrases.h"
+#include "documents/word/AbridorDocumento.h"
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/RotinasWord.h"
 #include "shell/empresa/InfoEmpresa.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -242,10 +252,7 @@ void MontaTabelasCadastro(TDocumentoWord& p_Documento, const TDocumentosCadastro
             PreencheTabelaGrupoSanguineo(d, *t);
     if (d.TemTitulo() || d.TemGrupoSanguineo() || (colocada && !d.AvisoSoPorTituloOuSangue)) {
         SubstituiTextoWord(p_Documento, QStringLiteral("MSG_TABELA"),
-                           QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da "
-                                          "apresentação do documento original, quando exigido pelo órgão solicitante "
-                                          "ou quando necessário para identificação de seu portador."),
-                           QStringLiteral("TEXTO"), QString(), false, false);
+                           AvisoAnotacoesCadastro(), QStringLiteral("TEXTO"), QString(), false, false);
     } else {
         SubstituiTextoWord(p_Documento, QStringLiteral("TABELA"), QStringLiteral("Sem informações."),
                            QStringLiteral("TEXTO"), QString(), false, false);
@@ -289,4 +296,63 @@ void PreencheDadosCartorioWord(TDocumentoWord& p_Documento)
     const bool titular = TInfoEmpresa::OficialEmExercicio == QLatin1String("T");
     t("OFICIAL", titular ? TInfoEmpresa::Titular : TInfoEmpresa::Substituto);
     t("CARGOOFICIAL", titular ? TInfoEmpresa::CargoTitular : TInfoEmpresa::CargoSubstituto);
+}
+
+QString AvisoAnotacoesCadastro()
+{
+    return QStringLiteral("*As anotações de cadastro acima não dispensam a parte interessada da apresentação do "
+                          "documento original, quando exigido pelo órgão solicitante ou quando necessário para "
+                          "identificação de seu portador.");
+}
+
+void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasDocumento& p_Assinaturas)
+{
+    const TPreencheMarcadores t(p_Documento);
+    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
+    PreencheDadosCartorioWord(p_Documento);
+    t("ESCREVENTE", p_Assinaturas.EscreventeAssina);
+    t("CARGOESCREVENTE", p_Assinaturas.CargoEscreventeAssina);
+    const QString& digitador = TUsuarioLogado::NomeCompleto;
+    t("NOMECOMPLETODIGITADOR", digitador);
+    // The first name only: a name without a blank gives none.
+    const qsizetype branco = digitador.indexOf(QLatin1Char(' '));
+    t("NOMEDIGITADOR", branco < 0 ? QString() : digitador.left(branco));
+    t("CARGODIGITADOR", TUsuarioLogado::CargoZuzAdadi);
+    t("ASSINAFIRMA", p_Assinaturas.EscreventeFirma);
+    t("CARGOFIRMA", p_Assinaturas.CargoEscreventeFirma);
+}
+
+void PreencheSeloDocumento(TDocumentoWord& p_Documento, const QString& p_Selo)
+{
+    const QString selo = Apara(p_Selo);
+    if (selo.isEmpty())
+        return;
+    SubstituiTextoWord(p_Documento, QStringLiteral("NUMERO_SELO"), p_Selo, QStringLiteral("TEXTO"), QString(), false,
+                       false);
+    SubstituiTextoWord(p_Documento, QStringLiteral("SELO"),
+                       (selo.size() < 12 ? QStringLiteral("Selo de Autenticidade: ") : QStringLiteral("Selo Digital: ")) +
+                           p_Selo,
+                       QStringLiteral("TEXTO"), QString(), false, false);
+    const QString endereco = TCartorio::EnderecoConsultaSelo + selo;
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1"), GeraImagemQRCode(endereco, 1));
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1_5"), GeraImagemQRCode(endereco, 1.5));
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE2"), GeraImagemQRCode(endereco, 2));
+}
+
+QString EntregaDocumentoWord(TDocumentoWord& p_Documento, const QString& p_Modelo, int p_Codigo)
+{
+    const QString pasta = PastaPrograma() + QStringLiteral("TEMP/WORD/");
+    QDir().mkpath(pasta);
+    const QString arquivo = pasta + QFileInfo(p_Modelo).completeBaseName() + QLatin1Char('_') +
+                            QString::number(p_Codigo) + QLatin1Char('_') +
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
+                            QStringLiteral(".docx");
+    QString erro;
+    if (!p_Documento.Grava(arquivo, &erro)) {
+        ExibeMensagem(0, erro, MSG_ERRO);
+        return QString();
+    }
+    if (!AbridorDocumento()->Abre(arquivo, &erro))
+        ExibeMensagem(0, erro, MSG_ERRO);
+    return arquivo;
 }

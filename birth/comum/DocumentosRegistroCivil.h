@@ -154,3 +154,21 @@ private:
 // The office's markers: name, titular, city, address, district and postal
 // code, telephone, e-mail, and the official in office with the position.
 void PreencheDadosCartorioWord(TDocumentoWord& p_Documento);
+
+// The closing notice of MSG_TABELA under placed tables.
+QString AvisoAnotacoesCadastro();
+
+// The clerks who sign a document and their titles.
+struct TAssinaturasDocumento {
+    QString EscreventeAssina, CargoEscreventeAssina, EscreventeFirma, CargoEscreventeFirma;
+};
+// The office, clerk and logged-user markers of an entry's documents
+// (DATAATUAL, NOMECARTÓRIO ... CARGOFIRMA).
+void PreencheMarcadoresCartorio(TDocumentoWord& p_Documento, const TAssinaturasDocumento& p_Assinaturas);
+// NUMERO_SELO, SELO and the QR codes of the seal-lookup address at three
+// scales; nothing without a seal.
+void PreencheSeloDocumento(TDocumentoWord& p_Documento, const QString& p_Selo);
+// The document written to a working file under TEMP/WORD, named after the
+// template and the entry, and handed to the opener: the file, or empty
+// after the error's message.
+QString EntregaDocumentoWord(TDocumentoWord& p_Documento, const QString& p_Modelo, int p_Codigo);

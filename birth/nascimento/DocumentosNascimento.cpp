@@ -1,6 +1,5 @@
 // The documents of a birth entry: its Word documents from the office's
 // templates and its certificate file for the CRC site.
-#include "acts/selo/QRCodeSelo.h"
 #include "birth/comum/CertidaoCRC.h"
 #include "birth/comum/DocumentosRegistroCivil.h"
 #include "birth/nascimento/DadosNascimento.h"
@@ -10,24 +9,18 @@
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"
-#include "core/state/DataServidor.h"
 #include "core/state/InfoConexao.h"
-#include "core/state/UsuarioLogado.h"
 #include "core/system/ArquivosPastas.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
-#include "core/system/PastaPrograma.h"
 #include "core/widgets/Processando.h"
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
-#include "documents/word/AbridorDocumento.h"
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/ModeloWord.h"
 #include "documents/word/RotinasWord.h"
 #include "shell/empresa/InfoEmpresa.h"
 
-#include <QDateTime>
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -173,7 +166,6 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
         TDMClient* cliente = DMClient();
         selo = cliente && o->ID_MOVIMENTO > 0 ? cliente->SeloUtilizadoNoAto(o->ID_MOVIMENTO) : QString();
     }
-    const bool temSelo = !Apara(selo).isEmpty();
     if (p_TipoDocumento == tdTermo)
         SubstituiValorEmolumentosWord(doc, QStringLiteral("EMOLUMENTOS"), false, true, 216, Currency(), Currency(), true);
     else if (p_TipoDocumento == tdCertidao)
@@ -198,11 +190,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
     t("DATANASC", TextoDataDocumento(o->DATANASC), QString(), "DATA");
     t("GÊMEO", o->GEMEO == QLatin1String("S") ? QStringLiteral("Sim") : QStringLiteral("Não"));
     t("MATRÍCULA", FormataMatricula(o->MATRICULA));
-    if (temSelo) {
-        t("NUMERO_SELO", selo);
-        t("SELO", (Apara(selo).size() < 12 ? QStringLiteral("Selo de Autenticidade: ") : QStringLiteral("Selo Digital: ")) +
-                      selo);
-    }
+    PreencheSeloDocumento(doc, selo);
     AvancaProcessando(10);
     t("HORANASC", hora, QString(), tipoHora);
     t("HORAHNASC", hora, QString(), tipoHoraH);
@@ -319,37 +307,15 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
                        ? QStringLiteral("Grupo Sanguíneo: ") + Apara(o->GRUPO_SANG)
                        : QStringLiteral("Grupo Sanguíneo: Não informado. "));
     t("DATALAVRADO", TextoDataDocumento(o->DATAREGISTRO), QString(), "DATA");
-    t("DATAATUAL", TextoDataDocumento(DataServidor::Valor()), QString(), "DATA");
-    PreencheDadosCartorioWord(doc);
-    t("ESCREVENTE", p_EscreventeAssina);
-    t("CARGOESCREVENTE", p_CargoEscreventeAssina);
-    t("NOMECOMPLETODIGITADOR", TUsuarioLogado::NomeCompleto);
-    t("NOMEDIGITADOR", TUsuarioLogado::NomeCompleto.section(QLatin1Char(' '), 0, 0));
-    t("CARGODIGITADOR", TUsuarioLogado::CargoZuzAdadi);
-    t("ASSINAFIRMA", p_EscreventeFirma);
-    t("CARGOFIRMA", p_CargoEscreventeFirma);
-    if (temSelo) {
-        const QString endereco = TCartorio::EnderecoConsultaSelo + Apara(selo);
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE1"), GeraImagemQRCode(endereco, 1));
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE1_5"), GeraImagemQRCode(endereco, 1.5));
-        SubstituiImagemWord(doc, QStringLiteral("QRCODE2"), GeraImagemQRCode(endereco, 2));
-    }
+    PreencheMarcadoresCartorio(doc, {p_EscreventeAssina, p_CargoEscreventeAssina, p_EscreventeFirma,
+                                     p_CargoEscreventeFirma});
     GravaLog(QStringLiteral("Impressão Nascimento: Finalizar impressão"), log);
     AtualizaMensagemProcessando(QStringLiteral("Finalizando..."));
     AvancaProcessando(30);
 
-    const QString pasta = PastaPrograma() + QStringLiteral("TEMP/WORD/");
-    QDir().mkpath(pasta);
-    const QString arquivo = pasta + QFileInfo(encontrado).completeBaseName() + QLatin1Char('_') +
-                            QString::number(p_CodNascimento) + QLatin1Char('_') +
-                            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddhhmmsszzz")) +
-                            QStringLiteral(".docx");
-    if (!doc.Grava(arquivo, &erro)) {
-        ExibeMensagem(0, erro, MSG_ERRO);
+    const QString arquivo = EntregaDocumentoWord(doc, encontrado, p_CodNascimento);
+    if (arquivo.isEmpty())
         return QString();
-    }
-    if (!AbridorDocumento()->Abre(arquivo, &erro))
-        ExibeMensagem(0, erro, MSG_ERRO);
     GravaLog(QStringLiteral("Impressão Nascimento: Fim da impressão"), log);
     return arquivo;
 }

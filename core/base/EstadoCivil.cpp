@@ -70,6 +70,8 @@ QString DescricaoRegimeBens(const QString& p_Codigo)
         return QStringLiteral("COMUNHÃO PARCIAL DE BENS");
     if (p_Codigo == QLatin1String("CU"))
         return QStringLiteral("COMUNHÃO UNIVERSAL DE BENS");
+    if (p_Codigo == QLatin1String("PF"))
+        return QStringLiteral("PARTICIPAÇÃO FINAL NOS AQUESTOS");
     if (p_Codigo == QLatin1String("SB"))
         return QStringLiteral("SEPARAÇÃO DE BENS");
     if (p_Codigo == QLatin1String("SO"))

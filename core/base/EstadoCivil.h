@@ -5,7 +5,7 @@
 
 // Masculine unless p_Sexo is "F"; the code may be the letter or the digit.
 QString DescricaoEstadoCivil(const QString& p_Codigo, const QString& p_Sexo);
-// CP, CU, SB, SO; anything else "NÃO INFORMADO".
+// CP, CU, PF, SB, SO; anything else "NÃO INFORMADO".
 QString DescricaoRegimeBens(const QString& p_Codigo);
 // The habilitation items of the marriage record ("1,2,3 e 4" ...) in Roman
 // numerals, and the documents they stand for; empty for any other list.

@@ -496,6 +496,61 @@ void TTabelaWord::AcrescentaTexto(int p_Linha, int p_Coluna, const QString& p_Te
 
 void TTabelaWord::DefineBorda(int p_Linha, int p_Coluna, TBorda p_Borda)
 {
+    Linha(BordaCelula(p_Linha, p_Coluna, p_Borda), "single");
+}
+
+void TTabelaWord::RemoveBorda(int p_Linha, int p_Coluna, TBorda p_Borda)
+{
+    Linha(BordaCelula(p_Linha, p_Coluna, p_Borda), "nil");
+}
+
+bool TTabelaWord::TemBorda(int p_Linha, int p_Coluna, TBorda p_Borda) const
+{
+    pugi::xml_node b =
+        Celula(p_Linha, p_Coluna).child("w:tcPr").child("w:tcBorders").child(NomeBorda(p_Borda));
+    return b && qstrcmp(b.attribute("w:val").value(), "single") == 0;
+}
+
+void TTabelaWord::DefineBordasExternas()
+{
+    pugi::xml_node bordas = BordasTabela();
+    bordas.remove_children();
+    for (const char* lado : {"w:top", "w:left", "w:bottom", "w:right"})
+        Linha(bordas.append_child(lado), "single");
+}
+
+void TTabelaWord::FormataTextoCelula(int p_Linha, int p_Coluna, int p_TamanhoFonte, bool p_Negrito)
+{
+    pugi::xml_node tc = Celula(p_Linha, p_Coluna);
+    if (!tc)
+        throw std::out_of_range("célula fora da tabela");
+    const std::string meiosPontos = std::to_string(p_TamanhoFonte * 2);
+    for (pugi::xml_node p : tc.children("w:p"))
+        for (pugi::xml_node r : p.children("w:r")) {
+            pugi::xml_node rPr = GaranteFilho(r, "w:rPr", true);
+            if (p_Negrito)
+                FilhoNaOrdem(rPr, "w:b", OrdemRPr);
+            for (const char* n : {"w:sz", "w:szCs"}) {
+                pugi::xml_node sz = FilhoNaOrdem(rPr, n, OrdemRPr);
+                sz.remove_attributes();
+                sz.append_attribute("w:val") = meiosPontos.c_str();
+            }
+        }
+}
+
+const char* TTabelaWord::NomeBorda(TBorda p_Borda)
+{
+    switch (p_Borda) {
+    case TBorda::Inferior: return "w:bottom";
+    case TBorda::Direita: return "w:right";
+    case TBorda::Superior: return "w:top";
+    case TBorda::Esquerda: return "w:left";
+    }
+    return "w:bottom";
+}
+
+pugi::xml_node TTabelaWord::BordaCelula(int p_Linha, int p_Coluna, TBorda p_Borda)
+{
     pugi::xml_node tc = Celula(p_Linha, p_Coluna);
     if (!tc)
         throw std::out_of_range("célula fora da tabela");
@@ -512,52 +567,40 @@ void TTabelaWord::DefineBorda(int p_Linha, int p_Coluna, TBorda p_Borda)
             }
         bordas = antes ? tcPr.insert_child_before("w:tcBorders", antes) : tcPr.append_child("w:tcBorders");
     }
-    const char* nome = p_Borda == TBorda::Inferior ? "w:bottom" : "w:right";
-    pugi::xml_node b = bordas.child(nome);
-    if (!b) {
-        // Schema order: top, left, bottom, right.
-        if (p_Borda == TBorda::Inferior && bordas.child("w:right"))
-            b = bordas.insert_child_before(nome, bordas.child("w:right"));
-        else
-            b = bordas.append_child(nome);
-    }
-    b.remove_attributes();
-    b.append_attribute("w:val") = "single";
-    b.append_attribute("w:sz") = "4";
-    b.append_attribute("w:space") = "0";
-    b.append_attribute("w:color") = "auto";
+    return FilhoNaOrdem(bordas, NomeBorda(p_Borda),
+                        {"w:top", "w:start", "w:left", "w:bottom", "w:end", "w:right", "w:insideH", "w:insideV",
+                         "w:tl2br", "w:tr2bl"});
 }
 
-bool TTabelaWord::TemBorda(int p_Linha, int p_Coluna, TBorda p_Borda) const
+pugi::xml_node TTabelaWord::BordasTabela()
 {
-    pugi::xml_node b = Celula(p_Linha, p_Coluna)
-                           .child("w:tcPr")
-                           .child("w:tcBorders")
-                           .child(p_Borda == TBorda::Inferior ? "w:bottom" : "w:right");
-    return b && qstrcmp(b.attribute("w:val").value(), "single") == 0;
+    pugi::xml_node tblPr = GaranteFilho(m_No, "w:tblPr", true);
+    if (pugi::xml_node bordas = tblPr.child("w:tblBorders"))
+        return bordas;
+    // After the width, before shading, layout, margins and look.
+    pugi::xml_node antes;
+    for (pugi::xml_node c = tblPr.first_child(); c && !antes; c = c.next_sibling())
+        for (const char* n : {"w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook"})
+            if (Nome(c, n))
+                antes = c;
+    return antes ? tblPr.insert_child_before("w:tblBorders", antes) : tblPr.append_child("w:tblBorders");
+}
+
+void TTabelaWord::Linha(pugi::xml_node p_Borda, const char* p_Tipo)
+{
+    p_Borda.remove_attributes();
+    p_Borda.append_attribute("w:val") = p_Tipo;
+    p_Borda.append_attribute("w:sz") = qstrcmp(p_Tipo, "nil") == 0 ? "0" : "4";
+    p_Borda.append_attribute("w:space") = "0";
+    p_Borda.append_attribute("w:color") = "auto";
 }
 
 void TTabelaWord::FormataCelulas(int p_TamanhoFonte, bool p_Centralizado)
 {
-    pugi::xml_node tblPr = GaranteFilho(m_No, "w:tblPr", true);
-    pugi::xml_node bordas = tblPr.child("w:tblBorders");
-    if (!bordas) {
-        // After the width, before shading, layout, margins and look.
-        pugi::xml_node antes;
-        for (pugi::xml_node c = tblPr.first_child(); c && !antes; c = c.next_sibling())
-            for (const char* n : {"w:shd", "w:tblLayout", "w:tblCellMar", "w:tblLook"})
-                if (Nome(c, n))
-                    antes = c;
-        bordas = antes ? tblPr.insert_child_before("w:tblBorders", antes) : tblPr.append_child("w:tblBorders");
-    }
+    pugi::xml_node bordas = BordasTabela();
     bordas.remove_children();
-    for (const char* lado : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"}) {
-        pugi::xml_node b = bordas.append_child(lado);
-        b.append_attribute("w:val") = "single";
-        b.append_attribute("w:sz") = "4";
-        b.append_attribute("w:space") = "0";
-        b.append_attribute("w:color") = "auto";
-    }
+    for (const char* lado : {"w:top", "w:left", "w:bottom", "w:right", "w:insideH", "w:insideV"})
+        Linha(bordas.append_child(lado), "single");
     const std::string meiosPontos = std::to_string(p_TamanhoFonte * 2);
     for (pugi::xml_node tr : m_No.children("w:tr"))
         for (pugi::xml_node tc : tr.children("w:tc"))

@@ -28,9 +28,16 @@ public:
     QString TextoCelula(int p_Linha, int p_Coluna) const;
     // Appends the text at the end of the cell; line ends become line breaks.
     void AcrescentaTexto(int p_Linha, int p_Coluna, const QString& p_Texto);
-    enum class TBorda { Inferior, Direita };
+    enum class TBorda { Inferior, Direita, Superior, Esquerda };
+    // A single line on that side of the cell.
     void DefineBorda(int p_Linha, int p_Coluna, TBorda p_Borda);
+    // No line on that side of the cell, whatever the table's own lines.
+    void RemoveBorda(int p_Linha, int p_Coluna, TBorda p_Borda);
     bool TemBorda(int p_Linha, int p_Coluna, TBorda p_Borda) const;
+    // Single lines around the table only.
+    void DefineBordasExternas();
+    // The text already in the cell in that size (points), bold when asked.
+    void FormataTextoCelula(int p_Linha, int p_Coluna, int p_TamanhoFonte, bool p_Negrito);
     // Single lines around and between every cell, and the text already in
     // the cells in that size (points), centred when asked.
     void FormataCelulas(int p_TamanhoFonte, bool p_Centralizado);
@@ -45,6 +52,10 @@ private:
     {
     }
     pugi::xml_node Celula(int p_Linha, int p_Coluna) const;
+    static const char* NomeBorda(TBorda p_Borda);
+    pugi::xml_node BordaCelula(int p_Linha, int p_Coluna, TBorda p_Borda);
+    pugi::xml_node BordasTabela();
+    static void Linha(pugi::xml_node p_Borda, const char* p_Tipo);
     pugi::xml_node m_No;  // the w:tbl element
 };
 

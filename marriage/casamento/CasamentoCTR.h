@@ -221,6 +221,18 @@ public:
     static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
                                           int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
 
+    // The Word document of the process or entry from the office's template,
+    // handed to the opener: its working file, or empty after the message.
+    static QString ImprimeCasamento(int p_CodCasamento, TTipoDocumento p_TipoDocumento,
+                                    TSubTipoDocumento p_SubTipoDocumento, bool p_Gratuito, int p_CodModelo,
+                                    int p_CodLocalidade, const QString& p_EscreventeAssina,
+                                    const QString& p_CargoEscreventeAssina, const QString& p_EscreventeFirma,
+                                    const QString& p_CargoEscreventeFirma, const QString& p_Selo,
+                                    const QString& p_Noivo_a);
+    // The entry's certificate file for the CRC site: its path, or empty
+    // after the message.
+    static QString GeraXMLCasamento_CRC(int p_CodCasamento);
+
 private:
     // The process number shown by NovoRegistro is a preview: the insertion
     // takes the generator's next value in its place.

@@ -39,6 +39,7 @@ TEST(EstadoCivil, PropertyRegimes)
     const std::pair<QString, QString> casos[] = {
         {"CP", "COMUNHÃO PARCIAL DE BENS"},
         {"CU", "COMUNHÃO UNIVERSAL DE BENS"},
+        {"PF", "PARTICIPAÇÃO FINAL NOS AQUESTOS"},
         {"SB", "SEPARAÇÃO DE BENS"},
         {"SO", "SEPARAÇÃO OBRIGATÓRIA DE BENS"},
         {"cp", "NÃO INFORMADO"},
