@@ -7,6 +7,7 @@
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "acts/caixa/InfoCaixa.h"
+#include "marriage/agenda/FrmAgendaCasamentos.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/partes/NoivaCTR.h"
 #include "marriage/partes/NoivoCTR.h"
@@ -197,6 +198,10 @@ TFrmProcessoCasamento::TFrmProcessoCasamento(QWidget* p_Pai)
         connect(b, &QPushButton::clicked, ActnGerarCasamento, &QAction::trigger);
     if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnNumeracaoEdital")))
         connect(b, &QPushButton::clicked, ActnNumLivroEdital, &QAction::trigger);
+    // The ceremony agenda, from the data page and from the process buttons.
+    if (auto* b = TbShtBotoesProcesso->findChild<QPushButton*>(QStringLiteral("BtnAgendaCasamentos")))
+        connect(b, &QPushButton::clicked, this, [] { TFrmAgendaCasamentos::Abre(); });
+    connect(BtnAgenda, &QPushButton::clicked, this, [] { TFrmAgendaCasamentos::Abre(); });
     connect(ActnAlterarCasamento, &QAction::triggered, this, [this] {
         // The entries are altered through their own action; the base's stays off in this mode.
         ActnAlterar->setEnabled(true);

@@ -162,8 +162,17 @@ TEST_F(ProgramaCasamentoTest, TheListActionsOpenTheGenerationTheSituationAndTheP
         for (const QString& t : Textos())
             EXPECT_FALSE(t.contains("Erro")) << t.toStdString();
     }
+    // The ceremony agenda opens from the process buttons and from the data page.
+    for (const char* nome : {"BtnAgendaCasamentos", "BtnAgenda"}) {
+        SCOPED_TRACE(nome);
+        auto* b = f->findChild<QPushButton*>(QString::fromLatin1(nome));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        QApplication::processEvents();
+    }
     m_Outros = nullptr;
-    EXPECT_EQ(abertos, (QStringList{"TFrmGerarCasamento", "TFrmSituacaoProcessoCasamento", "TFrmNumLivroEdital"}));
+    EXPECT_EQ(abertos, (QStringList{"TFrmGerarCasamento", "TFrmSituacaoProcessoCasamento", "TFrmNumLivroEdital",
+                                    "TFrmAgendaCasamentos", "TFrmAgendaCasamentos"}));
     // The search page itself, its situation filter open, then folded to its title.
     f->grab().save(pasta + QStringLiteral("/TFrmProcessoCasamento_consulta.png"));
     f->JvCptnPnlFiltro->BtnMinimizar->click();
