@@ -719,23 +719,22 @@ TEST_F(FrmClientesTest, CopyingAnotherPersonSearchesTheTypedNameAndFillsThePerso
     Inclui("J");
     f.QZ_TextEdit_Nome->setText("CARLOS");
     QStringList nomes;
-    // The search window is answered once it is up: the first row found is captured.
-    auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, &nomes] {
-        auto* j = qobject_cast<TFrmConsulta*>(QApplication::activeModalWidget());
+    // The search window is answered as it opens: the first row found is captured.
+    DefineExibeModal([&nomes](QDialog& p_Janela) {
+        auto* j = qobject_cast<TFrmConsulta*>(&p_Janela);
         if (!j)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        QTimer::singleShot(50, j, [j, &nomes] {
-            TDataSetMemoria& ds = j->CDSConsulta();
-            for (ds.Primeiro(); !ds.Fim(); ds.Proximo())
-                nomes << ds.CampoPorNome("NOME").ComoTexto().trimmed();
-            ds.Primeiro();
-            j->SpdBtnCapturarClick();
-        });
+            return int(QDialog::Rejected);
+        j->show();
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+        TDataSetMemoria& ds = j->CDSConsulta();
+        for (ds.Primeiro(); !ds.Fim(); ds.Proximo())
+            nomes << ds.CampoPorNome("NOME").ComoTexto().trimmed();
+        ds.Primeiro();
+        j->SpdBtnCapturarClick();
+        j->hide();
+        return j->result();
     });
-    timer->start(10);
     f.CopiarPessoasCliente->click();
     EXPECT_EQ(nomes, QStringList{"CARLOS LIMA"});
     EXPECT_EQ(f.QZ_TextEdit_Nome->text(), "CARLOS LIMA");
