@@ -12,7 +12,7 @@
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "birth/paternidade/FrmPaternidade.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"
 #include "core/system/Mensagem.h"

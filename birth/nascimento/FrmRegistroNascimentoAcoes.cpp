@@ -10,7 +10,7 @@
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/XMLRegNascUnidInterligada.h"
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"

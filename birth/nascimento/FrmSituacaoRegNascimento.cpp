@@ -1,4 +1,4 @@
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 
 TFrmSituacaoRegNascimento::TFrmSituacaoRegNascimento(QWidget* p_Pai)
     : TFrmSituacaoRegistro(ValoresNascimento(), p_Pai)

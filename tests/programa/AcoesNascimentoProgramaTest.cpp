@@ -9,7 +9,7 @@
 #include "acts/selo/FrmMostraSelo.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/HashSenha.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/ArquivosPastas.h"

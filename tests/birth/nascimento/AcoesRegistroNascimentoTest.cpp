@@ -13,7 +13,7 @@
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/XMLRegNascUnidInterligada.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/Matricula.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"

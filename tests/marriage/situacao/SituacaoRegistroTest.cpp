@@ -2,7 +2,7 @@
 // change and its audit row committed together under release 14, nothing
 // written when the release is refused or the audit row cannot be stored,
 // the maker's support user refused, and the dialog's own rules.
-#include "birth/situacao/FrmSituacaoRegNascimento.h"
+#include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "death/situacao/FrmSituacaoRegObito.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "shell/controls/QZ_TextEdit.h"
