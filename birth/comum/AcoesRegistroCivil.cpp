@@ -1,6 +1,11 @@
 #include "birth/comum/AcoesRegistroCivil.h"
 
+#include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "birth/comum/ConsultaRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "core/data/DMClient.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Processando.h"
 #include "core/base/Texto.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/state/InfoConexao.h"
@@ -17,6 +22,8 @@
 #include <QAction>
 #include <QApplication>
 
+#include <optional>
+
 namespace {
 
 constexpr int ID_SUPORTE = 999999998;
@@ -29,7 +36,48 @@ QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
 
 }  // namespace
 
+TRestauraImpressao::TRestauraImpressao(QWidget* p_Painel)
+    : m_Painel(p_Painel)
+{
+    if (m_Painel)
+        m_Painel->setEnabled(false);
+}
+
+TRestauraImpressao::~TRestauraImpressao()
+{
+    const bool mostrado = Dialogo != nullptr;
+    Dialogo.reset();
+    if (mostrado)
+        LimpaBufferTeclado();
+    if (m_Painel)
+        m_Painel->setEnabled(true);
+    Progresso.reset();
+}
+
 namespace AcoesRegistroCivil {
+
+QString SeloDoMovimento(int p_Movimento)
+{
+    if (p_Movimento <= 0)
+        return QString();
+    std::optional<TDMClient> proprio;
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        cliente = &proprio.emplace();
+    return cliente->SeloUtilizadoNoAto(p_Movimento);
+}
+
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaLigacao, int p_Chave)
+{
+    if (p_Movimento == 1) {
+        auto ligado = TConsultaRegistro::Abre(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE "
+                                                             "ID_MOVIMENTO = 1 AND ") +
+                                              p_ColunaLigacao + QStringLiteral(" = ") + QString::number(p_Chave));
+        if (!ligado || ligado->Fim() || TConsultaRegistro::Inteiro(*ligado, "QTDE") == 0)
+            return QString();
+    }
+    return SeloDoMovimento(p_Movimento);
+}
 
 QAction* AcaoJanelaPrincipal(const QString& p_Nome)
 {

@@ -8,8 +8,30 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
+class QWidget;
 class TFrmCadastro;
+class TFrmSelExtraiCertidao;
+class TfrmProcessando;
+
+// While a document of an entry is prepared its button panel is off; the
+// signer dialog, the panel and the progress window come back as they were on
+// every way out (pending keystrokes dropped with them).
+class TRestauraImpressao {
+public:
+    explicit TRestauraImpressao(QWidget* p_Painel);
+    ~TRestauraImpressao();
+    TRestauraImpressao(const TRestauraImpressao&) = delete;
+    TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
+
+    std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
+    std::unique_ptr<TfrmProcessando> Progresso;
+
+private:
+    QWidget* m_Painel;
+};
 
 struct TValoresSIRCRegistro {
     QString Tabela;           // "NASCIMENTO": the stamped table, the audit row's table and alias
@@ -36,6 +58,15 @@ QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const 
 // the stamp dialog, and after its OK the grid row shows the stamp stored.
 // True when a stamp was stored.
 bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores);
+
+// The seal of the movement an act choice answered for the entry whose key
+// column in ATOS_MOV_REG (CODNASCIMENTO, CODOBITO, PROCESSO) is p_Chave. 1 is
+// also the answer "no act recorded": it is this entry's act only when linked
+// to it. Empty without a seal.
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaLigacao, int p_Chave);
+// The seal of the entry's own registration act (its ID_MOVIMENTO), empty
+// when it has none.
+QString SeloDoMovimento(int p_Movimento);
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

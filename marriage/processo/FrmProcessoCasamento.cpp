@@ -463,6 +463,19 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     lh->addWidget(cxRdGrpTipo_AtoHomoAfet);
     lh->addStretch(1);
     TbShtObservacoes = PaginaMemo("TbShtObservacoes", QString(), MemoObs, "MemoObs");
+    // The standard texts of the three memos, above each memo.
+    auto textoPadrao = [](QWidget* p_Pagina, const char* p_Nome, const QString& p_Texto) {
+        QPushButton* b = Botao(p_Pagina, p_Nome, p_Texto);
+        if (auto* l = qobject_cast<QBoxLayout*>(p_Pagina->layout()))
+            l->insertWidget(0, b, 0, Qt::AlignLeft);
+        return b;
+    };
+    BtnTextoPadraoTestemunhaProcesso = textoPadrao(TbShtTestProcesso, "BtnTextoPadraoTestemunhaProcesso",
+                                                   QStringLiteral("Texto padronizado : Testemunhas do Processo"));
+    BtnTextoPadraoTestemunhaCasamento = textoPadrao(TbShtTestCasamento, "BtnTextoPadraoTestemunhaCasamento",
+                                                    QStringLiteral("Texto padronizado : Testemunhas do Casamento"));
+    BtnTextoPadronizado =
+        textoPadrao(TbShtObservacoes, "BtnTextoPadronizado", QStringLiteral("Texto padronizado : Observações"));
     PgCntrlDadosProcesso->addTab(TbShtTestProcesso, QStringLiteral(" Testemunhas Processo"));
     PgCntrlDadosProcesso->addTab(TbShtTestCasamento, QStringLiteral(" Testemunhas Casamento"));
     PgCntrlDadosProcesso->addTab(TbShtUniaoEstavel, QStringLiteral(" União Estável"));
@@ -554,8 +567,13 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     PopupMenuProcesso = new QMenu(this);
     PopupMenuProcesso->setObjectName(QStringLiteral("PopupMenuProcesso"));
     auto* bp = new QHBoxLayout(TbShtBotoesProcesso);
-    bp->addWidget(Botao(TbShtBotoesProcesso, "Btn_GED_DigitalizarProcesso", QStringLiteral("Digitalizar ")));
-    bp->addWidget(Botao(TbShtBotoesProcesso, "Btn_GED_VisualizarProcesso", QStringLiteral("Visualizar")));
+    Btn_GED_DigitalizarProcesso = Botao(TbShtBotoesProcesso, "Btn_GED_DigitalizarProcesso", QStringLiteral("Digitalizar "),
+                                        QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    Btn_GED_VisualizarProcesso =
+        Botao(TbShtBotoesProcesso, "Btn_GED_VisualizarProcesso", QStringLiteral("Visualizar"),
+              QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    bp->addWidget(Btn_GED_DigitalizarProcesso);
+    bp->addWidget(Btn_GED_VisualizarProcesso);
     BtnDocumentosProcesso = CriaComponente<QToolButton>(TbShtBotoesProcesso, "BtnDocumentosProcesso");
     BtnDocumentosProcesso->setText(QStringLiteral("Documentos Processo"));
     BtnDocumentosProcesso->setMenu(PopupMenuProcesso);
@@ -565,8 +583,9 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     bp->addWidget(Botao(TbShtBotoesProcesso, "BtnAgendaCasamentos", QStringLiteral("Agenda de Casamentos")));
     bp->addWidget(Botao(TbShtBotoesProcesso, "BtnNumeracaoEdital", QStringLiteral("Nº Edital"),
                         QStringLiteral("Informar numeração do Livro de Edital de Proclamas")));
-    bp->addWidget(Botao(TbShtBotoesProcesso, "BtnCertidaoHabilitacao", QStringLiteral("Habilitação"),
-                        QStringLiteral("Certidão de Habilitação para Casamento Religioso ou em outra Serventia")));
+    BtnCertidaoHabilitacao = Botao(TbShtBotoesProcesso, "BtnCertidaoHabilitacao", QStringLiteral("Habilitação"),
+                                   QStringLiteral("Certidão de Habilitação para Casamento Religioso ou em outra Serventia"));
+    bp->addWidget(BtnCertidaoHabilitacao);
     bp->addStretch(1);
     auto* bc = new QHBoxLayout(TbShtBotoesCasamento);
     PopupMenu2Via = new QMenu(this);
@@ -576,12 +595,19 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
     BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
     bc->addWidget(BtnGerar2ViaCertidao);
-    bc->addWidget(Botao(TbShtBotoesCasamento, "BtnAverbacao", QStringLiteral("Averbação")));
-    bc->addWidget(Botao(TbShtBotoesCasamento, "BtnGerarCertidao", QStringLiteral("Gerar Certidão")));
-    bc->addWidget(Botao(TbShtBotoesCasamento, "BtnGerarTermo", QStringLiteral("Gerar Termo")));
-    bc->addWidget(Botao(TbShtBotoesCasamento, "Btn_GED_DigitalizarCasamento", QStringLiteral("Digitalizar ")));
-    bc->addWidget(Botao(TbShtBotoesCasamento, "Btn_GED_VisualizarCasamento", QStringLiteral("Visualizar")));
-    bc->addWidget(Botao(TbShtBotoesCasamento, "BtnSIG_EX", QStringLiteral("Selo SIG-EX")));
+    BtnAverbacao = Botao(TbShtBotoesCasamento, "BtnAverbacao", QStringLiteral("Averbação"));
+    BtnGerarCertidao = Botao(TbShtBotoesCasamento, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    BtnGerarTermo = Botao(TbShtBotoesCasamento, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    Btn_GED_DigitalizarCasamento =
+        Botao(TbShtBotoesCasamento, "Btn_GED_DigitalizarCasamento", QStringLiteral("Digitalizar "),
+              QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    Btn_GED_VisualizarCasamento =
+        Botao(TbShtBotoesCasamento, "Btn_GED_VisualizarCasamento", QStringLiteral("Visualizar"),
+              QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    BtnSIG_EX = Botao(TbShtBotoesCasamento, "BtnSIG_EX", QStringLiteral("Selo SIG-EX"));
+    for (QPushButton* b : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_DigitalizarCasamento,
+                           Btn_GED_VisualizarCasamento, BtnSIG_EX})
+        bc->addWidget(b);
     bc->addStretch(1);
     PgCntrlBotoesProcesso_Casamento->addWidget(TbShtBotoesProcesso);
     PgCntrlBotoesProcesso_Casamento->addWidget(TbShtBotoesCasamento);
@@ -632,7 +658,8 @@ void TFrmProcessoCasamento::MontaAcoes()
     ActnComunicacaoNoivoNoiva = acao("ActnComunicacaoNoivoNoiva", QStringLiteral("Comunicação de Casamento - Noivo/Noiva"));
     ActnExcluirProcesso = acao("ActnExcluirProcesso", QStringLiteral("Excluir Processo"));
     ActnDesfazerCasamento = acao("ActnDesfazerCasamento", QStringLiteral("Desfazer Casamento"));
-    ActnControleSIRC = acao("ActnControleSIRC", QStringLiteral("Controle de envio ao SIRC"));
+    // Named as the rights catalogue lists it.
+    ActnControleSIRC = acao("ControledeenvioaoSIRC1", QStringLiteral("Controle de envio ao SIRC"));
     ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
     ActnGerarCasamento = acao("ActnGerarCasamento", QStringLiteral("Gerar Casamento"));
     ActnCertidaoHabilitacao = acao("ActnCertidaoHabilitacao", QStringLiteral("Gerar Certidão de Habilitação"));
@@ -683,4 +710,5 @@ void TFrmProcessoCasamento::MontaAcoes()
     PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
     PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
     PMnCopiar->addAction(MnGerarMatricula);
+    MontaAcoesDocumentos();
 }

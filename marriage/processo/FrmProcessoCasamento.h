@@ -4,10 +4,13 @@
 // (rows without a book), or 290, the marriage entries (rows with a book).
 // It shows one process with its groom and bride; each open form keeps its
 // own mode on its own objects.
+#include "birth/comum/AcoesRegistroCivil.h"
+#include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/casamento/LivroCasamento.h"
 #include "shell/cadastro/FrmCadastro.h"
 
 #include <QColor>
+#include <QHash>
 
 #include <memory>
 
@@ -19,7 +22,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
-class TCasamentoCTR;
 class TCopiarPessoas;
 class TFrameDadosPaisCasamento;
 class TFrameDocumentosNoivos;
@@ -141,6 +143,9 @@ public:
     QLabel* LblMsgSenhaUE;
     QPushButton* BtnAgenda;
     QToolButton* BtnTextoPadraoAnotacaoRegime;
+    QPushButton* BtnTextoPadraoTestemunhaProcesso;
+    QPushButton* BtnTextoPadraoTestemunhaCasamento;
+    QPushButton* BtnTextoPadronizado;
     QTabWidget* PgCntrlDadosProcesso;
     QWidget* TbShtTestProcesso;
     QWidget* TbShtTestCasamento;
@@ -182,6 +187,16 @@ public:
     QMenu* PopupMenuProcesso;
     QToolButton* BtnGerar2ViaCertidao;
     QMenu* PopupMenu2Via;
+    // The entry buttons (registration mode) and the process buttons.
+    QPushButton* BtnAverbacao;
+    QPushButton* BtnGerarCertidao;
+    QPushButton* BtnGerarTermo;
+    QPushButton* BtnSIG_EX;
+    QPushButton* Btn_GED_DigitalizarCasamento;
+    QPushButton* Btn_GED_VisualizarCasamento;
+    QPushButton* Btn_GED_DigitalizarProcesso;
+    QPushButton* Btn_GED_VisualizarProcesso;
+    QPushButton* BtnCertidaoHabilitacao;
     TBotaoNavegacao* JvNavPanelBtnAlterarCasamento;
     TUCControls* UCControls;
 
@@ -275,6 +290,47 @@ public:
     void ActnConcluirProcessoExecute();
     void ActnSituacaoRegistroExecute();
     void ActnNumLivroEditalExecute();
+
+    // The entry and process documents, the copies and the other list
+    // actions on the current row of the list.
+    static const TValoresSIRCRegistro& ValoresSIRC();
+    // The print dispatcher: the signer dialog, the act of a copy or of the
+    // licensing certificate, then the document(s) and the labels.
+    void ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDocumento p_TipoDocumento, const QString& p_Gratuito,
+                                   int p_CodModelo, int p_CodLocalidade, bool p_PermiteGratuito,
+                                   const QString& p_Titulo, const QString& p_Noivo_a);
+    // The entry documents as the menu items and buttons call the dispatcher.
+    void ImprimeDaLista(TTipoDocumento p_TipoDocumento, const QString& p_Noivo_a = QString());
+    // An item of "Documentos Processo": its data is the template's code.
+    void ImprimeDocumentoProcessoClick(QAction* p_Item);
+    void Actn2ViaCertidaoCRCExecute();
+    void ActnAverbacaoExecute();
+    void PpMenuGerarMatriculaClick();
+    void MnCopiarMatriculacomespacosClick(bool p_ComEspacos);
+    void BtnSIG_EXClick();
+    void ActnExportarProcessoXMLExecute();
+    void Btn_GED_DigitalizarProcessoClick();
+    void Btn_GED_VisualizarProcessoClick();
+    void ActnVerAtosPraticadosExecute();
+    void ControledeenvioaoSIRC1Click();
+    void BtnCartorioVersaoAntClick(bool p_Noiva);
+    // "CAMPINAS/SP" of a city code, empty when there is none.
+    static QString RetornaCidadeUF(int p_CodCidade);
+    // The book kind of the seal system for the list's book letter ("B": Livro B).
+    static QString FormatoLivroDaLetra(const QString& p_LetraLista);
+    // The stored letter of the list's book letter ("B" gives "B0", anything else "B1").
+    static QString LetraLivroDaLista(const QString& p_LetraLista);
+    // The data page's copies and look-ups.
+    void CopiarPessoasClick(TPaginaParte& p_Parte);
+    void PnlValidadorCepButtonBuscaCEPClick(TPaginaParte& p_Parte);
+    // An address copied from the source fields to the target fields, after
+    // the question when the target's address is filled; false when No.
+    bool CopiaEndereco(QLineEdit* p_EnderecoOrigem, QLineEdit* p_NumeroOrigem, QLineEdit* p_BairroOrigem,
+                       TPnlPesquisa* p_CidadeOrigem, QLineEdit* p_EnderecoDestino, QLineEdit* p_NumeroDestino,
+                       QLineEdit* p_BairroDestino, TPnlPesquisa* p_CidadeDestino, const QString& p_Pergunta);
+    void BtnCopiarEnderecoNoivo_NoivaClick();
+    void BtnCopiarEnderecoPaisClick(TPaginaParte& p_Parte, bool p_Mae);
+
     // The page route of the field left with Enter/Tab or Shift+Tab.
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
     // The keys of the three process memos; true when the key moved the focus.
@@ -285,6 +341,18 @@ protected:
 
 private:
     bool m_AverbacaoPermitida = false;
+    // What the user's rights left of each list action when the form was made:
+    // a page change never enables an action they refused.
+    QHash<QAction*, bool> m_DireitosAcoes;
+    void MontaAcoesDocumentos();
+    void MontaAcoesDados();
+    void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo, QPlainTextEdit& p_Memo);
+    bool LinhaAtual() const;
+    int InteiroLinha(const char* p_Campo) const;
+    TDateTime DataLinha(const char* p_Campo) const;
+    // Book, page with its side and term of the list's entry, as its acts name them.
+    QString LivroAtoLinha() const;
+    QString FolhaAtoLinha() const;
     bool m_Preenchendo = false;
     bool m_MovendoPorTecla = false;
 

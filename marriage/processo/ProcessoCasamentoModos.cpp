@@ -80,6 +80,13 @@ void TFrmProcessoCasamento::DefineModoObjetos()
 void TFrmProcessoCasamento::FormCreate(QObject* Sender)
 {
     TFrmCadastro::FormCreate(Sender);
+    // The rights are in force on the actions by now: what they refused stays refused.
+    for (QAction* a : {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, ActnCertidaoInteiroTeor,
+                       Actn2ViaCertidaoReduzida, ActnSituacaoRegistro, ActnSituacaoProcesso, ActnGerarMatricula,
+                       MnGerarMatricula, MnCopiarMatriculaComEspacos, MnCopiarMatriculaSemEspacos, ActnDesfazerCasamento,
+                       ActnComunicacaoNoivo, ActnComunicacaoNoiva, ActnComunicacaoNoivoNoiva, ActnExportarProcessoXML,
+                       ActnAverbacao})
+        m_DireitosAcoes.insert(a, a->isEnabled());
     gv_TipoCadastro = Tag(this) == FORM_REGISTRO ? TTipoCadastro::tcCasamento : TTipoCadastro::tcProcesso;
     gvo_Objeto = std::make_unique<TCasamentoCTR>();
     gvo_Noivo = std::make_unique<TNoivoCTR>();
@@ -161,6 +168,8 @@ void TFrmProcessoCasamento::FormShow(QObject* Sender)
         for (QAction* a : {ActnGerarMatricula, MnGerarMatricula, SeparadorGerarMatricula, MnCopiarMatriculaComEspacos,
                            MnCopiarMatriculaSemEspacos, ActnControleSIRC})
             a->setVisible(false);
+        // The SIRC stamp is the entry's: off with its menu item.
+        ActnControleSIRC->setEnabled(false);
         Estado(ActnComunicacaoNoivoNoiva, false, false);
     }
     DefineModoObjetos();
@@ -183,13 +192,14 @@ void TFrmProcessoCasamento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSh
     HabilitaNumeracaoManual();
     ActnNumeracaoManual->setEnabled(p_Pagina == peDados && ActnNumeracaoManual->isVisible());
     const bool lista = p_Pagina == peGrid;
-    ActnGerarTermo->setEnabled(lista && ActnGerarTermo->isVisible());
-    for (QAction* a : {ActnGerarCertidao, Actn2ViaCertidao, ActnCertidaoInteiroTeor, Actn2ViaCertidaoReduzida,
-                       ActnSituacaoRegistro, ActnSituacaoProcesso, ActnGerarMatricula, MnGerarMatricula,
-                       MnCopiarMatriculaComEspacos, MnCopiarMatriculaSemEspacos, ActnDesfazerCasamento,
+    // A page never enables an action the user's rights refused.
+    auto direito = [this](QAction* p_Acao) { return m_DireitosAcoes.value(p_Acao, true); };
+    for (QAction* a : {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, ActnCertidaoInteiroTeor,
+                       Actn2ViaCertidaoReduzida, ActnSituacaoRegistro, ActnSituacaoProcesso, ActnGerarMatricula,
+                       MnGerarMatricula, MnCopiarMatriculaComEspacos, MnCopiarMatriculaSemEspacos, ActnDesfazerCasamento,
                        ActnComunicacaoNoivo, ActnComunicacaoNoiva, ActnComunicacaoNoivoNoiva, ActnExportarProcessoXML})
-        a->setEnabled(lista && a->isVisible());
-    ActnAverbacao->setEnabled(lista && ActnAverbacao->isVisible() && m_AverbacaoPermitida);
+        a->setEnabled(lista && a->isVisible() && direito(a));
+    ActnAverbacao->setEnabled(lista && ActnAverbacao->isVisible() && m_AverbacaoPermitida && direito(ActnAverbacao));
 }
 
 QString TFrmProcessoCasamento::TextoLinhaAtual(const char* p_Campo) const
