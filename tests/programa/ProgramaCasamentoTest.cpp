@@ -71,7 +71,7 @@ TEST_F(ProgramaCasamentoTest, TheTwoRibbonActionsOpenTheProcessAndTheRegistratio
               (QStringList{"ActnGerarTermo", "ActnGerarCertidao", "ActnAverbacao", "Actn2ViaCertidao",
                            "Actn2ViaCertidaoReduzida", "ActnCertidaoInteiroTeor", "ActnSituacaoRegistro",
                            "ActnNumeracaoManual", "ActnDesfazerCasamento", "ActnAlterarCasamento",
-                           "Actn2ViaCertidaoCRC"}));
+                           "Actn2ViaCertidaoCRC", "ControledeenvioaoSIRC1"}));
 
     TFrmProcessoCasamento* registro = AbreCasamento("Action4");
     EXPECT_EQ(Escondidos(*registro), QStringList{"ActnExcluirProcesso"});
