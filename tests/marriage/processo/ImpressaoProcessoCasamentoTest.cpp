@@ -15,6 +15,7 @@
 #include "core/base/Matricula.h"
 #include "core/data/DMClient.h"
 #include "core/state/InfoConexao.h"
+#include "core/system/ArquivoIni.h"
 #include "core/system/PastaPrograma.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "documents/ged/FrmGEDParametros.h"
@@ -23,9 +24,11 @@
 #include "documents/word/DocumentoWord.h"
 #include "shell/forms/FrmConsulta.h"
 #include "shell/pessoas/CopiarPessoas.h"
+#include "shell/validadores/ValidadorCEP.h"
 #include "shell/validadores/ValidadorRG.h"
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
+#include "tests/support/ServidorCep.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -765,6 +768,44 @@ TEST_F(ImpressaoProcessoCasamento, TheCopyPersonButtonSearchesTheTypedNameAndFil
               "52998224725");
     // The bride's page is untouched.
     EXPECT_EQ(f.PaginaNoiva.Nome->text(), "");
+}
+
+TEST_F(ImpressaoProcessoCasamento, ThePostalCodeFillsThePartysStreetDistrictAndCityAndGoesToTheNumber)
+{
+    TServidorCepTeste servidor;
+    TArquivoIni ini(Pasta() + "DUXOR_BANCO.INI");
+    ini.GravaTexto("CEP", "ENDERECO", servidor.Endereco());
+    ini.GravaInteiro("CEP", "TEMPO_LIMITE", 2);
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (2, 'SÃO PAULO', 'SP', '3550308')");
+    TFrmProcessoCasamento& f = Abre(TFrmProcessoCasamento::FORM_PROCESSO);
+    TPaginaParte& noiva = f.PaginaNoiva;
+    f.PgCntrlPrincipal->setCurrentWidget(noiva.Pagina);
+    noiva.Cep->ValidadorMaskEdit()->setText("01001000");
+    noiva.Cep->ValidadorMaskEditExit();
+    noiva.Cep->ButtonCEP()->click();
+    ASSERT_TRUE(noiva.Cep->LocalizouCEP()) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(noiva.Endereco->text(), "RUA DAS FLORES");
+    EXPECT_EQ(noiva.Bairro->text(), noiva.Cep->CEP_Bairro());
+    EXPECT_FALSE(noiva.Bairro->text().isEmpty());
+    EXPECT_EQ(noiva.Cidade->PesquisaComboEdit->text().trimmed(), "2");
+    EXPECT_EQ(f.PaginaNoivo.Endereco->text(), "");
+    // A code not found changes nothing.
+    noiva.Endereco->setText("RUA TIPADA");
+    noiva.Cep->ValidadorMaskEdit()->setText("00000000");
+    noiva.Cep->ValidadorMaskEditExit();
+    noiva.Cep->ButtonCEP()->click();
+    EXPECT_EQ(noiva.Endereco->text(), "RUA TIPADA");
+}
+
+TEST_F(ImpressaoProcessoCasamento, TheOldOfficeOfAPresentedCertificateIsToldWithItsCity)
+{
+    TFrmProcessoCasamento& f = Abre(TFrmProcessoCasamento::FORM_PROCESSO);
+    f.gvo_Noiva->CNRC_CI = "2º OFÍCIO DE RECIFE";
+    f.gvo_Noiva->CODCIDADE_6 = 12;
+    Gravador().Limpa();
+    f.PaginaNoiva.BtnCartorioVersaoAnt->click();
+    EXPECT_EQ(Mensagens(), QStringList{"Cartório: 2º OFÍCIO DE RECIFE\r\nCidade: RECIFE/PE"});
+    EXPECT_EQ(TFrmProcessoCasamento::RetornaCidadeUF(999), "");
 }
 
 }  // namespace
