@@ -19,8 +19,11 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
+#include "core/base/Matricula.h"
+
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 
 #include <optional>
 
@@ -175,6 +178,42 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valor
                                                                                      : QStringLiteral("N"));
     ds.Grava();
     return true;
+}
+
+std::function<void()> Guardada(std::function<void()> p_Acao)
+{
+    return [p_Acao = std::move(p_Acao)] {
+        try {
+            p_Acao();
+        } catch (const std::exception& e) {
+            ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
+        }
+    };
+}
+
+void MostraMatriculaNaGrade(TFrmCadastro& p_Form, const QString& p_Matricula)
+{
+    TDataSetMemoria& ds = p_Form.CDSConsulta();
+    TCampoMemoria* c = ds.ProcuraCampo(QStringLiteral("MATRICULA"));
+    if (!c || p_Matricula.isEmpty() || !ds.Ativo() || ds.Vazio())
+        return;
+    ds.Edita();
+    c->DefineValor(p_Matricula);
+    ds.Grava();
+}
+
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos)
+{
+    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(p_Matricula) : p_Matricula);
+}
+
+void AvisaCertidaoCRC()
+{
+    ExibeMensagem(0,
+                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
+                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
+                                 "site do CRC."),
+                  MSG_INFORMACAO);
 }
 
 QString TituloLivroFolhaTermoGED(const QString& p_Livro, const QString& p_Folha, const QString& p_Lado,

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -67,6 +68,16 @@ QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaLigacao, int
 // The seal of the entry's own registration act (its ID_MOVIMENTO), empty
 // when it has none.
 QString SeloDoMovimento(int p_Movimento);
+
+// An action of a record form run so that an error is told, never lost.
+std::function<void()> Guardada(std::function<void()> p_Acao);
+
+// The registry number just built, shown in the grid's current row.
+void MostraMatriculaNaGrade(TFrmCadastro& p_Form, const QString& p_Matricula);
+// The registry number on the clipboard, in its groups or as stored.
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos);
+// What the clerk is told before the certificate file for the CRC site.
+void AvisaCertidaoCRC();
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

@@ -183,20 +183,12 @@ void TFrmRegistroNascimento::MontaAcoes()
     BtnImportarXML->setToolTip(QStringLiteral("Importar registro da Unidade Interligada"));
 
     // Each action runs through one guard of its own: an error is told, never lost.
-    auto guarda = [](std::function<void()> p_Acao) {
-        return [p_Acao] {
-            try {
-                p_Acao();
-            } catch (const std::exception& e) {
-                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
-            }
-        };
+    using AcoesRegistroCivil::Guardada;
+    auto liga = [this](QAction* p_Acao, std::function<void()> p_Faz) {
+        connect(p_Acao, &QAction::triggered, this, Guardada(std::move(p_Faz)));
     };
-    auto liga = [this, &guarda](QAction* p_Acao, std::function<void()> p_Faz) {
-        connect(p_Acao, &QAction::triggered, this, guarda(std::move(p_Faz)));
-    };
-    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
+    auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
+        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
     };
     liga(ActnGerarTermo, [this] { ImprimeDaGrade(tdTermo); });
     liga(ActnGerarCertidao, [this] { ImprimeDaGrade(tdCertidao); });
@@ -347,11 +339,7 @@ void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
                                                    CDSConsulta().CampoPorNome(QStringLiteral("DATADIGITADO")).ComoDataHora(),
                                                    DataServidor::Valor(), livro, folha, lado, termo, nome))
         return;
-    ExibeMensagem(0,
-                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
-                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
-                                 "site do CRC."),
-                  MSG_INFORMACAO);
+    AcoesRegistroCivil::AvisaCertidaoCRC();
     const int codigo = InteiroGrade("CODNASCIMENTO");
     const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
     TTipoValorAto tipoValor = tvaNormal;
@@ -376,19 +364,14 @@ void TFrmRegistroNascimento::GerarMatriculaClick()
         CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
         InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"), InteiroGrade("ORDEMNASCIMENTO"),
         InteiroGrade("CODNASCIMENTO"));
-    if (TCampoMemoria* c = CDSConsulta().ProcuraCampo(QStringLiteral("MATRICULA"))) {
-        CDSConsulta().Edita();
-        c->DefineValor(matricula);
-        CDSConsulta().Grava();
-    }
+    AcoesRegistroCivil::MostraMatriculaNaGrade(*this, matricula);
 }
 
 void TFrmRegistroNascimento::CopiarMatriculaClick(bool p_ComEspacos)
 {
     if (!LinhaAtual())
         return;
-    const QString matricula = ValorGrade("MATRICULA");
-    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(matricula) : matricula);
+    AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_ComEspacos);
 }
 
 void TFrmRegistroNascimento::ActnAverbacaoExecute()

@@ -40,20 +40,12 @@ int CodigoPainel(const TPnlPesquisa* p_Painel)
 
 void TFrmProcessoCasamento::MontaAcoesDados()
 {
-    auto guarda = [](std::function<void()> p_Acao) {
-        return [p_Acao] {
-            try {
-                p_Acao();
-            } catch (const std::exception& e) {
-                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
-            }
-        };
-    };
-    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
+    using AcoesRegistroCivil::Guardada;
+    auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
+        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
     };
     for (TPaginaParte* p : {&PaginaNoivo, &PaginaNoiva}) {
-        p->Copiar->OnClick = [this, p, guarda] { guarda([this, p] { CopiarPessoasClick(*p); })(); };
+        p->Copiar->OnClick = [this, p] { Guardada([this, p] { CopiarPessoasClick(*p); })(); };
         // After the panel's own look-up, connected first.
         clica(p->Cep->ButtonCEP(), [this, p] { PnlValidadorCepButtonBuscaCEPClick(*p); });
         clica(p->Pai->BtnCopiarEnderecoPais, [this, p] { BtnCopiarEnderecoPaisClick(*p, false); });

@@ -131,20 +131,12 @@ QString TFrmProcessoCasamento::FolhaAtoLinha() const
 void TFrmProcessoCasamento::MontaAcoesDocumentos()
 {
     // Each action runs through one guard of its own: an error is told, never lost.
-    auto guarda = [](std::function<void()> p_Acao) {
-        return [p_Acao] {
-            try {
-                p_Acao();
-            } catch (const std::exception& e) {
-                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
-            }
-        };
+    using AcoesRegistroCivil::Guardada;
+    auto liga = [this](QAction* p_Acao, std::function<void()> p_Faz) {
+        connect(p_Acao, &QAction::triggered, this, Guardada(std::move(p_Faz)));
     };
-    auto liga = [this, &guarda](QAction* p_Acao, std::function<void()> p_Faz) {
-        connect(p_Acao, &QAction::triggered, this, guarda(std::move(p_Faz)));
-    };
-    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
+    auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
+        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
     };
     using T = TTipoDocumento;
     liga(ActnGerarTermo, [this] { ImprimeDaLista(T::tdTermo); });
@@ -158,7 +150,7 @@ void TFrmProcessoCasamento::MontaAcoesDocumentos()
     liga(ActnComunicacaoNoivoNoiva, [this] { ImprimeDaLista(T::tdComunicacao, AMBAS_PARTES); });
     for (QMenu* menu : {PopupMenuProcesso, MnDocumentosProcesso})
         connect(menu, &QMenu::triggered, this,
-                [this, guarda](QAction* p_Item) { guarda([this, p_Item] { ImprimeDocumentoProcessoClick(p_Item); })(); });
+                [this](QAction* p_Item) { Guardada([this, p_Item] { ImprimeDocumentoProcessoClick(p_Item); })(); });
     liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
     liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
     liga(ActnGerarMatricula, [this] { PpMenuGerarMatriculaClick(); });
@@ -340,11 +332,7 @@ void TFrmProcessoCasamento::Actn2ViaCertidaoCRCExecute()
     if (!TCasamentoCTR::PodeImprimirDocumento(TextoLinhaAtual("SITUACAOREGISTRO"), TextoLinhaAtual("TIPOREGISTRO"),
                                               QStringLiteral("Certidão")))
         return;
-    ExibeMensagem(0,
-                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
-                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
-                                 "site do CRC."),
-                  MSG_INFORMACAO);
+    AcoesRegistroCivil::AvisaCertidaoCRC();
     const int processo = InteiroLinha("PROCESSO");
     const QString folha = FolhaAtoLinha();
     TTipoValorAto tipoValor = tvaNormal;
@@ -385,19 +373,14 @@ void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
         DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")), InteiroLinha("CODLOCALIDADE"),
         InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"),
         InteiroLinha("PROCESSO"));
-    if (TCampoMemoria* c = CDSConsulta().ProcuraCampo(QStringLiteral("MATRICULA")); c && !matricula.isEmpty()) {
-        CDSConsulta().Edita();
-        c->DefineValor(matricula);
-        CDSConsulta().Grava();
-    }
+    AcoesRegistroCivil::MostraMatriculaNaGrade(*this, matricula);
 }
 
 void TFrmProcessoCasamento::MnCopiarMatriculacomespacosClick(bool p_ComEspacos)
 {
     if (!LinhaAtual())
         return;
-    const QString matricula = TextoLinhaAtual("MATRICULA");
-    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(matricula) : matricula);
+    AcoesRegistroCivil::CopiaMatricula(TextoLinhaAtual("MATRICULA"), p_ComEspacos);
 }
 
 void TFrmProcessoCasamento::BtnSIG_EXClick()
