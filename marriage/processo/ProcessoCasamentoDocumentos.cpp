@@ -443,7 +443,7 @@ void TFrmProcessoCasamento::ActnExportarProcessoXMLExecute()
 void TFrmProcessoCasamento::Btn_GED_DigitalizarProcessoClick()
 {
     const bool registro = ModoRegistro();
-    if (registro && LinhaAtual() &&
+    if (LinhaAtual() &&
         !TCasamentoCTR::PodeImprimirDocumento(TextoLinhaAtual("SITUACAOREGISTRO"), TextoLinhaAtual("TIPOREGISTRO"),
                                               QStringLiteral("Operação")))
         return;
