@@ -1,12 +1,17 @@
 #include "birth/comum/AcoesRegistroCivil.h"
 
+#include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "birth/comum/ConsultaRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
 #include "core/base/Texto.h"
+#include "core/data/DMClient.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Processando.h"
 #include "documents/ged/DocumentosRegistroGED.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/controls/QZ_CheckBox.h"
@@ -16,6 +21,8 @@
 
 #include <QAction>
 #include <QApplication>
+
+#include <optional>
 
 namespace {
 
@@ -29,6 +36,20 @@ QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
 
 }  // namespace
 
+TRestauraImpressao::TRestauraImpressao(QWidget* p_Painel)
+    : m_Painel(p_Painel)
+{
+    m_Painel->setEnabled(false);
+}
+
+TRestauraImpressao::~TRestauraImpressao()
+{
+    Dialogo.reset();
+    LimpaBufferTeclado();
+    m_Painel->setEnabled(true);
+    Progresso.reset();
+}
+
 namespace AcoesRegistroCivil {
 
 QAction* AcaoJanelaPrincipal(const QString& p_Nome)
@@ -38,6 +59,38 @@ QAction* AcaoJanelaPrincipal(const QString& p_Nome)
             if (auto* a = gerente->findChild<QAction*>(p_Nome))
                 return a;
     return nullptr;
+}
+
+bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)
+{
+    if (p_Movimento != 1)
+        return p_Movimento > 1;
+    auto ligado = TConsultaRegistro::Abre(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE "
+                                                         "ID_MOVIMENTO = 1 AND ") +
+                                          p_ColunaRegistro + QStringLiteral(" = ") + QString::number(p_Chave));
+    return ligado && !ligado->Fim() && TConsultaRegistro::Inteiro(*ligado, "QTDE") > 0;
+}
+
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)
+{
+    if (!AtoDoRegistro(p_Movimento, p_ColunaRegistro, p_Chave))
+        return QString();
+    std::optional<TDMClient> proprio;
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        cliente = &proprio.emplace();
+    return cliente->SeloUtilizadoNoAto(p_Movimento);
+}
+
+void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const QList<QAction*>& p_Acoes,
+                         bool p_Habilita)
+{
+    if (p_Criado)
+        for (QAction* a : p_Acoes)
+            if (!p_Direitos.contains(a))
+                p_Direitos.insert(a, a->isEnabled());
+    for (QAction* a : p_Acoes)
+        a->setEnabled(p_Habilita && p_Direitos.value(a, true));
 }
 
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado)

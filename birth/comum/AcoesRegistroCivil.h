@@ -1,15 +1,41 @@
 #pragma once
 // The actions the forms of the three record kinds (birth, death, marriage)
 // run alike on the search grid's current row, each taking the kind's values:
-// the SIRC send stamp, whose dialog writes the stamp and this form's audit row
-// in one script, and the scanning and viewing of the record's documents.
+// the print's guard and the seal of the act a print recorded, the actions
+// that follow the page and the user's rights, the SIRC send stamp, whose
+// dialog writes the stamp and this form's audit row in one script, and the
+// scanning and viewing of the record's documents.
 #include "core/base/DataHora.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QAction;
+class QWidget;
 class TFrmCadastro;
+class TFrmSelExtraiCertidao;
+class TfrmProcessando;
+
+// The buttons, the signer dialog and the progress window of a print come
+// back on every way out: the dialog is freed, the keystrokes typed meanwhile
+// are dropped, the button panel is enabled again and the progress closed.
+class TRestauraImpressao {
+public:
+    explicit TRestauraImpressao(QWidget* p_Painel);
+    ~TRestauraImpressao();
+    TRestauraImpressao(const TRestauraImpressao&) = delete;
+    TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
+
+    std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
+    std::unique_ptr<TfrmProcessando> Progresso;
+
+private:
+    QWidget* m_Painel;
+};
 
 struct TValoresSIRCRegistro {
     QString Tabela;           // "NASCIMENTO": the stamped table, the audit row's table and alias
@@ -24,6 +50,20 @@ namespace AcoesRegistroCivil {
 
 // The main window's action of that name, when the program's main window is up.
 QAction* AcaoJanelaPrincipal(const QString& p_Nome);
+
+// Whether the movement the act choice answered is an act recorded for the
+// entry whose key p_Chave is in ATOS_MOV_REG's column p_ColunaRegistro
+// ("CODOBITO"). 1 is also the answer "no act recorded": it is this entry's
+// act only when linked to it.
+bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave);
+// The seal of that act; empty when there is none or it took none.
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave);
+
+// The actions of an entry that only one page offers: enabled while
+// p_Habilita, and never when the user's rights refused them. The rights are
+// read from the actions the first time the created form calls this.
+void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const QList<QAction*>& p_Acoes,
+                         bool p_Habilita);
 
 // What the audit row and the grid tell of a stamp.
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado);

@@ -6,14 +6,12 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "acts/movimento/LivroSigEx.h"
 #include "birth/averbacao/AbreAverbacao.h"
-#include "birth/comum/ConsultaRegistro.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/XMLRegNascUnidInterligada.h"
 #include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
@@ -36,54 +34,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include <optional>
-
 namespace {
 
 constexpr int GRUPO_GED_NASCIMENTO = 1;
-
-// The buttons, the progress window and the dialog of a print come back as
-// they were on every way out.
-class TRestauraImpressao {
-public:
-    explicit TRestauraImpressao(QWidget* p_Painel)
-        : m_Painel(p_Painel)
-    {
-        m_Painel->setEnabled(false);
-    }
-    ~TRestauraImpressao()
-    {
-        Dialogo.reset();
-        m_Painel->setEnabled(true);
-        Progresso.reset();
-    }
-    TRestauraImpressao(const TRestauraImpressao&) = delete;
-    TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
-
-    std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
-    std::unique_ptr<TfrmProcessando> Progresso;
-
-private:
-    QWidget* m_Painel;
-};
-
-// The seal of the movement the act choice answered. 1 is also the answer
-// "no act recorded": it is this entry's act only when linked to it.
-QString SeloDoAto(int p_Movimento, int p_CodNascimento)
-{
-    if (p_Movimento == 1) {
-        auto ligado = TConsultaRegistro::Abre(
-            QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE ID_MOVIMENTO = 1 AND CODNASCIMENTO = ") +
-            QString::number(p_CodNascimento));
-        if (!ligado || ligado->Fim() || TConsultaRegistro::Inteiro(*ligado, "QTDE") == 0)
-            return QString();
-    }
-    std::optional<TDMClient> proprio;
-    TDMClient* cliente = DMClient();
-    if (!cliente)
-        cliente = &proprio.emplace();
-    return cliente->SeloUtilizadoNoAto(p_Movimento);
-}
 
 QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
 {
@@ -280,12 +233,7 @@ void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
                                     ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula, ActnAverbacao};
     // The user's rights were put on the actions when the form was created:
     // a page never enables an action they refused.
-    if (Criado() && m_DireitosAcoes.isEmpty())
-        for (QAction* a : doGrid)
-            m_DireitosAcoes.insert(a, a->isEnabled());
-    const bool consulta = p_Pagina == peGrid;
-    for (QAction* a : doGrid)
-        a->setEnabled(consulta && m_DireitosAcoes.value(a, true));
+    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), doGrid, p_Pagina == peGrid);
     // The annotation also follows the user's right to the main window's annotation form.
     QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
     if (!averba || !averba->isEnabled())
@@ -363,7 +311,7 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
             p_CodNascimento, false, QStringLiteral("N"), QString(), 0, QString());
         if (movimento <= 0)
             return;
-        selo = SeloDoAto(movimento, p_CodNascimento);
+        selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODNASCIMENTO"), p_CodNascimento);
     }
     const TSubTipoDocumentoNascimento variante = VarianteDocumento(
         ValorGrade("INDIGENA"), ValorGrade("LOCALNASCIMENTO"), ValorGrade("ADOCAO"), ValorGrade("NOMEJUIZ"));

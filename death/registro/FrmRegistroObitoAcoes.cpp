@@ -1,0 +1,462 @@
+// The death register form's actions on an entry of its search grid: printing
+// through the dispatcher, the CRC copy, the registry number, annotations, the
+// situation, document management, the acts performed and the SIRC stamp.
+#include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
+#include "birth/averbacao/AbreAverbacao.h"
+#include "core/base/Matricula.h"
+#include "core/base/Texto.h"
+#include "core/state/DataServidor.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
+#include "core/widgets/Processando.h"
+#include "death/registro/FrmRegistroObito.h"
+#include "death/situacao/FrmSituacaoRegObito.h"
+#include "shell/controls/QZ_CheckBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+#include <functional>
+
+namespace {
+
+using TTipo = TObitoCTR::TTipoDocumento;
+
+// The document-management groups of the death book and of the stillbirth book.
+constexpr int GRUPO_GED_OBITO = 4;
+constexpr int GRUPO_GED_NATIMORTO = 5;
+
+QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
+{
+    auto* b = new QPushButton(p_Texto, p_Pai);
+    b->setObjectName(QString::fromLatin1(p_Nome));
+    if (!p_Dica.isEmpty())
+        b->setToolTip(p_Dica);
+    return b;
+}
+
+}  // namespace
+
+const TValoresSIRCRegistro& TFrmRegistroObito::ValoresSIRC()
+{
+    static const TValoresSIRCRegistro valores{QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
+                                              QStringLiteral("Registro de Óbito"), QStringLiteral("FrmRegistroObito"),
+                                              {QStringLiteral("NOME")}, true};
+    return valores;
+}
+
+TObitoCTR::TTipoDocumento TFrmRegistroObito::TipoImpresso(TTipo p_Pedido, bool p_Natimorto)
+{
+    if (!p_Natimorto)
+        return p_Pedido;
+    switch (p_Pedido) {
+    case TObitoCTR::tdTermo:
+        return TObitoCTR::tdTermoNatimorto;
+    case TObitoCTR::tdCertidao:
+        return TObitoCTR::tdCertidaoNatimorto;
+    case TObitoCTR::tdCertidao2Via:
+        return TObitoCTR::tdCertidao2ViaNatimorto;
+    case TObitoCTR::tdCertidaoInteiroTeor:
+        return TObitoCTR::tdCertidaoInteiroTeorNatimorto;
+    default:
+        return p_Pedido;
+    }
+}
+
+QString TFrmRegistroObito::TituloDocumento(TTipo p_Tipo)
+{
+    switch (p_Tipo) {
+    case TObitoCTR::tdTermo:
+        return QStringLiteral("Termo de Óbito");
+    case TObitoCTR::tdTermoNatimorto:
+        return QStringLiteral("Termo de Óbito - Natimorto");
+    case TObitoCTR::tdCertidaoNatimorto:
+        return QStringLiteral("Certidão de Óbito - Natimorto");
+    case TObitoCTR::tdCertidao2ViaNatimorto:
+        return QStringLiteral("2ª Via de Óbito - Natimorto");
+    case TObitoCTR::tdCertidaoInteiroTeorNatimorto:
+        return QStringLiteral("Certidão de Inteiro Teor - Natimorto");
+    case TObitoCTR::tdGuiaSepultamento:
+        return QStringLiteral("Guia de Sepultamento");
+    default:
+        return QString();
+    }
+}
+
+void TFrmRegistroObito::MontaAcoes()
+{
+    auto acao = [this](const char* p_Nome, const QString& p_Texto) {
+        auto* a = new QAction(p_Texto, this);
+        a->setObjectName(QString::fromLatin1(p_Nome));
+        return a;
+    };
+    ActnSituacaoRegistro = acao("ActnSituacaoRegistro", QStringLiteral("Situação do Registro"));
+    ActnGerarMatricula = acao("ActnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    ActnGerarTermo = acao("ActnGerarTermo", QStringLiteral("Gerar Termo"));
+    ActnGerarCertidao = acao("ActnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    Actn2ViaCertidao = acao("Actn2ViaCertidao", QStringLiteral("Gerar 2ª Via Certidão"));
+    Actn2ViaCertidaoCRC = acao("Actn2ViaCertidaoCRC", QStringLiteral("Gerar 2ª Via Certidão - CRC"));
+    ActnCertidaoInteiroTeor = acao("ActnCertidaoInteiroTeor", QStringLiteral("Gerar Certidão de Inteiro Teor"));
+    ActnGuiaSepultamento = acao("ActnGuiaSepultamento", QStringLiteral("Guia de Sepultamento"));
+    ActnComunicacao = acao("ActnComunicacao", QStringLiteral("Comunicação de Óbito"));
+    ControledeenvioaoSIRC1 = acao("ControledeenvioaoSIRC1", QStringLiteral("Controle de envio ao SIRC"));
+    ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
+
+    // The control menu, after the base's items, in groups.
+    QMenu* m = PopupMenuControle;
+    m->addSeparator();
+    m->addAction(ActnNumeracaoManual);
+    m->addAction(ActnSituacaoRegistro);
+    m->addSeparator();
+    for (QAction* a : {ActnGerarMatricula, ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoCRC,
+                       ActnCertidaoInteiroTeor, ActnGuiaSepultamento})
+        m->addAction(a);
+    m->addSeparator();
+    m->addAction(ActnAverbacao);
+    m->addSeparator();
+    m->addAction(ActnComunicacao);
+    m->addSeparator();
+    m->addAction(ControledeenvioaoSIRC1);
+    m->addSeparator();
+    m->addAction(ActnVerAtosPraticados);
+
+    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
+    MnCopiarMatriculaComEspacos->setData(1);
+    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
+    MnCopiarMatriculaSemEspacos->setData(0);
+    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
+    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
+    PMnCopiar->addAction(MnGerarMatricula);
+
+    // The buttons below the search grid.
+    PnlBotoesConsulta = new QWidget(TbShtConsulta);
+    PnlBotoesConsulta->setObjectName(QStringLiteral("PnlBotoesConsulta"));
+    auto* b = new QHBoxLayout(PnlBotoesConsulta);
+    b->setContentsMargins(0, 0, 0, 0);
+    PopupMenu2Via = new QMenu(this);
+    PopupMenu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
+    PopupMenu2Via->addAction(Actn2ViaCertidao);
+    PopupMenu2Via->addAction(Actn2ViaCertidaoCRC);
+    BtnGerar2ViaCertidao = new QToolButton(PnlBotoesConsulta);
+    BtnGerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
+    BtnGerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
+    BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
+    BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
+    BtnGerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    BtnAverbacao = Botao(PnlBotoesConsulta, "BtnAverbacao", QStringLiteral("Averbação"));
+    BtnGerarCertidao = Botao(PnlBotoesConsulta, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    BtnGerarTermo = Botao(PnlBotoesConsulta, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    Btn_GED_Digitalizar = Botao(PnlBotoesConsulta, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
+                                QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    Btn_GED_Visualizar = Botao(PnlBotoesConsulta, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
+                               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    b->addWidget(BtnGerar2ViaCertidao);
+    for (QPushButton* botao : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_Digitalizar, Btn_GED_Visualizar})
+        b->addWidget(botao);
+    b->addStretch(1);
+    if (auto* l = qobject_cast<QBoxLayout*>(TbShtConsulta->layout()))
+        l->addWidget(PnlBotoesConsulta);
+
+    // Each action runs through one guard of its own: an error is told, never lost.
+    auto guarda = [](std::function<void()> p_Acao) {
+        return [p_Acao] {
+            try {
+                p_Acao();
+            } catch (const std::exception& e) {
+                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
+            }
+        };
+    };
+    auto liga = [this, &guarda](QAction* p_Acao, std::function<void()> p_Faz) {
+        connect(p_Acao, &QAction::triggered, this, guarda(std::move(p_Faz)));
+    };
+    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
+        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
+    };
+    // The print actions with their free-of-charge default and whether the clerk may change it.
+    const struct {
+        QAction* acao;
+        TTipo tipo;
+        bool gratuito, escolhe;
+    } impressoes[] = {
+        {ActnGerarTermo, TObitoCTR::tdTermo, true, false},
+        {ActnGerarCertidao, TObitoCTR::tdCertidao, true, false},
+        {Actn2ViaCertidao, TObitoCTR::tdCertidao2Via, false, true},
+        {ActnCertidaoInteiroTeor, TObitoCTR::tdCertidaoInteiroTeor, false, true},
+        {ActnGuiaSepultamento, TObitoCTR::tdGuiaSepultamento, true, false},
+        {ActnComunicacao, TObitoCTR::tdComunicacao, false, true},
+    };
+    for (const auto& i : impressoes)
+        liga(i.acao, [this, tipo = i.tipo, gratuito = i.gratuito, escolhe = i.escolhe] {
+            ImprimeDocumentoObito(InteiroGrade("CODOBITO"), tipo, escolhe,
+                                  gratuito ? QStringLiteral("S") : QStringLiteral("N"));
+        });
+    liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
+    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatrculacomespaos1Click(MnCopiarMatriculaComEspacos->data().toInt()); });
+    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatrculacomespaos1Click(MnCopiarMatriculaSemEspacos->data().toInt()); });
+    liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
+    liga(ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
+    liga(ControledeenvioaoSIRC1, [this] { ControledeenvioaoSIRC1Click(); });
+    liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
+    clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
+    clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
+    clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
+    clica(BtnGerarTermo, [this] { ActnGerarTermo->trigger(); });
+    clica(Btn_GED_Digitalizar, [this] { Btn_GED_DigitalizarClick(); });
+    clica(Btn_GED_Visualizar, [this] { Btn_GED_VisualizarClick(); });
+    // The buttons follow their actions' state.
+    const std::pair<QAction*, QAbstractButton*> pares[] = {{Actn2ViaCertidao, BtnGerar2ViaCertidao},
+                                                          {ActnAverbacao, BtnAverbacao},
+                                                          {ActnGerarCertidao, BtnGerarCertidao},
+                                                          {ActnGerarTermo, BtnGerarTermo}};
+    for (const auto& [a, botao] : pares)
+        connect(a, &QAction::changed, botao, [a, botao] { botao->setEnabled(a->isEnabled()); });
+}
+
+void TFrmRegistroObito::EstadoAcoesPagina()
+{
+    const bool consulta = PgCntrlCadastro->currentWidget() == TbShtConsulta;
+    // The user's rights were put on the actions when the form was created:
+    // a page never enables an action they refused.
+    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(),
+                                            {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao,
+                                             ActnCertidaoInteiroTeor, ActnAverbacao, ActnSituacaoRegistro,
+                                             ActnGerarMatricula},
+                                            consulta);
+    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), {ActnNumeracaoManual},
+                                            PgCntrlCadastro->currentWidget() == TbShtDados);
+    if (!m_AverbacaoPermitida)
+        ActnAverbacao->setEnabled(false);
+}
+
+bool TFrmRegistroObito::LinhaAtual() { return CDSConsulta().Ativo() && !CDSConsulta().Vazio(); }
+
+QString TFrmRegistroObito::ValorGrade(const char* p_Coluna)
+{
+    TCampoMemoria* c = CDSConsulta().ProcuraCampo(QString::fromLatin1(p_Coluna));
+    return c && LinhaAtual() ? Apara(c->ComoTexto()) : QString();
+}
+
+int TFrmRegistroObito::InteiroGrade(const char* p_Coluna)
+{
+    bool ok = false;
+    const int v = ValorGrade(p_Coluna).toInt(&ok);
+    return ok ? v : 0;
+}
+
+bool TFrmRegistroObito::NatimortoGrade() { return ValorGrade("NATIMORTO") == QLatin1String("S"); }
+
+bool TFrmRegistroObito::PodeImprimirLinha(TTipo p_TipoDocumento)
+{
+    TCampoMemoria* digitado = CDSConsulta().ProcuraCampo(QStringLiteral("DATADIGITADO"));
+    return TObitoCTR::PodeImprimirDocumento(
+        p_TipoDocumento, ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
+        digitado && !digitado->Nulo() ? digitado->ComoDataHora() : TDateTime(), DataServidor::Valor(),
+        ValorGrade("LIVROOBITO"), ValorGrade("FOLHAOBITO"), ValorGrade("FRENTEVERSO"), ValorGrade("ORDEMOBITO"),
+        ValorGrade("NOME"), QStringLiteral("Operação"));
+}
+
+void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocumento, bool p_PermiteGratuito,
+                                              const QString& p_GratuitoPadrao)
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para impressão."), MSG_INFORMACAO);
+        return;
+    }
+    // The release of a late first certificate is asked for the kind requested,
+    // so a stillbirth's first certificate asks for it too.
+    if (!PodeImprimirLinha(p_TipoDocumento))
+        return;
+    const QString nome = ValorGrade("NOME");
+
+    TRestauraImpressao restaura(PnlBotoesConsulta);
+    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
+    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
+    d.gv_TipoCargo = tcRegistroCivil;
+    d.QZ_CheckBox_Gratuito->setChecked(p_GratuitoPadrao == QLatin1String("S"));
+    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
+    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    const TTipo tipo = TipoImpresso(p_TipoDocumento, NatimortoGrade());
+    const QString titulo = TituloDocumento(tipo);
+    d.setWindowTitle(titulo);
+    d.LblTitulo->setText(titulo);
+    d.LblMensagem->setText(QStringLiteral("Impressão de documento de:\r\n") + nome);
+    ExibeModal(d);
+    if (!d.gv_Liberado)
+        return;
+
+    // The guide and the communication record no act and print as not free;
+    // the other kinds start free, and a copy's act dialog decides.
+    TTipoValorAto tipoValor = tvaNormal;
+    QString selo;
+    if (tipo != TObitoCTR::tdGuiaSepultamento && tipo != TObitoCTR::tdComunicacao) {
+        const QString gratuito = d.QZ_CheckBox_Gratuito->isChecked() ? QStringLiteral("S") : QStringLiteral("N");
+        tipoValor = tvaGratuito;
+        // No other act's seal is left as this print's.
+        TAtos_movimentoCTR::UltimoSeloObtido.clear();
+        if (p_TipoDocumento == TObitoCTR::tdCertidao2Via || p_TipoDocumento == TObitoCTR::tdCertidaoInteiroTeor) {
+            const QString folhaAto =
+                CompletaEsquerda(ValorGrade("FOLHAOBITO"), 3, QLatin1Char('0')) + ValorGrade("FRENTEVERSO");
+            const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+                TGrupoAtos::Obito, DataServidor::Valor(), nullptr,
+                FormataLivroRegistro_SIG_EX(QStringLiteral("OBITO"), ValorGrade("LIVROOBITO")), folhaAto, folhaAto,
+                InteiroGrade("ORDEMOBITO"), gratuito, tipoValor, tamSecundario, QStringLiteral("N"),
+                ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrOBITO, p_CodObito, false, QStringLiteral("N"),
+                QString(), 0, QString());
+            if (movimento <= 0)
+                return;
+            selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODOBITO"), p_CodObito);
+        }
+    }
+    // A term, a first certificate, the guide and the communication carry the
+    // entry's own registration seal, which the print routine reads itself.
+    restaura.Progresso.reset(MostraProcessando(this, QStringLiteral("Processando")));
+    TObitoCTR::ImprimeObito(p_CodObito, tipo, tipoValor != tvaNormal, d.gv_EscreventeAssina,
+                            d.gv_CargoEscreventeAssina, d.gv_EscreventeFirma, d.gv_CargoEscreventeFirma, selo);
+}
+
+void TFrmRegistroObito::Actn2ViaCertidaoCRCExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para gerar Certidão."), MSG_INFORMACAO);
+        return;
+    }
+    if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
+        return;
+    ExibeMensagem(0,
+                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
+                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
+                                 "site do CRC."),
+                  MSG_INFORMACAO);
+    const int codigo = InteiroGrade("CODOBITO");
+    const QString folhaAto = CompletaEsquerda(ValorGrade("FOLHAOBITO"), 3, QLatin1Char('0')) + ValorGrade("FRENTEVERSO");
+    TTipoValorAto tipoValor = tvaNormal;
+    TAtos_movimentoCTR::UltimoSeloObtido.clear();
+    // The act's recording is preset and never free: the file never goes out without its seal.
+    const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+        TGrupoAtos::Obito, DataServidor::Valor(), nullptr,
+        FormataLivroRegistro_SIG_EX(QStringLiteral("OBITO"), ValorGrade("LIVROOBITO")), folhaAto, folhaAto,
+        InteiroGrade("ORDEMOBITO"), QStringLiteral("N"), tipoValor, tamSecundario, QStringLiteral("N"),
+        ValorGrade("MATRICULA"), 1, {ValorGrade("NOME")}, Currency(), tbrOBITO, codigo, true, QStringLiteral("N"),
+        QString(), 0, QString());
+    // "Somente consulta" answers 1 without recording: only an act of this entry counts.
+    if (AcoesRegistroCivil::AtoDoRegistro(movimento, QStringLiteral("CODOBITO"), codigo))
+        TObitoCTR::GeraXMLObito_CRC(codigo);
+}
+
+void TFrmRegistroObito::GerarMatriculaClick()
+{
+    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
+        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
+        return;
+    }
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
+        return;
+    }
+    const QString matricula = TObitoCTR::CriaMatriculaObito(
+        ValorGrade("NATIMORTO"), CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
+        InteiroGrade("CODLOCALIDADE"), InteiroGrade("LIVROOBITO"), InteiroGrade("FOLHAOBITO"),
+        InteiroGrade("ORDEMOBITO"), InteiroGrade("CODOBITO"));
+    if (TCampoMemoria* c = CDSConsulta().ProcuraCampo(QStringLiteral("MATRICULA"))) {
+        CDSConsulta().Edita();
+        c->DefineValor(matricula);
+        CDSConsulta().Grava();
+    }
+}
+
+void TFrmRegistroObito::CopiarMatrculacomespaos1Click(int p_Tag)
+{
+    if (!LinhaAtual())
+        return;
+    const QString matricula = ValorGrade("MATRICULA");
+    QApplication::clipboard()->setText(p_Tag == 1 ? FormataMatricula(matricula) : matricula);
+}
+
+void TFrmRegistroObito::ActnAverbacaoExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum nome selecionado para Averbação."), MSG_INFORMACAO);
+        return;
+    }
+    if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
+        return;
+    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_OBITO,
+                          AverbacaoRegistro::LinhasObito(
+                              InteiroGrade("CODOBITO"),
+                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
+                              ValorGrade("NOME")));
+}
+
+void TFrmRegistroObito::ActnSituacaoRegistroExecute()
+{
+    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
+        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
+        return;
+    }
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado."), MSG_INFORMACAO);
+        return;
+    }
+    TFrmSituacaoRegObito d(this);
+    d.gv_CodObito = InteiroGrade("CODOBITO");
+    ExibeModal(d);
+    // Only the grid is changed here: the dialog wrote the database. A dialog
+    // that could not load the entry leaves the row as it was.
+    if (d.gv_SituacaoRegistro.isEmpty() || d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
+        return;
+    CDSConsulta().Edita();
+    CDSConsulta().CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(d.gv_SituacaoRegistro);
+    CDSConsulta().CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(d.gv_MotivoCancelado);
+    CDSConsulta().Grava();
+}
+
+void TFrmRegistroObito::Btn_GED_DigitalizarClick()
+{
+    if (LinhaAtual() && !PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
+        return;
+    const bool natimorto = NatimortoGrade();
+    const QString livro = ValorGrade("LIVROOBITO"), folha = ValorGrade("FOLHAOBITO"), lado = ValorGrade("FRENTEVERSO"),
+                  termo = ValorGrade("ORDEMOBITO");
+    AcoesRegistroCivil::DigitalizaRegistroGED(
+        natimorto ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
+        QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
+        AcoesRegistroCivil::SugestaoArquivoGED(natimorto ? QStringLiteral("L_AUX") : QStringLiteral("L"), livro, folha,
+                                               lado, termo));
+}
+
+void TFrmRegistroObito::Btn_GED_VisualizarClick()
+{
+    AcoesRegistroCivil::VisualizaRegistroGED(
+        NatimortoGrade() ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
+        QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVROOBITO"), ValorGrade("FOLHAOBITO"),
+                                              ValorGrade("ORDEMOBITO")));
+}
+
+void TFrmRegistroObito::ActnVerAtosPraticadosExecute()
+{
+    if (!LinhaAtual()) {
+        ExibeMensagem(0, QStringLiteral("Nenhum Registro selecionado para ver Atos praticados."), MSG_INFORMACAO);
+        return;
+    }
+    QString selo;
+    int ato = 0;
+    TObitoCTR::VerAtosPraticados_Obito(InteiroGrade("CODOBITO"), ValorGrade("NOME"), selo, ato);
+}
+
+void TFrmRegistroObito::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
