@@ -2,7 +2,9 @@
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "birth/comum/ConsultaRegistro.h"
+#include "birth/situacao/FrmSituacaoRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/data/RelogioPrograma.h"
@@ -21,6 +23,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <optional>
 
@@ -32,6 +39,26 @@ QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
 {
     TCampoMemoria* c = p_Ds.ProcuraCampo(p_Coluna);
     return c ? c->ComoTexto() : QString();
+}
+
+QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
+{
+    auto* b = new QPushButton(p_Texto, p_Pai);
+    b->setObjectName(QString::fromLatin1(p_Nome));
+    if (!p_Dica.isEmpty())
+        b->setToolTip(p_Dica);
+    return b;
+}
+
+std::function<void()> Guardado(std::function<void()> p_Faz)
+{
+    return [p_Faz = std::move(p_Faz)] {
+        try {
+            p_Faz();
+        } catch (const std::exception& e) {
+            ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
+        }
+    };
 }
 
 }  // namespace
@@ -69,6 +96,92 @@ bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave
                                                          "ID_MOVIMENTO = 1 AND ") +
                                           p_ColunaRegistro + QStringLiteral(" = ") + QString::number(p_Chave));
     return ligado && !ligado->Fim() && TConsultaRegistro::Inteiro(*ligado, "QTDE") > 0;
+}
+
+TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
+                                    QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
+                                    std::function<void()> p_Visualiza)
+{
+    TBotoesConsulta b;
+    QWidget* consulta = p_Form.TbShtConsulta;
+    b.Painel = new QWidget(consulta);
+    b.Painel->setObjectName(QStringLiteral("PnlBotoesConsulta"));
+    auto* linha = new QHBoxLayout(b.Painel);
+    linha->setContentsMargins(0, 0, 0, 0);
+    b.Menu2Via = new QMenu(&p_Form);
+    b.Menu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
+    b.Menu2Via->addActions(p_Acoes2Via);
+    b.Gerar2ViaCertidao = new QToolButton(b.Painel);
+    b.Gerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
+    b.Gerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
+    b.Gerar2ViaCertidao->setMenu(b.Menu2Via);
+    b.Gerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
+    b.Gerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b.Averbacao = Botao(b.Painel, "BtnAverbacao", QStringLiteral("Averbação"));
+    b.GerarCertidao = Botao(b.Painel, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    b.GerarTermo = Botao(b.Painel, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    b.GED_Digitalizar = Botao(b.Painel, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
+                              QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    b.GED_Visualizar = Botao(b.Painel, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
+                             QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    linha->addWidget(b.Gerar2ViaCertidao);
+    for (QPushButton* botao : {b.Averbacao, b.GerarCertidao, b.GerarTermo, b.GED_Digitalizar, b.GED_Visualizar})
+        linha->addWidget(botao);
+    linha->addStretch(1);
+    if (auto* l = qobject_cast<QBoxLayout*>(consulta->layout()))
+        l->addWidget(b.Painel);
+    const std::pair<QAction*, QAbstractButton*> pares[] = {{p_Acoes2Via.value(0), b.Gerar2ViaCertidao},
+                                                          {p_Averbacao, b.Averbacao},
+                                                          {p_Certidao, b.GerarCertidao},
+                                                          {p_Termo, b.GerarTermo}};
+    for (const auto& [acao, botao] : pares) {
+        Liga(&p_Form, botao, [acao] { acao->trigger(); });
+        SegueAcao(acao, botao);
+    }
+    Liga(&p_Form, b.GED_Digitalizar, std::move(p_Digitaliza));
+    Liga(&p_Form, b.GED_Visualizar, std::move(p_Visualiza));
+    return b;
+}
+
+void Liga(QObject* p_Dono, QAction* p_Acao, std::function<void()> p_Faz)
+{
+    QObject::connect(p_Acao, &QAction::triggered, p_Dono, Guardado(std::move(p_Faz)));
+}
+
+void Liga(QObject* p_Dono, QAbstractButton* p_Botao, std::function<void()> p_Faz)
+{
+    QObject::connect(p_Botao, &QAbstractButton::clicked, p_Dono, Guardado(std::move(p_Faz)));
+}
+
+void SegueAcao(QAction* p_Acao, QAbstractButton* p_Botao)
+{
+    QObject::connect(p_Acao, &QAction::changed, p_Botao, [p_Acao, p_Botao] { p_Botao->setEnabled(p_Acao->isEnabled()); });
+}
+
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos)
+{
+    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(p_Matricula) : p_Matricula);
+}
+
+void MostraNaGrade(TDataSetMemoria& p_Ds, const QString& p_Coluna, const QString& p_Valor)
+{
+    TCampoMemoria* c = p_Ds.ProcuraCampo(p_Coluna);
+    if (!c || !p_Ds.Ativo() || p_Ds.Vazio())
+        return;
+    p_Ds.Edita();
+    c->DefineValor(p_Valor);
+    p_Ds.Grava();
+}
+
+void MostraSituacaoNaGrade(TDataSetMemoria& p_Ds, const TFrmSituacaoRegistro& p_Dialogo)
+{
+    const QString situacao = p_Dialogo.gv_SituacaoRegistro;
+    if (situacao.isEmpty() || situacao.left(1) == Apara(Coluna(p_Ds, QStringLiteral("SITUACAOREGISTRO"))).left(1))
+        return;
+    p_Ds.Edita();
+    p_Ds.CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(situacao);
+    p_Ds.CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(p_Dialogo.gv_MotivoCancelado);
+    p_Ds.Grava();
 }
 
 QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)

@@ -12,11 +12,19 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
+class QMenu;
+class QObject;
+class QPushButton;
+class QToolButton;
 class QWidget;
+class TDataSetMemoria;
 class TFrmCadastro;
+class TFrmSituacaoRegistro;
 class TFrmSelExtraiCertidao;
 class TfrmProcessando;
 
@@ -46,7 +54,44 @@ struct TValoresSIRCRegistro {
     bool MostraAlterado = true;  // ALTERADO_SIRC shown in the dialog and kept in the grid
 };
 
+// The buttons below a record form's search grid: the second copy with its
+// drop-down of copy kinds, the annotation, the certificate, the term and the
+// two document-management buttons, in this order.
+struct TBotoesConsulta {
+    QWidget* Painel = nullptr;
+    QMenu* Menu2Via = nullptr;
+    QToolButton* Gerar2ViaCertidao = nullptr;
+    QPushButton* Averbacao = nullptr;
+    QPushButton* GerarCertidao = nullptr;
+    QPushButton* GerarTermo = nullptr;
+    QPushButton* GED_Digitalizar = nullptr;
+    QPushButton* GED_Visualizar = nullptr;
+};
+
 namespace AcoesRegistroCivil {
+
+// The panel of buttons put below the form's search grid. p_Acoes2Via are the
+// items of the second copy's drop-down, the first one the button's own; the
+// second copy, annotation, certificate and term buttons run and follow their
+// actions; the document-management buttons run p_Digitaliza and p_Visualiza.
+TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
+                                    QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
+                                    std::function<void()> p_Visualiza);
+// The action or button runs p_Faz through one guard of its own: an error is
+// told, never lost.
+void Liga(QObject* p_Dono, QAction* p_Acao, std::function<void()> p_Faz);
+void Liga(QObject* p_Dono, QAbstractButton* p_Botao, std::function<void()> p_Faz);
+// The button is enabled exactly while the action is.
+void SegueAcao(QAction* p_Acao, QAbstractButton* p_Botao);
+
+// The grid row's registry number on the clipboard, in groups or as stored.
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos);
+// The grid row shows a value the database already holds (local data only).
+void MostraNaGrade(TDataSetMemoria& p_Ds, const QString& p_Coluna, const QString& p_Valor);
+// After the situation dialog: the grid row takes the situation it saved,
+// only when it differs from the row's; the database was written by the
+// dialog. A dialog that could not load the entry leaves the row as it was.
+void MostraSituacaoNaGrade(TDataSetMemoria& p_Ds, const TFrmSituacaoRegistro& p_Dialogo);
 
 // The main window's action of that name, when the program's main window is up.
 QAction* AcaoJanelaPrincipal(const QString& p_Nome);

@@ -5,7 +5,6 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "acts/movimento/LivroSigEx.h"
 #include "birth/averbacao/AbreAverbacao.h"
-#include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
@@ -16,17 +15,10 @@
 #include "shell/controls/QZ_CheckBox.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QBoxLayout>
-#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
-#include <QPushButton>
 #include <QTabWidget>
-#include <QToolButton>
-
-#include <functional>
 
 namespace {
 
@@ -35,15 +27,6 @@ using TTipo = TObitoCTR::TTipoDocumento;
 // The document-management groups of the death book and of the stillbirth book.
 constexpr int GRUPO_GED_OBITO = 4;
 constexpr int GRUPO_GED_NATIMORTO = 5;
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
-{
-    auto* b = new QPushButton(p_Texto, p_Pai);
-    b->setObjectName(QString::fromLatin1(p_Nome));
-    if (!p_Dica.isEmpty())
-        b->setToolTip(p_Dica);
-    return b;
-}
 
 }  // namespace
 
@@ -140,50 +123,19 @@ void TFrmRegistroObito::MontaAcoes()
     PMnCopiar->addAction(MnGerarMatricula);
 
     // The buttons below the search grid.
-    PnlBotoesConsulta = new QWidget(TbShtConsulta);
-    PnlBotoesConsulta->setObjectName(QStringLiteral("PnlBotoesConsulta"));
-    auto* b = new QHBoxLayout(PnlBotoesConsulta);
-    b->setContentsMargins(0, 0, 0, 0);
-    PopupMenu2Via = new QMenu(this);
-    PopupMenu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
-    PopupMenu2Via->addAction(Actn2ViaCertidao);
-    PopupMenu2Via->addAction(Actn2ViaCertidaoCRC);
-    BtnGerar2ViaCertidao = new QToolButton(PnlBotoesConsulta);
-    BtnGerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
-    BtnGerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
-    BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
-    BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
-    BtnGerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BtnAverbacao = Botao(PnlBotoesConsulta, "BtnAverbacao", QStringLiteral("Averbação"));
-    BtnGerarCertidao = Botao(PnlBotoesConsulta, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    BtnGerarTermo = Botao(PnlBotoesConsulta, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
-    Btn_GED_Digitalizar = Botao(PnlBotoesConsulta, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
-                                QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
-    Btn_GED_Visualizar = Botao(PnlBotoesConsulta, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
-                               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
-    b->addWidget(BtnGerar2ViaCertidao);
-    for (QPushButton* botao : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_Digitalizar, Btn_GED_Visualizar})
-        b->addWidget(botao);
-    b->addStretch(1);
-    if (auto* l = qobject_cast<QBoxLayout*>(TbShtConsulta->layout()))
-        l->addWidget(PnlBotoesConsulta);
+    const TBotoesConsulta botoes = AcoesRegistroCivil::MontaBotoesConsulta(
+        *this, {Actn2ViaCertidao, Actn2ViaCertidaoCRC}, ActnAverbacao, ActnGerarCertidao, ActnGerarTermo,
+        [this] { Btn_GED_DigitalizarClick(); }, [this] { Btn_GED_VisualizarClick(); });
+    PnlBotoesConsulta = botoes.Painel;
+    PopupMenu2Via = botoes.Menu2Via;
+    BtnGerar2ViaCertidao = botoes.Gerar2ViaCertidao;
+    BtnAverbacao = botoes.Averbacao;
+    BtnGerarCertidao = botoes.GerarCertidao;
+    BtnGerarTermo = botoes.GerarTermo;
+    Btn_GED_Digitalizar = botoes.GED_Digitalizar;
+    Btn_GED_Visualizar = botoes.GED_Visualizar;
 
-    // Each action runs through one guard of its own: an error is told, never lost.
-    auto guarda = [](std::function<void()> p_Acao) {
-        return [p_Acao] {
-            try {
-                p_Acao();
-            } catch (const std::exception& e) {
-                ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
-            }
-        };
-    };
-    auto liga = [this, &guarda](QAction* p_Acao, std::function<void()> p_Faz) {
-        connect(p_Acao, &QAction::triggered, this, guarda(std::move(p_Faz)));
-    };
-    auto clica = [this, &guarda](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, guarda(std::move(p_Faz)));
-    };
+    using AcoesRegistroCivil::Liga;
     // The print actions with their free-of-charge default and whether the clerk may change it.
     const struct {
         QAction* acao;
@@ -198,32 +150,19 @@ void TFrmRegistroObito::MontaAcoes()
         {ActnComunicacao, TObitoCTR::tdComunicacao, false, true},
     };
     for (const auto& i : impressoes)
-        liga(i.acao, [this, tipo = i.tipo, gratuito = i.gratuito, escolhe = i.escolhe] {
+        Liga(this, i.acao, [this, tipo = i.tipo, gratuito = i.gratuito, escolhe = i.escolhe] {
             ImprimeDocumentoObito(InteiroGrade("CODOBITO"), tipo, escolhe,
                                   gratuito ? QStringLiteral("S") : QStringLiteral("N"));
         });
-    liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
-    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
-    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
-    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatrculacomespaos1Click(MnCopiarMatriculaComEspacos->data().toInt()); });
-    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatrculacomespaos1Click(MnCopiarMatriculaSemEspacos->data().toInt()); });
-    liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    liga(ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
-    liga(ControledeenvioaoSIRC1, [this] { ControledeenvioaoSIRC1Click(); });
-    liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
-    clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
-    clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
-    clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
-    clica(BtnGerarTermo, [this] { ActnGerarTermo->trigger(); });
-    clica(Btn_GED_Digitalizar, [this] { Btn_GED_DigitalizarClick(); });
-    clica(Btn_GED_Visualizar, [this] { Btn_GED_VisualizarClick(); });
-    // The buttons follow their actions' state.
-    const std::pair<QAction*, QAbstractButton*> pares[] = {{Actn2ViaCertidao, BtnGerar2ViaCertidao},
-                                                          {ActnAverbacao, BtnAverbacao},
-                                                          {ActnGerarCertidao, BtnGerarCertidao},
-                                                          {ActnGerarTermo, BtnGerarTermo}};
-    for (const auto& [a, botao] : pares)
-        connect(a, &QAction::changed, botao, [a, botao] { botao->setEnabled(a->isEnabled()); });
+    Liga(this, Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
+    Liga(this, ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    Liga(this, MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    for (QAction* copia : {MnCopiarMatriculaComEspacos, MnCopiarMatriculaSemEspacos})
+        Liga(this, copia, [this, copia] { CopiarMatrculacomespaos1Click(copia->data().toInt()); });
+    Liga(this, ActnAverbacao, [this] { ActnAverbacaoExecute(); });
+    Liga(this, ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
+    Liga(this, ControledeenvioaoSIRC1, [this] { ControledeenvioaoSIRC1Click(); });
+    Liga(this, ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
 }
 
 void TFrmRegistroObito::EstadoAcoesPagina()
@@ -371,19 +310,13 @@ void TFrmRegistroObito::GerarMatriculaClick()
         ValorGrade("NATIMORTO"), CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
         InteiroGrade("CODLOCALIDADE"), InteiroGrade("LIVROOBITO"), InteiroGrade("FOLHAOBITO"),
         InteiroGrade("ORDEMOBITO"), InteiroGrade("CODOBITO"));
-    if (TCampoMemoria* c = CDSConsulta().ProcuraCampo(QStringLiteral("MATRICULA"))) {
-        CDSConsulta().Edita();
-        c->DefineValor(matricula);
-        CDSConsulta().Grava();
-    }
+    AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
 
 void TFrmRegistroObito::CopiarMatrculacomespaos1Click(int p_Tag)
 {
-    if (!LinhaAtual())
-        return;
-    const QString matricula = ValorGrade("MATRICULA");
-    QApplication::clipboard()->setText(p_Tag == 1 ? FormataMatricula(matricula) : matricula);
+    if (LinhaAtual())
+        AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_Tag == 1);
 }
 
 void TFrmRegistroObito::ActnAverbacaoExecute()
@@ -414,14 +347,7 @@ void TFrmRegistroObito::ActnSituacaoRegistroExecute()
     TFrmSituacaoRegObito d(this);
     d.gv_CodObito = InteiroGrade("CODOBITO");
     ExibeModal(d);
-    // Only the grid is changed here: the dialog wrote the database. A dialog
-    // that could not load the entry leaves the row as it was.
-    if (d.gv_SituacaoRegistro.isEmpty() || d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
-        return;
-    CDSConsulta().Edita();
-    CDSConsulta().CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(d.gv_SituacaoRegistro);
-    CDSConsulta().CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(d.gv_MotivoCancelado);
-    CDSConsulta().Grava();
+    AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), d);
 }
 
 void TFrmRegistroObito::Btn_GED_DigitalizarClick()
