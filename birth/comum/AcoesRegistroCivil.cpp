@@ -1,6 +1,8 @@
 #include "birth/comum/AcoesRegistroCivil.h"
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
 #include "birth/comum/ConsultaRegistro.h"
 #include "birth/situacao/FrmSituacaoRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
@@ -8,6 +10,7 @@
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/data/RelogioPrograma.h"
+#include "core/state/DataServidor.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
@@ -86,6 +89,27 @@ QAction* AcaoJanelaPrincipal(const QString& p_Nome)
             if (auto* a = gerente->findChild<QAction*>(p_Nome))
                 return a;
     return nullptr;
+}
+
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado)
+{
+    const QString folha = CompletaEsquerda(Apara(p_Folha), 3, QLatin1Char('0')) + Apara(p_Lado);
+    return TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+        p_Grupo, DataServidor::Valor(), nullptr, FormataLivroRegistro_SIG_EX(p_TipoLivro, Apara(p_Livro)), folha,
+        folha, p_Termo, p_Gratuito, p_TipoValor, tamSecundario, QStringLiteral("N"), p_Matricula, 1, {p_Nome},
+        Currency(), p_Tabela, p_Chave, p_PreSelecionado, QStringLiteral("N"), QString(), 0, QString());
+}
+
+void AvisaCertidaoCRC()
+{
+    ExibeMensagem(0,
+                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
+                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
+                                 "site do CRC."),
+                  MSG_INFORMACAO);
 }
 
 bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)

@@ -5,7 +5,10 @@
 // that follow the page and the user's rights, the SIRC send stamp, whose
 // dialog writes the stamp and this form's audit row in one script, and the
 // scanning and viewing of the record's documents.
+#include "acts/comum/GrupoAtos.h"
+#include "acts/movimento/TiposMovimento.h"
 #include "core/base/DataHora.h"
+#include "shell/atos/TipoDeDados.h"
 
 #include <QList>
 #include <QMap>
@@ -95,6 +98,20 @@ void MostraSituacaoNaGrade(TDataSetMemoria& p_Ds, const TFrmSituacaoRegistro& p_
 
 // The main window's action of that name, when the program's main window is up.
 QAction* AcaoJanelaPrincipal(const QString& p_Nome);
+
+// The act of one copy of an entry, chosen by the clerk in the act dialog of
+// the group (opening free when p_Gratuito is "S", with the recording preset
+// when p_PreSelecionado): dated the server's date, booked at the book
+// designation of p_TipoLivro ("OBITO") and the page padded to three digits
+// followed by the side, one secondary act with the entry's name as its party,
+// tied to the entry. The movement the act choice answered (0 or less: none);
+// p_TipoValor comes back as the dialog left it.
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado);
+// What the clerk reads before a copy for the CRC site is made.
+void AvisaCertidaoCRC();
 
 // Whether the movement the act choice answered is an act recorded for the
 // entry whose key p_Chave is in ATOS_MOV_REG's column p_ColunaRegistro

@@ -4,7 +4,6 @@
 // and the maternity unit's file.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
 #include "birth/averbacao/AbreAverbacao.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
@@ -263,13 +262,10 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
     TTipoValorAto tipoValor = gratuito ? tvaGratuito : tvaNormal;
     QString selo;
     if (p_TipoDocumento != tdTermo && p_TipoDocumento != tdCertidao) {
-        const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
-        const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-            TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
-            FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
-            InteiroGrade("ORDEMNASCIMENTO"), gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor,
-            tamSecundario, QStringLiteral("N"), ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO,
-            p_CodNascimento, false, QStringLiteral("N"), QString(), 0, QString());
+        const int movimento = AcoesRegistroCivil::GeraAtoCopia(
+            TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
+            gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome,
+            tbrNASCIMENTO, p_CodNascimento, false);
         if (movimento <= 0)
             return;
         selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODNASCIMENTO"), p_CodNascimento);
@@ -299,21 +295,13 @@ void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
                                                    CDSConsulta().CampoPorNome(QStringLiteral("DATADIGITADO")).ComoDataHora(),
                                                    DataServidor::Valor(), livro, folha, lado, termo, nome))
         return;
-    ExibeMensagem(0,
-                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
-                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
-                                 "site do CRC."),
-                  MSG_INFORMACAO);
+    AcoesRegistroCivil::AvisaCertidaoCRC();
     const int codigo = InteiroGrade("CODNASCIMENTO");
-    const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
     TTipoValorAto tipoValor = tvaNormal;
     // The act's recording is preset: the file never goes out without its seal.
-    const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-        TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
-        FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
-        InteiroGrade("ORDEMNASCIMENTO"), QStringLiteral("N"), tipoValor, tamSecundario, QStringLiteral("N"),
-        ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO, codigo, true, QStringLiteral("N"), QString(), 0,
-        QString());
+    const int movimento = AcoesRegistroCivil::GeraAtoCopia(
+        TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
+        QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome, tbrNASCIMENTO, codigo, true);
     if (movimento > 0)
         TNascimentoCTR::GeraXML_CRC(codigo);
 }

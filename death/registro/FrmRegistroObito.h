@@ -308,6 +308,8 @@ private:
     QString ValorGrade(const char* p_Coluna);
     int InteiroGrade(const char* p_Coluna);
     bool NatimortoGrade();
+    // The act of a copy of the grid row's entry; the movement answered.
+    int AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado);
     // PodeImprimirDocumento of the kind with the row's values.
     bool PodeImprimirLinha(TObitoCTR::TTipoDocumento p_TipoDocumento);
     QMap<QAction*, bool> m_DireitosAcoes;

@@ -3,7 +3,6 @@
 // situation, document management, the acts performed and the SIRC stamp.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
 #include "birth/averbacao/AbreAverbacao.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
@@ -208,6 +207,15 @@ bool TFrmRegistroObito::PodeImprimirLinha(TTipo p_TipoDocumento)
         ValorGrade("NOME"), QStringLiteral("Operação"));
 }
 
+int TFrmRegistroObito::AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado)
+{
+    return AcoesRegistroCivil::GeraAtoCopia(TGrupoAtos::Obito, QStringLiteral("OBITO"), ValorGrade("LIVROOBITO"),
+                                            ValorGrade("FOLHAOBITO"), ValorGrade("FRENTEVERSO"),
+                                            InteiroGrade("ORDEMOBITO"), p_Gratuito, p_TipoValor,
+                                            ValorGrade("MATRICULA"), ValorGrade("NOME"), tbrOBITO,
+                                            InteiroGrade("CODOBITO"), p_PreSelecionado);
+}
+
 void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocumento, bool p_PermiteGratuito,
                                               const QString& p_GratuitoPadrao)
 {
@@ -247,14 +255,7 @@ void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocume
         // No other act's seal is left as this print's.
         TAtos_movimentoCTR::UltimoSeloObtido.clear();
         if (p_TipoDocumento == TObitoCTR::tdCertidao2Via || p_TipoDocumento == TObitoCTR::tdCertidaoInteiroTeor) {
-            const QString folhaAto =
-                CompletaEsquerda(ValorGrade("FOLHAOBITO"), 3, QLatin1Char('0')) + ValorGrade("FRENTEVERSO");
-            const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-                TGrupoAtos::Obito, DataServidor::Valor(), nullptr,
-                FormataLivroRegistro_SIG_EX(QStringLiteral("OBITO"), ValorGrade("LIVROOBITO")), folhaAto, folhaAto,
-                InteiroGrade("ORDEMOBITO"), gratuito, tipoValor, tamSecundario, QStringLiteral("N"),
-                ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrOBITO, p_CodObito, false, QStringLiteral("N"),
-                QString(), 0, QString());
+            const int movimento = AtoCopia(gratuito, tipoValor, false);
             if (movimento <= 0)
                 return;
             selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODOBITO"), p_CodObito);
@@ -275,22 +276,12 @@ void TFrmRegistroObito::Actn2ViaCertidaoCRCExecute()
     }
     if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
         return;
-    ExibeMensagem(0,
-                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
-                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
-                                 "site do CRC."),
-                  MSG_INFORMACAO);
+    AcoesRegistroCivil::AvisaCertidaoCRC();
     const int codigo = InteiroGrade("CODOBITO");
-    const QString folhaAto = CompletaEsquerda(ValorGrade("FOLHAOBITO"), 3, QLatin1Char('0')) + ValorGrade("FRENTEVERSO");
     TTipoValorAto tipoValor = tvaNormal;
     TAtos_movimentoCTR::UltimoSeloObtido.clear();
     // The act's recording is preset and never free: the file never goes out without its seal.
-    const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-        TGrupoAtos::Obito, DataServidor::Valor(), nullptr,
-        FormataLivroRegistro_SIG_EX(QStringLiteral("OBITO"), ValorGrade("LIVROOBITO")), folhaAto, folhaAto,
-        InteiroGrade("ORDEMOBITO"), QStringLiteral("N"), tipoValor, tamSecundario, QStringLiteral("N"),
-        ValorGrade("MATRICULA"), 1, {ValorGrade("NOME")}, Currency(), tbrOBITO, codigo, true, QStringLiteral("N"),
-        QString(), 0, QString());
+    const int movimento = AtoCopia(QStringLiteral("N"), tipoValor, true);
     // "Somente consulta" answers 1 without recording: only an act of this entry counts.
     if (AcoesRegistroCivil::AtoDoRegistro(movimento, QStringLiteral("CODOBITO"), codigo))
         TObitoCTR::GeraXMLObito_CRC(codigo);
