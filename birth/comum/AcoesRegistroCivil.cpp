@@ -1,17 +1,22 @@
 #include "birth/comum/AcoesRegistroCivil.h"
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "acts/movimento/Atos_movimentoCTR.h"
+#include "acts/movimento/LivroSigEx.h"
 #include "birth/comum/ConsultaRegistro.h"
+#include "birth/situacao/FrmSituacaoRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
-#include "core/data/DMClient.h"
-#include "core/widgets/Janelas.h"
-#include "core/widgets/Processando.h"
+#include "core/base/Matricula.h"
 #include "core/base/Texto.h"
+#include "core/data/DMClient.h"
 #include "core/data/RelogioPrograma.h"
+#include "core/state/DataServidor.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
+#include "core/widgets/Janelas.h"
+#include "core/widgets/Processando.h"
 #include "documents/ged/DocumentosRegistroGED.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/controls/QZ_CheckBox.h"
@@ -19,11 +24,13 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
-#include "core/base/Matricula.h"
-
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
 #include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolButton>
 
 #include <optional>
 
@@ -37,27 +44,176 @@ QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
     return c ? c->ComoTexto() : QString();
 }
 
+QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
+{
+    auto* b = new QPushButton(p_Texto, p_Pai);
+    b->setObjectName(QString::fromLatin1(p_Nome));
+    if (!p_Dica.isEmpty())
+        b->setToolTip(p_Dica);
+    return b;
+}
+
 }  // namespace
 
 TRestauraImpressao::TRestauraImpressao(QWidget* p_Painel)
     : m_Painel(p_Painel)
 {
-    if (m_Painel)
-        m_Painel->setEnabled(false);
+    m_Painel->setEnabled(false);
 }
 
 TRestauraImpressao::~TRestauraImpressao()
 {
-    const bool mostrado = Dialogo != nullptr;
     Dialogo.reset();
-    if (mostrado)
-        LimpaBufferTeclado();
-    if (m_Painel)
-        m_Painel->setEnabled(true);
+    LimpaBufferTeclado();
+    m_Painel->setEnabled(true);
     Progresso.reset();
 }
 
 namespace AcoesRegistroCivil {
+
+QAction* AcaoJanelaPrincipal(const QString& p_Nome)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (QObject* gerente = w->findChild<QObject*>(QStringLiteral("ActnMngrPrincipal")))
+            if (auto* a = gerente->findChild<QAction*>(p_Nome))
+                return a;
+    return nullptr;
+}
+
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado)
+{
+    const QString folha = CompletaEsquerda(Apara(p_Folha), 3, QLatin1Char('0')) + Apara(p_Lado);
+    return TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
+        p_Grupo, DataServidor::Valor(), nullptr, FormataLivroRegistro_SIG_EX(p_TipoLivro, Apara(p_Livro)), folha,
+        folha, p_Termo, p_Gratuito, p_TipoValor, tamSecundario, QStringLiteral("N"), p_Matricula, 1, {p_Nome},
+        Currency(), p_Tabela, p_Chave, p_PreSelecionado, QStringLiteral("N"), QString(), 0, QString());
+}
+
+void AvisaCertidaoCRC()
+{
+    ExibeMensagem(0,
+                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
+                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
+                                 "site do CRC."),
+                  MSG_INFORMACAO);
+}
+
+bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)
+{
+    if (p_Movimento != 1)
+        return p_Movimento > 1;
+    auto ligado = TConsultaRegistro::Abre(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE "
+                                                         "ID_MOVIMENTO = 1 AND ") +
+                                          p_ColunaRegistro + QStringLiteral(" = ") + QString::number(p_Chave));
+    return ligado && !ligado->Fim() && TConsultaRegistro::Inteiro(*ligado, "QTDE") > 0;
+}
+
+TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
+                                    QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
+                                    std::function<void()> p_Visualiza)
+{
+    TBotoesConsulta b;
+    QWidget* consulta = p_Form.TbShtConsulta;
+    b.Painel = new QWidget(consulta);
+    b.Painel->setObjectName(QStringLiteral("PnlBotoesConsulta"));
+    auto* linha = new QHBoxLayout(b.Painel);
+    linha->setContentsMargins(0, 0, 0, 0);
+    b.Menu2Via = new QMenu(&p_Form);
+    b.Menu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
+    b.Menu2Via->addActions(p_Acoes2Via);
+    b.Gerar2ViaCertidao = new QToolButton(b.Painel);
+    b.Gerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
+    b.Gerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
+    b.Gerar2ViaCertidao->setMenu(b.Menu2Via);
+    b.Gerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
+    b.Gerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b.Averbacao = Botao(b.Painel, "BtnAverbacao", QStringLiteral("Averbação"));
+    b.GerarCertidao = Botao(b.Painel, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    b.GerarTermo = Botao(b.Painel, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    b.GED_Digitalizar = Botao(b.Painel, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
+                              QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
+    b.GED_Visualizar = Botao(b.Painel, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
+                             QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
+    linha->addWidget(b.Gerar2ViaCertidao);
+    for (QPushButton* botao : {b.Averbacao, b.GerarCertidao, b.GerarTermo, b.GED_Digitalizar, b.GED_Visualizar})
+        linha->addWidget(botao);
+    linha->addStretch(1);
+    if (auto* l = qobject_cast<QBoxLayout*>(consulta->layout()))
+        l->addWidget(b.Painel);
+    const std::pair<QAction*, QAbstractButton*> pares[] = {{p_Acoes2Via.value(0), b.Gerar2ViaCertidao},
+                                                          {p_Averbacao, b.Averbacao},
+                                                          {p_Certidao, b.GerarCertidao},
+                                                          {p_Termo, b.GerarTermo}};
+    for (const auto& [acao, botao] : pares) {
+        Liga(&p_Form, botao, [acao] { acao->trigger(); });
+        SegueAcao(acao, botao);
+    }
+    Liga(&p_Form, b.GED_Digitalizar, std::move(p_Digitaliza));
+    Liga(&p_Form, b.GED_Visualizar, std::move(p_Visualiza));
+    return b;
+}
+
+std::function<void()> Guardada(std::function<void()> p_Faz)
+{
+    return [p_Faz = std::move(p_Faz)] {
+        try {
+            p_Faz();
+        } catch (const std::exception& e) {
+            ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
+        }
+    };
+}
+
+void Liga(QObject* p_Dono, QAction* p_Acao, std::function<void()> p_Faz)
+{
+    QObject::connect(p_Acao, &QAction::triggered, p_Dono, Guardada(std::move(p_Faz)));
+}
+
+void Liga(QObject* p_Dono, QAbstractButton* p_Botao, std::function<void()> p_Faz)
+{
+    QObject::connect(p_Botao, &QAbstractButton::clicked, p_Dono, Guardada(std::move(p_Faz)));
+}
+
+void SegueAcao(QAction* p_Acao, QAbstractButton* p_Botao)
+{
+    QObject::connect(p_Acao, &QAction::changed, p_Botao, [p_Acao, p_Botao] { p_Botao->setEnabled(p_Acao->isEnabled()); });
+}
+
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos)
+{
+    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(p_Matricula) : p_Matricula);
+}
+
+void MostraNaGrade(TDataSetMemoria& p_Ds, const QString& p_Coluna, const QString& p_Valor)
+{
+    TCampoMemoria* c = p_Ds.ProcuraCampo(p_Coluna);
+    if (!c || !p_Ds.Ativo() || p_Ds.Vazio())
+        return;
+    p_Ds.Edita();
+    c->DefineValor(p_Valor);
+    p_Ds.Grava();
+}
+
+void MostraSituacaoNaGrade(TDataSetMemoria& p_Ds, const TFrmSituacaoRegistro& p_Dialogo)
+{
+    const QString situacao = p_Dialogo.gv_SituacaoRegistro;
+    if (situacao.isEmpty() || situacao.left(1) == Apara(Coluna(p_Ds, QStringLiteral("SITUACAOREGISTRO"))).left(1))
+        return;
+    p_Ds.Edita();
+    p_Ds.CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(situacao);
+    p_Ds.CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(p_Dialogo.gv_MotivoCancelado);
+    p_Ds.Grava();
+}
+
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave)
+{
+    if (!AtoDoRegistro(p_Movimento, p_ColunaRegistro, p_Chave))
+        return QString();
+    return SeloDoMovimento(p_Movimento);
+}
 
 QString SeloDoMovimento(int p_Movimento)
 {
@@ -70,25 +226,15 @@ QString SeloDoMovimento(int p_Movimento)
     return cliente->SeloUtilizadoNoAto(p_Movimento);
 }
 
-QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaLigacao, int p_Chave)
+void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const QList<QAction*>& p_Acoes,
+                         bool p_Habilita)
 {
-    if (p_Movimento == 1) {
-        auto ligado = TConsultaRegistro::Abre(QStringLiteral("SELECT COUNT(*) AS QTDE FROM ATOS_MOV_REG WHERE "
-                                                             "ID_MOVIMENTO = 1 AND ") +
-                                              p_ColunaLigacao + QStringLiteral(" = ") + QString::number(p_Chave));
-        if (!ligado || ligado->Fim() || TConsultaRegistro::Inteiro(*ligado, "QTDE") == 0)
-            return QString();
-    }
-    return SeloDoMovimento(p_Movimento);
-}
-
-QAction* AcaoJanelaPrincipal(const QString& p_Nome)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QObject* gerente = w->findChild<QObject*>(QStringLiteral("ActnMngrPrincipal")))
-            if (auto* a = gerente->findChild<QAction*>(p_Nome))
-                return a;
-    return nullptr;
+    if (p_Criado)
+        for (QAction* a : p_Acoes)
+            if (!p_Direitos.contains(a))
+                p_Direitos.insert(a, a->isEnabled());
+    for (QAction* a : p_Acoes)
+        a->setEnabled(p_Habilita && p_Direitos.value(a, true));
 }
 
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado)
@@ -178,42 +324,6 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valor
                                                                                      : QStringLiteral("N"));
     ds.Grava();
     return true;
-}
-
-std::function<void()> Guardada(std::function<void()> p_Acao)
-{
-    return [p_Acao = std::move(p_Acao)] {
-        try {
-            p_Acao();
-        } catch (const std::exception& e) {
-            ExibeMensagem(0, QString::fromUtf8(e.what()), MSG_ERRO);
-        }
-    };
-}
-
-void MostraMatriculaNaGrade(TFrmCadastro& p_Form, const QString& p_Matricula)
-{
-    TDataSetMemoria& ds = p_Form.CDSConsulta();
-    TCampoMemoria* c = ds.ProcuraCampo(QStringLiteral("MATRICULA"));
-    if (!c || p_Matricula.isEmpty() || !ds.Ativo() || ds.Vazio())
-        return;
-    ds.Edita();
-    c->DefineValor(p_Matricula);
-    ds.Grava();
-}
-
-void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos)
-{
-    QApplication::clipboard()->setText(p_ComEspacos ? FormataMatricula(p_Matricula) : p_Matricula);
-}
-
-void AvisaCertidaoCRC()
-{
-    ExibeMensagem(0,
-                  QStringLiteral("Este procedimento irá gerar um arquivo XML a ser importado\r\nno site do CRC Nacional "
-                                 "para emissão de Certidão.\r\nCopie o número do selo gerado e cole no devido campo no "
-                                 "site do CRC."),
-                  MSG_INFORMACAO);
 }
 
 QString TituloLivroFolhaTermoGED(const QString& p_Livro, const QString& p_Folha, const QString& p_Lado,

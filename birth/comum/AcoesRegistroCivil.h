@@ -1,25 +1,39 @@
 #pragma once
 // The actions the forms of the three record kinds (birth, death, marriage)
 // run alike on the search grid's current row, each taking the kind's values:
-// the SIRC send stamp, whose dialog writes the stamp and this form's audit row
-// in one script, and the scanning and viewing of the record's documents.
+// the print's guard and the seal of the act a print recorded, the actions
+// that follow the page and the user's rights, the SIRC send stamp, whose
+// dialog writes the stamp and this form's audit row in one script, and the
+// scanning and viewing of the record's documents.
+#include "acts/comum/GrupoAtos.h"
+#include "acts/movimento/TiposMovimento.h"
 #include "core/base/DataHora.h"
+#include "shell/atos/TipoDeDados.h"
 
+#include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
 
+class QAbstractButton;
 class QAction;
+class QMenu;
+class QObject;
+class QPushButton;
+class QToolButton;
 class QWidget;
+class TDataSetMemoria;
 class TFrmCadastro;
+class TFrmSituacaoRegistro;
 class TFrmSelExtraiCertidao;
 class TfrmProcessando;
 
-// While a document of an entry is prepared its button panel is off; the
-// signer dialog, the panel and the progress window come back as they were on
-// every way out (pending keystrokes dropped with them).
+// The buttons, the signer dialog and the progress window of a print come
+// back on every way out: the dialog is freed, the keystrokes typed meanwhile
+// are dropped, the button panel is enabled again and the progress closed.
 class TRestauraImpressao {
 public:
     explicit TRestauraImpressao(QWidget* p_Painel);
@@ -43,10 +57,79 @@ struct TValoresSIRCRegistro {
     bool MostraAlterado = true;  // ALTERADO_SIRC shown in the dialog and kept in the grid
 };
 
+// The buttons below a record form's search grid: the second copy with its
+// drop-down of copy kinds, the annotation, the certificate, the term and the
+// two document-management buttons, in this order.
+struct TBotoesConsulta {
+    QWidget* Painel = nullptr;
+    QMenu* Menu2Via = nullptr;
+    QToolButton* Gerar2ViaCertidao = nullptr;
+    QPushButton* Averbacao = nullptr;
+    QPushButton* GerarCertidao = nullptr;
+    QPushButton* GerarTermo = nullptr;
+    QPushButton* GED_Digitalizar = nullptr;
+    QPushButton* GED_Visualizar = nullptr;
+};
+
 namespace AcoesRegistroCivil {
+
+// The panel of buttons put below the form's search grid. p_Acoes2Via are the
+// items of the second copy's drop-down, the first one the button's own; the
+// second copy, annotation, certificate and term buttons run and follow their
+// actions; the document-management buttons run p_Digitaliza and p_Visualiza.
+TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
+                                    QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
+                                    std::function<void()> p_Visualiza);
+// p_Faz run so that an error is told, never lost.
+std::function<void()> Guardada(std::function<void()> p_Faz);
+// The action or button runs p_Faz through one guard of its own.
+void Liga(QObject* p_Dono, QAction* p_Acao, std::function<void()> p_Faz);
+void Liga(QObject* p_Dono, QAbstractButton* p_Botao, std::function<void()> p_Faz);
+// The button is enabled exactly while the action is.
+void SegueAcao(QAction* p_Acao, QAbstractButton* p_Botao);
+
+// The grid row's registry number on the clipboard, in groups or as stored.
+void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos);
+// The grid row shows a value the database already holds (local data only).
+void MostraNaGrade(TDataSetMemoria& p_Ds, const QString& p_Coluna, const QString& p_Valor);
+// After the situation dialog: the grid row takes the situation it saved,
+// only when it differs from the row's; the database was written by the
+// dialog. A dialog that could not load the entry leaves the row as it was.
+void MostraSituacaoNaGrade(TDataSetMemoria& p_Ds, const TFrmSituacaoRegistro& p_Dialogo);
 
 // The main window's action of that name, when the program's main window is up.
 QAction* AcaoJanelaPrincipal(const QString& p_Nome);
+
+// The act of one copy of an entry, chosen by the clerk in the act dialog of
+// the group (opening free when p_Gratuito is "S", with the recording preset
+// when p_PreSelecionado): dated the server's date, booked at the book
+// designation of p_TipoLivro ("OBITO") and the page padded to three digits
+// followed by the side, one secondary act with the entry's name as its party,
+// tied to the entry. The movement the act choice answered (0 or less: none);
+// p_TipoValor comes back as the dialog left it.
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado);
+// What the clerk reads before a copy for the CRC site is made.
+void AvisaCertidaoCRC();
+
+// Whether the movement the act choice answered is an act recorded for the
+// entry whose key p_Chave is in ATOS_MOV_REG's column p_ColunaRegistro
+// ("CODOBITO"). 1 is also the answer "no act recorded": it is this entry's
+// act only when linked to it.
+bool AtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave);
+// The seal of that act; empty when there is none or it took none.
+QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaRegistro, int p_Chave);
+// The seal of an entry's own registration act (its ID_MOVIMENTO), empty when
+// it has none.
+QString SeloDoMovimento(int p_Movimento);
+
+// The actions of an entry that only one page offers: enabled while
+// p_Habilita, and never when the user's rights refused them. The rights are
+// read from the actions the first time the created form calls this.
+void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const QList<QAction*>& p_Acoes,
+                         bool p_Habilita);
 
 // What the audit row and the grid tell of a stamp.
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado);
@@ -59,25 +142,6 @@ QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const 
 // the stamp dialog, and after its OK the grid row shows the stamp stored.
 // True when a stamp was stored.
 bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores);
-
-// The seal of the movement an act choice answered for the entry whose key
-// column in ATOS_MOV_REG (CODNASCIMENTO, CODOBITO, PROCESSO) is p_Chave. 1 is
-// also the answer "no act recorded": it is this entry's act only when linked
-// to it. Empty without a seal.
-QString SeloDoAtoDoRegistro(int p_Movimento, const QString& p_ColunaLigacao, int p_Chave);
-// The seal of the entry's own registration act (its ID_MOVIMENTO), empty
-// when it has none.
-QString SeloDoMovimento(int p_Movimento);
-
-// An action of a record form run so that an error is told, never lost.
-std::function<void()> Guardada(std::function<void()> p_Acao);
-
-// The registry number just built, shown in the grid's current row.
-void MostraMatriculaNaGrade(TFrmCadastro& p_Form, const QString& p_Matricula);
-// The registry number on the clipboard, in its groups or as stored.
-void CopiaMatricula(const QString& p_Matricula, bool p_ComEspacos);
-// What the clerk is told before the certificate file for the CRC site.
-void AvisaCertidaoCRC();
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

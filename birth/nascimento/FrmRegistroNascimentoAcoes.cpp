@@ -4,16 +4,13 @@
 // and the maternity unit's file.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
 #include "birth/averbacao/AbreAverbacao.h"
-#include "birth/comum/ConsultaRegistro.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/XMLRegNascUnidInterligada.h"
 #include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
@@ -35,8 +32,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-
-#include <optional>
 
 namespace {
 
@@ -140,34 +135,17 @@ void TFrmRegistroNascimento::MontaAcoes()
     PMnCopiar->addAction(MnGerarMatricula);
 
     // The buttons below the search grid.
-    PnlBotoesConsulta = new QWidget(TbShtConsulta);
-    PnlBotoesConsulta->setObjectName(QStringLiteral("PnlBotoesConsulta"));
-    auto* b = new QHBoxLayout(PnlBotoesConsulta);
-    b->setContentsMargins(0, 0, 0, 0);
-    PopupMenu2Via = new QMenu(this);
-    PopupMenu2Via->setObjectName(QStringLiteral("PopupMenu2Via"));
-    PopupMenu2Via->addAction(Actn2ViaCertidao);
-    PopupMenu2Via->addAction(Actn2ViaCertidaoCRC);
-    PopupMenu2Via->addAction(Actn2ViaCertidaoReduzida);
-    BtnGerar2ViaCertidao = new QToolButton(PnlBotoesConsulta);
-    BtnGerar2ViaCertidao->setObjectName(QStringLiteral("BtnGerar2ViaCertidao"));
-    BtnGerar2ViaCertidao->setText(QStringLiteral("Gerar 2ª Via Certidão"));
-    BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
-    BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
-    BtnGerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    BtnAverbacao = Botao(PnlBotoesConsulta, "BtnAverbacao", QStringLiteral("Averbação"));
-    BtnGerarCertidao = Botao(PnlBotoesConsulta, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    BtnGerarTermo = Botao(PnlBotoesConsulta, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
-    Btn_GED_Digitalizar = Botao(PnlBotoesConsulta, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
-                                QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
-    Btn_GED_Visualizar = Botao(PnlBotoesConsulta, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
-                               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
-    b->addWidget(BtnGerar2ViaCertidao);
-    for (QPushButton* botao : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_Digitalizar, Btn_GED_Visualizar})
-        b->addWidget(botao);
-    b->addStretch(1);
-    if (auto* l = qobject_cast<QBoxLayout*>(TbShtConsulta->layout()))
-        l->addWidget(PnlBotoesConsulta);
+    const TBotoesConsulta botoes = AcoesRegistroCivil::MontaBotoesConsulta(
+        *this, {Actn2ViaCertidao, Actn2ViaCertidaoCRC, Actn2ViaCertidaoReduzida}, ActnAverbacao, ActnGerarCertidao,
+        ActnGerarTermo, [this] { Btn_GED_DigitalizarClick(); }, [this] { Btn_GED_VisualizarClick(); });
+    PnlBotoesConsulta = botoes.Painel;
+    PopupMenu2Via = botoes.Menu2Via;
+    BtnGerar2ViaCertidao = botoes.Gerar2ViaCertidao;
+    BtnAverbacao = botoes.Averbacao;
+    BtnGerarCertidao = botoes.GerarCertidao;
+    BtnGerarTermo = botoes.GerarTermo;
+    Btn_GED_Digitalizar = botoes.GED_Digitalizar;
+    Btn_GED_Visualizar = botoes.GED_Visualizar;
 
     // The standard texts: all three append to the observations.
     SpdBtnPadraoObsNasc = Botao(TbShtObservacao, "SpdBtnPadraoObsNasc", QStringLiteral("Texto padronizado : Observações"));
@@ -182,45 +160,31 @@ void TFrmRegistroNascimento::MontaAcoes()
 
     BtnImportarXML->setToolTip(QStringLiteral("Importar registro da Unidade Interligada"));
 
-    // Each action runs through one guard of its own: an error is told, never lost.
-    using AcoesRegistroCivil::Guardada;
-    auto liga = [this](QAction* p_Acao, std::function<void()> p_Faz) {
-        connect(p_Acao, &QAction::triggered, this, Guardada(std::move(p_Faz)));
-    };
-    auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
-    };
-    liga(ActnGerarTermo, [this] { ImprimeDaGrade(tdTermo); });
-    liga(ActnGerarCertidao, [this] { ImprimeDaGrade(tdCertidao); });
-    liga(Actn2ViaCertidao, [this] { ImprimeDaGrade(tdCertidao2Via); });
-    liga(ActnCertidaoInteiroTeor, [this] { ImprimeDaGrade(tdCertidaoInteiroTeor); });
-    liga(Actn2ViaCertidaoReduzida, [this] { ImprimeDaGrade(tdCertidaoReduzida); });
-    liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
-    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
-    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
-    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
-    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
-    liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    liga(ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
-    liga(ActnGerarCPF, [this] { ActnGerarCPFExecute(); });
-    liga(ControledeenvioaoSIRC, [this] { ControledeenvioaoSIRCClick(); });
-    liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
-    clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
-    clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
-    clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
-    clica(BtnGerarTermo, [this] { ActnGerarTermo->trigger(); });
-    clica(Btn_GED_Digitalizar, [this] { Btn_GED_DigitalizarClick(); });
-    clica(Btn_GED_Visualizar, [this] { Btn_GED_VisualizarClick(); });
-    clica(SpdBtnPadraoObsNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADRAOOBSNASC"), QStringLiteral("observações")); });
-    clica(SpdBtnPadMandadoNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADMANDADONASC"), QStringLiteral("mandado")); });
-    clica(SpdBtnPadraoRogoNasc, [this] { TextoPadraoClick(QStringLiteral("SPDBTNPADRAOROGONASC"), QStringLiteral("A Rogo")); });
-    // The buttons follow their actions' state.
-    const std::pair<QAction*, QAbstractButton*> pares[] = {{Actn2ViaCertidao, BtnGerar2ViaCertidao},
-                                                          {ActnAverbacao, BtnAverbacao},
-                                                          {ActnGerarCertidao, BtnGerarCertidao},
-                                                          {ActnGerarTermo, BtnGerarTermo}};
-    for (const auto& [a, botao] : pares)
-        connect(a, &QAction::changed, botao, [a, botao] { botao->setEnabled(a->isEnabled()); });
+    using AcoesRegistroCivil::Liga;
+    Liga(this, ActnGerarTermo, [this] { ImprimeDaGrade(tdTermo); });
+    Liga(this, ActnGerarCertidao, [this] { ImprimeDaGrade(tdCertidao); });
+    Liga(this, Actn2ViaCertidao, [this] { ImprimeDaGrade(tdCertidao2Via); });
+    Liga(this, ActnCertidaoInteiroTeor, [this] { ImprimeDaGrade(tdCertidaoInteiroTeor); });
+    Liga(this, Actn2ViaCertidaoReduzida, [this] { ImprimeDaGrade(tdCertidaoReduzida); });
+    Liga(this, Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
+    Liga(this, ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    Liga(this, MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    Liga(this, MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
+    Liga(this, MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
+    Liga(this, ActnAverbacao, [this] { ActnAverbacaoExecute(); });
+    Liga(this, ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
+    Liga(this, ActnGerarCPF, [this] { ActnGerarCPFExecute(); });
+    Liga(this, ControledeenvioaoSIRC, [this] { ControledeenvioaoSIRCClick(); });
+    Liga(this, ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
+    // The standard-text buttons with their key and the field's name in the search title.
+    const std::tuple<QPushButton*, const char*, const char*> textos[] = {
+        {SpdBtnPadraoObsNasc, "SPDBTNPADRAOOBSNASC", "observações"},
+        {SpdBtnPadMandadoNasc, "SPDBTNPADMANDADONASC", "mandado"},
+        {SpdBtnPadraoRogoNasc, "SPDBTNPADRAOROGONASC", "A Rogo"}};
+    for (const auto& [botao, chave, campo] : textos)
+        Liga(this, botao, [this, chave, campo] {
+            TextoPadraoClick(QString::fromLatin1(chave), QString::fromUtf8(campo));
+        });
 }
 
 void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
@@ -229,12 +193,7 @@ void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
                                     ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula, ActnAverbacao};
     // The user's rights were put on the actions when the form was created:
     // a page never enables an action they refused.
-    if (Criado() && m_DireitosAcoes.isEmpty())
-        for (QAction* a : doGrid)
-            m_DireitosAcoes.insert(a, a->isEnabled());
-    const bool consulta = p_Pagina == peGrid;
-    for (QAction* a : doGrid)
-        a->setEnabled(consulta && m_DireitosAcoes.value(a, true));
+    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), doGrid, p_Pagina == peGrid);
     // The annotation also follows the user's right to the main window's annotation form.
     QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
     if (!averba || !averba->isEnabled())
@@ -303,13 +262,10 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
     TTipoValorAto tipoValor = gratuito ? tvaGratuito : tvaNormal;
     QString selo;
     if (p_TipoDocumento != tdTermo && p_TipoDocumento != tdCertidao) {
-        const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
-        const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-            TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
-            FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
-            InteiroGrade("ORDEMNASCIMENTO"), gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor,
-            tamSecundario, QStringLiteral("N"), ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO,
-            p_CodNascimento, false, QStringLiteral("N"), QString(), 0, QString());
+        const int movimento = AcoesRegistroCivil::GeraAtoCopia(
+            TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
+            gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome,
+            tbrNASCIMENTO, p_CodNascimento, false);
         if (movimento <= 0)
             return;
         selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODNASCIMENTO"), p_CodNascimento);
@@ -341,15 +297,11 @@ void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
         return;
     AcoesRegistroCivil::AvisaCertidaoCRC();
     const int codigo = InteiroGrade("CODNASCIMENTO");
-    const QString folhaAto = CompletaEsquerda(Apara(folha), 3, QLatin1Char('0')) + Apara(lado);
     TTipoValorAto tipoValor = tvaNormal;
     // The act's recording is preset: the file never goes out without its seal.
-    const int movimento = TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
-        TGrupoAtos::Nascimento, DataServidor::Valor(), nullptr,
-        FormataLivroRegistro_SIG_EX(QStringLiteral("NASCIMENTO"), Apara(livro)), folhaAto, folhaAto,
-        InteiroGrade("ORDEMNASCIMENTO"), QStringLiteral("N"), tipoValor, tamSecundario, QStringLiteral("N"),
-        ValorGrade("MATRICULA"), 1, {nome}, Currency(), tbrNASCIMENTO, codigo, true, QStringLiteral("N"), QString(), 0,
-        QString());
+    const int movimento = AcoesRegistroCivil::GeraAtoCopia(
+        TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
+        QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome, tbrNASCIMENTO, codigo, true);
     if (movimento > 0)
         TNascimentoCTR::GeraXML_CRC(codigo);
 }
@@ -364,14 +316,13 @@ void TFrmRegistroNascimento::GerarMatriculaClick()
         CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
         InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"), InteiroGrade("ORDEMNASCIMENTO"),
         InteiroGrade("CODNASCIMENTO"));
-    AcoesRegistroCivil::MostraMatriculaNaGrade(*this, matricula);
+    AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
 
 void TFrmRegistroNascimento::CopiarMatriculaClick(bool p_ComEspacos)
 {
-    if (!LinhaAtual())
-        return;
-    AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_ComEspacos);
+    if (LinhaAtual())
+        AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_ComEspacos);
 }
 
 void TFrmRegistroNascimento::ActnAverbacaoExecute()
@@ -403,14 +354,7 @@ void TFrmRegistroNascimento::ActnSituacaoRegistroExecute()
     TFrmSituacaoRegNascimento d(this);
     d.gv_CodNascimento = InteiroGrade("CODNASCIMENTO");
     ExibeModal(d);
-    // Only the grid is changed here: the dialog wrote the database. A dialog
-    // that could not load the entry leaves the row as it was.
-    if (d.gv_SituacaoRegistro.isEmpty() || d.gv_SituacaoRegistro.left(1) == ValorGrade("SITUACAOREGISTRO").left(1))
-        return;
-    CDSConsulta().Edita();
-    CDSConsulta().CampoPorNome(QStringLiteral("SITUACAOREGISTRO")).DefineValor(d.gv_SituacaoRegistro);
-    CDSConsulta().CampoPorNome(QStringLiteral("MOTIVOCANCELADO")).DefineValor(d.gv_MotivoCancelado);
-    CDSConsulta().Grava();
+    AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), d);
 }
 
 void TFrmRegistroNascimento::ActnGerarCPFExecute()

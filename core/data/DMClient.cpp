@@ -19,6 +19,7 @@
 #include <QThread>
 
 #include <atomic>
+#include <exception>
 
 namespace {
 
@@ -265,22 +266,58 @@ TDMServer& TDMClient::CriaServidorTemporario(bool p_MostraErroConexao)
 {
     LiberaServidorTemporario();
     m_FDMServerClient = std::make_unique<TDMServer>(p_MostraErroConexao);
+    m_EnderecoServidorTemporario = TFirebird::EnderecoBanco();
     return *m_FDMServerClient;
 }
 
 void TDMClient::LiberaServidorTemporario()
 {
     m_FDMServerClient.reset();
+    m_EnderecoServidorTemporario.clear();
+}
+
+// A connection per call cost a save of a record about a dozen attachments;
+// the module is kept instead, and dropped when the program points at another
+// database or the server no longer answers.
+TDMServer& TDMClient::ServidorDaChamada(bool p_MostraErroConexao)
+{
+    if (m_FDMServerClient && m_EnderecoServidorTemporario == TFirebird::EnderecoBanco() &&
+        m_FDMServerClient->SQLConnectionServer().Responde())
+        return *m_FDMServerClient;
+    return CriaServidorTemporario(p_MostraErroConexao);
+}
+
+void TDMClient::ArrumaServidorTemporario()
+{
+    if (!m_FDMServerClient)
+        return;
+    TConexaoFirebird& con = m_FDMServerClient->SQLConnectionServer();
+    if (con.EmTransacao()) {
+        try {
+            con.Rollback();
+        } catch (const EFirebird&) {
+            LiberaServidorTemporario();
+            return;
+        }
+    }
+    m_FDMServerClient->RestauraProvedores();
 }
 
 template <class F>
 auto TDMClient::NoServidorTemporario(F&& p_Operacao) -> decltype(p_Operacao(std::declval<TDMServer&>()))
 {
-    struct Libera {
+    struct Arruma {
         TDMClient* c;
-        ~Libera() { c->LiberaServidorTemporario(); }
-    } libera{this};
-    return p_Operacao(CriaServidorTemporario());
+        int excecoes = std::uncaught_exceptions();
+        ~Arruma()
+        {
+            if (std::uncaught_exceptions() > excecoes)
+                c->LiberaServidorTemporario();
+            else
+                c->ArrumaServidorTemporario();
+        }
+    } arruma{this};
+    return p_Operacao(ServidorDaChamada());
 }
 
 qint64 TDMClient::RetornaGenerator(const QString& p_NomeGenerator, int p_Incremento)
@@ -432,9 +469,9 @@ QString TDMClient::RetornaStatusSenha(int p_CodSenha)
 TDateTime TDMClient::RetornaData_HoraServidor(TDateTime p_Data, bool p_AtualizaMaquinaLocal)
 {
     try {
-        TDMServer& s = CriaServidorTemporario(false);
+        TDMServer& s = ServidorDaChamada(false);
         const TDateTime agora = s.RetornaData_HoraServidor();
-        LiberaServidorTemporario();
+        ArrumaServidorTemporario();
         if (agora.Vazia())
             return p_Data;
         if (p_AtualizaMaquinaLocal) {

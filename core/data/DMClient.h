@@ -138,7 +138,10 @@ public:
     bool PodeExcluirAto(int p_ID_Movimento, QString& p_Mensagem);
     QString SeloUtilizadoNoAto(int p_CodMovimento);
 
-    // The server module of the call in progress, or nullptr.
+    // The server module the calls run on, or nullptr. It is made at the
+    // first call and kept between calls while the database address stays
+    // the one it was made for and its link answers; a call that raises
+    // frees it, so the next one connects afresh.
     TDMServer* FDMServerClient() const { return m_FDMServerClient.get(); }
 
     // Where the module's log lines go (text, whether it is written whatever
@@ -152,12 +155,18 @@ public:
 private:
     TDMServer& CriaServidorTemporario(bool p_MostraErroConexao = true);
     void LiberaServidorTemporario();
+    // The kept module when it can serve the call, else a new one.
+    TDMServer& ServidorDaChamada(bool p_MostraErroConexao = true);
+    // After a call that returned: its open transaction rolled back and its
+    // providers back to their design-time texts, as a new module has them.
+    void ArrumaServidorTemporario();
     template <class F>
     auto NoServidorTemporario(F&& p_Operacao) -> decltype(p_Operacao(std::declval<TDMServer&>()));
     // Opens a dataset on the main module's provider; raises on failure.
     std::unique_ptr<TDataSetMemoria> AbreNoServidor(const QString& p_Sql, const QString& p_Provedor);
 
     std::unique_ptr<TDMServer> m_FDMServerClient;
+    QString m_EnderecoServidorTemporario;  // the address the kept module was made for
 };
 
 // The module made by the main window (not owned here).

@@ -42,6 +42,8 @@ public:
     };
     static const std::vector<TProvedor>& ProvedoresPadrao();
     bool TemProvedor(const QString& p_Nome) const;
+    // Every provider back to its design-time command text.
+    void RestauraProvedores() { m_Provedores = ProvedoresPadrao(); }
     // Current command text of a provider's dataset; empty for an unknown name.
     QString TextoComandoProvedor(const QString& p_Nome) const;
 

@@ -407,6 +407,19 @@ void TConexaoFirebird::Fecha()
     }
 }
 
+bool TConexaoFirebird::Responde() const
+{
+    if (!m_Anexo)
+        return false;
+    try {
+        Status st;
+        m_Anexo->ping(&st);
+        return true;
+    } catch (const FbException&) {
+        return false;
+    }
+}
+
 void TConexaoFirebird::IniciaTransacao()
 {
     if (!m_Anexo)

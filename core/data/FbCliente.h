@@ -80,6 +80,9 @@ public:
     void Abre();
     void Fecha();  // rolls back an open transaction
     bool Conectado() const { return m_Anexo != nullptr; }
+    // Whether the open link still answers (one round trip to a server);
+    // false when it is closed or the server is gone.
+    bool Responde() const;
 
     // Creates a new database at Parametros().database and leaves it attached.
     void CriaBanco(int p_TamanhoPagina = 8192);

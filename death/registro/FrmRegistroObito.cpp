@@ -210,6 +210,7 @@ TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
     ActnNumeracaoManual->setCheckable(true);
     ActnAverbacao = new QAction(QStringLiteral("Averbação"), this);
     ActnAverbacao->setObjectName(QStringLiteral("ActnAverbacao"));
+    MontaAcoes();
 
     connect(ActnNumeracaoManual, &QAction::toggled, this, [this] { HabilitaNumeracaoManual(); });
     connect(QZ_ComboSelecao_Natimorto, &QComboBox::currentIndexChanged, this, [this] { NatimortoChange(); });

@@ -5,13 +5,18 @@
 // its audit in one script, then the registry number, for a new entry the
 // free act of the registration with its seal, and the local lists learn the
 // entry's first doctor, place of death and declarant.
+#include "birth/comum/AcoesRegistroCivil.h"
 #include "birth/comum/FormRegistroCivil.h"
+#include "death/ObitoCTR.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+#include <QMap>
+
 class QGroupBox;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class TObitoCTR;
+class QToolButton;
 class TPnlPesquisa;
 class TPnlValidadorCEP;
 class TPnlValidadorRG;
@@ -190,11 +195,59 @@ public:
     TQZ_ComboSelecao* QZ_ComboSelecao_EraReservista;
     TQZ_ComboSelecao* QZ_ComboSelecao_EraEleitor;
 
-    // Manual numbering: read at save time, unticked on every page change.
+    // Manual numbering: read at save time, unticked on every page change,
+    // offered on the data page only.
     QAction* ActnNumeracaoManual;
     // The annotation: only on the search page, and only while the main
     // window's death-annotation action is enabled for the user.
     QAction* ActnAverbacao;
+
+    // The actions on an entry (FrmRegistroObitoAcoes.cpp): the buttons below
+    // the search grid, the control menu's items and the grid menu's.
+    QWidget* PnlBotoesConsulta;
+    QMenu* PopupMenu2Via;
+    QToolButton* BtnGerar2ViaCertidao;
+    QPushButton* BtnAverbacao;
+    QPushButton* BtnGerarCertidao;
+    QPushButton* BtnGerarTermo;
+    QPushButton* Btn_GED_Digitalizar;
+    QPushButton* Btn_GED_Visualizar;
+    QAction* ActnSituacaoRegistro;
+    QAction* ActnGerarMatricula;
+    QAction* ActnGerarTermo;
+    QAction* ActnGerarCertidao;
+    QAction* Actn2ViaCertidao;
+    QAction* Actn2ViaCertidaoCRC;
+    QAction* ActnCertidaoInteiroTeor;
+    QAction* ActnGuiaSepultamento;
+    QAction* ActnComunicacao;
+    QAction* ControledeenvioaoSIRC1;
+    QAction* ActnVerAtosPraticados;
+    QAction* MnCopiarMatriculaComEspacos;  // tag 1
+    QAction* MnCopiarMatriculaSemEspacos;
+    QAction* MnGerarMatricula;
+
+    // The death's values of the SIRC stamp.
+    static const TValoresSIRCRegistro& ValoresSIRC();
+    // What a requested kind prints for a death or, p_Natimorto, a stillbirth.
+    static TObitoCTR::TTipoDocumento TipoImpresso(TObitoCTR::TTipoDocumento p_Pedido, bool p_Natimorto);
+    // The signer dialog's title of each printed kind (empty for some).
+    static QString TituloDocumento(TObitoCTR::TTipoDocumento p_Tipo);
+
+    // The print dispatcher: release, signer, for a copy its act with a
+    // seal, then the document with the seal of that act.
+    void ImprimeDocumentoObito(int p_CodObito, TObitoCTR::TTipoDocumento p_TipoDocumento, bool p_PermiteGratuito,
+                               const QString& p_GratuitoPadrao);
+    void Actn2ViaCertidaoCRCExecute();
+    void ActnAverbacaoExecute();
+    void ActnSituacaoRegistroExecute();
+    void GerarMatriculaClick();
+    // p_Tag 1: "com espaços".
+    void CopiarMatrculacomespaos1Click(int p_Tag);
+    void Btn_GED_DigitalizarClick();
+    void Btn_GED_VisualizarClick();
+    void ActnVerAtosPraticadosExecute();
+    void ControledeenvioaoSIRC1Click();
 
     void FormCreate(QObject* Sender) override;
     void Controller_Para_Tela() override;
@@ -247,7 +300,19 @@ private:
     QWidget* MontaDadosComplementares();
     void HabilitaNumeracaoManual();
     void MostraNumeracao(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo);
-    void AplicaDireitoAverbacao();
+    // The actions on an entry (FrmRegistroObitoAcoes.cpp).
+    void MontaAcoes();
+    // The actions that follow the page shown, the user's rights and the annotation right.
+    void EstadoAcoesPagina();
+    bool LinhaAtual();
+    QString ValorGrade(const char* p_Coluna);
+    int InteiroGrade(const char* p_Coluna);
+    bool NatimortoGrade();
+    // The act of a copy of the grid row's entry; the movement answered.
+    int AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado);
+    // PodeImprimirDocumento of the kind with the row's values.
+    bool PodeImprimirLinha(TObitoCTR::TTipoDocumento p_TipoDocumento);
+    QMap<QAction*, bool> m_DireitosAcoes;
     void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
     int CodigoGrade() const;
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }

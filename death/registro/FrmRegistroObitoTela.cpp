@@ -78,12 +78,9 @@ void TFrmRegistroObito::FormCreate(QObject* Sender)
     gv_PermiteConsultaVazia = false;
     gvo_Objeto = std::make_unique<TObitoCTR>();
     // The annotation follows the user's right to the main window's death-annotation action.
-    m_AverbacaoPermitida = true;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (QObject* gerente = w->findChild<QObject*>(QStringLiteral("ActnMngrPrincipal")))
-            if (auto* a = gerente->findChild<QAction*>(QStringLiteral("ActnAverbaObito")))
-                m_AverbacaoPermitida = a->isEnabled();
-    AplicaDireitoAverbacao();
+    QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaObito"));
+    m_AverbacaoPermitida = !averba || averba->isEnabled();
+    EstadoAcoesPagina();
     constexpr int CIDADES = 10, NACIONALIDADES = 32, CARTORIOS = 8, FUNERARIAS = 21, CEMITERIOS = 9,
                   LOCALIDADES = 25;
     for (TPnlPesquisa* c : {PnlPesquisaCidadeRes, PnlPesquisaNaturalidade, PnlPesquisaCidadeResPai, PnlPesquisaNatuPai,
@@ -468,13 +465,7 @@ void TFrmRegistroObito::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet)
         const QSignalBlocker bloqueio(ActnNumeracaoManual);
         ActnNumeracaoManual->setChecked(false);
     }
-    ActnNumeracaoManual->setEnabled(p_Pagina == peDados);
-    AplicaDireitoAverbacao();
-}
-
-void TFrmRegistroObito::AplicaDireitoAverbacao()
-{
-    ActnAverbacao->setEnabled(m_AverbacaoPermitida && PgCntrlCadastro->currentWidget() == TbShtConsulta);
+    EstadoAcoesPagina();
 }
 
 void TFrmRegistroObito::HabilitaNumeracaoManual()

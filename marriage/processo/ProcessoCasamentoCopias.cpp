@@ -42,7 +42,7 @@ void TFrmProcessoCasamento::MontaAcoesDados()
 {
     using AcoesRegistroCivil::Guardada;
     auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
+        AcoesRegistroCivil::Liga(this, p_Botao, std::move(p_Faz));
     };
     for (TPaginaParte* p : {&PaginaNoivo, &PaginaNoiva}) {
         p->Copiar->OnClick = [this, p] { Guardada([this, p] { CopiarPessoasClick(*p); })(); };

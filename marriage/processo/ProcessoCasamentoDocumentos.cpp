@@ -133,10 +133,10 @@ void TFrmProcessoCasamento::MontaAcoesDocumentos()
     // Each action runs through one guard of its own: an error is told, never lost.
     using AcoesRegistroCivil::Guardada;
     auto liga = [this](QAction* p_Acao, std::function<void()> p_Faz) {
-        connect(p_Acao, &QAction::triggered, this, Guardada(std::move(p_Faz)));
+        AcoesRegistroCivil::Liga(this, p_Acao, std::move(p_Faz));
     };
     auto clica = [this](QAbstractButton* p_Botao, std::function<void()> p_Faz) {
-        connect(p_Botao, &QAbstractButton::clicked, this, Guardada(std::move(p_Faz)));
+        AcoesRegistroCivil::Liga(this, p_Botao, std::move(p_Faz));
     };
     using T = TTipoDocumento;
     liga(ActnGerarTermo, [this] { ImprimeDaLista(T::tdTermo); });
@@ -373,7 +373,8 @@ void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
         DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")), InteiroLinha("CODLOCALIDADE"),
         InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"),
         InteiroLinha("PROCESSO"));
-    AcoesRegistroCivil::MostraMatriculaNaGrade(*this, matricula);
+    if (!matricula.isEmpty())
+        AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
 
 void TFrmProcessoCasamento::MnCopiarMatriculacomespacosClick(bool p_ComEspacos)

@@ -223,7 +223,6 @@ TEST_F(DMClientTest, DataHoraDoServidorAjustaORelogioDoPrograma)
     m_Cliente.RetornaData_HoraServidor(reserva, true);
     EXPECT_LT(std::abs(RelogioPrograma::DiferencaMs()), 60 * 1000);
     EXPECT_EQ(m_Cliente.RetornaData_Servidor(reserva, false), TDateTime::Hoje());
-    EXPECT_EQ(m_Cliente.FDMServerClient(), nullptr);
 
     // Unreachable database: the fallback, silently, and the clock alone.
     RelogioPrograma::DefineDiferencaMs(1234);
@@ -234,21 +233,55 @@ TEST_F(DMClientTest, DataHoraDoServidorAjustaORelogioDoPrograma)
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 }
 
-TEST_F(DMClientTest, OperacoesNumServidorNovoACadaChamada)
+TEST_F(DMClientTest, OperacoesNumServidorGuardadoEntreChamadas)
 {
     const auto conexoes = [this] {
         return Escalar(QStringLiteral("SELECT COUNT(*) FROM MON$ATTACHMENTS WHERE MON$SYSTEM_FLAG = 0")).toInt();
     };
     const int antes = conexoes();
     EXPECT_EQ(m_Cliente.RetornaGenerator(QStringLiteral("GEN_UC_VERSAO"), 1), 1);
+    TDMServer* const modulo = m_Cliente.FDMServerClient();
+    ASSERT_NE(modulo, nullptr);
     EXPECT_EQ(m_Cliente.RetornaGenerator(QStringLiteral("SEM_GERADOR"), 1), 1);
     EXPECT_TRUE(m_Cliente.GravaConfiguracao("PC1", "IMPRESSORA", "Termo", "HP"));
     EXPECT_TRUE(m_Cliente.GravaConfiguracao("PC1", "IMPRESSORA", "Termo", "Epson"));
     EXPECT_EQ(m_Cliente.RetornaConteudoConfiguracao("PC1", "IMPRESSORA", "Termo"), QStringLiteral("Epson"));
     EXPECT_EQ(m_Cliente.RetornaConteudoConfiguracao("", "IMPRESSORA", "Termo"), QString());
     EXPECT_EQ(m_Cliente.RetornaUltimaVersaoModulo(QStringLiteral("NADA.EXE")), QString());
-    EXPECT_EQ(m_Cliente.FDMServerClient(), nullptr);  // freed after every call
-    EXPECT_EQ(conexoes(), antes);                     // and its connection with it
+    // One module for every call, one connection more than before, each call
+    // committed and its providers as a new module has them.
+    EXPECT_EQ(m_Cliente.FDMServerClient(), modulo);
+    EXPECT_EQ(conexoes(), antes + 1);
+    EXPECT_FALSE(modulo->SQLConnectionServer().EmTransacao());
+    EXPECT_EQ(modulo->TextoComandoProvedor(QStringLiteral("DSPGenerator")),
+              TDMServer().TextoComandoProvedor(QStringLiteral("DSPGenerator")));
+
+    // The server ends the link: the next call connects afresh and succeeds.
+    const QVariant id = [&] {
+        TComandoFirebird cmd(modulo->SQLConnectionServer(),
+                             QStringLiteral("SELECT CURRENT_CONNECTION FROM RDB$DATABASE"));
+        cmd.Abre();
+        cmd.Proximo();
+        const QVariant v = cmd.Valor(0);
+        cmd.Fecha();
+        modulo->SQLConnectionServer().Commit();
+        return v;
+    }();
+    Sql(QStringLiteral("DELETE FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID = %1").arg(id.toLongLong()));
+    EXPECT_FALSE(modulo->SQLConnectionServer().Responde());
+    EXPECT_EQ(m_Cliente.RetornaGenerator(QStringLiteral("GEN_UC_VERSAO"), 1), 2);
+    EXPECT_EQ(conexoes(), antes + 1);
+
+    // Pointed at another database, the module is made again for it.
+    const QString endereco = TFirebird::EnderecoBanco();
+    TFirebird::DefineEnderecoBanco(QStringLiteral("/nao/existe/BANCO.FDB"));
+    Gravador().Limpa();
+    // A call that raises frees the module it ran on.
+    EXPECT_ANY_THROW(m_Cliente.RetornaConteudoConfiguracao("PC1", "IMPRESSORA", "Termo"));
+    EXPECT_EQ(m_Cliente.FDMServerClient(), nullptr);
+    TFirebird::DefineEnderecoBanco(endereco);
+    EXPECT_EQ(conexoes(), antes);  // the kept connection went with the old module
+    EXPECT_EQ(m_Cliente.RetornaConteudoConfiguracao("PC1", "IMPRESSORA", "Termo"), QStringLiteral("Epson"));
 }
 
 TEST_F(DMClientTest, SemaforoFechaComSeisTentativasELiberaComLimite)

@@ -642,7 +642,9 @@ TEST_F(DMServerRegistrosTest, PeloModuloCliente)
     EXPECT_EQ(cliente.NacionalidadeDuplicada(QStringLiteral("X")), 0);
     EXPECT_EQ(cliente.CPFDuplicado(QStringLiteral("CLIENTE"), QStringLiteral("1"), nome), 0);
     EXPECT_EQ(cliente.CNPJDuplicado(QStringLiteral("CLIENTE"), QStringLiteral("1"), nome), 0);
-    EXPECT_EQ(cliente.FDMServerClient(), nullptr);
+    // The module stays for the next call, with no transaction left open.
+    ASSERT_NE(cliente.FDMServerClient(), nullptr);
+    EXPECT_FALSE(cliente.FDMServerClient()->SQLConnectionServer().EmTransacao());
     EXPECT_TRUE(Gravador().mensagens.isEmpty());
 }
 

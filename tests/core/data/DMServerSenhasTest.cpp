@@ -256,7 +256,9 @@ TEST_F(DMServerSenhasTest, PeloModuloCliente)
     ASSERT_TRUE(cliente.ExcluirSenha(1));
     EXPECT_EQ(cliente.RetornaStatusSenha(1), QString());
     EXPECT_EQ(cliente.RetornaContadorAtendimento_Cartorio(1, QStringLiteral("C")), 2);
-    EXPECT_EQ(cliente.FDMServerClient(), nullptr);
+    // The module stays for the next call, with no transaction left open.
+    ASSERT_NE(cliente.FDMServerClient(), nullptr);
+    EXPECT_FALSE(cliente.FDMServerClient()->SQLConnectionServer().EmTransacao());
 }
 
 }  // namespace

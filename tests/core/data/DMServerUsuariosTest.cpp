@@ -219,7 +219,9 @@ TEST_F(DMServerUsuariosTest, PeloModuloCliente)
     EXPECT_FALSE(cliente.NomeLoginDuplicado(QStringLiteral("A"), QStringLiteral("MARIA"), 1));
     EXPECT_TRUE(cliente.CodLoginDuplicado(QStringLiteral("A"), QStringLiteral("10"), 2));
     EXPECT_EQ(cliente.RetornaUserDUXOR(1), QStringLiteral("10"));
-    EXPECT_EQ(cliente.FDMServerClient(), nullptr);
+    // The module stays for the next call, with no transaction left open.
+    ASSERT_NE(cliente.FDMServerClient(), nullptr);
+    EXPECT_FALSE(cliente.FDMServerClient()->SQLConnectionServer().EmTransacao());
 
     const int n = cliente.ProximaLiberacao();
     EXPECT_GT(n, 0);
@@ -259,7 +261,9 @@ TEST_F(DMServerUsuariosTest, PeloModuloCliente)
     Sql(QStringLiteral("INSERT INTO UC_USERSLOGGED (UCIDLOGON) VALUES ('{C}')"));
     cliente.AtualizaDataHoraLogin(QStringLiteral("{C}"));
     EXPECT_FALSE(Escalar(QStringLiteral("SELECT UCDATAMARCACAO FROM UC_USERSLOGGED")).isNull());
-    EXPECT_EQ(cliente.FDMServerClient(), nullptr);
+    // The module stays for the next call, with no transaction left open.
+    ASSERT_NE(cliente.FDMServerClient(), nullptr);
+    EXPECT_FALSE(cliente.FDMServerClient()->SQLConnectionServer().EmTransacao());
 }
 
 }  // namespace
