@@ -6,7 +6,9 @@
 //   "ATO SEAL BIRTH": records one act 214 with that seal id (0: the first
 //     of the stock, under the seal lock), the principal act of that birth
 //     (0: a secondary act of none), and prints "ATO id|message|message...";
-//   "LACO": records acts from the stock until one answers 0 and prints
+//   "LACO": records acts from the stock until one answers 0, pausing twice
+//     the lock interval after each as a clerk does between two saves (so the
+//     other workstation's retry finds the lock free), and prints
 //     "LACO recorded questions|last message";
 //   "FIM" ends.
 // Every line goes out as soon as it is ready.
@@ -24,6 +26,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QStringList>
+#include <QThread>
 
 #include <cstdio>
 #include <iostream>
@@ -76,7 +79,8 @@ int main(int argc, char** argv)
     DefinePastaPrograma(QString::fromLocal8Bit(argv[1]));
     TFirebird::DefineEnderecoBanco(QString::fromLocal8Bit(argv[2]));
     TInfoConexao::NomeComputador = QString::fromLocal8Bit(argv[3]);
-    TDMClient::DefineIntervaloSemaforoMs(std::atoi(argv[4]));
+    const int intervalo = std::atoi(argv[4]);
+    TDMClient::DefineIntervaloSemaforoMs(intervalo);
     TInfoConexao::LogAtivo = QStringLiteral("N");
     TUsuarioLogado::NomeLogin = TInfoConexao::NomeComputador;
     TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
@@ -105,6 +109,7 @@ int main(int argc, char** argv)
             while (GravaAto(0) > 0) {
                 ++gravados;
                 mensagens.textos.clear();
+                QThread::msleep(unsigned(2 * intervalo));
             }
             Imprime(QStringLiteral("LACO %1 %2|%3").arg(gravados).arg(mensagens.perguntas).arg(mensagens.textos.join(QLatin1Char('|'))));
         } else if (linha == "FIM") {
