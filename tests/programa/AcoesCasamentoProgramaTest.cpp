@@ -62,22 +62,11 @@ protected:
             "LETRA_LIVRO, LIVROCASAMENTO, FOLHACASAMENTO, FRENTEVERSO, ORDEMCASAMENTO, DATAPROCESSO, DATAREGISTRO, "
             "CODCIDADE, REGIMEDEBENS, SITUACAOREGISTRO, GRATUITO) VALUES (41, 41, 41, 1, 'R', 'C', 'B0', 2, 7, 'F', 70, "
             "CURRENT_DATE - 40, CURRENT_DATE - 5, 501, 'SB', 'A', 'N')");
-        m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
-        if (!m_Telas.isEmpty())
-            QDir().mkpath(m_Telas);
     }
     void TearDown() override
     {
         DefineAbridorDocumento(nullptr);
         TProgramaReal::TearDown();
-    }
-    void Foto(QWidget& p_Janela, const QString& p_Nome) const
-    {
-        if (!m_Telas.isEmpty()) {
-            for (int i = 0; i < 3; ++i)
-                QApplication::processEvents();
-            p_Janela.grab().save(m_Telas + "/" + p_Nome + ".png");
-        }
     }
     TFrmProcessoCasamento* AbreComEntrada()
     {
@@ -103,7 +92,6 @@ protected:
         }
         return l;
     }
-    QString m_Telas;
 };
 
 TEST_F(AcoesCasamentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAtoComunicaCarimbaOSIRCEExporta)
@@ -129,27 +117,7 @@ TEST_F(AcoesCasamentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAtoC
     EXPECT_TRUE(f->BtnAverbacao->isEnabled());
 
     QStringList janelas;
-    m_Outros = [&](QDialog& p_Janela) {
-        janelas << QString::fromLatin1(p_Janela.metaObject()->className());
-        if (auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela)) {
-            d->show();
-            d->CmbBxEscreventeAssina->setCurrentIndex(d->CmbBxEscreventeAssina->findData(1));
-            Foto(*d, "TFrmSelExtraiCertidao_casamento");
-            d->BtnGerarDocumentoClick();
-            d->hide();
-            return d->gv_Liberado ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        }
-        if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
-            a->show();
-            a->RdBtnGerarLancamento->click();
-            a->BtBtnConfirmar->click();
-            a->hide();
-            return a->result();
-        }
-        if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
-            return int(QDialog::Accepted);
-        return int(QDialog::Rejected);
-    };
+    m_Outros = RespondeCopia(janelas, "TFrmSelExtraiCertidao_casamento");
     Gravador().Limpa();
     f->BtnGerar2ViaCertidao->click();
     EXPECT_EQ(janelas, QStringList({"TFrmSelExtraiCertidao", "TfrmSelecaoAto", "TFrmMostraSelo"}))

@@ -54,22 +54,11 @@ protected:
             "FRENTEVERSO, ORDEMNASCIMENTO, NOME, NOMEMAE, SEXO, DATANASC, DATAREGISTRO, DATADIGITADO, CODCIDADE_3, "
             "SITUACAOREGISTRO, TIPOGRAVIDEZ, GEMEO) VALUES (41, 1, 'R', 3, 21, 'F', 412, 'BIA D''ÁVILA', "
             "'RITA D''ÁVILA', 'F', CURRENT_DATE - 10, CURRENT_DATE - 5, CURRENT_DATE, 501, 'A', 1, 'N')");
-        m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
-        if (!m_Telas.isEmpty())
-            QDir().mkpath(m_Telas);
     }
     void TearDown() override
     {
         DefineAbridorDocumento(nullptr);
         TProgramaReal::TearDown();
-    }
-    void Foto(QWidget& p_Janela, const QString& p_Nome) const
-    {
-        if (!m_Telas.isEmpty()) {
-            for (int i = 0; i < 3; ++i)
-                QApplication::processEvents();
-            p_Janela.grab().save(m_Telas + "/" + p_Nome + ".png");
-        }
     }
     TFrmRegistroNascimento* AbreComEntrada()
     {
@@ -80,7 +69,6 @@ protected:
         }
         return f;
     }
-    QString m_Telas;
 };
 
 TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAtoMudaASituacaoECarimbaOSIRC)
@@ -99,28 +87,7 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
     EXPECT_TRUE(f->BtnAverbacao->isEnabled());
 
     QStringList janelas;
-    m_Outros = [&](QDialog& p_Janela) {
-        janelas << QString::fromLatin1(p_Janela.metaObject()->className());
-        if (auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela)) {
-            d->show();
-            // The clerk who signs: the only one of the office.
-            d->CmbBxEscreventeAssina->setCurrentIndex(d->CmbBxEscreventeAssina->findData(1));
-            Foto(*d, "TFrmSelExtraiCertidao_2via");
-            d->BtnGerarDocumentoClick();
-            d->hide();
-            return d->gv_Liberado ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        }
-        if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
-            a->show();
-            a->RdBtnGerarLancamento->click();
-            a->BtBtnConfirmar->click();
-            a->hide();
-            return a->result();
-        }
-        if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
-            return int(QDialog::Accepted);
-        return int(QDialog::Rejected);
-    };
+    m_Outros = RespondeCopia(janelas, "TFrmSelExtraiCertidao_2via");
     Gravador().Limpa();
     f->BtnGerar2ViaCertidao->click();
     EXPECT_EQ(janelas, QStringList({"TFrmSelExtraiCertidao", "TfrmSelecaoAto", "TFrmMostraSelo"}))

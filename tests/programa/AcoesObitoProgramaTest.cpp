@@ -60,22 +60,11 @@ protected:
             "ORDEMOBITO, NOME, SEXO, DATAREGISTRO, DATADIGITADO, DATAOBITO, CODCIDADE_2, SITUACAOREGISTRO, "
             "ESTADOCIVILFALECIDO, ID_MOVIMENTO) VALUES (41, 1, 'R', 'S', 2, 15, 'F', 88, 'NATIMORTO DE BIA', 'F', "
             "CURRENT_DATE - 5, CURRENT_DATE, CURRENT_DATE - 6, 501, 'A', '1', 700)");
-        m_Telas = qEnvironmentVariable("CARTORIO_TELAS");
-        if (!m_Telas.isEmpty())
-            QDir().mkpath(m_Telas);
     }
     void TearDown() override
     {
         DefineAbridorDocumento(nullptr);
         TProgramaReal::TearDown();
-    }
-    void Foto(QWidget& p_Janela, const QString& p_Nome) const
-    {
-        if (!m_Telas.isEmpty()) {
-            for (int i = 0; i < 3; ++i)
-                QApplication::processEvents();
-            p_Janela.grab().save(m_Telas + "/" + p_Nome + ".png");
-        }
     }
     TFrmRegistroObito* AbreComEntrada()
     {
@@ -86,7 +75,6 @@ protected:
         }
         return f;
     }
-    QString m_Telas;
 };
 
 TEST_F(AcoesObitoPrograma, OAdministradorImprimeASegundaViaEAGuiaCadaUmaComSeuSeloMudaASituacaoECarimbaOSIRC)
@@ -108,28 +96,7 @@ TEST_F(AcoesObitoPrograma, OAdministradorImprimeASegundaViaEAGuiaCadaUmaComSeuSe
 
     QStringList janelas;
     QString titulo;
-    m_Outros = [&](QDialog& p_Janela) {
-        janelas << QString::fromLatin1(p_Janela.metaObject()->className());
-        if (auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela)) {
-            d->show();
-            titulo = d->windowTitle();
-            d->CmbBxEscreventeAssina->setCurrentIndex(d->CmbBxEscreventeAssina->findData(1));
-            Foto(*d, "TFrmSelExtraiCertidao_2via_natimorto");
-            d->BtnGerarDocumentoClick();
-            d->hide();
-            return d->gv_Liberado ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        }
-        if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
-            a->show();
-            a->RdBtnGerarLancamento->click();
-            a->BtBtnConfirmar->click();
-            a->hide();
-            return a->result();
-        }
-        if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
-            return int(QDialog::Accepted);
-        return int(QDialog::Rejected);
-    };
+    m_Outros = RespondeCopia(janelas, "TFrmSelExtraiCertidao_2via_natimorto", &titulo);
     Gravador().Limpa();
     f->BtnGerar2ViaCertidao->click();
     EXPECT_EQ(janelas, QStringList({"TFrmSelExtraiCertidao", "TfrmSelecaoAto", "TFrmMostraSelo"}))

@@ -3,6 +3,9 @@
 // wiring, the main window, the user-control form and the real login window.
 // Only the screen is driven by the test: the modal windows are handed to it
 // and the messages are recorded.
+#include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "acts/selecao/FrmSelecaoAto.h"
+#include "acts/selo/FrmMostraSelo.h"
 #include "core/base/HashSenha.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/widgets/JanelaModal.h"
@@ -20,7 +23,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QRadioButton>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -126,6 +132,50 @@ protected:
         return pagina ? FormularioDaPagina(pagina) : nullptr;
     }
     TFrmCadastro* AbreCadastro(const QString& p_Acao) { return dynamic_cast<TFrmCadastro*>(AbreAba(p_Acao)); }
+
+    // With CARTORIO_TELAS set to a folder, the window is written there as
+    // p_Nome.png.
+    static void Foto(QWidget& p_Janela, const QString& p_Nome)
+    {
+        const QString telas = qEnvironmentVariable("CARTORIO_TELAS");
+        if (telas.isEmpty())
+            return;
+        QDir().mkpath(telas);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+        p_Janela.grab().save(telas + "/" + p_Nome + ".png");
+    }
+    // The windows of a paid copy answered as a clerk does: the office's clerk
+    // 1 signs (the signer dialog photographed as p_FotoAssinante, its title
+    // kept in p_Titulo when given), a new act is recorded and its seal shown;
+    // every other window is refused. Each window's class goes to p_Janelas.
+    static std::function<int(QDialog&)> RespondeCopia(QStringList& p_Janelas, const QString& p_FotoAssinante,
+                                                      QString* p_Titulo = nullptr)
+    {
+        return [&p_Janelas, p_FotoAssinante, p_Titulo](QDialog& p_Janela) {
+            p_Janelas << QString::fromLatin1(p_Janela.metaObject()->className());
+            if (auto* d = qobject_cast<TFrmSelExtraiCertidao*>(&p_Janela)) {
+                d->show();
+                if (p_Titulo)
+                    *p_Titulo = d->windowTitle();
+                d->CmbBxEscreventeAssina->setCurrentIndex(d->CmbBxEscreventeAssina->findData(1));
+                Foto(*d, p_FotoAssinante);
+                d->BtnGerarDocumentoClick();
+                d->hide();
+                return d->gv_Liberado ? int(QDialog::Accepted) : int(QDialog::Rejected);
+            }
+            if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
+                a->show();
+                a->RdBtnGerarLancamento->click();
+                a->BtBtnConfirmar->click();
+                a->hide();
+                return a->result();
+            }
+            if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
+                return int(QDialog::Accepted);
+            return int(QDialog::Rejected);
+        };
+    }
 
     std::unique_ptr<TProgramaCartorio> m_Programa;
     std::function<int(QDialog&)> m_Modal;
