@@ -11,6 +11,7 @@
 #include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/CriaComponente.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_Label.h"
@@ -39,15 +40,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Caption, const QString& p_Dica = QString())
-{
-    auto* b = CriaComponente<QPushButton>(p_Pai, p_Nome);
-    b->setText(p_Caption);
-    if (!p_Dica.isEmpty())
-        b->setToolTip(p_Dica);
-    return b;
-}
 
 TQZ_ValidadorNum* Valor(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, bool p_SomenteLeitura)
 {
@@ -98,8 +90,8 @@ void TFrmAtendimento::CriaPaginaBotoes()
 {
     TbShtBotoes = CriaComponente<QWidget>(PgCtrlAtendimento, "TbShtBotoes");
     PgCtrlAtendimento->addWidget(TbShtBotoes);
-    BtBtnAtualizaFila = Botao(TbShtBotoes, "BtBtnAtualizaFila", QStringLiteral("Atualizar Botões"));
-    BtnFilaAtendimento = Botao(TbShtBotoes, "BtnFilaAtendimento", QStringLiteral("Consultar Fila de Espera"));
+    BtBtnAtualizaFila = CriaBotao(TbShtBotoes, "BtBtnAtualizaFila", QStringLiteral("Atualizar Botões"));
+    BtnFilaAtendimento = CriaBotao(TbShtBotoes, "BtnFilaAtendimento", QStringLiteral("Consultar Fila de Espera"));
     ScrlBxFundoTelaBotoes = CriaComponente<QScrollArea>(TbShtBotoes, "ScrlBxFundoTelaBotoes");
     auto* fundo = new QWidget;
     fundo->setObjectName(QStringLiteral("ScrlBxFundoTelaBotoesConteudo"));
@@ -110,10 +102,10 @@ void TFrmAtendimento::CriaPaginaBotoes()
     LblSenha = CriaComponente<QLabel>(grupo, "LblSenha");
     LblSenha->setStyleSheet(QStringLiteral("font: bold 20pt; color: navy;"));
     (new QHBoxLayout(grupo))->addWidget(LblSenha);
-    BtBtnAtender = Botao(PnlBotoesAtendimento, "BtBtnAtender", QStringLiteral(" Iniciar Atendimento"));
-    BtnLancamentos = Botao(PnlBotoesAtendimento, "BtnLancamentos", QStringLiteral("Lançamentos"));
-    BitBtnFinalizar = Botao(PnlBotoesAtendimento, "BitBtnFinalizar", QStringLiteral("Finalizar Atendimento"));
-    BtnSair = Botao(PnlBotoesAtendimento, "BtnSair", QStringLiteral("Sair"));
+    BtBtnAtender = CriaBotao(PnlBotoesAtendimento, "BtBtnAtender", QStringLiteral(" Iniciar Atendimento"));
+    BtnLancamentos = CriaBotao(PnlBotoesAtendimento, "BtnLancamentos", QStringLiteral("Lançamentos"));
+    BitBtnFinalizar = CriaBotao(PnlBotoesAtendimento, "BitBtnFinalizar", QStringLiteral("Finalizar Atendimento"));
+    BtnSair = CriaBotao(PnlBotoesAtendimento, "BtnSair", QStringLiteral("Sair"));
     auto* rodape = new QHBoxLayout(PnlBotoesAtendimento);
     rodape->addWidget(grupo, 1);
     for (QPushButton* b : {BtBtnAtender, BtnLancamentos, BitBtnFinalizar, BtnSair})
@@ -142,7 +134,7 @@ void TFrmAtendimento::CriaPaginaAtendimento()
     auto* faixa = CriaComponente<QWidget>(TbShtAtendimento, "PnlLancamentoSenha");
     MaskEditSenha = CriaComponente<TQZ_MaskEdit>(faixa, "MaskEditSenha");
     MaskEditSenha->QZ_Label()->setText(QStringLiteral(" Senha nº"));
-    BitBtnValidarSenha = Botao(faixa, "BitBtnValidarSenha", QStringLiteral("Validar senha"));
+    BitBtnValidarSenha = CriaBotao(faixa, "BitBtnValidarSenha", QStringLiteral("Validar senha"));
     RdGrpTipo = CriaComponente<QGroupBox>(faixa, "RdGrpTipo");
     m_Tipos = new QButtonGroup(this);
     auto* tipos = new QHBoxLayout(RdGrpTipo);
@@ -154,8 +146,8 @@ void TFrmAtendimento::CriaPaginaAtendimento()
         tipos->addWidget(r);
     }
     m_Tipos->button(0)->setChecked(true);
-    BtnLiberarSenha = Botao(faixa, "BtnLiberarSenha", QStringLiteral("Liberar Senha"));
-    BtnNaoCompareceu = Botao(faixa, "BtnNaoCompareceu", QStringLiteral("Não Compareceu"));
+    BtnLiberarSenha = CriaBotao(faixa, "BtnLiberarSenha", QStringLiteral("Liberar Senha"));
+    BtnNaoCompareceu = CriaBotao(faixa, "BtnNaoCompareceu", QStringLiteral("Não Compareceu"));
     BtnLiberarSenha->setEnabled(false);
     BtnNaoCompareceu->setEnabled(false);
     auto* h = new QHBoxLayout(faixa);
@@ -171,9 +163,9 @@ void TFrmAtendimento::CriaPaginaAtendimento()
     CriaAreaLancamento(ScrlBxFundoTelaAtend);
 
     auto* rodape = CriaComponente<QWidget>(TbShtAtendimento, "PnlRodapeLancamento");
-    BtBtnChamarSenha = Botao(rodape, "BtBtnChamarSenha", QStringLiteral("Chamar Senha"),
+    BtBtnChamarSenha = CriaBotao(rodape, "BtBtnChamarSenha", QStringLiteral("Chamar Senha"),
                              QStringLiteral("Voltar para tela anterior"));
-    BtBtnSair = Botao(rodape, "BtBtnSair", QStringLiteral("Fechar"), QStringLiteral("Fechar esta janela de atendimento"));
+    BtBtnSair = CriaBotao(rodape, "BtBtnSair", QStringLiteral("Fechar"), QStringLiteral("Fechar esta janela de atendimento"));
     auto* r = new QHBoxLayout(rodape);
     r->setContentsMargins(0, 0, 0, 0);
     r->addWidget(BtBtnChamarSenha);
@@ -215,7 +207,7 @@ void TFrmAtendimento::CriaAreaLancamento(QWidget* p_Pai)
     QZ_ValidadorNum_SubTotal = Valor(p_Pai, "QZ_ValidadorNum_SubTotal", QStringLiteral(" TOTAL"), true);
     ChckBxGratuito = CriaComponente<TQZ_CheckBox>(p_Pai, "ChckBxGratuito");
     ChckBxGratuito->setText(QStringLiteral("Gratuito / Isento"));
-    BitBtnIncluir = Botao(p_Pai, "BitBtnIncluir", QStringLiteral(" Incluir"));
+    BitBtnIncluir = CriaBotao(p_Pai, "BitBtnIncluir", QStringLiteral(" Incluir"));
 
     cxGrdConsulta = CriaComponente<QTableView>(p_Pai, "cxGrdConsulta");
     cxGrdConsulta->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -234,11 +226,11 @@ void TFrmAtendimento::CriaAreaLancamento(QWidget* p_Pai)
     MnTornarAtoPago->setObjectName(QStringLiteral("MnTornarAtoPago"));
 
     PnlTotalLancamento = CriaComponente<QWidget>(p_Pai, "PnlTotalLancamento");
-    BitBtnGravar = Botao(PnlTotalLancamento, "BitBtnGravar", QStringLiteral(" Gravar"),
+    BitBtnGravar = CriaBotao(PnlTotalLancamento, "BitBtnGravar", QStringLiteral(" Gravar"),
                          QStringLiteral("Gravar lançamentos  [F10]"));
-    BitBtnExcluir = Botao(PnlTotalLancamento, "BitBtnExcluir", QStringLiteral(" Excluir lançamento"),
+    BitBtnExcluir = CriaBotao(PnlTotalLancamento, "BitBtnExcluir", QStringLiteral(" Excluir lançamento"),
                           QStringLiteral("Excluir o lançamento selecionado"));
-    BtnEditarProtocolo = Botao(PnlTotalLancamento, "BtnEditarProtocolo", QStringLiteral(" Editar Protocolo"),
+    BtnEditarProtocolo = CriaBotao(PnlTotalLancamento, "BtnEditarProtocolo", QStringLiteral(" Editar Protocolo"),
                                QStringLiteral("Editar dados do Protocolo de Entrega"));
     QZ_ValidadorNum_TotalGeral = Valor(PnlTotalLancamento, "QZ_ValidadorNum_TotalGeral", QStringLiteral(" TOTAL GERAL"), true);
     auto* total = new QHBoxLayout(PnlTotalLancamento);
@@ -297,7 +289,7 @@ void TFrmAtendimento::CriaPaginaFila()
     secoes->setObjectName(QStringLiteral("LblCabecalhoFila"));
     LstBxFilaAtendimento = CriaComponente<QListWidget>(TbShtFilaEspera, "LstBxFilaAtendimento");
     LstBxFilaAtendimento->setFont(QFont(QStringLiteral("Courier New"), 10));
-    BtnVoltarPaginaInicial = Botao(TbShtFilaEspera, "BtnVoltarPaginaInicial", QStringLiteral("Voltar"));
+    BtnVoltarPaginaInicial = CriaBotao(TbShtFilaEspera, "BtnVoltarPaginaInicial", QStringLiteral("Voltar"));
     auto* v = new QVBoxLayout(TbShtFilaEspera);
     v->addWidget(secoes);
     v->addWidget(LstBxFilaAtendimento, 1);

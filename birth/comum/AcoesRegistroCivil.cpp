@@ -4,8 +4,8 @@
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "acts/movimento/LivroSigEx.h"
 #include "birth/comum/ConsultaRegistro.h"
-#include "birth/situacao/FrmSituacaoRegistro.h"
 #include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "birth/situacao/FrmSituacaoRegistro.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -14,6 +14,7 @@
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/CriaComponente.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Processando.h"
@@ -42,15 +43,6 @@ QString Coluna(TDataSetMemoria& p_Ds, const QString& p_Coluna)
 {
     TCampoMemoria* c = p_Ds.ProcuraCampo(p_Coluna);
     return c ? c->ComoTexto() : QString();
-}
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
-{
-    auto* b = new QPushButton(p_Texto, p_Pai);
-    b->setObjectName(QString::fromLatin1(p_Nome));
-    if (!p_Dica.isEmpty())
-        b->setToolTip(p_Dica);
-    return b;
 }
 
 }  // namespace
@@ -130,12 +122,12 @@ TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>&
     b.Gerar2ViaCertidao->setMenu(b.Menu2Via);
     b.Gerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
     b.Gerar2ViaCertidao->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b.Averbacao = Botao(b.Painel, "BtnAverbacao", QStringLiteral("Averbação"));
-    b.GerarCertidao = Botao(b.Painel, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    b.GerarTermo = Botao(b.Painel, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
-    b.GED_Digitalizar = Botao(b.Painel, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
+    b.Averbacao = CriaBotao(b.Painel, "BtnAverbacao", QStringLiteral("Averbação"));
+    b.GerarCertidao = CriaBotao(b.Painel, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    b.GerarTermo = CriaBotao(b.Painel, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    b.GED_Digitalizar = CriaBotao(b.Painel, "Btn_GED_Digitalizar", QStringLiteral("Digitalizar "),
                               QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
-    b.GED_Visualizar = Botao(b.Painel, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
+    b.GED_Visualizar = CriaBotao(b.Painel, "Btn_GED_Visualizar", QStringLiteral("Visualizar"),
                              QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
     linha->addWidget(b.Gerar2ViaCertidao);
     for (QPushButton* botao : {b.Averbacao, b.GerarCertidao, b.GerarTermo, b.GED_Digitalizar, b.GED_Visualizar})

@@ -3,6 +3,7 @@
 // document management, the acts performed, the SIRC stamp, standard texts
 // and the maternity unit's file.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
+#include "core/widgets/CriaComponente.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "birth/averbacao/AbreAverbacao.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
@@ -36,15 +37,6 @@
 namespace {
 
 constexpr int GRUPO_GED_NASCIMENTO = 1;
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
-{
-    auto* b = new QPushButton(p_Texto, p_Pai);
-    b->setObjectName(QString::fromLatin1(p_Nome));
-    if (!p_Dica.isEmpty())
-        b->setToolTip(p_Dica);
-    return b;
-}
 
 }  // namespace
 
@@ -148,9 +140,9 @@ void TFrmRegistroNascimento::MontaAcoes()
     Btn_GED_Visualizar = botoes.GED_Visualizar;
 
     // The standard texts: all three append to the observations.
-    SpdBtnPadraoObsNasc = Botao(TbShtObservacao, "SpdBtnPadraoObsNasc", QStringLiteral("Texto padronizado : Observações"));
-    SpdBtnPadMandadoNasc = Botao(TbShtMandado, "SpdBtnPadMandadoNasc", QStringLiteral("Texto Padronizado Mandado"));
-    SpdBtnPadraoRogoNasc = Botao(TbShtARogo, "SpdBtnPadraoRogoNasc", QStringLiteral("Texto padronizado : A Rogo"));
+    SpdBtnPadraoObsNasc = CriaBotao(TbShtObservacao, "SpdBtnPadraoObsNasc", QStringLiteral("Texto padronizado : Observações"));
+    SpdBtnPadMandadoNasc = CriaBotao(TbShtMandado, "SpdBtnPadMandadoNasc", QStringLiteral("Texto Padronizado Mandado"));
+    SpdBtnPadraoRogoNasc = CriaBotao(TbShtARogo, "SpdBtnPadraoRogoNasc", QStringLiteral("Texto padronizado : A Rogo"));
     if (auto* l = qobject_cast<QBoxLayout*>(TbShtObservacao->layout()))
         l->insertWidget(0, SpdBtnPadraoObsNasc, 0, Qt::AlignLeft);
     if (auto* l = qobject_cast<QBoxLayout*>(TbShtARogo->layout()))

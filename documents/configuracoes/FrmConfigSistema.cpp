@@ -43,13 +43,6 @@ namespace {
 const QString PASTA_DUXOR = QStringLiteral("/DUXOR/ZIDAZUZO/");
 
 // A button with its object name and caption.
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
-{
-    auto* b = CriaComponente<QPushButton>(p_Pai, p_Nome);
-    b->setText(p_Texto);
-    return b;
-}
-
 QRadioButton* Item(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
 {
     auto* b = CriaComponente<QRadioButton>(p_Pai, p_Nome);
@@ -116,11 +109,11 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     LblTitulo = titulo.Titulo;
 
     PnlMenu = CriaComponente<QWidget>(this, "PnlMenu");
-    BtBtnImpressoras = Botao(PnlMenu, "BtBtnImpressoras", QStringLiteral("Impressoras"));
-    BtBtnFormularios = Botao(PnlMenu, "BtBtnFormularios", QStringLiteral("Formulários"));
-    BtBtnMensagens = Botao(PnlMenu, "BtBtnMensagens", QStringLiteral("Mensagens"));
-    BtBtnScanner = Botao(PnlMenu, "BtBtnScanner", QStringLiteral("Scanner"));
-    BtBtnServidor = Botao(PnlMenu, "BtBtnServidor", QStringLiteral("Servidor"));
+    BtBtnImpressoras = CriaBotao(PnlMenu, "BtBtnImpressoras", QStringLiteral("Impressoras"));
+    BtBtnFormularios = CriaBotao(PnlMenu, "BtBtnFormularios", QStringLiteral("Formulários"));
+    BtBtnMensagens = CriaBotao(PnlMenu, "BtBtnMensagens", QStringLiteral("Mensagens"));
+    BtBtnScanner = CriaBotao(PnlMenu, "BtBtnScanner", QStringLiteral("Scanner"));
+    BtBtnServidor = CriaBotao(PnlMenu, "BtBtnServidor", QStringLiteral("Servidor"));
     auto* lm = new QVBoxLayout(PnlMenu);
     for (QPushButton* b : BotoesMenu())
         lm->addWidget(b);
@@ -135,7 +128,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
     TbShtServidor = NovaPagina(PgCntrlConfig, "TbShtServidor");
     QList<QPushButton*> cancelar;
     const auto botaoCancelar = [&cancelar](QWidget* p_Pagina, const char* p_Nome) {
-        auto* b = Botao(p_Pagina, p_Nome, QStringLiteral("Cancelar"));
+        auto* b = CriaBotao(p_Pagina, p_Nome, QStringLiteral("Cancelar"));
         cancelar << b;
         return b;
     };
@@ -160,7 +153,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
                 g->addWidget(QZ_ValidadorNum_MargemEsquerdaCaixa, i, 3);
             }
         }
-        BtBtnGravarImpressorasCartorio = Botao(
+        BtBtnGravarImpressorasCartorio = CriaBotao(
             TbShtImpressorasCartorio, "BtBtnGravarImpressorasCartorio", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtImpressorasCartorio);
         l->addWidget(grupo);
@@ -191,7 +184,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         lg->addLayout(linha);
         lg->addWidget(acao);
         BtBtnGravarFormulario =
-            Botao(TbShtFormularios, "BtBtnGravarFormulario", QStringLiteral("Gravar"));
+            CriaBotao(TbShtFormularios, "BtBtnGravarFormulario", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtFormularios);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarFormulario, botaoCancelar(TbShtFormularios, "BtBtnCancelarFormulario")));
@@ -203,7 +196,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         EdtMensagemRodape = CriaComponente<QLineEdit>(grupo, "EdtMensagemRodape");
         (new QVBoxLayout(grupo))->addWidget(EdtMensagemRodape);
         BtBtnGravarMensagens =
-            Botao(TbShtMensagens, "BtBtnGravarMensagens", QStringLiteral("Gravar"));
+            CriaBotao(TbShtMensagens, "BtBtnGravarMensagens", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtMensagens);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarMensagens, botaoCancelar(TbShtMensagens, "BtBtnCancelarMensagens")));
@@ -220,14 +213,14 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         RdBtnSetupNao = Item(setup, "RdBtnSetupNao", QStringLiteral("Não"));
         m_Setup = Itens(setup, {RdBtnSetupSim, RdBtnSetupNao});
         BtBtnSelecionarScanner =
-            Botao(grupo, "BtBtnSelecionarScanner", QStringLiteral(" Selecionar Scanner"));
+            CriaBotao(grupo, "BtBtnSelecionarScanner", QStringLiteral(" Selecionar Scanner"));
         auto* g = new QGridLayout(grupo);
         g->addWidget(new QLabel(QStringLiteral(" Nome"), grupo), 0, 0);
         g->addWidget(EdtNomeScanner, 0, 1);
         g->addWidget(BtBtnSelecionarScanner, 0, 2);
         g->addWidget(setup, 1, 0, 1, 3);
         BtBtnGravarScanner =
-            Botao(TbShtScanner, "BtBtnGravarScanner", QStringLiteral("Gravar"));
+            CriaBotao(TbShtScanner, "BtBtnGravarScanner", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtScanner);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtBtnGravarScanner, botaoCancelar(TbShtScanner, "BtBtnCancelarScanner")));
@@ -258,7 +251,7 @@ TFrmConfigSistema::TFrmConfigSistema(QWidget* p_Pai)
         g->addWidget(LblCaminhoPastaModelos);
         g->addWidget(QZ_TxtEdtNomeServidor);
         g->addWidget(QZ_TxtEdtIPServidor);
-        BtnGravarServidor = Botao(TbShtServidor, "BtnGravarServidor", QStringLiteral("Gravar"));
+        BtnGravarServidor = CriaBotao(TbShtServidor, "BtnGravarServidor", QStringLiteral("Gravar"));
         auto* l = new QVBoxLayout(TbShtServidor);
         l->addWidget(grupo);
         l->addLayout(Botoes(BtnGravarServidor, botaoCancelar(TbShtServidor, "BtnCancelarServidor")));

@@ -5,6 +5,7 @@
 #include "core/state/ServidorGED.h"
 #include "core/system/ArquivosPastas.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/CriaComponente.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "documents/ged/DigitalizacaoGED.h"
@@ -34,17 +35,6 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto)
-{
-    auto* b = new QPushButton(p_Texto, p_Pai);
-    b->setObjectName(QString::fromLatin1(p_Nome));
-    return b;
-}
-
-}  // namespace
-
 void TFrmGED_Digitalizacao::Registra()
 {
     RegistraClasseFormulario<TFrmGED_Digitalizacao>(QStringLiteral("TFrmGED_Digitalizacao"));
@@ -65,17 +55,17 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     ApagaArquivosPasta(pastaExistentes, QStringLiteral("*.*"));
 
     auto* cabecalho = new QLabel(QStringLiteral("GED - DIGITALIZAÇÃO"), this);
-    BtnGravar = Botao(this, "BtnGravar", QStringLiteral("Gravar"));
-    BtnCancelar = Botao(this, "BtnCancelar", QStringLiteral("Cancelar"));
+    BtnGravar = CriaBotao(this, "BtnGravar", QStringLiteral("Gravar"));
+    BtnCancelar = CriaBotao(this, "BtnCancelar", QStringLiteral("Cancelar"));
 
     QGroupBox* registro = CriaPainelRegistro();
 
     auto* arquivos = new QWidget(this);
     ShlLstVwPastaGED = CriaListaArquivos(arquivos, "ShlLstVwPastaGED", pastaNovos, m_ModeloNovos);
-    BtnExcluirArquivo = Botao(arquivos, "BtnExcluirArquivo", QStringLiteral("&Excluir"));
+    BtnExcluirArquivo = CriaBotao(arquivos, "BtnExcluirArquivo", QStringLiteral("&Excluir"));
     ShlLstVwPastaGED_Existentes =
         CriaListaArquivos(arquivos, "ShlLstVwPastaGED_Existentes", pastaExistentes, m_ModeloExistentes);
-    BtnPropriedadesDocumento = Botao(arquivos, "BtnPropriedadesDocumento", QStringLiteral("&Propriedades"));
+    BtnPropriedadesDocumento = CriaBotao(arquivos, "BtnPropriedadesDocumento", QStringLiteral("&Propriedades"));
     BtnPropriedadesDocumento->setToolTip(QStringLiteral("Mostrar propriedades do documento"));
     auto* lArquivos = new QVBoxLayout(arquivos);
     lArquivos->addWidget(new QLabel(QStringLiteral("   NOVOS DOCUMENTOS"), arquivos));
@@ -101,9 +91,9 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     auto* lOpcoes = new QVBoxLayout(RdGrpOpcao);
     lOpcoes->addWidget(RdBtnNovoDocumento);
     lOpcoes->addWidget(RdBtnAtualizarExistente);
-    BtnAvancarInicio = Botao(TbShtOpcao, "BtnAvancarInicio", QStringLiteral("&Avançar"));
+    BtnAvancarInicio = CriaBotao(TbShtOpcao, "BtnAvancarInicio", QStringLiteral("&Avançar"));
     BtnMostrarDocExistente =
-        Botao(TbShtOpcao, "BtnMostrarDocExistente", QStringLiteral("&Mostrar Documentos Existentes"));
+        CriaBotao(TbShtOpcao, "BtnMostrarDocExistente", QStringLiteral("&Mostrar Documentos Existentes"));
     auto* lOpcao = new QVBoxLayout(TbShtOpcao);
     lOpcao->addWidget(RdGrpOpcao);
     lOpcao->addWidget(BtnAvancarInicio);
@@ -122,7 +112,7 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     QZ_TextEdit_NomeDoc->setObjectName(QStringLiteral("QZ_TextEdit_NomeDoc"));
     QZ_TextEdit_NomeDoc->DefineCharCase(ecUpperCase);
     QZ_TextEdit_NomeDoc->setMaxLength(100);
-    BtnVoltarNovoDoc = Botao(TbShtNovoDocumento, "BtnVoltarNovoDoc", QStringLiteral("&Voltar"));
+    BtnVoltarNovoDoc = CriaBotao(TbShtNovoDocumento, "BtnVoltarNovoDoc", QStringLiteral("&Voltar"));
     auto* lNovo = new QVBoxLayout(TbShtNovoDocumento);
     lNovo->addWidget(new QLabel(QStringLiteral("INFORMAÇÕES DO DOCUMENTO"), TbShtNovoDocumento));
     lNovo->addWidget(new QLabel(QStringLiteral("DIGITALIZAÇÃO DE NOVOS DOCUMENTOS"), TbShtNovoDocumento));
@@ -133,7 +123,7 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     lNovo->addWidget(BtnVoltarNovoDoc);
     TbShtAtualizar = new QWidget;
     TbShtAtualizar->setObjectName(QStringLiteral("TbShtAtualizar"));
-    BtnVoltarAtualizar = Botao(TbShtAtualizar, "BtnVoltarAtualizar", QStringLiteral("&Voltar"));
+    BtnVoltarAtualizar = CriaBotao(TbShtAtualizar, "BtnVoltarAtualizar", QStringLiteral("&Voltar"));
     auto* lAtualizar = new QVBoxLayout(TbShtAtualizar);
     lAtualizar->addWidget(new QLabel(QStringLiteral("ATUALIZAÇÃO DE DOCUMENTO EXISTENTE"), TbShtAtualizar));
     lAtualizar->addWidget(new QLabel(QStringLiteral("Selecione um documento existente para ser atualizado \r\n"
@@ -143,9 +133,9 @@ TFrmGED_Digitalizacao::TFrmGED_Digitalizacao(QWidget* p_Dono)
     PgCntrlTipoDigitalizacao->addWidget(TbShtNovoDocumento);
     PgCntrlTipoDigitalizacao->addWidget(TbShtAtualizar);
 
-    BtnDigitalizar = Botao(TbShtDigitalizacao, "BtnDigitalizar", QStringLiteral("&Digitalizar"));
+    BtnDigitalizar = CriaBotao(TbShtDigitalizacao, "BtnDigitalizar", QStringLiteral("&Digitalizar"));
     BtnDigitalizar->setProperty("HelpKeyword", QStringLiteral("D"));
-    BtnImportar = Botao(TbShtDigitalizacao, "BtnImportar", QStringLiteral("&Importar"));
+    BtnImportar = CriaBotao(TbShtDigitalizacao, "BtnImportar", QStringLiteral("&Importar"));
     BtnImportar->setProperty("HelpKeyword", QStringLiteral("I"));
     cxRdGrpCorImagem = new QGroupBox(TbShtDigitalizacao);
     cxRdGrpCorImagem->setObjectName(QStringLiteral("cxRdGrpCorImagem"));

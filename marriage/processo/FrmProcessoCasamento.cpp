@@ -1,5 +1,6 @@
 // The marriage form's widgets, their layout, the two modes and the list.
 #include "marriage/processo/FrmProcessoCasamento.h"
+#include "core/widgets/CriaComponente.h"
 
 #include "core/data/ModeloDataSetMemoria.h"
 #include "core/state/Cartorio.h"
@@ -89,14 +90,6 @@ QPlainTextEdit* Memo(QWidget* p_Pai, const char* p_Nome)
     auto* m = CriaComponente<QPlainTextEdit>(p_Pai, p_Nome);
     m->setTabChangesFocus(false);
     return m;
-}
-
-QPushButton* Botao(QWidget* p_Pai, const char* p_Nome, const QString& p_Texto, const QString& p_Dica = QString())
-{
-    auto* b = CriaComponente<QPushButton>(p_Pai, p_Nome);
-    b->setText(p_Texto);
-    b->setToolTip(p_Dica);
-    return b;
 }
 
 // A sub-page holding a caption and a memo.
@@ -288,7 +281,7 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     p.Documentos = new TFrameDocumentosNoivos(p_Noiva ? QStringLiteral("pela Noiva") : QStringLiteral("pelo Noivo"),
                                               p.TbShtDocumentos);
     p.Documentos->setObjectName(nome("FrameDocumentos"));
-    p.BtnCartorioVersaoAnt = Botao(p.TbShtDocumentos,
+    p.BtnCartorioVersaoAnt = CriaBotao(p.TbShtDocumentos,
                                    p_Noiva ? "BtnCartorioVersaoAntNoiva" : "BtnCartVersaoAntNoivo",
                                    QStringLiteral("Cartório - Versões anteriores"),
                                    QStringLiteral("Dados do Cartório - Versões anteriores ao cadastro no CNS"));
@@ -415,7 +408,7 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     ls->addWidget(EdtSenha);
     ls->addWidget(LblMsgSenhaUE);
     GrpBxSenha->hide();
-    BtnAgenda = Botao(g, "BtnAgenda", QStringLiteral("Agenda"));
+    BtnAgenda = CriaBotao(g, "BtnAgenda", QStringLiteral("Agenda"));
 
     PgCntrlDadosProcesso = CriaComponente<QTabWidget>(g, "PgCntrlDadosProcesso");
     TbShtTestProcesso = PaginaMemo("TbShtTestProcesso", QString(), MemoTestProcesso, "MemoTestProcesso");
@@ -465,7 +458,7 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     TbShtObservacoes = PaginaMemo("TbShtObservacoes", QString(), MemoObs, "MemoObs");
     // The standard texts of the three memos, above each memo.
     auto textoPadrao = [](QWidget* p_Pagina, const char* p_Nome, const QString& p_Texto) {
-        QPushButton* b = Botao(p_Pagina, p_Nome, p_Texto);
+        QPushButton* b = CriaBotao(p_Pagina, p_Nome, p_Texto);
         if (auto* l = qobject_cast<QBoxLayout*>(p_Pagina->layout()))
             l->insertWidget(0, b, 0, Qt::AlignLeft);
         return b;
@@ -567,10 +560,10 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     PopupMenuProcesso = new QMenu(this);
     PopupMenuProcesso->setObjectName(QStringLiteral("PopupMenuProcesso"));
     auto* bp = new QHBoxLayout(TbShtBotoesProcesso);
-    Btn_GED_DigitalizarProcesso = Botao(TbShtBotoesProcesso, "Btn_GED_DigitalizarProcesso", QStringLiteral("Digitalizar "),
+    Btn_GED_DigitalizarProcesso = CriaBotao(TbShtBotoesProcesso, "Btn_GED_DigitalizarProcesso", QStringLiteral("Digitalizar "),
                                         QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
     Btn_GED_VisualizarProcesso =
-        Botao(TbShtBotoesProcesso, "Btn_GED_VisualizarProcesso", QStringLiteral("Visualizar"),
+        CriaBotao(TbShtBotoesProcesso, "Btn_GED_VisualizarProcesso", QStringLiteral("Visualizar"),
               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
     bp->addWidget(Btn_GED_DigitalizarProcesso);
     bp->addWidget(Btn_GED_VisualizarProcesso);
@@ -579,11 +572,11 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     BtnDocumentosProcesso->setMenu(PopupMenuProcesso);
     BtnDocumentosProcesso->setPopupMode(QToolButton::InstantPopup);
     bp->addWidget(BtnDocumentosProcesso);
-    bp->addWidget(Botao(TbShtBotoesProcesso, "BtnGerarCasamento", QStringLiteral("Gerar Casamento")));
-    bp->addWidget(Botao(TbShtBotoesProcesso, "BtnAgendaCasamentos", QStringLiteral("Agenda de Casamentos")));
-    bp->addWidget(Botao(TbShtBotoesProcesso, "BtnNumeracaoEdital", QStringLiteral("Nº Edital"),
+    bp->addWidget(CriaBotao(TbShtBotoesProcesso, "BtnGerarCasamento", QStringLiteral("Gerar Casamento")));
+    bp->addWidget(CriaBotao(TbShtBotoesProcesso, "BtnAgendaCasamentos", QStringLiteral("Agenda de Casamentos")));
+    bp->addWidget(CriaBotao(TbShtBotoesProcesso, "BtnNumeracaoEdital", QStringLiteral("Nº Edital"),
                         QStringLiteral("Informar numeração do Livro de Edital de Proclamas")));
-    BtnCertidaoHabilitacao = Botao(TbShtBotoesProcesso, "BtnCertidaoHabilitacao", QStringLiteral("Habilitação"),
+    BtnCertidaoHabilitacao = CriaBotao(TbShtBotoesProcesso, "BtnCertidaoHabilitacao", QStringLiteral("Habilitação"),
                                    QStringLiteral("Certidão de Habilitação para Casamento Religioso ou em outra Serventia"));
     bp->addWidget(BtnCertidaoHabilitacao);
     bp->addStretch(1);
@@ -595,16 +588,16 @@ void TFrmProcessoCasamento::MontaPaginaConsulta()
     BtnGerar2ViaCertidao->setMenu(PopupMenu2Via);
     BtnGerar2ViaCertidao->setPopupMode(QToolButton::MenuButtonPopup);
     bc->addWidget(BtnGerar2ViaCertidao);
-    BtnAverbacao = Botao(TbShtBotoesCasamento, "BtnAverbacao", QStringLiteral("Averbação"));
-    BtnGerarCertidao = Botao(TbShtBotoesCasamento, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    BtnGerarTermo = Botao(TbShtBotoesCasamento, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
+    BtnAverbacao = CriaBotao(TbShtBotoesCasamento, "BtnAverbacao", QStringLiteral("Averbação"));
+    BtnGerarCertidao = CriaBotao(TbShtBotoesCasamento, "BtnGerarCertidao", QStringLiteral("Gerar Certidão"));
+    BtnGerarTermo = CriaBotao(TbShtBotoesCasamento, "BtnGerarTermo", QStringLiteral("Gerar Termo"));
     Btn_GED_DigitalizarCasamento =
-        Botao(TbShtBotoesCasamento, "Btn_GED_DigitalizarCasamento", QStringLiteral("Digitalizar "),
+        CriaBotao(TbShtBotoesCasamento, "Btn_GED_DigitalizarCasamento", QStringLiteral("Digitalizar "),
               QStringLiteral("Gestão Eletrônica de Documentos - Digitalizar documentos"));
     Btn_GED_VisualizarCasamento =
-        Botao(TbShtBotoesCasamento, "Btn_GED_VisualizarCasamento", QStringLiteral("Visualizar"),
+        CriaBotao(TbShtBotoesCasamento, "Btn_GED_VisualizarCasamento", QStringLiteral("Visualizar"),
               QStringLiteral("Gestão Eletrônica de Documentos - Visualizar documentos digitalizados"));
-    BtnSIG_EX = Botao(TbShtBotoesCasamento, "BtnSIG_EX", QStringLiteral("Selo SIG-EX"));
+    BtnSIG_EX = CriaBotao(TbShtBotoesCasamento, "BtnSIG_EX", QStringLiteral("Selo SIG-EX"));
     for (QPushButton* b : {BtnAverbacao, BtnGerarCertidao, BtnGerarTermo, Btn_GED_DigitalizarCasamento,
                            Btn_GED_VisualizarCasamento, BtnSIG_EX})
         bc->addWidget(b);
