@@ -5,6 +5,7 @@
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QFont>
@@ -198,28 +199,8 @@ void TFrmSituacaoRegistro::cxRdGrpSituacaoClick()
 
 bool TFrmSituacaoRegistro::GravaAuditoriaSituacao(QString& p_Script)
 {
-    p_Script.clear();
-    if (TUsuarioLogado::UCIdUser >= 999999998)
-        return true;
-    TModel::InicializaScript();
-    TUc_auditoriaCTR auditoria;
-    bool gerou = false;
-    try {
-        gerou = TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, *m_Registro, m_Copia.get(),
-                                                         TUc_auditoriaCTR::OP_ALTERACAO, m_Valores.ClasseAuditoria,
-                                                         m_Valores.ApelidoAuditoria);
-    } catch (const std::exception& e) {
-        TModel::InicializaScript();
-        ExibeMensagem(0, QStringLiteral("Não foi possível gerar a auditoria: os dados não foram gravados.\r\n") +
-                             QString::fromUtf8(e.what()),
-                      MSG_ERRO);
-        return false;
-    }
-    p_Script = gerou ? TModel::RetornaScript() : QString();
-    TModel::InicializaScript();
-    // Nothing to record answers false before the row gets its number; a row
-    // numbered and then refused by its insert has been reported by it.
-    return gerou || auditoria.ID_AUDITORIA == 0;
+    return ScriptAuditoriaAlteracao(*m_Registro, m_Copia.get(), m_Valores.ClasseAuditoria, m_Valores.ApelidoAuditoria,
+                                    p_Script);
 }
 
 void TFrmSituacaoRegistro::BitBtnGravarClick()

@@ -16,6 +16,7 @@
 #include "marriage/partes/NoivaCTR.h"
 #include "marriage/partes/NoivoCTR.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
@@ -30,18 +31,8 @@ bool AuditoriaAlteracao(const TCasamentoCTR& p_Objeto, const TCasamentoCTR& p_Co
 {
     if (TUsuarioLogado::UCIdUser >= USUARIO_SUPORTE)
         return true;
-    TUc_auditoriaCTR auditoria;
-    try {
-        const bool gerou = TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, p_Objeto, &p_Copia,
-                                                                    TUc_auditoriaCTR::OP_ALTERACAO, CLASSE_FORMULARIO,
-                                                                    QStringLiteral("CASAMENTO"));
-        return gerou || auditoria.ID_AUDITORIA == 0;
-    } catch (const std::exception& e) {
-        ExibeMensagem(0, QStringLiteral("Não foi possível gerar a auditoria: os dados não foram gravados.\r\n") +
-                             QString::fromUtf8(e.what()),
-                      MSG_ERRO);
-        return false;
-    }
+    return TAuditoriaCadastro().GeraLogTabela(p_Objeto, &p_Copia, TUc_auditoriaCTR::OP_ALTERACAO, CLASSE_FORMULARIO,
+                                              QStringLiteral("CASAMENTO"));
 }
 
 }  // namespace

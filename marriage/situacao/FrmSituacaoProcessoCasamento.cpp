@@ -7,6 +7,7 @@
 #include "registers/cidades/CidadeCTR.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QGridLayout>
@@ -180,27 +181,8 @@ void TFrmSituacaoProcessoCasamento::AjustaMotivoSituacao()
 
 bool TFrmSituacaoProcessoCasamento::GravaAuditoriaSituacaoProcesso(QString& p_Script)
 {
-    p_Script.clear();
-    if (TUsuarioLogado::UCIdUser >= 999999998)
-        return true;
-    TModel::InicializaScript();
-    TUc_auditoriaCTR auditoria;
-    bool gerou = false;
-    try {
-        gerou = TUc_auditoriaCTR::GeraLogTabelaAuditoria(auditoria, *gvo_Casamento, gvo_CopiaCasamento.get(),
-                                                         TUc_auditoriaCTR::OP_ALTERACAO,
-                                                         QStringLiteral("TFrmProcessoCasamento"),
-                                                         QStringLiteral("CASAMENTO"));
-    } catch (const std::exception& e) {
-        TModel::InicializaScript();
-        ExibeMensagem(0, QStringLiteral("Não foi possível gerar a auditoria: os dados não foram gravados.\r\n") +
-                             QString::fromUtf8(e.what()),
-                      MSG_ERRO);
-        return false;
-    }
-    p_Script = gerou ? TModel::RetornaScript() : QString();
-    TModel::InicializaScript();
-    return gerou || auditoria.ID_AUDITORIA == 0;
+    return ScriptAuditoriaAlteracao(*gvo_Casamento, gvo_CopiaCasamento.get(), QStringLiteral("TFrmProcessoCasamento"),
+                                    QStringLiteral("CASAMENTO"), p_Script);
 }
 
 void TFrmSituacaoProcessoCasamento::BitBtnGravarClick()

@@ -8,5 +8,12 @@ public:
                        const QString& p_ClasseFormulario, const QString& p_Apelido) override;
 };
 
+// The audit of a change of p_Objeto against its copy, as the statements of a
+// script of its own in p_Script (empty for the support users, who get no
+// audit rows), so that the caller runs it with the change; false when the row
+// could not be made (the clerk was told why).
+bool ScriptAuditoriaAlteracao(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_ClasseFormulario,
+                              const QString& p_Apelido, QString& p_Script);
+
 // Makes the process-wide writer the register forms use.
 void InstalaAuditoriaCadastro();
