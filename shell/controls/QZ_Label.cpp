@@ -103,6 +103,10 @@ public:
             label->setVisible(Visivel());
             break;
         case QEvent::Hide:
+        // A control hidden or shown before its window first shows gets no
+        // Hide or Show, only these: its caption follows it all the same.
+        case QEvent::HideToParent:
+        case QEvent::ShowToParent:
             label->setVisible(Visivel());
             break;
         default:

@@ -15,6 +15,7 @@
 #include <QDesktopServices>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QUrl>
@@ -89,6 +90,30 @@ TEST_F(ControlesTest, LabelAcompanhaOControleAoMoverRedimensionarEOcultar)
     EXPECT_EQ(edit->QZ_Label(), nullptr);
     edit->move(10, 10);
     delete edit;
+}
+
+TEST_F(ControlesTest, OControleOcultoAntesDeAJanelaAparecerNaoDeixaSeuLabelAVista)
+{
+    // Hidden while its window was never shown (no Hide event reaches it),
+    // placed by hand and in a layout: the caption box is never left behind.
+    QWidget janela;
+    auto* livre = new TQZ_CheckBox(&janela);
+    livre->hide();
+    auto* grupo = new QWidget(&janela);
+    auto* caixa = new QHBoxLayout(grupo);
+    auto* noLayout = new TQZ_TextEdit(grupo);
+    noLayout->QZ_Label()->setText(QStringLiteral(" Termo"));
+    caixa->addWidget(noLayout);
+    noLayout->hide();
+    janela.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(livre->QZ_Label()->isVisible());
+    EXPECT_FALSE(noLayout->QZ_Label()->isVisible());
+    livre->show();
+    noLayout->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(livre->QZ_Label()->isVisible());
+    EXPECT_TRUE(noLayout->QZ_Label()->isVisible());
 }
 
 TEST_F(ControlesTest, LabelDaDataEDoCheckBoxFicamAtrasDoControle)
