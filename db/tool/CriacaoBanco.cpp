@@ -63,7 +63,8 @@ void GravaAdministrador(TConexaoFirebird& p_Con, const QString& p_Senha)
 }  // namespace
 
 QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
-                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador)
+                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador,
+                            const std::function<bool()>& p_Interrompida)
 {
     if (p_SenhaAdministrador.isEmpty())
         return QStringLiteral("A senha inicial do administrador não foi informada.");
@@ -106,8 +107,12 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
         }
         return p_Erro;
     };
+    const QString interrompida = QStringLiteral("Criação do banco de dados interrompida.");
+    const auto parou = [&] { return p_Interrompida && p_Interrompida(); };
     for (const TArquivoEsquema& arq : p_Esquema) {
         for (const QString& comando : SeparaScriptDdl(arq.texto)) {
+            if (parou())
+                return desfaz(interrompida);
             try {
                 con.Executa(comando);  // each in its own committed transaction
             } catch (const EFirebird& e) {
@@ -116,11 +121,15 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
             }
         }
     }
+    if (parou())
+        return desfaz(interrompida);
     try {
         GravaAdministrador(con, p_SenhaAdministrador);
     } catch (const EFirebird& e) {
         return desfaz(QStringLiteral("Erro ao gravar o administrador:\n") + e.Mensagem());
     }
+    if (parou())
+        return desfaz(interrompida);
     con.Fecha();
     // Never over a database that appeared meanwhile: the rename refuses an
     // existing name.

@@ -2,6 +2,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 struct TArquivoEsquema {
     QString nome;
     QString texto;
@@ -13,8 +15,11 @@ struct TArquivoEsquema {
 // (which must be changed at the first login). Refuses an existing database.
 // Answers an empty text on success, else what went wrong. A local database
 // is made as p_Endereco + SUFIXO_EM_CRIACAO and renamed when complete.
+// p_Interrompida, asked before every step, stops the run (the half-made
+// database dropped) when it answers true.
 QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario, const QString& p_Senha,
-                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador);
+                            const QList<TArquivoEsquema>& p_Esquema, const QString& p_SenhaAdministrador,
+                            const std::function<bool()>& p_Interrompida = {});
 
 inline const QString SUFIXO_EM_CRIACAO = QStringLiteral(".criando");
 

@@ -8,11 +8,27 @@
 #include <QProcessEnvironment>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
+
+namespace {
+
+// Ctrl+C or a polite kill stops the run between two steps, so that the
+// half-made database is dropped rather than left, or finished regardless.
+volatile std::sig_atomic_t g_Interrompida = 0;
+
+void Interrompe(int)
+{
+    g_Interrompida = 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::signal(SIGINT, Interrompe);
+    std::signal(SIGTERM, Interrompe);
     const QStringList args = app.arguments();
     if (args.size() != 2) {
         std::fprintf(stderr, "Uso: criabanco ENDERECO   (arquivo local ou servidor:caminho)\n");
@@ -40,7 +56,8 @@ int main(int argc, char** argv)
 
     bool gerada = false;
     const QString senhaAdmin = SenhaInicialAdministrador(gerada);
-    const QString erro = CriaBancoEscritorio(args[1], cred.usuario, cred.senha, esquema, senhaAdmin);
+    const QString erro = CriaBancoEscritorio(args[1], cred.usuario, cred.senha, esquema, senhaAdmin,
+                                            [] { return g_Interrompida != 0; });
     if (!erro.isEmpty()) {
         std::fprintf(stderr, "%s\n", erro.toLocal8Bit().constData());
         return 1;
