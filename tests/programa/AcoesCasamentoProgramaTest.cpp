@@ -176,19 +176,9 @@ TEST_F(AcoesCasamentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAtoC
 
 TEST_F(AcoesCasamentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
 {
-    Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
-                       "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
-                       "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
-            .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
-                 ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
-    Sql(QStringLiteral("INSERT INTO UC_PERMISSOES (UCIDUSER, UCMODULO, UCCOMPONENTE, UCKEY) VALUES "
-                       "(5, 'ZIDAZUZO:ZUZADADI', 'Action4', '%1')")
-            .arg(ChaveDireito(5, "ZIDAZUZO:ZUZADADI", "Action4")));
+    CriaEscrevente();
     // On the form she may print second copies and stamp for SIRC, nothing else guarded.
-    for (const char* componente : {"Actn2ViaCertidao", "ControledeenvioaoSIRC1"})
-        Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY) VALUES "
-                           "(5, 'ZIDAZUZO', 'FrmProcessoCasamento', '%1', '%2')")
-                .arg(componente, HashSenha(QString("5FrmProcessoCasamento") + componente)));
+    DaDireitosEscrevente("Action4", "FrmProcessoCasamento", {"Actn2ViaCertidao", "ControledeenvioaoSIRC1"});
     ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
     ASSERT_TRUE(Principal().Acao("Action4")->isEnabled());
     ASSERT_FALSE(Principal().Acao("ActnAverbaCasamento")->isEnabled());

@@ -160,19 +160,9 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
 
 TEST_F(AcoesNascimentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
 {
-    Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
-                       "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
-                       "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
-            .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
-                 ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
-    Sql(QStringLiteral("INSERT INTO UC_PERMISSOES (UCIDUSER, UCMODULO, UCCOMPONENTE, UCKEY) VALUES "
-                       "(5, 'ZIDAZUZO:ZUZADADI', 'ActnRegistroNascimento', '%1')")
-            .arg(ChaveDireito(5, "ZIDAZUZO:ZUZADADI", "ActnRegistroNascimento")));
+    CriaEscrevente();
     // On the form she may print copies and stamp for SIRC, nothing else guarded.
-    for (const char* componente : {"Actn2ViaCertidao", "ControledeenvioaoSIRC"})
-        Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY) VALUES "
-                           "(5, 'ZIDAZUZO', 'FrmRegistroNascimento', '%1', '%2')")
-                .arg(componente, HashSenha(QString("5FrmRegistroNascimento") + componente)));
+    DaDireitosEscrevente("ActnRegistroNascimento", "FrmRegistroNascimento", {"Actn2ViaCertidao", "ControledeenvioaoSIRC"});
     ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
     ASSERT_TRUE(Principal().Acao("ActnRegistroNascimento")->isEnabled());
     ASSERT_FALSE(Principal().Acao("ActnAverbaNascimento")->isEnabled());

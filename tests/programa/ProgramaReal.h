@@ -20,6 +20,7 @@
 #include "users/login/FimPrograma.h"
 #include "users/login/FrmLoginWindow.h"
 #include "users/login/TrocaSenha.h"
+#include "users/rights/UCRights.h"
 
 #include <QAction>
 #include <QApplication>
@@ -132,6 +133,30 @@ protected:
         return pagina ? FormularioDaPagina(pagina) : nullptr;
     }
     TFrmCadastro* AbreCadastro(const QString& p_Acao) { return dynamic_cast<TFrmCadastro*>(AbreAba(p_Acao)); }
+
+    // The clerk MARIA (id 5, password "segredo", expired as a new user's is),
+    // with no right at all.
+    void CriaEscrevente() const
+    {
+        Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, "
+                           "UCTYPEREC, UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
+                           "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
+                .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
+                     ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
+    }
+    // MARIA's right to the main window's action, and to these components of
+    // the form.
+    void DaDireitosEscrevente(const QString& p_Acao, const QString& p_Formulario,
+                              const QStringList& p_Componentes) const
+    {
+        Sql(QStringLiteral("INSERT INTO UC_PERMISSOES (UCIDUSER, UCMODULO, UCCOMPONENTE, UCKEY) VALUES "
+                           "(5, 'ZIDAZUZO:ZUZADADI', '%1', '%2')")
+                .arg(p_Acao, ChaveDireito(5, "ZIDAZUZO:ZUZADADI", p_Acao)));
+        for (const QString& componente : p_Componentes)
+            Sql(QStringLiteral("INSERT INTO UC_PERMISSOESEX (UCIDUSER, UCMODULO, UCFORMULARIO, UCCOMPONENTE, UCKEY) "
+                               "VALUES (5, 'ZIDAZUZO', '%1', '%2', '%3')")
+                    .arg(p_Formulario, componente, HashSenha("5" + p_Formulario + componente)));
+    }
 
     // With CARTORIO_TELAS set to a folder, the window is written there as
     // p_Nome.png.

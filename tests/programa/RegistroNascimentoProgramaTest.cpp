@@ -97,11 +97,7 @@ TEST_F(RegistroNascimentoPrograma, CanceladoEmVermelhoENumeracaoManualNoMenuDeCo
 
 TEST_F(RegistroNascimentoPrograma, EscreventeSemAAcaoNaoAbreOFormulario)
 {
-    Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
-                       "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
-                       "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
-            .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
-                 ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
+    CriaEscrevente();
     ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
     QAction* acao = Principal().Acao("ActnRegistroNascimento");
     ASSERT_NE(acao, nullptr);

@@ -18,11 +18,7 @@ class SocioafetivoPrograma : public TProgramaReal {};
 TEST_F(SocioafetivoPrograma, EscreventeIncluiERemovePaisComOsModulosDoProgramaEFicaAuditada)
 {
     Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (77, 'SANTA BÁRBARA D''OESTE', 'SP', '3545803')");
-    Sql(QStringLiteral("INSERT INTO UC_USUARIOS (UCIDUSER, UCUSERNAME, UCLOGIN, UCPASSWORD, UCPRIVILEGED, UCTYPEREC, "
-                       "UCKEY, UCINATIVO, UCUSEREXPIRED, UCUSERDAYSSUN, UCEMAIL) VALUES "
-                       "(5, 'MARIA DA SILVA', 'MARIA', '%1', 0, 'U', '%2', 0, 0, 0, 'maria@cartorio')")
-            .arg(HashSenhaUsuario(QStringLiteral("segredo"), 5),
-                 ChaveLinhaUsuario("5", "MARIA", "0", "0", QString(), QString())));
+    CriaEscrevente();
     Sql("INSERT INTO NASCIMENTO (CODNASCIMENTO, LIVRONASCIMENTO, FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, "
         "DATAREGISTRO, DATADIGITADO, DATANASC, NOME, SEXO, NOMEMAE, DECLARANTE, ESTADOCIVILPAI, ESTADOCIVILMAE, "
         "TIPOGRAVIDEZ, AUTORIZADO, SITUACAOREGISTRO, TIPOREGISTRO, CODMATERNIDADE, CODCIDADE_3, CODESCREVENTE, "
