@@ -3,7 +3,7 @@
 # The folders, lowest first; a folder may include itself and those before it.
 set(CAMADAS
   core/base core/system core/widgets core/data core/state
-  shell users registers acts documents birth marriage death livroe exports sirc)
+  shell users registers acts documents entries birth marriage death livroe exports sirc)
 
 if(NOT DEFINED RAIZ)
   message(FATAL_ERROR "RAIZ não informada")

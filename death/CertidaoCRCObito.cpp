@@ -1,5 +1,5 @@
 // The certificate file of a death or stillbirth entry for the CRC site.
-#include "birth/comum/CertidaoCRC.h"
+#include "entries/comum/CertidaoCRC.h"
 #include "core/base/EstadoCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"

@@ -1,6 +1,6 @@
 #include "death/DadosObito.h"
 
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 
 std::unique_ptr<TDadosAdicionaisObito> TDadosAdicionaisObito::CarregaDadosAdicionaisObito(int p_CodObito)
 {

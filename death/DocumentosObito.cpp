@@ -1,7 +1,7 @@
 // The Word documents of a death or stillbirth entry: term, certificates,
 // burial guide and communication, from the office's templates.
 #include "acts/selo/QRCodeSelo.h"
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 #include "core/base/EstadoCivil.h"
 #include "core/base/Mascaras.h"
 #include "core/base/Matricula.h"

@@ -3,7 +3,7 @@
 // book (C-Auxiliar, numbered apart): one row of OBITO. The death form and the
 // archive-typing form fill it section by section, save it in one script and
 // ask it for its numbering, checks, releases and registry number.
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // share, with the values of each book kind.
 #include "death/ObitoCTR.h"
 
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"

@@ -2,7 +2,7 @@
 // and the supervisor releases a save needs.
 #include "death/ObitoCTR.h"
 
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Texto.h"
 #include "core/data/RelogioPrograma.h"

@@ -3,7 +3,7 @@
 // build from the entry: gender words, place of death, doctors, the benefit
 // sentence, the presented certificate, the entry's registration documents and
 // the annotation text.
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 
 #include <QString>
 #include <QStringList>

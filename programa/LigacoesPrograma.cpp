@@ -11,7 +11,7 @@
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
 #include "birth/paternidade/FrmPaternidade.h"
-#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "entries/sirc/FrmSIRC_DataEnvio.h"
 #include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/state/Cartorio.h"
 #include "core/state/EnvioSuporte.h"

@@ -1,6 +1,6 @@
 #include "birth/nascimento/DadosNascimento.h"
 
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "documents/redacao/NomesFrases.h"
 
 using TConsultaRegistro::Texto;

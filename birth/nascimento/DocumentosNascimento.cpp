@@ -1,7 +1,7 @@
 // The documents of a birth entry: its Word documents from the office's
 // templates and its certificate file for the CRC site.
-#include "birth/comum/CertidaoCRC.h"
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/CertidaoCRC.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 #include "birth/nascimento/DadosNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "core/base/Mascaras.h"

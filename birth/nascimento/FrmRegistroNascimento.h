@@ -4,9 +4,9 @@
 // routines; a save writes the entry with its socio-affective parents and
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
-#include "birth/comum/AcoesRegistroCivil.h"
+#include "entries/comum/AcoesRegistroCivil.h"
 #include "birth/nascimento/NascimentoCTR.h"
-#include "birth/comum/FormRegistroCivil.h"
+#include "entries/comum/FormRegistroCivil.h"
 #include "shell/cadastro/FrmCadastro.h"
 
 class QAction;

@@ -5,7 +5,7 @@
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "core/widgets/CriaComponente.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "birth/averbacao/AbreAverbacao.h"
+#include "entries/averbacao/AbreAverbacao.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/XMLRegNascUnidInterligada.h"

@@ -1,7 +1,7 @@
 // The birth register form's screen and object, its save and the steps after it.
 #include "acts/memoria/PainelMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
-#include "birth/comum/FormRegistroCivil.h"
+#include "entries/comum/FormRegistroCivil.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/base/Datas.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The situation dialog of a birth entry.
 #include "birth/nascimento/NascimentoCTR.h"
-#include "birth/situacao/FrmSituacaoRegistro.h"
+#include "entries/situacao/FrmSituacaoRegistro.h"
 
 class TFrmSituacaoRegNascimento : public TFrmSituacaoRegistro {
     Q_OBJECT

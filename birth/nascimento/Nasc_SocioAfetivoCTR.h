@@ -2,7 +2,7 @@
 // A socio-affective father ("M") or mother ("F") of a birth entry: one row
 // of NASC_SOCIOAFETIVO, saved as a detail row of the entry (the entry's
 // Pais_Socioafetivos refers to the objects the birth form keeps).
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include <QString>
 

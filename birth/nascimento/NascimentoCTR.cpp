@@ -1,7 +1,7 @@
 #include "birth/nascimento/NascimentoCTR.h"
 
 #include "acts/praticados/ConsultaAtosPraticados.h"
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Datas.h"
 #include "core/base/Texto.h"

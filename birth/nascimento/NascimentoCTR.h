@@ -4,8 +4,8 @@
 // socio-affective parents as detail rows, and loaded back for display,
 // printing and the certificate XML. Its companion classes (DadosNascimento.h)
 // give the texts documents need besides the row.
-#include "birth/comum/RegistroCivilCTR.h"
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 
 #include <QString>

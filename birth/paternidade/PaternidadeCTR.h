@@ -2,7 +2,7 @@
 // A paternity request: the alleged father of a registered birth, one row of
 // PATERNIDADE, from which the mother's declaration and the request itself
 // are printed.
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include <QString>
 

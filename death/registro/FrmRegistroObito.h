@@ -5,8 +5,8 @@
 // its audit in one script, then the registry number, for a new entry the
 // free act of the registration with its seal, and the local lists learn the
 // entry's first doctor, place of death and declarant.
-#include "birth/comum/AcoesRegistroCivil.h"
-#include "birth/comum/FormRegistroCivil.h"
+#include "entries/comum/AcoesRegistroCivil.h"
+#include "entries/comum/FormRegistroCivil.h"
 #include "death/ObitoCTR.h"
 #include "shell/cadastro/FrmCadastro.h"
 

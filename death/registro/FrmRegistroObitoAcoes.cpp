@@ -3,7 +3,7 @@
 // situation, document management, the acts performed and the SIRC stamp.
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "birth/averbacao/AbreAverbacao.h"
+#include "entries/averbacao/AbreAverbacao.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"

@@ -1,7 +1,7 @@
 // The death register form's screen and entry, its save and the steps after
 // it, the field rules and the local lists' editors.
 #include "acts/memoria/PainelMemoria.h"
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"

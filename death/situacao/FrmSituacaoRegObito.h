@@ -1,6 +1,6 @@
 #pragma once
 // The situation dialog of a death entry.
-#include "birth/situacao/FrmSituacaoRegistro.h"
+#include "entries/situacao/FrmSituacaoRegistro.h"
 #include "death/ObitoCTR.h"
 
 class TFrmSituacaoRegObito : public TFrmSituacaoRegistro {

@@ -1,7 +1,7 @@
 #include "marriage/casamento/CasamentoCTR.h"
 
 #include "acts/praticados/ConsultaAtosPraticados.h"
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"

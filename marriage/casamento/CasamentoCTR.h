@@ -5,7 +5,7 @@
 // its own copy from before the edit, so two open screens never share them.
 #include "marriage/casamento/LivroCasamento.h"
 
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #include "marriage/casamento/DadosAdicionaisCasamento.h"
 
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 
 std::unique_ptr<TDadosAdicioanaisCasamento> TDadosAdicioanaisCasamento::Carrega(int p_Processo)
 {

@@ -2,7 +2,7 @@
 
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "acts/movimento/LivroSigEx.h"
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"

@@ -3,8 +3,8 @@
 // audit row in the same transaction.
 #include "marriage/casamento/CasamentoCTR.h"
 
-#include "birth/comum/RegrasRegistroCivil.h"
-#include "birth/feitos/FeitoCTR.h"
+#include "entries/comum/RegrasRegistroCivil.h"
+#include "entries/feitos/FeitoCTR.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/ComandosRegistro.h"

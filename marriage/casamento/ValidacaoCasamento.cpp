@@ -2,8 +2,8 @@
 // typed numbering and the registry number.
 #include "marriage/casamento/CasamentoCTR.h"
 
-#include "birth/comum/ConsultaRegistro.h"
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/ConsultaRegistro.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/data/ListasNulos.h"
 #include "core/state/DataServidor.h"

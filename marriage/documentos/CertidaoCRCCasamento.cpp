@@ -1,6 +1,6 @@
 // The certificate file of a marriage entry for the CRC site: the shared
 // envelope and writer with the marriage body and the two parties' blocks.
-#include "birth/comum/CertidaoCRC.h"
+#include "entries/comum/CertidaoCRC.h"
 #include "core/base/EstadoCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/InfoConexao.h"

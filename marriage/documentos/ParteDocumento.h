@@ -4,7 +4,7 @@
 // presented certificate, the voter card's city) and the party's word in the
 // markers ("NOIVO" or "NOIVA"). The groom's and the bride's documents are
 // one routine over this.
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 #include "marriage/partes/ParteCasamento.h"
 
 #include <QString>

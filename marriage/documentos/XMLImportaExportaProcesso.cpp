@@ -1,6 +1,6 @@
 #include "marriage/documentos/XMLImportaExportaProcesso.h"
 
-#include "birth/comum/CertidaoCRC.h"
+#include "entries/comum/CertidaoCRC.h"
 #include "core/base/Texto.h"
 #include "core/data/MapaClasse.h"
 #include "core/system/PastaPrograma.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Texto.h"
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "core/data/ListasNulos.h"
 #include "core/state/Cartorio.h"
 #include "core/system/Mensagem.h"

@@ -4,7 +4,7 @@
 // table of what differs between the two tables (column names holding the
 // party word, the roles of the city columns, the words of the messages,
 // the look-up grid and the names query).
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include <QMap>
 #include <QString>

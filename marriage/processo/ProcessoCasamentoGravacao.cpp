@@ -6,8 +6,8 @@
 
 #include "acts/atendimento/Atend_LancamentoCTR.h"
 #include "acts/caixa/InfoCaixa.h"
-#include "birth/comum/FormRegistroCivil.h"
-#include "birth/feitos/FeitoCTR.h"
+#include "entries/comum/FormRegistroCivil.h"
+#include "entries/feitos/FeitoCTR.h"
 #include "core/base/Texto.h"
 #include "core/data/DMServer.h"
 #include "core/data/FactorySQL.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The situation dialog of a marriage entry; the caller gives both names.
-#include "birth/situacao/FrmSituacaoRegistro.h"
+#include "entries/situacao/FrmSituacaoRegistro.h"
 #include "marriage/casamento/CasamentoCTR.h"
 
 class TFrmSituacaoRegCasamento : public TFrmSituacaoRegistro {

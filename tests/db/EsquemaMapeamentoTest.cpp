@@ -10,7 +10,7 @@
 #include "acts/senhas/Atend_SenhaCTR.h"
 #include "acts/tabela/Atos_FaixaCTR.h"
 #include "acts/tabela/Atos_TJCTR.h"
-#include "birth/feitos/FeitoCTR.h"
+#include "entries/feitos/FeitoCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/paternidade/PaternidadeCTR.h"
@@ -296,7 +296,7 @@ TEST_F(EsquemaMapeamento, EveryMappedClassAgreesWithTheDatabase)
     const QString raiz = QDir::cleanPath(QStringLiteral(PASTA_APOIO_TESTES) + "/../..");
     static const QRegularExpression mapeamento(QStringLiteral("^\\s*MAPEAMENTO\\((\\w+),\\s*\"(\\w+)\"\\)"),
                                                 QRegularExpression::MultilineOption);
-    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "birth", "marriage", "death", "programa"}) {
+    for (const char* pasta : {"core", "shell", "users", "registers", "acts", "documents", "entries", "birth", "marriage", "death", "livroe", "exports", "sirc", "programa"}) {
         QDirIterator it(raiz + '/' + pasta, {"*.h", "*.cpp"}, QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext()) {
             QFile f(it.next());

@@ -8,7 +8,7 @@
 #include "acts/selecao/FrmSelecaoAto.h"
 #include "acts/selo/FrmMostraSelo.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
-#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "entries/sirc/FrmSIRC_DataEnvio.h"
 #include "birth/nascimento/FrmSituacaoRegNascimento.h"
 #include "core/base/HashSenha.h"
 #include "core/state/InfoConexao.h"

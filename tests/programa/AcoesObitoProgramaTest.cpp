@@ -8,7 +8,7 @@
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/selecao/FrmSelecaoAto.h"
 #include "acts/selo/FrmMostraSelo.h"
-#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "entries/sirc/FrmSIRC_DataEnvio.h"
 #include "core/base/HashSenha.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/ArquivosPastas.h"

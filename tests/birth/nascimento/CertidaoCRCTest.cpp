@@ -2,7 +2,7 @@
 // the code that wrote it: its bytes, xmllint against a schema written here
 // from the layout (order, every element present), and each field through a
 // plain reader.
-#include "birth/comum/CertidaoCRC.h"
+#include "entries/comum/CertidaoCRC.h"
 #include "core/base/Texto.h"
 #include "tests/birth/nascimento/DocumentosNascimentoTeste.h"
 

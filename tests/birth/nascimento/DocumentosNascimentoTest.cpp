@@ -2,7 +2,7 @@
 // chosen, the markers filled, the registration tables, the QR code read by
 // zbarimg, one document rendered to PDF, and the document handed to the
 // opener from a working file.
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 #include "birth/nascimento/DadosNascimento.h"
 #include "core/state/InfoConexao.h"
 #include "documents/word/AbridorDocumento.h"

@@ -2,7 +2,7 @@
 // changes and the red rows of cancelled entries, under the offscreen
 // platform on a real database, driven by the widgets' names.
 #include "acts/memoria/DadosCartorioMemoria.h"
-#include "birth/comum/FormRegistroCivil.h"
+#include "entries/comum/FormRegistroCivil.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"

@@ -1,4 +1,4 @@
-#include "birth/comum/CertidaoCRC.h"
+#include "entries/comum/CertidaoCRC.h"
 
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"

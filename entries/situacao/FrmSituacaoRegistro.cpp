@@ -1,4 +1,4 @@
-#include "birth/situacao/FrmSituacaoRegistro.h"
+#include "entries/situacao/FrmSituacaoRegistro.h"
 
 #include "core/base/Texto.h"
 #include "core/data/MapaClasse.h"

@@ -7,7 +7,7 @@
 //                                               [&](TXmlCRC& x) { x.Registrado("registrado", documentos); });
 // The text goes as one line of ISO-8859-1 ended by CR LF; a character
 // Latin-1 lacks, and a CR inside a value, as character references.
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 
 #include <QByteArray>
 #include <QString>

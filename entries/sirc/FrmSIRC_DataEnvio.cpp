@@ -1,4 +1,4 @@
-#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "entries/sirc/FrmSIRC_DataEnvio.h"
 
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"

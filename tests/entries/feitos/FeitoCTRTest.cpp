@@ -1,7 +1,7 @@
 // The case of the Livro de Feitos on a fresh database: its checks and null
 // lists, the numbering the database hands a new case, and two cases saved
 // on one numbering or one yearly order, the second refused.
-#include "birth/feitos/FeitoCTR.h"
+#include "entries/feitos/FeitoCTR.h"
 #include "tests/birth/ComBancoNascimento.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "birth/comum/RegrasRegistroCivil.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/CursorEspera.h"

@@ -1,8 +1,8 @@
-#include "birth/comum/FormRegistroCivil.h"
+#include "entries/comum/FormRegistroCivil.h"
 
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "acts/movimento/LivroSigEx.h"
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
 #include "core/state/DataServidor.h"

@@ -1,4 +1,4 @@
-#include "birth/comum/RegistroCivilCTR.h"
+#include "entries/comum/RegistroCivilCTR.h"
 
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"

@@ -2,7 +2,7 @@
 // tomorrow by the program's date, its statement for each table, a table it
 // does not know changing nothing, and the caller's audit row written with
 // the stamp or neither.
-#include "birth/sirc/FrmSIRC_DataEnvio.h"
+#include "entries/sirc/FrmSIRC_DataEnvio.h"
 #include "core/base/ScriptSql.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"

@@ -1,6 +1,6 @@
 // The annotation forms opened by class name: the lines handed as item
 // "NOVO", and nothing opened while no such form is registered.
-#include "birth/averbacao/AbreAverbacao.h"
+#include "entries/averbacao/AbreAverbacao.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/RegistroFormularios.h"
 

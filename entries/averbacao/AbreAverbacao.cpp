@@ -1,4 +1,4 @@
-#include "birth/averbacao/AbreAverbacao.h"
+#include "entries/averbacao/AbreAverbacao.h"
 
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/janelas/FormularioModal.h"

@@ -1,7 +1,7 @@
-#include "birth/comum/DocumentosRegistroCivil.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 
 #include "acts/selo/QRCodeSelo.h"
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 #include "core/base/Mascaras.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"

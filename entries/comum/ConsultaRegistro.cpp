@@ -1,4 +1,4 @@
-#include "birth/comum/ConsultaRegistro.h"
+#include "entries/comum/ConsultaRegistro.h"
 
 #include "core/data/DMClient.h"
 

@@ -1,4 +1,4 @@
-#include "birth/feitos/FeitoCTR.h"
+#include "entries/feitos/FeitoCTR.h"
 
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
