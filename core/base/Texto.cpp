@@ -116,6 +116,37 @@ QString RemoveEspacosDuplos(const QString& p_Texto)
     return r;
 }
 
+QString RetiraPontoTraco(const QString& p_Texto)
+{
+    QString t = p_Texto;
+    t.remove(QLatin1Char('-'));
+    t.remove(QLatin1Char('.'));
+    return Apara(t);
+}
+
+QString PrimeirosCaracteres(const QString& p_Texto, int p_Quantidade)
+{
+    if (p_Quantidade <= 0)
+        return QString();
+    qsizetype fim = 0;
+    for (int n = 0; n < p_Quantidade && fim < p_Texto.size(); ++n) {
+        const bool par = p_Texto.at(fim).isHighSurrogate() && fim + 1 < p_Texto.size() &&
+                         p_Texto.at(fim + 1).isLowSurrogate();
+        fim += par ? 2 : 1;
+    }
+    return p_Texto.left(fim);
+}
+
+QString CortaEApara(const QString& p_Texto, int p_Quantidade)
+{
+    return Apara(PrimeirosCaracteres(p_Texto, p_Quantidade));
+}
+
+QString AparaECorta(const QString& p_Texto, int p_Quantidade)
+{
+    return PrimeirosCaracteres(Apara(p_Texto), p_Quantidade);
+}
+
 QString RemoveCaractere(const QString& p_Texto, QChar p_Caractere)
 {
     QString r = p_Texto;

@@ -32,6 +32,16 @@ QString NumeroParaLetras(qint64 p_Numero);
 QString IniciaisNome(const QString& p_Nome);
 
 QString RemoveEspacosDuplos(const QString& p_Texto);
+// The text without its "-" and "." characters, then trimmed as Apara does.
+QString RetiraPontoTraco(const QString& p_Texto);
+
+// The first p_Quantidade characters of the text, counted as characters and
+// never splitting one written as two UTF-16 units; empty for 0 or less.
+QString PrimeirosCaracteres(const QString& p_Texto, int p_Quantidade);
+// Cut, then trimmed: a blank that lands at the end of the cut goes too.
+QString CortaEApara(const QString& p_Texto, int p_Quantidade);
+// Trimmed, then cut: leading blanks take no room in the cut.
+QString AparaECorta(const QString& p_Texto, int p_Quantidade);
 QString RemoveCaractere(const QString& p_Texto, QChar p_Caractere);
 // Removes , - . / and :
 QString RemovePontuacao(const QString& p_Texto);

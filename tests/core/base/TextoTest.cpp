@@ -139,4 +139,41 @@ TEST(Texto, QuotesSqlText)
     EXPECT_EQ(SeparaScript("SELECT " + QuotedStr(valor) + " FROM X" + SeparadorScript()).size(), 1);
 }
 
+// The cuts of the files sent to outside bodies count characters: an accented
+// capital or a character beyond the plane is one, whatever its bytes.
+TEST(Texto, CutsCountCharactersAndTrimBeforeOrAfter)
+{
+    const QString gClave = QString::fromUcs4(U"\U0001D11E", 1);  // two UTF-16 units
+    struct Caso {
+        QString texto;
+        int n;
+        QString primeiros, cortaApara, aparaCorta;
+    };
+    const Caso casos[] = {
+        {"ÁÉÍÓÚ", 3, "ÁÉÍ", "ÁÉÍ", "ÁÉÍ"},
+        {"AB CD", 3, "AB ", "AB", "AB "},          // a blank at the cut goes with the trim
+        {" 123456789012", 9, " 12345678", "12345678", "123456789"},
+        {"  ", 1, " ", "", ""},
+        {"X" + gClave + "Y", 2, "X" + gClave, "X" + gClave, "X" + gClave},  // never half a character
+        {"abc", 10, "abc", "abc", "abc"},
+        {"abc", 0, "", "", ""},
+        {"abc", -2, "", "", ""},
+        {"", 4, "", "", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString() + " / " + std::to_string(c.n));
+        EXPECT_EQ(PrimeirosCaracteres(c.texto, c.n), c.primeiros);
+        EXPECT_EQ(CortaEApara(c.texto, c.n), c.cortaApara);
+        EXPECT_EQ(AparaECorta(c.texto, c.n), c.aparaCorta);
+    }
+}
+
+TEST(Texto, RemovesDotsAndDashesThenTrims)
+{
+    EXPECT_EQ(RetiraPontoTraco(" 123.456.789-09 "), "12345678909");
+    EXPECT_EQ(RetiraPontoTraco("- 12 -"), "12");  // trimmed after the removal
+    EXPECT_EQ(RetiraPontoTraco("A/B C"), "A/B C");
+    EXPECT_EQ(RetiraPontoTraco(".-.-"), "");
+}
+
 }  // namespace
