@@ -14,6 +14,7 @@
 #include "exports/ibge/IBGE.h"
 #include "registers/configuracoes/ConfiguracaoCTR.h"
 #include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/QZ_Label.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -87,6 +88,9 @@ void Percorre(TIBGE& p_IBGE, TfrmProcessando* p_Processando, const TPercurso& p_
     }
 }
 
+// Each query walks the quarter's entries by the index on the day of
+// registration: "+ 0" keeps the optimizer from reading the whole locality
+// (one value for most offices) or every groom and bride to find them.
 const char* const SQL_NASCIMENTOS =
     "SELECT N.LIVRONASCIMENTO, N.FOLHANASCIMENTO, N.ORDEMNASCIMENTO, N.SITUACAOREGISTRO, N.DATAREGISTRO, "
     "N.DATANASC, N.GEMEO, N.SEXO, N.IDADEMAE, N.TIPOGRAVIDEZ, N.NUM_AUTOS, N.INDIGENA, N.LOCALNASCIMENTO, "
@@ -100,7 +104,7 @@ const char* const SQL_NASCIMENTOS =
     "LEFT JOIN CIDADE CP ON CP.CODCIDADE = N.CODCIDADE_2 "
     "LEFT JOIN CIDADE CM ON CM.CODCIDADE = N.CODCIDADE_1 "
     "LEFT JOIN CIDADE CR ON CR.CODCIDADE = N.CODCIDADE "
-    "WHERE N.DATAREGISTRO BETWEEN %1 AND %2 AND N.CODLOCALIDADE = %3 AND N.SITUACAOREGISTRO = 'A' "
+    "WHERE N.DATAREGISTRO BETWEEN %1 AND %2 AND N.CODLOCALIDADE + 0 = %3 AND N.SITUACAOREGISTRO = 'A' "
     "ORDER BY N.LIVRONASCIMENTO, N.FOLHANASCIMENTO, N.ORDEMNASCIMENTO";
 
 const char* const SQL_CASAMENTOS =
@@ -113,13 +117,13 @@ const char* const SQL_CASAMENTOS =
     "CNA.CODIBGE AS CODIBGE_NASC_NOIVA, CNA.ESTADO AS UF_NASC_NOIVA, CNA.PAIS AS PAIS_NASC_NOIVA, "
     "CRA.CODIBGE AS CODIBGE_RES_NOIVA, CRA.ESTADO AS UF_RES_NOIVA, CRA.PAIS AS PAIS_RES_NOIVA "
     "FROM CASAMENTO C "
-    "JOIN NOIVO O ON O.CODNOIVO = C.CODNOIVO "
-    "JOIN NOIVA A ON A.CODNOIVA = C.CODNOIVA "
+    "JOIN NOIVO O ON O.CODNOIVO = C.CODNOIVO + 0 "
+    "JOIN NOIVA A ON A.CODNOIVA = C.CODNOIVA + 0 "
     "LEFT JOIN CIDADE CNO ON CNO.CODCIDADE = O.CODCIDADE_1 "
     "LEFT JOIN CIDADE CRO ON CRO.CODCIDADE = O.CODCIDADE "
     "LEFT JOIN CIDADE CNA ON CNA.CODCIDADE = A.CODCIDADE_5 "
     "LEFT JOIN CIDADE CRA ON CRA.CODCIDADE = A.CODCIDADE_1 "
-    "WHERE C.CODLOCALIDADE = %3 AND C.DATAREGISTRO BETWEEN %1 AND %2 AND C.LIVROCASAMENTO IS NOT NULL "
+    "WHERE C.CODLOCALIDADE + 0 = %3 AND C.DATAREGISTRO BETWEEN %1 AND %2 AND C.LIVROCASAMENTO IS NOT NULL "
     "AND C.TIPOREGISTRO = 'R' "
     "ORDER BY C.LETRA_LIVRO, C.LIVROCASAMENTO, C.ORDEMCASAMENTO";
 
@@ -131,7 +135,7 @@ const char* const SQL_OBITOS =
     "FROM OBITO O "
     "LEFT JOIN CIDADE CR ON CR.CODCIDADE = O.CODCIDADE "
     "LEFT JOIN CIDADE CN ON CN.CODCIDADE = O.CODCIDADE_1 "
-    "WHERE O.CODLOCALIDADE = %3 AND O.DATAREGISTRO BETWEEN %1 AND %2 AND O.NATIMORTO = 'N' "
+    "WHERE O.CODLOCALIDADE + 0 = %3 AND O.DATAREGISTRO BETWEEN %1 AND %2 AND O.NATIMORTO = 'N' "
     "AND O.TIPOREGISTRO = 'R' "
     "ORDER BY O.LIVROOBITO, O.FOLHAOBITO, O.ORDEMOBITO";
 
@@ -147,7 +151,7 @@ const char* const SQL_NATIMORTOS =
     "LEFT JOIN CIDADE CM ON CM.CODCIDADE = O.CODCIDADE_4 "
     "LEFT JOIN CIDADE CR ON CR.CODCIDADE = O.CODCIDADE_5 "
     "LEFT JOIN CIDADE CP ON CP.CODCIDADE = O.CODCIDADE_6 "
-    "WHERE O.CODLOCALIDADE = %3 AND O.DATAREGISTRO BETWEEN %1 AND %2 AND O.NATIMORTO = 'S' "
+    "WHERE O.CODLOCALIDADE + 0 = %3 AND O.DATAREGISTRO BETWEEN %1 AND %2 AND O.NATIMORTO = 'S' "
     "AND O.TIPOREGISTRO = 'R' "
     "ORDER BY O.LIVROOBITO, O.FOLHAOBITO, O.ORDEMOBITO";
 
@@ -190,8 +194,11 @@ TFrmExportaIBGE::TFrmExportaIBGE(QWidget* p_Pai)
                                              QStringLiteral("3 | Terceiro Trimeste"),
                                              QStringLiteral("4 | Quarto Trimestre")});
     QZ_ComboSelecao_Trimestre->setMinimumWidth(QZ_ComboSelecao_Trimestre->sizeHint().width());
-    LblAno = new QLabel(QStringLiteral(" Ano"), PnlParametros);
+    // The year's caption boxed as the quarter's, and as wide.
+    LblAno = new TQZ_Label(QStringLiteral(" Ano"));
+    LblAno->setParent(PnlParametros);
     LblAno->setObjectName(QStringLiteral("LblAno"));
+    LblAno->setFixedWidth(QZ_ComboSelecao_Trimestre->QZ_Label()->sizeHint().width());
     SpnEdtAno = new QSpinBox(PnlParametros);
     SpnEdtAno->setObjectName(QStringLiteral("SpnEdtAno"));
     SpnEdtAno->setRange(1900, 9999);
@@ -208,15 +215,18 @@ TFrmExportaIBGE::TFrmExportaIBGE(QWidget* p_Pai)
     LblSiteIBGE->setFont(fonteLink);
     LblSiteIBGE->installEventFilter(this);
 
+    // The combo's caption joins it in its cell when the form shows.
     auto* grade = new QGridLayout(PnlParametros);
-    // The combo's caption sits on its left, in the first column.
-    grade->setColumnMinimumWidth(0, 90);
-    grade->addWidget(QZ_ComboSelecao_Trimestre, 0, 1);
-    grade->addWidget(LblAno, 1, 0);
-    grade->addWidget(SpnEdtAno, 1, 1, Qt::AlignLeft);
-    grade->addWidget(BtBtnExportaIBGE, 2, 1, Qt::AlignLeft);
-    grade->addWidget(LblSiteIBGE, 3, 0, 1, 3);
-    grade->setColumnStretch(2, 1);
+    grade->addWidget(QZ_ComboSelecao_Trimestre, 0, 0, Qt::AlignLeft);
+    auto* linhaAno = new QHBoxLayout;
+    linhaAno->setSpacing(0);
+    linhaAno->addWidget(LblAno);
+    linhaAno->addWidget(SpnEdtAno);
+    linhaAno->addStretch(1);
+    grade->addLayout(linhaAno, 1, 0);
+    grade->addWidget(BtBtnExportaIBGE, 2, 0, Qt::AlignLeft);
+    grade->addWidget(LblSiteIBGE, 3, 0);
+    grade->setColumnStretch(1, 1);
 
     auto* tela = new QVBoxLayout(this);
     tela->addWidget(faixa);
@@ -395,20 +405,25 @@ void TFrmExportaIBGE::Executa(int p_Indice, int p_Ano)
     }
 }
 
+QString TFrmExportaIBGE::SqlConsulta(int p_Tipo, const QDate& p_Inicio, const QDate& p_Fim)
+{
+    static const char* const sql[] = {SQL_NASCIMENTOS, SQL_CASAMENTOS, SQL_OBITOS, SQL_NATIMORTOS};
+    return QString::fromLatin1(sql[p_Tipo])
+        .arg(QuotedStr(FormataDataSQL(QStringLiteral("/"), TDateTime::DeData(p_Inicio))),
+             QuotedStr(FormataDataSQL(QStringLiteral("/"), TDateTime::DeData(p_Fim))),
+             QString::number(TCartorio::CodLocalidade));
+}
+
 void TFrmExportaIBGE::ConsultaRegistros(const QDate& p_Inicio, const QDate& p_Fim)
 {
-    const QString inicio = QuotedStr(FormataDataSQL(QStringLiteral("/"), TDateTime::DeData(p_Inicio)));
-    const QString fim = QuotedStr(FormataDataSQL(QStringLiteral("/"), TDateTime::DeData(p_Fim)));
-    const QString localidade = QString::number(TCartorio::CodLocalidade);
     const struct {
         const char* mensagem;
         int avanco;
-        const char* sql;
     } passos[] = {
-        {"Consultando Nascimento...", 25, SQL_NASCIMENTOS},
-        {"Consultando Casamento...", 25, SQL_CASAMENTOS},
-        {"Consultando Óbitos...", 20, SQL_OBITOS},
-        {"Consultando Natimorto...", 20, SQL_NATIMORTOS},
+        {"Consultando Nascimento...", 25},
+        {"Consultando Casamento...", 25},
+        {"Consultando Óbitos...", 20},
+        {"Consultando Natimorto...", 20},
     };
     for (int i = 0; i < 4; ++i) {
         if (gvo_FormProcessando) {
@@ -419,7 +434,7 @@ void TFrmExportaIBGE::ConsultaRegistros(const QDate& p_Inicio, const QDate& p_Fi
         if (TDMClient* cliente = DMClient())
             cliente->SetRemoteServer(*m_CDS[i], i);
         m_CDS[i]->Fecha();
-        m_CDS[i]->DefineTextoComando(QString::fromLatin1(passos[i].sql).arg(inicio, fim, localidade));
+        m_CDS[i]->DefineTextoComando(SqlConsulta(i, p_Inicio, p_Fim));
         m_CDS[i]->Abre();
     }
     if (gvo_FormProcessando)

@@ -16,6 +16,7 @@ class QPushButton;
 class QSpinBox;
 class TIBGE;
 class TQZ_ComboSelecao;
+class TQZ_Label;
 class TfrmProcessando;
 
 class TFrmExportaIBGE : public QWidget {
@@ -30,6 +31,9 @@ public:
     static void TrimestreProposto(const QDate& p_Hoje, int& p_Indice, int& p_Ano);
     // The first and last day of the quarter of item index 0 to 3.
     static void DatasTrimestre(int p_Indice, int p_Ano, QDate& p_Inicio, QDate& p_Fim);
+    // The select of births (0), marriages (1), deaths (2) or stillbirths (3)
+    // registered by the office's locality from p_Inicio to p_Fim.
+    static QString SqlConsulta(int p_Tipo, const QDate& p_Inicio, const QDate& p_Fim);
 
     void FormShow();
     void BtBtnExportaIBGEClick();
@@ -41,7 +45,7 @@ public:
     QLabel* LblNavegador = nullptr;
     QGroupBox* PnlParametros = nullptr;
     TQZ_ComboSelecao* QZ_ComboSelecao_Trimestre = nullptr;
-    QLabel* LblAno = nullptr;
+    TQZ_Label* LblAno = nullptr;
     QSpinBox* SpnEdtAno = nullptr;
     QPushButton* BtBtnExportaIBGE = nullptr;
     QLabel* LblSiteIBGE = nullptr;

@@ -15,6 +15,7 @@
 #include "tests/support/BancoTeste.h"
 
 #include <QApplication>
+#include <firebird/Interface.h>
 #include <QDesktopServices>
 #include <QPushButton>
 #include <QSpinBox>
@@ -379,6 +380,26 @@ TEST_F(FrmExportaIBGETest, AFolderThatCannotBeWrittenIsReportedWithTheFileAndLea
     EXPECT_EQ(Gravador().mensagens[0].flags & MSG_ERRO, MSG_ERRO);
     EXPECT_FALSE(QFile::exists(PastaIBGE() + "CARTINF.ZIP"));
     EXPECT_TRUE(Form().BtBtnExportaIBGE->isEnabled());
+}
+
+// At a million entries a quarter is still found through the index on the
+// day of registration, never by reading a whole table.
+TEST_F(FrmExportaIBGETest, EachQueryReadsTheQuarterThroughAnIndex)
+{
+    auto conexao = NovaConexao();
+    conexao->IniciaTransacao();
+    for (int tipo = 0; tipo < 4; ++tipo) {
+        SCOPED_TRACE(tipo);
+        Firebird::ThrowStatusWrapper st(Firebird::fb_get_master_interface()->getStatus());
+        const QByteArray sql = TFrmExportaIBGE::SqlConsulta(tipo, QDate(2024, 10, 1), QDate(2024, 12, 31)).toLatin1();
+        Firebird::IStatement* s = conexao->Anexo()->prepare(&st, conexao->Transacao(), 0, sql.constData(), 3, 0);
+        const std::string plano = s->getPlan(&st, false);
+        s->free(&st);
+        st.dispose();
+        EXPECT_EQ(plano.find("NATURAL"), std::string::npos) << plano;
+        EXPECT_NE(plano.find("_DATAREGISTRO"), std::string::npos) << plano;
+    }
+    conexao->Rollback();
 }
 
 // The program as main starts it: the ribbon's IBGE action opens the form for
