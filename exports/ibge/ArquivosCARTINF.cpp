@@ -27,7 +27,8 @@ QByteArray Campo(const QString& p_Valor, int p_Largura, TRegraCARTINF p_Regra, c
         return bytes.size() >= p_Largura ? bytes.left(p_Largura) : QByteArray(p_Largura - bytes.size(), '0') + bytes;
     }
     const QByteArray bytes = Ansi(p_Valor);
-    return bytes.size() >= p_Largura ? bytes.left(p_Largura) : bytes + QByteArray(p_Largura - bytes.size(), p_Preenchimento);
+    return bytes.size() >= p_Largura ? bytes.left(p_Largura)
+                                     : bytes + QByteArray(p_Largura - bytes.size(), p_Preenchimento);
 }
 
 // Positions 1 to 14 of every line; the summary file fills them with "0".

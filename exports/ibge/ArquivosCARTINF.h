@@ -103,7 +103,10 @@ public:
     }
     int Count() const { return int(m_Registros.size()); }
     TRegistro& GetItem(int p_Indice) const { return *m_Registros.at(size_t(p_Indice)); }
-    void SetItem(int p_Indice, std::unique_ptr<TRegistro> p_Registro) { m_Registros.at(size_t(p_Indice)) = std::move(p_Registro); }
+    void SetItem(int p_Indice, std::unique_ptr<TRegistro> p_Registro)
+    {
+        m_Registros.at(size_t(p_Indice)) = std::move(p_Registro);
+    }
     TRegistro& Items(int p_Indice) const { return GetItem(p_Indice); }
 
 protected:

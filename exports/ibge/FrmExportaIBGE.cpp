@@ -155,6 +155,19 @@ const char* const SQL_NATIMORTOS =
     "AND O.TIPOREGISTRO = 'R' "
     "ORDER BY O.LIVROOBITO, O.FOLHAOBITO, O.ORDEMOBITO";
 
+// The current row's columns as the adders take them.
+struct TColunas {
+    TDataSetMemoria& ds;
+    QString operator()(const char* p_Coluna) const
+    {
+        return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoTexto();
+    }
+    TDateTime Data(const char* p_Coluna) const
+    {
+        return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoDataHora();
+    }
+};
+
 }  // namespace
 
 TFrmExportaIBGE::TFrmExportaIBGE(QWidget* p_Pai)
@@ -339,10 +352,11 @@ void TFrmExportaIBGE::BtBtnExportaIBGEClick()
         Executa(indice < 0 ? 0 : indice, ano);
     } catch (const EArquivoCARTINF& erro) {
         gvo_FormProcessando.reset();
-        ExibeMensagem(0,
-                      QStringLiteral("Não foi possível gravar o arquivo %1.\r\n%2\r\nO arquivo CARTINF.ZIP não foi gerado.")
-                          .arg(erro.Arquivo(), erro.Motivo()),
-                      MSG_ERRO);
+        ExibeMensagem(
+            0,
+            QStringLiteral("Não foi possível gravar o arquivo %1.\r\n%2\r\nO arquivo CARTINF.ZIP não foi gerado.")
+                .arg(erro.Arquivo(), erro.Motivo()),
+            MSG_ERRO);
     } catch (const std::exception& erro) {
         gvo_FormProcessando.reset();
         ExibeMensagem(0, QStringLiteral("ATENÇÃO! Erro inesperado:\r\n") + QString::fromUtf8(erro.what()), MSG_ERRO);
@@ -445,19 +459,22 @@ void TFrmExportaIBGE::ExportaNascimentos()
 {
     TDataSetMemoria& ds = CDSCartinF01();
     TIBGE& ibge = *gvo_IBGE;
-    const auto t = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoTexto(); };
-    const auto d = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoDataHora(); };
+    const TColunas t{ds};
     Percorre(ibge, gvo_FormProcessando.get(),
-             {QStringLiteral("Exportando Nascimento..."), &ds, {QStringLiteral("LIVRONASCIMENTO")},
-              QStringLiteral("LIVRONASCIMENTO"), QStringLiteral("ORDEMNASCIMENTO"), [] { return QStringLiteral("A"); },
+             {QStringLiteral("Exportando Nascimento..."),
+              &ds,
+              {QStringLiteral("LIVRONASCIMENTO")},
+              QStringLiteral("LIVRONASCIMENTO"),
+              QStringLiteral("ORDEMNASCIMENTO"),
+              [] { return QStringLiteral("A"); },
               [&](const QString&) {
                   ibge.AdicionaCartinF01(t("LIVRONASCIMENTO"), t("ORDEMNASCIMENTO"), t("SITUACAOREGISTRO"), t("ADOCAO"),
-                                         d("DATAREGISTRO"), d("DATANASC"), t("LOCALNASCIMENTO"), t("CODIBGE_NASC"),
-                                         t("ESTADO_NASC"), t("PAIS_NASC"), t("GEMEO"), t("TIPOGRAVIDEZ"), t("SEXO"),
-                                         t("CODIBGE_PAI"), t("ESTADO_PAI"), t("PAIS_PAI"), t("CODIBGE_MAE"),
-                                         t("ESTADO_MAE"), t("PAIS_MAE"), t("CODIBGE_RES_MAE"), t("ESTADO_RES_MAE"),
-                                         t("PAIS_RES_MAE"), t("IDADEMAE"), t("REG_NASC_VIVO"), t("INDIGENA"),
-                                         t("NUM_AUTOS"));
+                                         t.Data("DATAREGISTRO"), t.Data("DATANASC"), t("LOCALNASCIMENTO"),
+                                         t("CODIBGE_NASC"), t("ESTADO_NASC"), t("PAIS_NASC"), t("GEMEO"),
+                                         t("TIPOGRAVIDEZ"), t("SEXO"), t("CODIBGE_PAI"), t("ESTADO_PAI"), t("PAIS_PAI"),
+                                         t("CODIBGE_MAE"), t("ESTADO_MAE"), t("PAIS_MAE"), t("CODIBGE_RES_MAE"),
+                                         t("ESTADO_RES_MAE"), t("PAIS_RES_MAE"), t("IDADEMAE"), t("REG_NASC_VIVO"),
+                                         t("INDIGENA"), t("NUM_AUTOS"));
               },
               [&] { ibge.CARTINF01().GravaCARTINF01(ibge.CabecalhoCARTINF()); }});
 }
@@ -466,41 +483,45 @@ void TFrmExportaIBGE::ExportaCasamentos()
 {
     TDataSetMemoria& ds = CDSCartinF02();
     TIBGE& ibge = *gvo_IBGE;
-    const auto t = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoTexto(); };
-    const auto d = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoDataHora(); };
-    Percorre(ibge, gvo_FormProcessando.get(),
-             {QStringLiteral("Exportando Casamento..."), &ds,
-              {QStringLiteral("LETRA_LIVRO"), QStringLiteral("LIVROCASAMENTO")}, QStringLiteral("LIVROCASAMENTO"),
-              QStringLiteral("ORDEMCASAMENTO"),
-              [&] { return t("LETRA_LIVRO") == QLatin1String("B0") ? QStringLiteral("B") : QStringLiteral("BAUXILIAR"); },
-              [&](const QString& p_Letra) {
-                  ibge.AdicionaCartinF02(t("LIVROCASAMENTO"), t("ORDEMCASAMENTO"), t("SITUACAOREGISTRO"), p_Letra,
-                                         d("DATAREGISTRO"), d("DATACASAMENTO"), t("SEXO_NOIVO"), t("SEXO_NOIVA"),
-                                         t("ESTADOCIVILNOIVO"), t("ESTADOCIVILNOIVA"), d("DATANASC_NOIVO"),
-                                         d("DATANASC_NOIVA"), t("CODIBGE_NASC_NOIVO"), t("UF_NASC_NOIVO"),
-                                         t("PAIS_NASC_NOIVO"), t("CODIBGE_NASC_NOIVA"), t("UF_NASC_NOIVA"),
-                                         t("PAIS_NASC_NOIVA"), t("CODIBGE_RES_NOIVO"), t("UF_RES_NOIVO"),
-                                         t("PAIS_RES_NOIVO"), t("CODIBGE_RES_NOIVA"), t("UF_RES_NOIVA"),
-                                         t("PAIS_RES_NOIVA"));
-              },
-              [&] { ibge.CARTINF02().GravaCARTINF02(ibge.CabecalhoCARTINF()); }});
+    const TColunas t{ds};
+    Percorre(
+        ibge, gvo_FormProcessando.get(),
+        {QStringLiteral("Exportando Casamento..."),
+         &ds,
+         {QStringLiteral("LETRA_LIVRO"), QStringLiteral("LIVROCASAMENTO")},
+         QStringLiteral("LIVROCASAMENTO"),
+         QStringLiteral("ORDEMCASAMENTO"),
+         [&] { return t("LETRA_LIVRO") == QLatin1String("B0") ? QStringLiteral("B") : QStringLiteral("BAUXILIAR"); },
+         [&](const QString& p_Letra) {
+             ibge.AdicionaCartinF02(
+                 t("LIVROCASAMENTO"), t("ORDEMCASAMENTO"), t("SITUACAOREGISTRO"), p_Letra, t.Data("DATAREGISTRO"),
+                 t.Data("DATACASAMENTO"), t("SEXO_NOIVO"), t("SEXO_NOIVA"), t("ESTADOCIVILNOIVO"),
+                 t("ESTADOCIVILNOIVA"), t.Data("DATANASC_NOIVO"), t.Data("DATANASC_NOIVA"), t("CODIBGE_NASC_NOIVO"),
+                 t("UF_NASC_NOIVO"), t("PAIS_NASC_NOIVO"), t("CODIBGE_NASC_NOIVA"), t("UF_NASC_NOIVA"),
+                 t("PAIS_NASC_NOIVA"), t("CODIBGE_RES_NOIVO"), t("UF_RES_NOIVO"), t("PAIS_RES_NOIVO"),
+                 t("CODIBGE_RES_NOIVA"), t("UF_RES_NOIVA"), t("PAIS_RES_NOIVA"));
+         },
+         [&] { ibge.CARTINF02().GravaCARTINF02(ibge.CabecalhoCARTINF()); }});
 }
 
 void TFrmExportaIBGE::ExportaObitos()
 {
     TDataSetMemoria& ds = CDSCartinF03();
     TIBGE& ibge = *gvo_IBGE;
-    const auto t = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoTexto(); };
-    const auto d = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoDataHora(); };
+    const TColunas t{ds};
     Percorre(ibge, gvo_FormProcessando.get(),
-             {QStringLiteral("Exportando Óbito..."), &ds, {QStringLiteral("LIVROOBITO")}, QStringLiteral("LIVROOBITO"),
-              QStringLiteral("ORDEMOBITO"), [] { return QStringLiteral("C"); },
+             {QStringLiteral("Exportando Óbito..."),
+              &ds,
+              {QStringLiteral("LIVROOBITO")},
+              QStringLiteral("LIVROOBITO"),
+              QStringLiteral("ORDEMOBITO"),
+              [] { return QStringLiteral("C"); },
               [&](const QString&) {
-                  ibge.AdicionaCartinF03(t("LIVROOBITO"), t("ORDEMOBITO"), t("SITUACAOREGISTRO"), d("DATAREGISTRO"),
-                                         d("DATAOBITO"), t("NATUREZAOBITO"), t("LOCALFALECIMENTO"), t("SEXO"),
-                                         t("IDADE"), t("UDVIDA"), t("ESTADOCIVILFALECIDO"), t("DECL_OBITO"),
-                                         t("CODIBGE_RES"), t("ESTADO_RES"), t("PAIS_RES"), t("CODIBGE_NASC"),
-                                         t("ESTADO_NASC"), t("PAIS_NASC"));
+                  ibge.AdicionaCartinF03(t("LIVROOBITO"), t("ORDEMOBITO"), t("SITUACAOREGISTRO"),
+                                         t.Data("DATAREGISTRO"), t.Data("DATAOBITO"), t("NATUREZAOBITO"),
+                                         t("LOCALFALECIMENTO"), t("SEXO"), t("IDADE"), t("UDVIDA"),
+                                         t("ESTADOCIVILFALECIDO"), t("DECL_OBITO"), t("CODIBGE_RES"), t("ESTADO_RES"),
+                                         t("PAIS_RES"), t("CODIBGE_NASC"), t("ESTADO_NASC"), t("PAIS_NASC"));
               },
               [&] { ibge.CARTINF03().GravaCARTINF03(ibge.CabecalhoCARTINF()); }});
 }
@@ -509,19 +530,22 @@ void TFrmExportaIBGE::ExportaNatimortos()
 {
     TDataSetMemoria& ds = CDSCartinF04();
     TIBGE& ibge = *gvo_IBGE;
-    const auto t = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoTexto(); };
-    const auto d = [&ds](const char* p_Coluna) { return ds.CampoPorNome(QString::fromLatin1(p_Coluna)).ComoDataHora(); };
+    const TColunas t{ds};
     Percorre(ibge, gvo_FormProcessando.get(),
-             {QStringLiteral("Exportando Natimorto..."), &ds, {QStringLiteral("LIVROOBITO")},
-              QStringLiteral("LIVROOBITO"), QStringLiteral("ORDEMOBITO"), [] { return QStringLiteral("CAUXILIAR"); },
+             {QStringLiteral("Exportando Natimorto..."),
+              &ds,
+              {QStringLiteral("LIVROOBITO")},
+              QStringLiteral("LIVROOBITO"),
+              QStringLiteral("ORDEMOBITO"),
+              [] { return QStringLiteral("CAUXILIAR"); },
               [&](const QString&) {
-                  ibge.AdicionaCartinF04(t("LIVROOBITO"), t("ORDEMOBITO"), t("SITUACAOREGISTRO"), d("DATAREGISTRO"),
-                                         t("LOCALFALECIMENTO"), t("SEXO"), t("DECL_OBITO"), t("CODIBGE_NASC"),
-                                         t("ESTADO_NASC"), t("PAIS_NASC"), t("CODIBGE_NASC_PAI"), t("ESTADO_NASC_PAI"),
-                                         t("PAIS_NASC_PAI"), t("CODIBGE_NASC_MAE"), t("ESTADO_NASC_MAE"),
-                                         t("PAIS_NASC_MAE"), t("CODIBGE_RES_MAE"), t("ESTADO_RES_MAE"),
-                                         t("PAIS_RES_MAE"), ds.CampoPorNome(QStringLiteral("IDADEMAE")).ComoInteiro(),
-                                         t("PERIODOGESTACAO"), t("GEMEO"));
+                  ibge.AdicionaCartinF04(
+                      t("LIVROOBITO"), t("ORDEMOBITO"), t("SITUACAOREGISTRO"), t.Data("DATAREGISTRO"),
+                      t("LOCALFALECIMENTO"), t("SEXO"), t("DECL_OBITO"), t("CODIBGE_NASC"), t("ESTADO_NASC"),
+                      t("PAIS_NASC"), t("CODIBGE_NASC_PAI"), t("ESTADO_NASC_PAI"), t("PAIS_NASC_PAI"),
+                      t("CODIBGE_NASC_MAE"), t("ESTADO_NASC_MAE"), t("PAIS_NASC_MAE"), t("CODIBGE_RES_MAE"),
+                      t("ESTADO_RES_MAE"), t("PAIS_RES_MAE"), ds.CampoPorNome(QStringLiteral("IDADEMAE")).ComoInteiro(),
+                      t("PERIODOGESTACAO"), t("GEMEO"));
               },
               [&] { ibge.CARTINF04().GravaCARTINF04(ibge.CabecalhoCARTINF()); }});
 }

@@ -34,6 +34,17 @@ QString MesRegistro(TDateTime p_DataRegistro)
     return DoisDigitos(p_DataRegistro.Data().month());
 }
 
+// The place's codes into the record's fields; a file without the field gets nullptr.
+void Local(const TCodigosLocalIBGE& p_Codigos, QString* p_UF, QString* p_MUN, QString* p_PAIS)
+{
+    if (p_UF)
+        *p_UF = p_Codigos.UF;
+    if (p_MUN)
+        *p_MUN = p_Codigos.MUN;
+    if (p_PAIS)
+        *p_PAIS = p_Codigos.PAIS;
+}
+
 }  // namespace
 
 TIBGE::TIBGE() = default;
@@ -112,9 +123,8 @@ void TIBGE::AdicionaCartinF01(const QString& p_NUM_LIVRO, const QString& p_NUM_R
     r->DATAREGMES = MesRegistro(p_DATAREGISTRO);
     r->DATA_NASC = DataIBGE(p_DATA_NASC);
     r->LOCAL_NASC = p_LOCAL_NASC;
-    const TCodigosLocalIBGE nasc = Retorna_UF_MUN_PAIS(p_CODIBGE_NAS, p_ESTADO_NASC, p_PAIS_NASC, true);
-    r->COD_UF_NASC = nasc.UF;
-    r->COD_MUNIC_NASC = nasc.MUN;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_NAS, p_ESTADO_NASC, p_PAIS_NASC, true),
+          &r->COD_UF_NASC, &r->COD_MUNIC_NASC, nullptr);
     if (p_GEMEO == QLatin1String("N"))
         r->GEMEO = QStringLiteral("1");
     else if (p_TIPOGRAVIDEZ == QLatin1String("2"))
@@ -124,16 +134,12 @@ void TIBGE::AdicionaCartinF01(const QString& p_NUM_LIVRO, const QString& p_NUM_R
     const QString sexo = Apara(p_SEXO);
     r->SEXO = sexo == QLatin1String("M") ? QStringLiteral("1") : sexo == QLatin1String("F") ? QStringLiteral("2")
                                                                                             : QStringLiteral("9");
-    const TCodigosLocalIBGE pai = Retorna_UF_MUN_PAIS(p_CODIBGE_PAI, p_ESTADO_PAI, p_PAIS_PAI, true);
-    r->COD_UF_NASC_PAI = pai.UF;
-    r->COD_PAIS_NASC_PAI = pai.PAIS;
-    const TCodigosLocalIBGE mae = Retorna_UF_MUN_PAIS(p_CODIBGE_MAE, p_ESTADO_MAE, p_PAIS_MAE, true);
-    r->COD_UF_NASC_MAE = mae.UF;
-    r->COD_PAIS_NASC_MAE = mae.PAIS;
-    const TCodigosLocalIBGE res = Retorna_UF_MUN_PAIS(p_CODIBGE_RES_MAE, p_ESTADO_RES_MAE, p_PAIS_RES_MAE, true);
-    r->COD_UF_RES_MAE = res.UF;
-    r->COD_MUNIC_RES_MAE = res.MUN;
-    r->COD_PAIS_RES_MAE = res.PAIS;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_PAI, p_ESTADO_PAI, p_PAIS_PAI, true),
+          &r->COD_UF_NASC_PAI, nullptr, &r->COD_PAIS_NASC_PAI);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_MAE, p_ESTADO_MAE, p_PAIS_MAE, true),
+          &r->COD_UF_NASC_MAE, nullptr, &r->COD_PAIS_NASC_MAE);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_RES_MAE, p_ESTADO_RES_MAE, p_PAIS_RES_MAE, true),
+          &r->COD_UF_RES_MAE, &r->COD_MUNIC_RES_MAE, &r->COD_PAIS_RES_MAE);
     bool numero = false;
     int idade = Apara(p_IDADE_GENI).toInt(&numero);
     if (!numero)
@@ -185,24 +191,14 @@ void TIBGE::AdicionaCartinF02(const QString& p_NUM_LIVRO, const QString& p_NUM_R
     r->ESTCIV_CONJ2 = estadoCivil(p_EC_Noiva);
     r->DATA_NASC_CONJ1 = DataIBGE(p_DataNascNoivo);
     r->DATA_NASC_CONJ2 = DataIBGE(p_DataNascNoiva);
-    const TCodigosLocalIBGE nascNoivo =
-        Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Noivo, p_ESTADO_Nasc_Noivo, p_PAIS_Nasc_Noivo, true);
-    r->COD_UF_NASC_CONJ1 = nascNoivo.UF;
-    r->COD_MUNIC_NASC_CONJ1 = nascNoivo.MUN;
-    r->COD_PAIS_NASC_CONJ1 = nascNoivo.PAIS;
-    const TCodigosLocalIBGE nascNoiva =
-        Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Noiva, p_ESTADO_Nasc_Noiva, p_PAIS_Nasc_Noiva, true);
-    r->COD_UF_NASC_CONJ2 = nascNoiva.UF;
-    r->COD_MUNIC_NASC_CONJ2 = nascNoiva.MUN;
-    r->COD_PAIS_NASC_CONJ2 = nascNoiva.PAIS;
-    const TCodigosLocalIBGE resNoivo = Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Noivo, p_ESTADO_Res_Noivo, p_PAIS_Res_Noivo, true);
-    r->COD_UF_RES_CONJ1 = resNoivo.UF;
-    r->COD_MUNIC_RES_CONJ1 = resNoivo.MUN;
-    r->COD_PAIS_RES_CONJ1 = resNoivo.PAIS;
-    const TCodigosLocalIBGE resNoiva = Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Noiva, p_ESTADO_Res_Noiva, p_PAIS_Res_Noiva, true);
-    r->COD_UF_RES_CONJ2 = resNoiva.UF;
-    r->COD_MUNIC_RES_CONJ2 = resNoiva.MUN;
-    r->COD_PAIS_RES_CONJ2 = resNoiva.PAIS;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Noivo, p_ESTADO_Nasc_Noivo, p_PAIS_Nasc_Noivo, true),
+          &r->COD_UF_NASC_CONJ1, &r->COD_MUNIC_NASC_CONJ1, &r->COD_PAIS_NASC_CONJ1);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Noiva, p_ESTADO_Nasc_Noiva, p_PAIS_Nasc_Noiva, true),
+          &r->COD_UF_NASC_CONJ2, &r->COD_MUNIC_NASC_CONJ2, &r->COD_PAIS_NASC_CONJ2);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Noivo, p_ESTADO_Res_Noivo, p_PAIS_Res_Noivo, true),
+          &r->COD_UF_RES_CONJ1, &r->COD_MUNIC_RES_CONJ1, &r->COD_PAIS_RES_CONJ1);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Noiva, p_ESTADO_Res_Noiva, p_PAIS_Res_Noiva, true),
+          &r->COD_UF_RES_CONJ2, &r->COD_MUNIC_RES_CONJ2, &r->COD_PAIS_RES_CONJ2);
     m_CARTINF02.Add(std::move(r));
 }
 
@@ -223,10 +219,8 @@ void TIBGE::AdicionaCartinF03(const QString& p_NUM_LIVRO, const QString& p_NUM_R
     r->DATA_OBITO = DataIBGE(p_DataObito.Vazia() ? DataServidor::Valor() : p_DataObito);
     r->NATUREZA = p_NaturezaObito;
     r->LOCAL = p_LocalFalecimento;
-    const TCodigosLocalIBGE res = Retorna_UF_MUN_PAIS(p_CODIBGE_Res, p_ESTADO_Res, p_PAIS_Res, true);
-    r->COD_UF_RES = res.UF;
-    r->COD_MUNIC_RES = res.MUN;
-    r->COD_PAIS_RES = res.PAIS;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Res, p_ESTADO_Res, p_PAIS_Res, true),
+          &r->COD_UF_RES, &r->COD_MUNIC_RES, &r->COD_PAIS_RES);
     r->SEXO = p_Sexo == QLatin1String("M") ? QStringLiteral("1") : QStringLiteral("2");
     r->IDADE = p_Idade;
     if (p_UndVida == QLatin1String("I"))
@@ -241,9 +235,8 @@ void TIBGE::AdicionaCartinF03(const QString& p_NUM_LIVRO, const QString& p_NUM_R
         r->TIPO_TEMPO = QStringLiteral("4");
     r->EST_CIV = p_EstadoCivil == QLatin1String("0") || p_EstadoCivil == QLatin1String("5") ? QStringLiteral("9")
                                                                                             : p_EstadoCivil;
-    const TCodigosLocalIBGE nasc = Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc, p_ESTADO_Nasc, p_PAIS_Nasc, true);
-    r->COD_UF_NASC = nasc.UF;
-    r->COD_PAIS_NASC = nasc.PAIS;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc, p_ESTADO_Nasc, p_PAIS_Nasc, true),
+          &r->COD_UF_NASC, nullptr, &r->COD_PAIS_NASC);
     r->NUM_DO = p_NumDeclaracaoObito;
     m_CARTINF03.Add(std::move(r));
 }
@@ -269,19 +262,14 @@ void TIBGE::AdicionaCartinF04(const QString& p_NUM_LIVRO, const QString& p_NUM_R
     r->GEMEO = p_Gemeo == QLatin1String("2") || p_Gemeo == QLatin1String("3") || p_Gemeo == QLatin1String("9")
                    ? p_Gemeo
                    : QStringLiteral("1");
-    const TCodigosLocalIBGE nasc = Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc, p_ESTADO_Nasc, p_PAIS_Nasc, true);
-    r->COD_UF_NASC = nasc.UF;
-    r->COD_MUNIC_NASC = nasc.MUN;
-    const TCodigosLocalIBGE pai = Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Pai, p_ESTADO_Nasc_Pai, p_PAIS_Nasc_Pai, true);
-    r->COD_UF_NAT_PAI = pai.UF;
-    r->COD_PAIS_NAC_PAI = pai.PAIS;
-    const TCodigosLocalIBGE mae = Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Mae, p_ESTADO_Nasc_Mae, p_PAIS_Nasc_Mae, true);
-    r->COD_UF_NAT_MAE = mae.UF;
-    r->COD_PAIS_NAC_MAE = mae.PAIS;
-    const TCodigosLocalIBGE res = Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Mae, p_ESTADO_Res_Mae, p_PAIS_Res_Mae, true);
-    r->COD_UF_RES_MAE = res.UF;
-    r->COD_MUNIC_RES_MAE = res.MUN;
-    r->COD_PAIS_RES_MAE = res.PAIS;
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc, p_ESTADO_Nasc, p_PAIS_Nasc, true),
+          &r->COD_UF_NASC, &r->COD_MUNIC_NASC, nullptr);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Pai, p_ESTADO_Nasc_Pai, p_PAIS_Nasc_Pai, true),
+          &r->COD_UF_NAT_PAI, nullptr, &r->COD_PAIS_NAC_PAI);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Nasc_Mae, p_ESTADO_Nasc_Mae, p_PAIS_Nasc_Mae, true),
+          &r->COD_UF_NAT_MAE, nullptr, &r->COD_PAIS_NAC_MAE);
+    Local(Retorna_UF_MUN_PAIS(p_CODIBGE_Res_Mae, p_ESTADO_Res_Mae, p_PAIS_Res_Mae, true),
+          &r->COD_UF_RES_MAE, &r->COD_MUNIC_RES_MAE, &r->COD_PAIS_RES_MAE);
     if (p_IdadeMae > 0)
         r->IDADE_GENI = CompletaEsquerda(QString::number(p_IdadeMae), 2, QLatin1Char('0'));
     r->GESTACAO = Apara(p_PeriodoGestacao);

@@ -113,36 +113,30 @@ TEST_F(ArquivosCARTINF, ANumberLongerThanItsFieldKeepsItsFirstDigits)
 // "98", and blanks to the line's full length, whatever else it holds.
 TEST_F(ArquivosCARTINF, ACancelledEntryIsItsBookTermAndMarkThenBlanks)
 {
-    const auto preenche = [](auto& r) {
-        r.NUM_LIVRO = "X7";
-        r.NUM_REGLIV = "15";
-        r.DATAREGDIA = "98";
-        r.DATAREGMES = "11";
+    // One cancelled record a list, with something in the fields that follow.
+    const auto cancelado = [](auto& p_Lista, auto p_Outros) {
+        auto r = p_Lista.New();
+        r->NUM_LIVRO = "X7";
+        r->NUM_REGLIV = "15";
+        r->DATAREGDIA = "98";
+        r->DATAREGMES = "11";
+        p_Outros(*r);
+        p_Lista.Add(std::move(r));
     };
     TCARTINF01List l1;
-    auto a = l1.New();
-    preenche(*a);
-    a->DN = "123";
-    a->SEXO = "1";
-    l1.Add(std::move(a));
+    cancelado(l1, [](TCARTINF01& r) {
+        r.DN = "123";
+        r.SEXO = "1";
+    });
     l1.GravaCARTINF01(c);
     TCARTINF02List l2;
-    auto b = l2.New();
-    preenche(*b);
-    b->DATA_CASAM = "11112024";
-    l2.Add(std::move(b));
+    cancelado(l2, [](TCARTINF02& r) { r.DATA_CASAM = "11112024"; });
     l2.GravaCARTINF02(c);
     TCARTINF03List l3;
-    auto o = l3.New();
-    preenche(*o);
-    o->IDADE = "40";
-    l3.Add(std::move(o));
+    cancelado(l3, [](TCARTINF03& r) { r.IDADE = "40"; });
     l3.GravaCARTINF03(c);
     TCARTINF04List l4;
-    auto n = l4.New();
-    preenche(*n);
-    n->DOF = "9";
-    l4.Add(std::move(n));
+    cancelado(l4, [](TCARTINF04& r) { r.DOF = "9"; });
     l4.GravaCARTINF04(c);
 
     const std::pair<const char*, const TLayout*> arquivos[] = {

@@ -43,12 +43,18 @@ TDateTime D(int p_Ano, int p_Mes, int p_Dia)
 // country code, of state "**" and of a state IBGE does not know.
 void Cidades(const std::function<void(const QString&)>& p_Sql)
 {
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'CAMPO GRANDE', 'MS', '5002704', 'BRASIL')");
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (2, 'SÃO PAULO', 'SP', '3550308', 'BRASIL')");
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (3, 'BUENOS AIRES', '', '989999999', 'ARGENTINA')");
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (4, 'ISTAMBUL', '', '989999999', 'TURQUIA')");
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (5, 'EXTERIOR', '**', '5099999', 'BRASIL')");
-    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (6, 'SEM UF', 'ZZ', '1234567', 'BRASIL')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (1, 'CAMPO GRANDE', 'MS', '5002704', "
+          "'BRASIL')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (2, 'SÃO PAULO', 'SP', '3550308', "
+          "'BRASIL')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (3, 'BUENOS AIRES', '', '989999999', "
+          "'ARGENTINA')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (4, 'ISTAMBUL', '', '989999999', "
+          "'TURQUIA')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (5, 'EXTERIOR', '**', '5099999', "
+          "'BRASIL')");
+    p_Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (6, 'SEM UF', 'ZZ', '1234567', "
+          "'BRASIL')");
 }
 
 class FrmExportaIBGETest : public TTesteComServidor {
@@ -144,8 +150,10 @@ protected:
             "INSERT INTO CASAMENTO (PROCESSO, CODLOCALIDADE, TIPOREGISTRO, LETRA_LIVRO, LIVROCASAMENTO, "
             "FOLHACASAMENTO, ORDEMCASAMENTO, FRENTEVERSO, DATAREGISTRO, DATACASAMENTO, SITUACAOREGISTRO, CODNOIVO, "
             "CODNOIVA, TIPOCASAMENTO) VALUES ";
-        Sql(QString::fromLatin1(casamento) + "(1, 1, 'R', 'B0', 3, 20, 100, 'F', '2024-10-10', '2024-10-09', 'A', 1, 1, 'C')");
-        Sql(QString::fromLatin1(casamento) + "(2, 1, 'R', 'B0', 3, 20, 101, 'V', '2024-11-11', '2024-11-11', 'C', 2, 2, 'C')");
+        Sql(QString::fromLatin1(casamento)
+            + "(1, 1, 'R', 'B0', 3, 20, 100, 'F', '2024-10-10', '2024-10-09', 'A', 1, 1, 'C')");
+        Sql(QString::fromLatin1(casamento)
+            + "(2, 1, 'R', 'B0', 3, 20, 101, 'V', '2024-11-11', '2024-11-11', 'C', 2, 2, 'C')");
         Sql(QString::fromLatin1(casamento) + "(3, 1, 'R', 'B1', 1, 2, 7, 'F', '2024-12-05', NULL, 'A', 2, 2, 'R')");
         // Keyed in from the archive: not sent.
         Sql(QString::fromLatin1(casamento) + "(4, 1, 'I', 'B0', 1, 1, 1, 'F', '2024-12-05', NULL, 'A', 2, 2, 'C')");
@@ -289,7 +297,8 @@ TEST_F(FrmExportaIBGETest, AnEmptyQuarterStillGivesTheArchiveOfEmptyFiles)
     Trimestre();
     Gera(0, 2024);
     ASSERT_EQ(Mensagens().size(), 1);
-    EXPECT_TRUE(Mensagens()[0].startsWith("Geração de arquivo concluída com sucesso.")) << Mensagens()[0].toStdString();
+    EXPECT_TRUE(Mensagens()[0].startsWith("Geração de arquivo concluída com sucesso."))
+        << Mensagens()[0].toStdString();
     const QString lido = Pasta() + "vazio/";
     ASSERT_EQ(AbreZip(PastaIBGE() + "CARTINF.ZIP", lido), NomesArquivo());
     for (const QString& nome : NomesArquivo())
