@@ -49,7 +49,7 @@ void Percorre(TIBGE& p_IBGE, TfrmProcessando* p_Processando, const TPercurso& p_
     TDataSetMemoria& ds = *p_Percurso.dataSet;
     if (p_Processando) {
         p_Processando->DefineMensagem(p_Percurso.mensagem);
-        p_Processando->Avanca(-100);
+        p_Processando->Avanca(-p_Processando->Posicao());  // back to the start
         p_Processando->DefineMaximo(ds.QuantidadeRegistros());
     }
     ds.Primeiro();

@@ -8,6 +8,7 @@
 #include "exports/ibge/ArquivosCARTINF.h"
 
 #include <QString>
+#include <QStringList>
 
 // The IBGE codes of a place, kept apart so that each lands in its own field.
 struct TCodigosLocalIBGE {
