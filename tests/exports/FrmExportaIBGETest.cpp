@@ -195,7 +195,10 @@ TEST_F(FrmExportaIBGETest, AQuarterBecomesTheArchiveOfSixFilesReadFieldByField)
     ASSERT_EQ(AbreZip(PastaIBGE() + "CARTINF.ZIP", lido), NomesArquivo());
     EXPECT_EQ(QFileInfo(lido + "CONTROLE.SIS").size(), 0);
 
-    using TEsperado = std::vector<std::map<std::string, QByteArray>>;
+    using TCampos = std::map<std::string, QByteArray>;
+    using TEsperado = std::vector<TCampos>;
+    // Every field of every line past the header is compared; a cancelled
+    // line names only its book, term and mark, and the rest must be blank.
     const auto confere = [&](const char* p_Arquivo, const TLayout& p_Layout, const TEsperado& p_Esperado) {
         SCOPED_TRACE(p_Arquivo);
         const QList<QByteArray> linhas = Linhas(LeArquivo(lido + p_Arquivo), p_Layout);
@@ -204,35 +207,61 @@ TEST_F(FrmExportaIBGETest, AQuarterBecomesTheArchiveOfSixFilesReadFieldByField)
             SCOPED_TRACE(linhas[i].toStdString());
             // Every line's header: state 50, municipality 02704, district 05, office 01, quarter 4 of 2024.
             EXPECT_EQ(linhas[i].left(14), "50027040501424");
-            for (const auto& [campo, valor] : p_Esperado[i])
-                EXPECT_EQ(Fatia(linhas[i], p_Layout, campo), valor) << campo;
+            const bool cancelado = p_Esperado[i].count("DATAREGDIA") && p_Esperado[i].at("DATAREGDIA") == "98";
+            if (cancelado) {
+                EXPECT_EQ(linhas[i].mid(35), QByteArray(linhas[i].size() - 35, ' '));
+            }
+            for (const auto& [campo, posicao] : p_Layout) {
+                if (posicao.inicio <= 14 || (cancelado && posicao.inicio > 35))
+                    continue;
+                const auto esperado = p_Esperado[i].find(campo);
+                if (esperado == p_Esperado[i].end())
+                    ADD_FAILURE() << "no expected value for " << campo;
+                else
+                    EXPECT_EQ(Fatia(linhas[i], p_Layout, campo), esperado->second) << campo;
+            }
         }
     };
-    const QByteArray b35(35, ' ');
+    const auto com = [](TCampos p_Base, const TCampos& p_Diferentes) {
+        for (const auto& [campo, valor] : p_Diferentes)
+            p_Base[campo] = valor;
+        return p_Base;
+    };
+    const TCampos nascimento = {
+        {"NUM_LIVRO", "A1          "}, {"DATAREGMES", "12"},       {"DATA_NASC", "30092024"},
+        {"LOCAL_NASC", "1"},            {"COD_UF_NASC", "50"},      {"COD_MUNIC_NASC", "02704"},
+        {"GEMEO", "1"},                 {"SEXO", "2"},              {"COD_UF_NASC_PAI", "50"},
+        {"COD_PAIS_NASC_PAI", "999"},   {"COD_UF_NASC_MAE", "50"},  {"COD_PAIS_NASC_MAE", "999"},
+        {"COD_UF_RES_MAE", "50"},       {"COD_MUNIC_RES_MAE", "02704"}, {"COD_PAIS_RES_MAE", "999"},
+    };
+    const TCampos semLocal = {{"COD_UF_NASC_PAI", "99"}, {"COD_PAIS_NASC_PAI", "999"},
+                              {"COD_UF_NASC_MAE", "99"}, {"COD_PAIS_NASC_MAE", "999"},
+                              {"COD_UF_RES_MAE", "99"},  {"COD_MUNIC_RES_MAE", "99999"}, {"COD_PAIS_RES_MAE", "999"}};
     confere("CARTINF01.TXT", Nascimentos(),
-            {{{"NUM_LIVRO", "A1          "}, {"NUM_REGLIV", "0000010"}, {"DATAREGDIA", "03"}, {"DATAREGMES", "10"},
-              {"DATA_NASC", "30092024"}, {"LOCAL_NASC", "1"}, {"COD_UF_NASC", "50"}, {"COD_MUNIC_NASC", "02704"},
-              {"GEMEO", "1"}, {"SEXO", "1"}, {"COD_UF_NASC_PAI", "98"}, {"COD_PAIS_NASC_PAI", "032"},
-              {"COD_UF_NASC_MAE", "35"}, {"COD_PAIS_NASC_MAE", "999"}, {"COD_UF_RES_MAE", "50"},
-              {"COD_MUNIC_RES_MAE", "02704"}, {"COD_PAIS_RES_MAE", "999"}, {"IDADE_GENI", "99"},
-              {"DN", "123456789" + QByteArray(26, ' ')}},
-             {{"NUM_LIVRO", "A1          "}, {"NUM_REGLIV", "0000011"}, {"DATAREGDIA", "20"}, {"DATAREGMES", "11"},
-              {"GEMEO", "2"}, {"SEXO", "2"}, {"COD_UF_NASC_PAI", "98"}, {"COD_PAIS_NASC_PAI", "   "},
-              {"COD_UF_NASC_MAE", "59"}, {"COD_PAIS_NASC_MAE", "999"}, {"COD_UF_RES_MAE", "99"},
-              {"COD_MUNIC_RES_MAE", "99999"}, {"COD_PAIS_RES_MAE", "999"}, {"IDADE_GENI", "09"},
-              {"DN", "RANI OU REQUERIMENTO FUNAI" + QByteArray(9, ' ')}},
+            {com(nascimento, {{"NUM_REGLIV", "0000010"}, {"DATAREGDIA", "03"}, {"DATAREGMES", "10"}, {"SEXO", "1"},
+                              {"COD_UF_NASC_PAI", "98"}, {"COD_PAIS_NASC_PAI", "032"}, {"COD_UF_NASC_MAE", "35"},
+                              {"IDADE_GENI", "99"}, {"DN", "123456789" + QByteArray(26, ' ')}}),
+             com(com(nascimento, semLocal),
+                 {{"NUM_REGLIV", "0000011"}, {"DATAREGDIA", "20"}, {"DATAREGMES", "11"}, {"GEMEO", "2"},
+                  {"COD_UF_NASC_PAI", "98"}, {"COD_PAIS_NASC_PAI", "   "}, {"COD_UF_NASC_MAE", "59"},
+                  {"IDADE_GENI", "09"}, {"DN", "RANI OU REQUERIMENTO FUNAI" + QByteArray(9, ' ')}}),
              // A birth without cities, adopted.
-             {{"NUM_LIVRO", "A2          "}, {"NUM_REGLIV", "0000001"}, {"DATAREGDIA", "97"}, {"DATAREGMES", "12"},
-              {"COD_UF_NASC", "99"}, {"COD_MUNIC_NASC", "99999"}, {"GEMEO", "3"}, {"SEXO", "9"},
-              {"COD_UF_NASC_PAI", "99"}, {"COD_PAIS_NASC_PAI", "999"}, {"COD_UF_NASC_MAE", "99"},
-              {"COD_PAIS_NASC_MAE", "999"}, {"COD_UF_RES_MAE", "99"}, {"COD_MUNIC_RES_MAE", "99999"},
-              {"COD_PAIS_RES_MAE", "999"}, {"IDADE_GENI", "69"}, {"DN", "ADOCAO COM SEGUNDO REGISTRO        "}},
-             {{"NUM_REGLIV", "0000002"}, {"DATAREGDIA", "31"}, {"GEMEO", "9"}, {"COD_UF_NASC_PAI", "99"},
-              {"IDADE_GENI", "99"}, {"DN", "SENTENCA JUDICIAL" + QByteArray(18, ' ')}},
+             com(com(nascimento, semLocal),
+                 {{"NUM_LIVRO", "A2          "}, {"NUM_REGLIV", "0000001"}, {"DATAREGDIA", "97"},
+                  {"COD_UF_NASC", "99"}, {"COD_MUNIC_NASC", "99999"}, {"GEMEO", "3"}, {"SEXO", "9"},
+                  {"IDADE_GENI", "69"}, {"DN", "ADOCAO COM SEGUNDO REGISTRO        "}}),
+             com(nascimento, {{"NUM_LIVRO", "A2          "}, {"NUM_REGLIV", "0000002"}, {"DATAREGDIA", "31"},
+                              {"GEMEO", "9"}, {"SEXO", "1"}, {"COD_UF_NASC_PAI", "99"}, {"IDADE_GENI", "99"},
+                              {"DN", "SENTENCA JUDICIAL" + QByteArray(18, ' ')}}),
              // The mother born in a state IBGE does not know: every code in its place.
-             {{"NUM_REGLIV", "0000003"}, {"DATAREGDIA", "15"}, {"COD_UF_NASC_MAE", "99"},
-              {"COD_PAIS_NASC_MAE", "999"}, {"COD_UF_RES_MAE", "50"}, {"COD_MUNIC_RES_MAE", "02704"},
-              {"IDADE_GENI", "30"}, {"DN", "TESTEMUNHAS" + QByteArray(24, ' ')}}});
+             com(nascimento, {{"NUM_LIVRO", "A2          "}, {"NUM_REGLIV", "0000003"}, {"DATAREGDIA", "15"},
+                              {"COD_UF_NASC_MAE", "99"}, {"IDADE_GENI", "30"},
+                              {"DN", "TESTEMUNHAS" + QByteArray(24, ' ')}})});
+    const TCampos semCidades = {
+        {"COD_UF_NASC_CONJ1", "99"}, {"COD_MUNIC_NASC_CONJ1", "99999"}, {"COD_PAIS_NASC_CONJ1", "999"},
+        {"COD_UF_NASC_CONJ2", "99"}, {"COD_MUNIC_NASC_CONJ2", "99999"}, {"COD_PAIS_NASC_CONJ2", "999"},
+        {"COD_UF_RES_CONJ1", "99"},  {"COD_MUNIC_RES_CONJ1", "99999"},  {"COD_PAIS_RES_CONJ1", "999"},
+        {"COD_UF_RES_CONJ2", "99"},  {"COD_MUNIC_RES_CONJ2", "99999"},  {"COD_PAIS_RES_CONJ2", "999"}};
     confere("CARTINF02.TXT", Casamentos(),
             {{{"NUM_LIVRO", "B3          "}, {"NUM_REGLIV", "0000100"}, {"DATAREGDIA", "10"}, {"DATAREGMES", "10"},
               {"DATA_CASAM", "09102024"}, {"SEXO_CONJ1", "1"}, {"SEXO_CONJ2", "2"}, {"ESTCIV_CONJ1", "1"},
@@ -242,23 +271,23 @@ TEST_F(FrmExportaIBGETest, AQuarterBecomesTheArchiveOfSixFilesReadFieldByField)
               {"COD_UF_RES_CONJ1", "50"}, {"COD_MUNIC_RES_CONJ1", "02704"}, {"COD_PAIS_RES_CONJ1", "999"},
               {"COD_UF_RES_CONJ2", "50"}, {"COD_MUNIC_RES_CONJ2", "02704"}, {"COD_PAIS_RES_CONJ2", "999"}},
              // The cancelled one: its book, its term, "98" and blanks.
-             {{"NUM_LIVRO", "B3          "}, {"NUM_REGLIV", "0000101"}, {"DATAREGDIA", "98"},
-              {"DATAREGMES", "  "}, {"DATA_CASAM", "        "}, {"COD_PAIS_RES_CONJ2", "   "}},
-             {{"NUM_LIVRO", "BAUXILIAR1  "}, {"NUM_REGLIV", "0000007"}, {"DATAREGDIA", "05"},
-              {"DATA_CASAM", "05122024"}, {"ESTCIV_CONJ1", "2"}, {"ESTCIV_CONJ2", "9"},
-              {"DATA_NASC_CONJ1", "        "}, {"COD_UF_NASC_CONJ1", "99"}, {"COD_PAIS_RES_CONJ2", "999"}}});
+             {{"NUM_LIVRO", "B3          "}, {"NUM_REGLIV", "0000101"}, {"DATAREGDIA", "98"}},
+             com(semCidades, {{"NUM_LIVRO", "BAUXILIAR1  "}, {"NUM_REGLIV", "0000007"}, {"DATAREGDIA", "05"},
+                              {"DATAREGMES", "12"}, {"DATA_CASAM", "05122024"}, {"SEXO_CONJ1", "1"},
+                              {"SEXO_CONJ2", "2"}, {"ESTCIV_CONJ1", "2"}, {"ESTCIV_CONJ2", "9"},
+                              {"DATA_NASC_CONJ1", "        "}, {"DATA_NASC_CONJ2", "        "}})});
     confere("CARTINF03.TXT", Obitos(),
             {{{"NUM_LIVRO", "C4          "}, {"NUM_REGLIV", "0000050"}, {"DATAREGDIA", "20"}, {"DATAREGMES", "10"},
               {"DATA_OBITO", "19102024"}, {"NATUREZA", "1"}, {"LOCAL", "2"}, {"COD_UF_RES", "50"},
               {"COD_MUNIC_RES", "02704"}, {"COD_PAIS_RES", "999"}, {"SEXO", "2"}, {"IDADE", "085"},
               {"TIPO_TEMPO", "4"}, {"EST_CIV", "9"}, {"COD_UF_NASC", "98"}, {"COD_PAIS_NASC", "   "},
               {"NUM_DO", "200300400" + QByteArray(26, ' ')}},
-             {{"NUM_REGLIV", "0000051"}, {"DATAREGDIA", "98"}, {"DATA_OBITO", "        "}, {"NUM_DO", b35}},
+             {{"NUM_LIVRO", "C4          "}, {"NUM_REGLIV", "0000051"}, {"DATAREGDIA", "98"}},
              // No day of death: the server's day; the accented declaration in windows-1252.
-             {{"NUM_REGLIV", "0000052"}, {"DATAREGDIA", "20"}, {"DATAREGMES", "12"}, {"DATA_OBITO", "15012025"},
-              {"NATUREZA", "2"}, {"LOCAL", "3"}, {"COD_UF_RES", "99"}, {"COD_MUNIC_RES", "99999"},
-              {"COD_PAIS_RES", "999"}, {"SEXO", "1"}, {"IDADE", "123"}, {"TIPO_TEMPO", "3"}, {"EST_CIV", "9"},
-              {"COD_UF_NASC", "35"}, {"COD_PAIS_NASC", "999"},
+             {{"NUM_LIVRO", "C4          "}, {"NUM_REGLIV", "0000052"}, {"DATAREGDIA", "20"}, {"DATAREGMES", "12"},
+              {"DATA_OBITO", "15012025"}, {"NATUREZA", "2"}, {"LOCAL", "3"}, {"COD_UF_RES", "99"},
+              {"COD_MUNIC_RES", "99999"}, {"COD_PAIS_RES", "999"}, {"SEXO", "1"}, {"IDADE", "123"},
+              {"TIPO_TEMPO", "3"}, {"EST_CIV", "9"}, {"COD_UF_NASC", "35"}, {"COD_PAIS_NASC", "999"},
               {"NUM_DO", QByteArray("N\xC3O EMITIDA") + QByteArray(24, ' ')}}});
     confere("CARTINF04.TXT", Natimortos(),
             {{{"NUM_LIVRO", "CAUXILIAR1  "}, {"NUM_REGLIV", "0000005"}, {"DATAREGDIA", "05"}, {"DATAREGMES", "11"},
