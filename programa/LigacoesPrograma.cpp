@@ -28,6 +28,7 @@
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/relatorios/RegistroRelatorios.h"
+#include "exports/ibge/FrmExportaIBGE.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
 #include "death/situacao/FrmSituacaoRegObito.h"
@@ -130,6 +131,7 @@ void InstalaLigacoesPrograma()
     // The windows the record forms open on an entry: the signer of a
     // document, the situation of each kind and the SIRC stamp.
     TFrmSelExtraiCertidao::Registra();
+    TFrmExportaIBGE::Registra();
     RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
     RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
     RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));

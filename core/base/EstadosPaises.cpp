@@ -369,3 +369,13 @@ QString RetornaCodigoPais(const QString& p_Nome, bool p_LocalEstrangeiro)
     const auto achado = tabela.constFind(pais);
     return achado == tabela.constEnd() ? QStringLiteral("999") : *achado;
 }
+
+bool CodigoPaisDaTabela(const QString& p_Nome, QString& p_Codigo)
+{
+    const auto& tabela = CodigosPaises();
+    const auto achado = tabela.constFind(p_Nome);
+    if (achado == tabela.constEnd())
+        return false;
+    p_Codigo = *achado;
+    return true;
+}

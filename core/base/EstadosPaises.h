@@ -19,6 +19,10 @@ QString RetornaPaisNacionalidade(const QString& p_Nacionalidade);
 // "999" with p_LocalEstrangeiro), empty for a country known without code,
 // "999" for any other name.
 QString RetornaCodigoPais(const QString& p_Nome, bool p_LocalEstrangeiro = false);
+// The country table itself, the name compared exactly (case and accents
+// count): true with the name's code in p_Codigo (empty for a country known
+// without code), false for a name outside the table.
+bool CodigoPaisDaTabela(const QString& p_Nome, QString& p_Codigo);
 
 // The names the document validators use for the same routines.
 inline QString CodigoIBGEDaUF(const QString& p_UF) { return RetornaCodigoIBGEUF(p_UF); }

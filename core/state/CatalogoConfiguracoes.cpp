@@ -68,6 +68,8 @@ const TItemConfiguracao PROXY_SERVIDOR{D::Internet, QStringLiteral("PROXY"), QSt
 const TItemConfiguracao PROXY_PORTA{D::Internet, QStringLiteral("PROXY"), QStringLiteral("PORTA"), QStringLiteral("0")};
 const TItemConfiguracao PROXY_USUARIO{D::Internet, QStringLiteral("PROXY"), QStringLiteral("USUARIO"), QString()};
 const TItemConfiguracao PROXY_SENHA{D::Internet, QStringLiteral("PROXY"), QStringLiteral("SENHA"), QString()};
+const TItemConfiguracao SITE_IBGE{D::Sistema, QStringLiteral("IBGE"), QStringLiteral("SITE"),
+                                  QStringLiteral("https://www.ibge.gov.br/")};
 
 std::vector<TItemConfiguracao> Todos()
 {
@@ -78,7 +80,7 @@ std::vector<TItemConfiguracao> Todos()
          {&MARGEM_ESQ_CAIXA, &MENSAGEM_RODAPE, &NOME_SCANNER, &SETUP_SCANNER, &ACESSO_SERVIDOR, &NOME_SERVIDOR,
           &IP_SERVIDOR, &COR_BOTOES, &ABA_INICIAL, &JANELA_INICIAL, &ACAO_FORMULARIO, &BUSCA_FONETICA, &CAMPO_INICIAL,
           &EMAIL_SENHA_INCLUSAO, &EMAIL_SENHA_ALTERACAO, &EMAIL_SENHA_ESQUECEU, &PROXY_SERVIDOR, &PROXY_PORTA,
-          &PROXY_USUARIO, &PROXY_SENHA})
+          &PROXY_USUARIO, &PROXY_SENHA, &SITE_IBGE})
         todos.push_back(*i);
     return todos;
 }

@@ -71,6 +71,7 @@ extern const TItemConfiguracao PROXY_SERVIDOR;
 extern const TItemConfiguracao PROXY_PORTA;
 extern const TItemConfiguracao PROXY_USUARIO;
 extern const TItemConfiguracao PROXY_SENHA;  // kept scrambled
+extern const TItemConfiguracao SITE_IBGE;    // where the office uploads the IBGE statistics
 
 // Every entry above, the printers first.
 std::vector<TItemConfiguracao> Todos();

@@ -219,25 +219,17 @@ int ExtraiSubstituindo(zip_t* p_Zip, const QString& p_Destino, QStringList* p_Re
 
 }  // namespace
 
-bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QString& p_NomeArquivo)
-{
-    const QString pasta = ComSeparadorFinal(Apara(p_Pasta));
-    QString mascara = Apara(p_Mascara);
-    if (mascara == QLatin1String("*.*"))
-        mascara = QStringLiteral("*");
-    const QString arquivo = pasta + p_NomeArquivo;
-    const QString caminhoArquivo = QFileInfo(arquivo).absoluteFilePath();
-    QFileInfoList arquivos = QDir(pasta).entryInfoList(QStringList{mascara}, QDir::Files | QDir::Hidden | QDir::System,
-                                                       QDir::Name | QDir::IgnoreCase);
-    arquivos.removeIf([&](const QFileInfo& info) { return info.absoluteFilePath() == caminhoArquivo; });
-    if (arquivos.isEmpty())
-        return false;
+namespace {
 
+// Writes the archive (replacing one already there) with the files in the
+// order given, stored by name only; false, and no new archive, on any failure.
+bool CompactaLista(const QString& p_Arquivo, const QFileInfoList& p_Arquivos)
+{
     int erro = 0;
-    zip_t* zip = zip_open(QFile::encodeName(arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
+    zip_t* zip = zip_open(QFile::encodeName(p_Arquivo).constData(), ZIP_CREATE | ZIP_TRUNCATE, &erro);
     if (!zip)
         return false;
-    for (const QFileInfo& info : arquivos) {
+    for (const QFileInfo& info : p_Arquivos) {
         zip_source_t* fonte = zip_source_file(zip, QFile::encodeName(info.absoluteFilePath()).constData(), 0, -1);
         if (!fonte) {
             zip_discard(zip);
@@ -251,10 +243,44 @@ bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QS
     }
     if (zip_close(zip) != 0) {
         zip_discard(zip);
-        QFile::remove(arquivo);
+        QFile::remove(p_Arquivo);
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QString& p_NomeArquivo)
+{
+    const QString pasta = ComSeparadorFinal(Apara(p_Pasta));
+    QString mascara = Apara(p_Mascara);
+    if (mascara == QLatin1String("*.*"))
+        mascara = QStringLiteral("*");
+    const QString arquivo = pasta + p_NomeArquivo;
+    const QString caminhoArquivo = QFileInfo(arquivo).absoluteFilePath();
+    QFileInfoList arquivos = QDir(pasta).entryInfoList(QStringList{mascara}, QDir::Files | QDir::Hidden | QDir::System,
+                                                       QDir::Name | QDir::IgnoreCase);
+    arquivos.removeIf([&](const QFileInfo& info) { return info.absoluteFilePath() == caminhoArquivo; });
+    if (arquivos.isEmpty())
+        return false;
+    return CompactaLista(arquivo, arquivos);
+}
+
+bool CompactaArquivos(const QString& p_Pasta, const QStringList& p_Nomes, const QString& p_NomeArquivo)
+{
+    const QString pasta = ComSeparadorFinal(Apara(p_Pasta));
+    QFileInfoList arquivos;
+    for (const QString& nome : p_Nomes) {
+        const QFileInfo info(pasta + nome);
+        // A name is a file of the folder itself, never a path elsewhere.
+        if (nome.isEmpty() || nome.contains(QLatin1Char('/')) || nome.contains(QLatin1Char('\\')) || !info.isFile())
+            return false;
+        arquivos << info;
+    }
+    if (arquivos.isEmpty())
+        return false;
+    return CompactaLista(pasta + p_NomeArquivo, arquivos);
 }
 
 int ExtraiArquivosZip(const QString& p_ArquivoZip, const QString& p_PastaDestino, QStringList* p_Recusados,

@@ -11,6 +11,9 @@
 // when no file matches, a file cannot be added or the archive cannot be
 // written.
 bool CompactaArquivos(const QString& p_Pasta, const QString& p_Mascara, const QString& p_NomeArquivo);
+// The same for the files of the folder named in p_Nomes, stored in that
+// order; false when a name is not a file of the folder.
+bool CompactaArquivos(const QString& p_Pasta, const QStringList& p_Nomes, const QString& p_NomeArquivo);
 
 enum class TModoExtracao {
     // Files only, without their folders; a file already there is kept and

@@ -59,7 +59,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro", "TFrmExportaCRCComunicacao",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmExportaIBGE", "TFrmExportaTRE_INFODIP", "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
+        "TFrmExportaTRE_INFODIP", "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
         "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
     };
     return porVir;

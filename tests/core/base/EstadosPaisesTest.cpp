@@ -120,6 +120,26 @@ TEST(EstadosPaises, NationalitiesAndCountries)
     EXPECT_EQ(RetornaPaisNacionalidade(""), "");
 }
 
+// The table as it stands: a name answers only as written there.
+TEST(EstadosPaises, CountryTableLookedUpByTheExactName)
+{
+    struct Caso {
+        const char* nome;
+        bool achado;
+        const char* codigo;
+    } casos[] = {
+        {"ARGENTINA", true, "032"}, {"TURQUIA", true, ""},      {"ZIMBÁBUE", true, ""},
+        {"MYANMA", true, "104"},    {"IÊMEN", true, "887"},     {"ALEMANHA", true, "276"},
+        {"ZIMBABUE", false, ""},    {"argentina", false, ""},   {" ARGENTINA", false, ""},
+        {"ARGENTINO", false, ""},   {"BRASIL", false, ""},      {"", false, ""},
+    };
+    for (const Caso& c : casos) {
+        QString codigo = QStringLiteral("antes");
+        EXPECT_EQ(CodigoPaisDaTabela(U(c.nome), codigo), c.achado) << c.nome;
+        EXPECT_EQ(codigo, c.achado ? U(c.codigo) : QStringLiteral("antes")) << c.nome;
+    }
+}
+
 TEST(TextoValidadores, CompletesAndCutsText)
 {
     EXPECT_EQ(CompletaTextoTamanho(" 123 ", 6, '0'), "000123");

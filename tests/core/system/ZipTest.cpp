@@ -106,6 +106,34 @@ TEST(Zip, MaskChoosesTheFilesAndReplacesAnOldArchive)
     EXPECT_EQ(QDir(saida.path()).entryList(QDir::Files), QStringList({"a.xml", "B.XML"}));
 }
 
+TEST(Zip, NamedFilesGoInTheOrderGivenAndAMissingOneLeavesNoArchive)
+{
+    QTemporaryDir dir;
+    const QString p = dir.path() + "/";
+    Grava(p + "Z.TXT", "z");
+    Grava(p + "A.TXT", "a");
+    Grava(p + "VAZIO.SIS", "");
+    Grava(p + "FORA.TXT", "fora");
+    Grava(p + "PACOTE.ZIP", "lixo antigo, nao e um zip");
+    ASSERT_TRUE(CompactaArquivos(p, QStringList{"Z.TXT", "VAZIO.SIS", "A.TXT"}, "PACOTE.ZIP"));
+    // An independent reader lists the entries in the archive's own order.
+    QProcess unzip;
+    unzip.start("unzip", {"-Z1", p + "PACOTE.ZIP"});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    EXPECT_EQ(QString::fromUtf8(unzip.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts),
+              QStringList({"Z.TXT", "VAZIO.SIS", "A.TXT"}));
+    QTemporaryDir saida;
+    EXPECT_EQ(ExtraiArquivosZip(p + "PACOTE.ZIP", saida.path()), 3);
+    EXPECT_EQ(Le(saida.path() + "/Z.TXT"), "z");
+
+    QFile::remove(p + "PACOTE.ZIP");
+    for (const QStringList& nomes : {QStringList{"A.TXT", "FALTA.TXT"}, QStringList{"A.TXT", "../FORA.TXT"},
+                                     QStringList{"A.TXT", ""}, QStringList{}}) {
+        EXPECT_FALSE(CompactaArquivos(p, nomes, "PACOTE.ZIP")) << nomes.join(",").toStdString();
+        EXPECT_FALSE(QFileInfo::exists(p + "PACOTE.ZIP"));
+    }
+}
+
 TEST(Zip, CompressFailsWithNothingToAdd)
 {
     QTemporaryDir dir;

@@ -137,7 +137,7 @@ TEST_F(Configuracao, OwnersOfTheRows)
 TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
 {
     const auto todos = C::Todos();
-    EXPECT_EQ(todos.size(), 11u + 20u);
+    EXPECT_EQ(todos.size(), 11u + 21u);
     QStringList chaves;
     for (const TItemConfiguracao& i : todos) {
         const QString chave = C::Maquina(i.dono) + "|" + i.identificador + "|" + i.parametro;
@@ -152,7 +152,8 @@ TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
                           {&C::SETUP_SCANNER, "0"},          {&C::ACESSO_SERVIDOR, "NOME"},
                           {&C::MARGEM_ESQ_CAIXA, "0"},       {&C::EMAIL_SENHA_INCLUSAO, "S"},
                           {&C::EMAIL_SENHA_ALTERACAO, "N"},  {&C::EMAIL_SENHA_ESQUECEU, "S"},
-                          {&C::PROXY_PORTA, "0"},            {&C::MENSAGEM_RODAPE, ""}};
+                          {&C::PROXY_PORTA, "0"},            {&C::MENSAGEM_RODAPE, ""},
+                          {&C::SITE_IBGE, "https://www.ibge.gov.br/"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item->parametro.toStdString());
         EXPECT_EQ(TConfiguracaoCTR::LeConfiguracao(*c.item), c.padrao);
