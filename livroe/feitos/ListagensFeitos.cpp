@@ -31,12 +31,14 @@ TfrmFRPreviewRelFeitoAndamento::TfrmFRPreviewRelFeitoAndamento(QWidget* p_Pai)
     setObjectName(QStringLiteral("frmFRPreviewRelFeitoAndamento"));
     setWindowTitle(QStringLiteral("Relatório de  Feitos - Andamento"));
     Report.definicao.titulo = QStringLiteral("Listagem de Feitos - Andamento");
-    Report.definicao.colunas = {{QStringLiteral("HISTORICO"), QStringLiteral("Histórico"), 6},
+    // The note takes most of the line: the page lies on its side.
+    Report.definicao.orientacao = QPageLayout::Landscape;
+    Report.definicao.colunas = {{QStringLiteral("HISTORICO"), QStringLiteral("Histórico"), 8},
                                 {QStringLiteral("DATA"), QStringLiteral("Data"), 2},
-                                {QStringLiteral("HORA"), QStringLiteral("Hora"), 1},
-                                {QStringLiteral("CODFEI_SIT"), QStringLiteral("Cód. Feitos Situ."), 2},
-                                {QStringLiteral("CODFEI_ANDA"), QStringLiteral("Cód. Feitos And."), 2, Qt::AlignRight},
-                                {QStringLiteral("CODESCREVENTE"), QStringLiteral("Cód.Escrevente"), 2}};
+                                {QStringLiteral("HORA"), QStringLiteral("Hora"), 2},
+                                {QStringLiteral("CODFEI_SIT"), QStringLiteral("Cód. Feitos Situ."), 3},
+                                {QStringLiteral("CODFEI_ANDA"), QStringLiteral("Cód. Feitos And."), 3, Qt::AlignRight},
+                                {QStringLiteral("CODESCREVENTE"), QStringLiteral("Cód.Escrevente"), 3}};
 }
 
 void RegistraListagensFeitos()
