@@ -14,8 +14,8 @@ class TFeito_AndamentoCTR : public TModel {
     CAMPO(int, CODFEI_SIT, {.Titulo = "Situação", .PodeSerNulo = false, .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftInteger});
     CAMPO(int, CODESCREVENTE, {.Titulo = "CODESCREVENTE", .PodeSerNulo = false, .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftInteger});
     CAMPO(int, CODFEITO, {.Titulo = "Código Feito", .PodeSerNulo = false, .TamanhoColunaGrid = 10, .CampoPesquisa = "A.CODFEITO", .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
-    CAMPO(TDateTime, DATA, {.Titulo = "Data", .PodeSerNulo = false, .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .CampoPesquisa = "A.DATA", .AlinhamentoGrid = "C", .TipoCampo = ftDate});
-    CAMPO(TDateTime, HORA, {.Titulo = "Hora", .PodeSerNulo = false, .PermiteConsulta = false, .TamanhoColunaGrid = 8, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
+    CAMPO(TDateTime, DATA, {.Titulo = "Data", .PodeSerNulo = false, .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .CampoPesquisa = "A.DATA", .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    CAMPO(TDateTime, HORA, {.Titulo = "Hora", .PodeSerNulo = false, .PermiteConsulta = false, .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftTime});
     CAMPO(QString, HISTORICO, {.Titulo = "Histórico", .Tamanho = 250, .PodeSerNulo = false, .TamanhoColunaGrid = 250, .CampoPesquisa = "A.HISTORICO"});
     CAMPO(QString, NOMEESCREVENTE, {.Titulo = "Escrevente", .Tamanho = 60, .CampoCalculado = true, .TamanhoColunaGrid = 50, .CampoPesquisa = "E.NOME"});
     CAMPO(QString, FEI_SITUACAO, {.Titulo = "Situação", .Tamanho = 30, .CampoCalculado = true, .TamanhoColunaGrid = 30, .CampoPesquisa = "S.DESCRICAO"});

@@ -46,6 +46,8 @@ TFrmFeitoAndamento::TFrmFeitoAndamento(QWidget* p_Pai)
     QZ_ComboDinamico_Situacao = new TQZComboDinamico(fundo);
     QZ_ComboDinamico_Situacao->setObjectName(QStringLiteral("QZ_ComboDinamico_Situacao"));
     QZ_ComboDinamico_Situacao->QZ_Label()->setText(QStringLiteral(" Situação *"));
+    // Room for a whole description of 30 capitals.
+    QZ_ComboDinamico_Situacao->setMinimumWidth(QZ_ComboDinamico_Situacao->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
 
     QZ_TextEdit_Historico = new TQZ_TextEdit(fundo);
     QZ_TextEdit_Historico->setObjectName(QStringLiteral("QZ_TextEdit_Historico"));

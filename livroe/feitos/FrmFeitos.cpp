@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr int ALTURA_FILTRO = 66;
-
 // The record kinds of a case, as the archive look-up names them.
 struct TTipoRegistroFeito {
     const char* tipo;
@@ -134,6 +132,8 @@ TFrmFeitos::TFrmFeitos(QWidget* p_Pai)
     QZ_ComboDinamico_Natureza = new TQZComboDinamico(fundo);
     QZ_ComboDinamico_Natureza->setObjectName(QStringLiteral("QZ_ComboDinamico_Natureza"));
     QZ_ComboDinamico_Natureza->QZ_Label()->setText(QStringLiteral(" Natureza        *"));
+    // Room for a whole description of 30 capitals.
+    QZ_ComboDinamico_Natureza->setMinimumWidth(QZ_ComboDinamico_Natureza->fontMetrics().horizontalAdvance(QString(34, QLatin1Char('M'))));
 
     QZ_CheckBox_Reg_Tardio = new TQZ_CheckBox(fundo);
     QZ_CheckBox_Reg_Tardio->setObjectName(QStringLiteral("QZ_CheckBox_Reg_Tardio"));
@@ -169,14 +169,14 @@ TFrmFeitos::TFrmFeitos(QWidget* p_Pai)
     grade->setColumnMinimumWidth(0, 130);
     grade->addWidget(GrpBxNumeracao, 0, 0, 1, 5);
     grade->addWidget(QZ_ComboSelecao_Status, 1, 1);
-    grade->addWidget(QZ_TextEdit_Requer, 2, 1, 1, 3);
+    grade->addWidget(QZ_TextEdit_Requer, 2, 1, 1, 4);
     grade->addWidget(QZ_ComboSelecao_Tipo, 3, 1);
     grade->addWidget(QZ_CheckBox_Reg_Tardio, 3, 2);
     auto* telefone = new QHBoxLayout;
     telefone->addWidget(cxMaskEdit_DDD1);
     telefone->addWidget(QZ_ValidadorDoc_Telefone, 1);
     grade->addLayout(telefone, 4, 1);
-    grade->addWidget(QZ_ComboDinamico_Natureza, 5, 1, 1, 2);
+    grade->addWidget(QZ_ComboDinamico_Natureza, 5, 1, 1, 3);
     grade->addWidget(QZ_MaskEdit_NumMP, 6, 1);
     grade->addWidget(BtnConsultaRegistros, 7, 1, Qt::AlignLeft);
     grade->addWidget(GrpBxDadosRegistro, 8, 0, 1, 5);
@@ -260,7 +260,13 @@ void TFrmFeitos::FormShow(QObject* Sender)
     // Cases have no active or inactive rows: the status filter is the radio group's.
     for (QAction* a : PMnAtivos_Inativos->actions())
         a->setVisible(false);
-    AlternaPainelFiltro(JvCptnPnlFiltro, ALTURA_FILTRO);
+    AlternaPainelFiltro(JvCptnPnlFiltro, AlturaFiltro());
+}
+
+// Open, the panel shows its radio group whole in the form's font.
+int TFrmFeitos::AlturaFiltro() const
+{
+    return qMax(66, JvCptnPnlFiltro->sizeHint().height());
 }
 
 void TFrmFeitos::CarregaVariaveisSQL()
@@ -481,5 +487,5 @@ void TFrmFeitos::JvCptnPnlFiltroButtonClick(const QString& p_Botao)
                       MSG_INFORMACAO);
         return;
     }
-    AlternaPainelFiltro(JvCptnPnlFiltro, ALTURA_FILTRO);
+    AlternaPainelFiltro(JvCptnPnlFiltro, AlturaFiltro());
 }

@@ -81,5 +81,6 @@ private:
     QString ValorLinha(const QString& p_Coluna);
     int InteiroLinha(const QString& p_Coluna);
     void MostraNumeracao();
+    int AlturaFiltro() const;
     QString m_FromConsulta;
 };

@@ -46,6 +46,7 @@ TFrmFeitosComStatus::TFrmFeitosComStatus(const TDescricaoCadastroNome& p_Descric
     QZ_ComboSelecao_Status->setObjectName(QStringLiteral("QZ_ComboSelecao_Status"));
     QZ_ComboSelecao_Status->DefineValues({QStringLiteral("A | Ativo"), QStringLiteral("I | Inativo")});
     QZ_ComboSelecao_Status->QZ_Label()->setText(QString::fromUtf8(p_LegendaStatus));
+    QZ_ComboSelecao_Status->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     Grade()->addWidget(QZ_ComboSelecao_Status, 1, 1);
 }
 
