@@ -8,6 +8,11 @@
 // "GRAVADO book page term order". It goes on so for COUNT cases, then
 // prints "FIM". The messages shown are printed as "MSG text" (line breaks
 // as "|").
+//   auxiliar_feitos PROGRAM_FOLDER DATABASE NAME COUNT FIRST_PROCESS
+// files instead the marriage processes FIRST_PROCESS onwards (already
+// stored) as the process form does after a process's first save, the
+// groom NAME: "PRONTO", then on "VAI" one "FILED process" line each, then
+// "FIM".
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
 #include "core/data/Firebird.h"
@@ -17,6 +22,9 @@
 #include "core/system/PastaPrograma.h"
 #include "entries/feitos/FeitoCTR.h"
 #include "livroe/feitos/FrmFeitos.h"
+#include "marriage/casamento/CasamentoCTR.h"
+#include "marriage/partes/NoivoCTR.h"
+#include "marriage/processo/FrmProcessoCasamento.h"
 #include "shell/cadastro/GanchosCadastro.h"
 #include "shell/controls/QZ_ComboDinamico.h"
 #include "shell/controls/QZ_ComboSelecao.h"
@@ -68,7 +76,7 @@ void Numeracao(const char* p_Etapa, TFrmFeitos& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 5)
+    if (argc != 5 && argc != 6)
         return 2;
     DefinePastaPrograma(QString::fromLocal8Bit(argv[1]));
     TFirebird::DefineEnderecoBanco(QString::fromLocal8Bit(argv[2]));
@@ -87,7 +95,30 @@ int main(int argc, char** argv)
     DataServidor::Define(TDateTime::DeData(QDate::currentDate()));
 
     int resultado = 0;
-    {
+    if (argc == 6) {
+        const int primeiro = std::stoi(argv[5]);
+        TFrmProcessoCasamento f;
+        f.Cria();
+        std::printf("PRONTO\n");
+        std::fflush(stdout);
+        std::string linha;
+        while (std::getline(std::cin, linha) && linha != "VAI") {
+        }
+        for (int p = primeiro; p < primeiro + quantidade; ++p) {
+            auto c = std::make_unique<TCasamentoCTR>();
+            c->PROCESSO = p;
+            c->TIPOREGISTRO = QStringLiteral("R");
+            c->TIPOCASAMENTO = QStringLiteral("C");
+            c->JUDICIAL = QStringLiteral("N");
+            f.gvo_Objeto = std::move(c);
+            f.Noivo().NOMENOIVO = nome + QLatin1Char(' ') + QString::number(p);
+            f.ExecutaMetodoAposGravar(opInclusao);
+            std::printf("FILED %d\n", p);
+            std::fflush(stdout);
+        }
+        std::printf("FIM\n");
+        std::fflush(stdout);
+    } else {
         TFrmFeitos f;
         f.Cria();
         f.show();

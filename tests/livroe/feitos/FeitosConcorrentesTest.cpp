@@ -1,7 +1,9 @@
 // Two workstations on the Firebird server open cases on the Livro de Feitos
 // form at once, both shown the same numbering for their first case: no two
 // cases ever hold one book, page and term or one yearly order; the one that
-// lost is told, shown the next numbering and saves on it.
+// lost is told, shown the next numbering and saves on it. Two workstations
+// filing new marriage processes at once give each process one case of its
+// own.
 #include "tests/livroe/feitos/FeitosTeste.h"
 
 #include <QProcess>
@@ -12,7 +14,29 @@
 
 namespace {
 
-class FeitosConcorrentes : public TTesteFeitos {};
+class FeitosConcorrentes : public TTesteFeitos {
+protected:
+    // Every case's book, page, term and yearly order are its own.
+    void NumeracoesUnicas(int p_Casos) const
+    {
+        auto con = NovaConexao();
+        TComandoFirebird cmd(*con, "SELECT LIVROFEITO, FOLHAFEITO, ORDEMFEITO, ORDEMANUAL FROM FEITO");
+        cmd.Abre();
+        std::set<std::pair<int, int>> numeracoes;
+        std::set<int> ordens;
+        int casos = 0;
+        while (cmd.Proximo()) {
+            ++casos;
+            numeracoes.insert({cmd.Valor(1).toInt(), cmd.Valor(2).toInt()});
+            ordens.insert(cmd.Valor(3).toInt());
+            EXPECT_EQ(cmd.Valor(0).toInt(), 1);
+        }
+        EXPECT_EQ(casos, p_Casos);
+        EXPECT_EQ(int(numeracoes.size()), p_Casos);
+        EXPECT_EQ(int(ordens.size()), p_Casos);
+        EXPECT_EQ(ordens.empty() ? 0 : *ordens.rbegin(), p_Casos);
+    }
+};
 
 TEST_F(FeitosConcorrentes, TwoWorkstationsNeverStoreTwoCasesOnOneNumbering)
 {
@@ -51,28 +75,54 @@ TEST_F(FeitosConcorrentes, TwoWorkstationsNeverStoreTwoCasesOnOneNumbering)
         recusas += int(saida.count("RECUSADO "));
         // The one refused was told which numbering another case took.
         if (saida.contains("RECUSADO ")) {
-            EXPECT_TRUE(saida.contains("do Livro de Feitos já foi utiliza")) << saida.toStdString();
+            EXPECT_TRUE(saida.contains("do Livro de Feitos já foi utiliza"));
         }
     }
     // Both were shown 1/1/1 for their first case: one of them lost it.
     EXPECT_GE(recusas, 1);
+    NumeracoesUnicas(2 * CASOS);
+}
 
-    auto con = NovaConexao();
-    TComandoFirebird cmd(*con, "SELECT LIVROFEITO, FOLHAFEITO, ORDEMFEITO, ORDEMANUAL, REQUERENTE FROM FEITO");
-    cmd.Abre();
-    std::set<std::pair<int, int>> numeracoes;
-    std::set<int> ordens;
-    int casos = 0;
-    while (cmd.Proximo()) {
-        ++casos;
-        numeracoes.insert({cmd.Valor(1).toInt(), cmd.Valor(2).toInt()});
-        ordens.insert(cmd.Valor(3).toInt());
-        EXPECT_EQ(cmd.Valor(0).toInt(), 1);
+TEST_F(FeitosConcorrentes, TwoWorkstationsFilingProcessesGiveEachItsOwnCase)
+{
+    const QString endereco = PassaParaServidor(QStringLiteral("feitos_processos"));
+    if (endereco.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+    constexpr int PROCESSOS = 6;
+    for (int p = 1; p <= 2 * PROCESSOS; ++p)
+        Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, TIPOCASAMENTO, TIPOREGISTRO, SITUACAOREGISTRO) VALUES "
+                           "(%1, 'C', 'R', 'A')")
+                .arg(p));
+    QProcess estacoes[2];
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int e = 0; e < 2; ++e) {
+        estacoes[e].setProcessEnvironment(ambiente);
+        estacoes[e].start(QStringLiteral(AUXILIAR_FEITOS_EXE),
+                          {Pasta(), endereco, QStringLiteral("NOIVO"), QString::number(PROCESSOS),
+                           QString::number(1 + e * PROCESSOS)});
+        ASSERT_TRUE(estacoes[e].waitForStarted());
     }
-    EXPECT_EQ(casos, 2 * CASOS);
-    EXPECT_EQ(int(numeracoes.size()), 2 * CASOS);
-    EXPECT_EQ(int(ordens.size()), 2 * CASOS);
-    EXPECT_EQ(*ordens.rbegin(), 2 * CASOS);
+    QByteArray saidas[2];
+    for (int e = 0; e < 2; ++e) {
+        while (!saidas[e].contains("PRONTO") && estacoes[e].waitForReadyRead(120000))
+            saidas[e] += estacoes[e].readAllStandardOutput();
+        ASSERT_TRUE(saidas[e].contains("PRONTO")) << saidas[e].toStdString();
+    }
+    for (QProcess& p : estacoes) {
+        p.write("VAI\n");
+        p.waitForBytesWritten();
+    }
+    for (int e = 0; e < 2; ++e) {
+        ASSERT_TRUE(estacoes[e].waitForFinished(240000));
+        saidas[e] += estacoes[e].readAllStandardOutput();
+        const QString saida = QString::fromUtf8(saidas[e]);
+        SCOPED_TRACE(saida.toStdString());
+        EXPECT_EQ(estacoes[e].exitCode(), 0);
+        EXPECT_EQ(saida.count("MSG Processo registrado no Livro de Feitos"), PROCESSOS) << saida.toStdString();
+    }
+    NumeracoesUnicas(2 * PROCESSOS);
+    EXPECT_EQ(Escalar("SELECT COUNT(DISTINCT PROCESSO) FROM FEITO").toInt(), 2 * PROCESSOS);
 }
 
 }  // namespace
