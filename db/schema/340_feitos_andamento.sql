@@ -1,6 +1,7 @@
 -- The situations a case passes through and the progress entries of a case
 -- (a dated note by a clerk, each with a situation), the record a case
--- concerns as the Livro de Feitos shows it, and the cases' listing.
+-- concerns as the Livro de Feitos shows it, the cases' listing and the
+-- index of a Livro de Feitos book.
 
 -- A nature always has its description, status and origin.
 UPDATE FEITO_NATUREZA SET STATUS = 'A' WHERE STATUS IS NULL;
@@ -103,7 +104,7 @@ END^
 -- whole book, else that page), each with the record it concerns and the
 -- situation of its latest progress entry (its status in words while it has
 -- none).
-CREATE OR ALTER PROCEDURE SP_INDICE_FEITOS (P_LIVRO INTEGER, P_FOLHA INTEGER)
+CREATE PROCEDURE SP_INDICE_FEITOS (P_LIVRO INTEGER, P_FOLHA INTEGER)
 RETURNS (REQUERENTE VARCHAR(60), CODFEITO INTEGER, DATAREGISTRO DATE, LIVROFEITO INTEGER, FOLHAFEITO INTEGER,
          NATUREZA VARCHAR(30), SITUACAO VARCHAR(30), ORDEMFEITO INTEGER, NUMPROCESSO_MP VARCHAR(15), NOME VARCHAR(123),
          LIVROREG VARCHAR(10), FOLHAREG INTEGER, TERMOREG INTEGER, FV CHAR(1), TIPO_COMPLETO VARCHAR(19),

@@ -12,22 +12,6 @@
 
 namespace {
 
-template <class C>
-TFrmCadastroNome::TFabrica Vazio()
-{
-    return [] { return std::make_unique<C>(); };
-}
-template <class C>
-TFrmCadastroNome::TFabrica Novo()
-{
-    return [] { return C::NovoRegistro(); };
-}
-template <class C>
-TFrmCadastroNome::TCarrega Carrega()
-{
-    return [](const QString& p_Codigo) { return C::CarregaObjeto(p_Codigo); };
-}
-
 const TDescricaoCadastroNome NATUREZA = {"FrmFeitosNatureza", "Feitos - Natureza", "Feitos - Natureza",
                                          "QZ_TextEdit_Descricao", 30, " Descrição *", "DESCRICAO",
                                          "TfrmFRPreviewRelFeitoNatureza", true};
@@ -62,8 +46,8 @@ void TFrmFeitosComStatus::LeCampos()
 }
 
 TFrmFeitosNatureza::TFrmFeitosNatureza(QWidget* p_Pai)
-    : TFrmFeitosComStatus(NATUREZA, Vazio<TFeito_NaturezaCTR>(), Novo<TFeito_NaturezaCTR>(),
-                          Carrega<TFeito_NaturezaCTR>(), " Status      *", p_Pai)
+    : TFrmFeitosComStatus(NATUREZA, FabricaVazia<TFeito_NaturezaCTR>(), FabricaNovo<TFeito_NaturezaCTR>(),
+                          FabricaCarrega<TFeito_NaturezaCTR>(), " Status      *", p_Pai)
 {
 }
 
@@ -81,7 +65,7 @@ bool TFrmFeitosNatureza::LiberadoIncluirAlterar(TOperacao p_Operacao)
 }
 
 TFrmFeitosSituacao::TFrmFeitosSituacao(QWidget* p_Pai)
-    : TFrmFeitosComStatus(SITUACAO, Vazio<TFeito_SituacaoCTR>(), Novo<TFeito_SituacaoCTR>(),
-                          Carrega<TFeito_SituacaoCTR>(), " Status       *", p_Pai)
+    : TFrmFeitosComStatus(SITUACAO, FabricaVazia<TFeito_SituacaoCTR>(), FabricaNovo<TFeito_SituacaoCTR>(),
+                          FabricaCarrega<TFeito_SituacaoCTR>(), " Status       *", p_Pai)
 {
 }

@@ -16,6 +16,37 @@ namespace {
 
 class FeitosConcorrentes : public TTesteFeitos {
 protected:
+    // Starts the two workstations with their arguments, waits until both
+    // print p_Pronto, lets them go together and gives what each printed to
+    // the end, after checking that it ended well.
+    void Corrida(const QStringList (&p_Argumentos)[2], const QByteArray& p_Pronto, QString (&p_Saidas)[2])
+    {
+        QProcess estacoes[2];
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (int e = 0; e < 2; ++e) {
+            estacoes[e].setProcessEnvironment(ambiente);
+            estacoes[e].start(QStringLiteral(AUXILIAR_FEITOS_EXE), QStringList{Pasta()} + p_Argumentos[e]);
+            ASSERT_TRUE(estacoes[e].waitForStarted());
+        }
+        QByteArray saidas[2];
+        for (int e = 0; e < 2; ++e) {
+            while (!saidas[e].contains("PRONTO") && estacoes[e].waitForReadyRead(120000))
+                saidas[e] += estacoes[e].readAllStandardOutput();
+            ASSERT_TRUE(saidas[e].contains(p_Pronto)) << saidas[e].toStdString();
+        }
+        for (QProcess& p : estacoes) {
+            p.write("VAI\n");
+            p.waitForBytesWritten();
+        }
+        for (int e = 0; e < 2; ++e) {
+            ASSERT_TRUE(estacoes[e].waitForFinished(240000));
+            saidas[e] += estacoes[e].readAllStandardOutput();
+            p_Saidas[e] = QString::fromUtf8(saidas[e]);
+            EXPECT_EQ(estacoes[e].exitCode(), 0) << p_Saidas[e].toStdString();
+            EXPECT_TRUE(p_Saidas[e].contains("FIM")) << p_Saidas[e].toStdString();
+        }
+    }
     // Every case's book, page, term and yearly order are its own.
     void NumeracoesUnicas(int p_Casos) const
     {
@@ -44,33 +75,13 @@ TEST_F(FeitosConcorrentes, TwoWorkstationsNeverStoreTwoCasesOnOneNumbering)
     if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
     constexpr int CASOS = 6;
-    QProcess estacoes[2];
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const QString nomes[2] = {QStringLiteral("PRIMEIRA D'ÁVILA"), QStringLiteral("SEGUNDA D'ÁVILA")};
-    for (int e = 0; e < 2; ++e) {
-        estacoes[e].setProcessEnvironment(ambiente);
-        estacoes[e].start(QStringLiteral(AUXILIAR_FEITOS_EXE), {Pasta(), endereco, nomes[e], QString::number(CASOS)});
-        ASSERT_TRUE(estacoes[e].waitForStarted());
-    }
-    QByteArray saidas[2];
-    for (int e = 0; e < 2; ++e) {
-        while (!saidas[e].contains("PRONTO") && estacoes[e].waitForReadyRead(120000))
-            saidas[e] += estacoes[e].readAllStandardOutput();
-        ASSERT_TRUE(saidas[e].contains("PRONTO 1 1 1 1")) << saidas[e].toStdString();
-    }
-    for (QProcess& p : estacoes) {
-        p.write("VAI\n");
-        p.waitForBytesWritten();
-    }
+    QString saidas[2];
+    Corrida({{endereco, QStringLiteral("PRIMEIRA D'ÁVILA"), QString::number(CASOS)},
+             {endereco, QStringLiteral("SEGUNDA D'ÁVILA"), QString::number(CASOS)}},
+            "PRONTO 1 1 1 1", saidas);
     int recusas = 0;
-    for (int e = 0; e < 2; ++e) {
-        ASSERT_TRUE(estacoes[e].waitForFinished(240000));
-        saidas[e] += estacoes[e].readAllStandardOutput();
-        const QString saida = QString::fromUtf8(saidas[e]);
+    for (const QString& saida : saidas) {
         SCOPED_TRACE(saida.toStdString());
-        EXPECT_EQ(estacoes[e].exitCode(), 0);
-        EXPECT_TRUE(saida.contains("FIM"));
         EXPECT_EQ(saida.count("GRAVADO "), CASOS);
         recusas += int(saida.count("RECUSADO "));
         // The one refused was told which numbering another case took.
@@ -93,34 +104,12 @@ TEST_F(FeitosConcorrentes, TwoWorkstationsFilingProcessesGiveEachItsOwnCase)
         Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, TIPOCASAMENTO, TIPOREGISTRO, SITUACAOREGISTRO) VALUES "
                            "(%1, 'C', 'R', 'A')")
                 .arg(p));
-    QProcess estacoes[2];
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int e = 0; e < 2; ++e) {
-        estacoes[e].setProcessEnvironment(ambiente);
-        estacoes[e].start(QStringLiteral(AUXILIAR_FEITOS_EXE),
-                          {Pasta(), endereco, QStringLiteral("NOIVO"), QString::number(PROCESSOS),
-                           QString::number(1 + e * PROCESSOS)});
-        ASSERT_TRUE(estacoes[e].waitForStarted());
-    }
-    QByteArray saidas[2];
-    for (int e = 0; e < 2; ++e) {
-        while (!saidas[e].contains("PRONTO") && estacoes[e].waitForReadyRead(120000))
-            saidas[e] += estacoes[e].readAllStandardOutput();
-        ASSERT_TRUE(saidas[e].contains("PRONTO")) << saidas[e].toStdString();
-    }
-    for (QProcess& p : estacoes) {
-        p.write("VAI\n");
-        p.waitForBytesWritten();
-    }
-    for (int e = 0; e < 2; ++e) {
-        ASSERT_TRUE(estacoes[e].waitForFinished(240000));
-        saidas[e] += estacoes[e].readAllStandardOutput();
-        const QString saida = QString::fromUtf8(saidas[e]);
-        SCOPED_TRACE(saida.toStdString());
-        EXPECT_EQ(estacoes[e].exitCode(), 0);
+    QString saidas[2];
+    Corrida({{endereco, QStringLiteral("NOIVO"), QString::number(PROCESSOS), QStringLiteral("1")},
+             {endereco, QStringLiteral("NOIVO"), QString::number(PROCESSOS), QString::number(1 + PROCESSOS)}},
+            "PRONTO", saidas);
+    for (const QString& saida : saidas)
         EXPECT_EQ(saida.count("MSG Processo registrado no Livro de Feitos"), PROCESSOS) << saida.toStdString();
-    }
     NumeracoesUnicas(2 * PROCESSOS);
     EXPECT_EQ(Escalar("SELECT COUNT(DISTINCT PROCESSO) FROM FEITO").toInt(), 2 * PROCESSOS);
 }
