@@ -91,6 +91,19 @@ TEST_F(FrmFeitosRegistrosTest, ASystemNatureIsNeverAlteredAndTheOfficesOwnAre)
     f.ActnGravar->trigger();
     EXPECT_EQ(Linha("SELECT STATUS, PADRAO FROM FEITO_NATUREZA WHERE CODFEI_NAT = 2"), "I|N");
 
+    // The listing prints the grid's natures under its own title: the active ones, as the grid shows.
+    Pesquisa("Descrição", "%");
+    f.ActnListar->trigger();
+    auto* listagem = qobject_cast<TfrmFRPreview*>(f.gvo_FormListagem);
+    ASSERT_NE(listagem, nullptr);
+    EXPECT_EQ(listagem->windowTitle(), "Relatório de  Feitos - Natureza");
+    const QString texto = TextoListagem(*listagem);
+    for (const char* trecho : {"Listagem de Feitos - Natureza", "Descrição", "Status", "Padrão", "Código",
+                               "HABILITAÇÃO DE CASAMENTO"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << texto.toStdString();
+    EXPECT_FALSE(texto.contains("RETIFICAÇÃO"));
+    f.BtBtnVoltarParaConsultaClick(nullptr);
+
     // The situations' form: its own caption, the new one active.
     TFrmFeitosSituacao& s = static_cast<TFrmFeitosSituacao&>(Abre(std::make_unique<TFrmFeitosSituacao>()));
     EXPECT_EQ(s.windowTitle(), " Feitos - Situação");
