@@ -210,6 +210,14 @@ TEST_F(FrmFeitosTest, ThePickedRecordFollowsTheKindAndComesBackOnAlteration)
     f.ActnGravar->trigger();
     ASSERT_EQ(f.go_Operacao, opConsulta) << Textos().join("|").toStdString();
     EXPECT_EQ(Linha("SELECT TIPO, CODNASCIMENTO, STATUS FROM FEITO"), "NA|11|F");
+    // Opened again among the finished cases, it stays finished.
+    f.RdGrpFiltroSituacao->DefineItemIndex(1);
+    Pesquisa("Requerente", "EDUARDO");
+    ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    f.ActnAlterar->trigger();
+    EXPECT_EQ(f.QZ_ComboSelecao_Status->currentText(), "Finalizado");
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Linha("SELECT STATUS, CODNASCIMENTO FROM FEITO"), "F|11");
 }
 
 TEST_F(FrmFeitosTest, TheStatusFilterListsOnlyItsCasesAndTheProgressOpensForTheRow)
