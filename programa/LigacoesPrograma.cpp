@@ -36,6 +36,7 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/feitos/FormulariosFeitos.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
@@ -117,6 +118,8 @@ void InstalaLigacoesPrograma()
     // The ceremony agenda of the process form and its report of the ribbon.
     TFrmAgendaCasamentos::Registra();
     TfrmRel_AgendaCasamentos::Registra();
+    // The Livro de Feitos: cases, natures, situations and progress entries.
+    RegistraFormulariosFeitos();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

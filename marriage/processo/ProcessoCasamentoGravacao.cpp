@@ -27,7 +27,9 @@
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QGroupBox>
+#include <QRandomGenerator>
 #include <QTabWidget>
+#include <QThread>
 
 namespace {
 
@@ -144,9 +146,12 @@ bool TFrmProcessoCasamento::RegistraUniaoJudicial()
 void TFrmProcessoCasamento::RegistraFeito()
 {
     const TCasamentoCTR& c = Casamento();
-    // Two new processes at once may be offered the same numbering: the
-    // second asks once more.
-    for (int tentativa = 1; tentativa <= 2; ++tentativa) {
+    // New processes filed at once on other workstations may take the
+    // numbering offered, one after another: the case asks again each time,
+    // after a pause of its own length so that the workstations fall out of
+    // step, and only the last attempt reports a failure.
+    constexpr int TENTATIVAS = 10;
+    for (int tentativa = 1; tentativa <= TENTATIVAS; ++tentativa) {
         auto feito = TFeitoCTR::NovoRegistro();
         if (feito->LIVROFEITO <= 0)
             return;
@@ -160,7 +165,7 @@ void TFrmProcessoCasamento::RegistraFeito()
             TModel::InicializaScript();
             return;
         }
-        if (tentativa == 1) {
+        if (tentativa < TENTATIVAS) {
             const QString script = TFactorySQL::RetornaScript();
             TModel::InicializaScript();
             TDMServer* servidor = DMServer();
@@ -171,8 +176,10 @@ void TFrmProcessoCasamento::RegistraFeito()
                 ExibeMensagem(0, QStringLiteral("Processo registrado no Livro de Feitos"), MSG_INFORMACAO);
                 return;
             }
-            if (servidor && resposta.contains(QLatin1String("E_NUMERACAO_FEITO")))
+            if (servidor && resposta.contains(QLatin1String("E_NUMERACAO_FEITO"))) {
+                QThread::msleep(QRandomGenerator::global()->bounded(20, 120));
                 continue;
+            }
             TModel::AdicionaScript(script);
         }
         if (TModel::GravaScriptNoBanco())

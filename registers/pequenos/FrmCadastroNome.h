@@ -6,6 +6,7 @@
 #include "shell/cadastro/FrmCadastro.h"
 
 #include <functional>
+#include <memory>
 
 class QGridLayout;
 class TQZ_TextEdit;
@@ -59,3 +60,20 @@ private:
     TCarrega m_Carrega;
     QGridLayout* m_Grade;
 };
+
+// How a member's form makes its object: empty, new, or loaded by key.
+template <class C>
+TFrmCadastroNome::TFabrica FabricaVazia()
+{
+    return [] { return std::make_unique<C>(); };
+}
+template <class C>
+TFrmCadastroNome::TFabrica FabricaNovo()
+{
+    return [] { return C::NovoRegistro(); };
+}
+template <class C>
+TFrmCadastroNome::TCarrega FabricaCarrega()
+{
+    return [](const QString& p_Codigo) { return C::CarregaObjeto(p_Codigo); };
+}

@@ -31,22 +31,7 @@ namespace {
 
 constexpr int CONSULTA_CIDADES = 10;
 
-template <class C>
-TFrmCadastroNome::TFabrica Vazio()
-{
-    return [] { return std::make_unique<C>(); };
-}
-template <class C>
-TFrmCadastroNome::TFabrica Novo()
-{
-    return [] { return C::NovoRegistro(); };
-}
-template <class C>
-TFrmCadastroNome::TCarrega Carrega()
-{
-    return [](const QString& p_Codigo) { return C::CarregaObjeto(p_Codigo); };
-}
-#define FABRICAS(C) Vazio<C>(), Novo<C>(), Carrega<C>()
+#define FABRICAS(C) FabricaVazia<C>(), FabricaNovo<C>(), FabricaCarrega<C>()
 
 // The members, as the table of the small registers gives them.
 const TDescricaoCadastroNome MATERNIDADE = {"FrmMaternidade", "Maternidade", "Maternidade", "QZ_TextEdit_Descri", 60,

@@ -11,6 +11,9 @@
 #include "acts/tabela/Atos_FaixaCTR.h"
 #include "acts/tabela/Atos_TJCTR.h"
 #include "entries/feitos/FeitoCTR.h"
+#include "livroe/feitos/Feito_AndamentoCTR.h"
+#include "livroe/feitos/Feito_NaturezaCTR.h"
+#include "livroe/feitos/Feito_SituacaoCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/paternidade/PaternidadeCTR.h"
@@ -135,6 +138,9 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeriadoCTR>(),
         Classe<TNascimentoCTR>(),
         Classe<TFeitoCTR>(),
+        Classe<TFeito_NaturezaCTR>(),
+        Classe<TFeito_SituacaoCTR>(),
+        Classe<TFeito_AndamentoCTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
         Classe<TPaternidadeCTR>(),
         Classe<TNoivoCTR>(),

@@ -25,6 +25,7 @@
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "tests/support/EstacaoAuxiliar.h"
 #include "users/audit/AuditoriaCadastro.h"
 
 #include <QAction>
@@ -37,26 +38,6 @@
 #include <string>
 
 namespace {
-
-class TMensagensImpressas : public IApresentadorMensagem {
-public:
-    int Apresenta(const TPedidoMensagem& p_Pedido) override
-    {
-        std::printf("MSG %s\n", QString(p_Pedido.texto).replace(QLatin1String("\r\n"), QLatin1String("|")).toUtf8().constData());
-        std::fflush(stdout);
-        return RespostaPadrao(p_Pedido);
-    }
-    void CaixaSistema(const QString&, const QString&, int) override {}
-};
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 void Numeracao(const char* p_Etapa, TFrmRegistroObito& f)
 {
@@ -81,7 +62,7 @@ int main(int argc, char** argv)
     DefineDMServer(&servidor);
     TDMClient cliente;
     DefineDMClient(&cliente);
-    TTodosOsDireitos direitos;
+    TTodosOsDireitosEstacao direitos;
     DefineFonteDireitos(&direitos);
     InstalaAuditoriaCadastro();
     TUsuarioLogado::UCIdUser = 30;
