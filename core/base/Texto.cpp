@@ -199,3 +199,11 @@ QString QuotedStr(const QString& p_Texto)
         r.insert(i + meio, QStringLiteral("' || '"));
     return r;
 }
+
+QString RetiraPontoTraco(const QString& p_Texto)
+{
+    QString t = p_Texto;
+    t.remove(QLatin1Char('.'));
+    t.remove(QLatin1Char('-'));
+    return t;
+}

@@ -55,3 +55,7 @@ QString DescricaoAcessoUsuario(const QString& p_Acessos);
 // after its fourth character into two literals joined by ||, so that the
 // value never splits its statement.
 QString QuotedStr(const QString& p_Texto);
+
+// The text without any "." and "-" (the separators of case and document
+// numbers).
+QString RetiraPontoTraco(const QString& p_Texto);

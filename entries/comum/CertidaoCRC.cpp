@@ -1,6 +1,7 @@
 #include "entries/comum/CertidaoCRC.h"
 
 #include "core/base/Texto.h"
+#include "core/base/TextoXml.h"
 #include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
 
@@ -12,18 +13,6 @@
 #include <QUuid>
 
 namespace {
-
-
-// XML 1.0 holds no other control characters; a stored value may.
-QString SemControles(const QString& p_Texto)
-{
-    QString t;
-    t.reserve(p_Texto.size());
-    for (const QChar c : p_Texto)
-        if (c.unicode() >= 0x20 || c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r'))
-            t += c;
-    return t;
-}
 
 // The writer's text as the file's bytes: a CR (only values hold one, the
 // text has no formatting) and every character beyond Latin-1 as a reference.
@@ -55,7 +44,7 @@ void TXmlCRC::Elemento(const char* p_Nome, const QString& p_Valor)
 {
     m_Xml.writeStartElement(QLatin1String(p_Nome));
     // Written even when empty, so the element keeps its closing tag.
-    m_Xml.writeCharacters(SemControles(p_Valor));
+    m_Xml.writeCharacters(RetiraCaracteresRecusadosXml(p_Valor));
     m_Xml.writeEndElement();
 }
 

@@ -2,6 +2,7 @@
 
 #include "entries/comum/CertidaoCRC.h"
 #include "core/base/Texto.h"
+#include "core/base/TextoXml.h"
 #include "core/data/MapaClasse.h"
 #include "core/system/PastaPrograma.h"
 #include "marriage/casamento/CasamentoCTR.h"
@@ -149,27 +150,6 @@ const std::initializer_list<TElemento> PARTE = {
     {"DATA_CASAMENTO_CRC", "DATA_CASAMENTO_CRC", F::Data},
 };
 
-// A character XML 1.0 cannot hold: controls other than tab and line ends,
-// the two non-characters at the end of the plane and a lone surrogate.
-bool CaractereRecusado(const QString& p_Texto)
-{
-    for (qsizetype i = 0; i < p_Texto.size(); ++i) {
-        const char16_t c = p_Texto.at(i).unicode();
-        if (c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-            return true;
-        if (c == 0xFFFE || c == 0xFFFF)
-            return true;
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 >= p_Texto.size() || !QChar::isLowSurrogate(p_Texto.at(i + 1).unicode()))
-                return true;
-            ++i;
-        } else if (QChar::isLowSurrogate(c)) {
-            return true;
-        }
-    }
-    return false;
-}
-
 QString ValorDaColuna(const TModel& p_Objeto, const QString& p_Coluna, TForma p_Forma)
 {
     const QVariant v = p_Objeto.Valor(p_Coluna);
@@ -192,7 +172,9 @@ bool EscreveGrupo(QXmlStreamWriter& p_Xml, const QString& p_Grupo, const TModel&
     for (const TElemento& e : p_Elementos) {
         const QString coluna = QString::fromLatin1(e.Coluna).replace(QStringLiteral("%1"), p_Palavra);
         const QString valor = ValorDaColuna(p_Objeto, coluna, e.Forma);
-        if (CaractereRecusado(valor)) {
+        bool recusado = false;
+        RetiraCaracteresRecusadosXml(valor, &recusado);
+        if (recusado) {
             p_MsgErro = QStringLiteral("O campo ") + coluna + QStringLiteral(" de ") + p_Grupo +
                         QStringLiteral(" contém um caractere que não pode ser gravado em XML.");
             return false;

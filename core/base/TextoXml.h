@@ -1,0 +1,10 @@
+#pragma once
+// What an XML 1.0 document cannot hold, for every file the program writes in
+// XML from stored values (a control character pasted into a memo, a lone
+// half of a surrogate pair).
+#include <QString>
+
+// The text without those characters: controls other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF and unpaired surrogates. p_Recusou,
+// when given, tells whether any was dropped.
+QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou = nullptr);
