@@ -13,7 +13,7 @@ PACOTES=(
   libpugixml-dev libreoffice-writer cups-client qt6-translations-l10n
 )
 if [ "${1:-}" = "--testes" ]; then
-  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools xdotool imagemagick)
+  PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools xdotool imagemagick libxml2-utils)
 fi
 
 faltam=()
