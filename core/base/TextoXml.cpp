@@ -1,5 +1,8 @@
 #include "core/base/TextoXml.h"
 
+#include <QStringList>
+#include <QXmlStreamWriter>
+
 QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou)
 {
     QString t;
@@ -25,4 +28,14 @@ QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou)
     if (p_Recusou)
         *p_Recusou = recusou;
     return t;
+}
+
+void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto)
+{
+    const QStringList partes = RetiraCaracteresRecusadosXml(p_Texto).split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            p_Xml.writeEntityReference(QStringLiteral("#13"));
+        p_Xml.writeCharacters(partes[i]);
+    }
 }

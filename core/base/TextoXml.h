@@ -8,3 +8,10 @@
 // and carriage return, U+FFFE, U+FFFF and unpaired surrogates. p_Recusou,
 // when given, tells whether any was dropped.
 QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou = nullptr);
+
+class QXmlStreamWriter;
+
+// Writes the text as the current element's content, those characters
+// dropped and every carriage return as a reference, which a reader would
+// otherwise fold with its line feed.
+void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto);

@@ -180,13 +180,7 @@ bool EscreveGrupo(QXmlStreamWriter& p_Xml, const QString& p_Grupo, const TModel&
             return false;
         }
         p_Xml.writeStartElement(QString::fromLatin1(e.Nome).replace(QStringLiteral("%1"), p_Palavra));
-        // A CR as a reference: a reader would otherwise fold CR LF into LF.
-        const QStringList partes = valor.split(QLatin1Char('\r'));
-        for (qsizetype i = 0; i < partes.size(); ++i) {
-            if (i > 0)
-                p_Xml.writeEntityReference(QStringLiteral("#13"));
-            p_Xml.writeCharacters(partes[i]);
-        }
+        EscreveTextoXml(p_Xml, valor);
         p_Xml.writeEndElement();
     }
     p_Xml.writeEndElement();

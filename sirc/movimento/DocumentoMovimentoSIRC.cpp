@@ -59,7 +59,7 @@ void TDocumentoMovimentoSIRC::Elemento(const QString& p_Nome, const QString& p_V
 {
     m_Xml.writeStartElement(p_Nome);
     // An empty value still gets its element, closed on its own.
-    m_Xml.writeCharacters(RetiraCaracteresRecusadosXml(p_Valor));
+    EscreveTextoXml(m_Xml, p_Valor);
     m_Xml.writeEndElement();
 }
 

@@ -289,7 +289,7 @@ TEST(MovimentoSIRC, AnnotationsFollowTheirRecordAndARegistryNumberThatCannotBeCu
     l.Registro(2, Data(2019, 3, 16));
     l.Averbacao(2, Data(2019, 4, 6), QStringLiteral("Da recusada."), "V", "01");
     l.Registro(3, Data(2019, 3, 17));
-    const QString memo = QStringLiteral("Menor < maior & \"aspas\" ]]> fim") + QChar(0x07) + QStringLiteral(" AÇÃO");
+    const QString memo = QStringLiteral("Menor < maior & \"aspas\" ]]> fim") + QChar(0x07) + QStringLiteral(" AÇÃO\r\nlinha 2");
     l.Averbacao(3, Data(2019, 4, 7), memo, "V", "12", Data(2019, 3, 30), "123-4.5", Data(2019, 3, 29));
 
     const QString matriculas[] = {MATRICULA, MATRICULA.left(31), MATRICULA};
@@ -355,9 +355,9 @@ TEST(MovimentoSIRC, AnnotationsFollowTheirRecordAndARegistryNumberThatCannotBeCu
     EXPECT_EQ(a3.Texto("motivoAverbacao"), QStringLiteral("MUDANCA_PRENOME"));
     EXPECT_EQ(a3.Texto("dataMotivoAverbacao"), QStringLiteral("2019-03-30T00:00:00-04:00"));
     EXPECT_EQ(a3.Texto("processoJudicial"), QStringLiteral("123-4.5"));
-    EXPECT_EQ(a3.Texto("dadosComplementares"), QStringLiteral("Menor < maior & \"aspas\" ]]> fim AÇÃO"));
+    EXPECT_EQ(a3.Texto("dadosComplementares"), QStringLiteral("Menor < maior & \"aspas\" ]]> fim AÇÃO\r\nlinha 2"));
     EXPECT_TRUE(bytes.contains("Menor &lt; maior &amp; ")) << bytes.toStdString();
-    EXPECT_TRUE(bytes.contains("]]&gt; fim A\xC3\x87\xC3\x83O</dadosComplementares>"));
+    EXPECT_TRUE(bytes.contains("]]&gt; fim A\xC3\x87\xC3\x83O&#13;\nlinha 2</dadosComplementares>")) << bytes.toStdString();
     EXPECT_FALSE(bytes.contains('\x07'));
     ValidaComXsd(doc);
 }
