@@ -230,3 +230,4 @@ QString QuotedStr(const QString& p_Texto)
         r.insert(i + meio, QStringLiteral("' || '"));
     return r;
 }
+

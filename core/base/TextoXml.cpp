@@ -1,48 +1,41 @@
 #include "core/base/TextoXml.h"
 
-namespace {
+#include <QStringList>
+#include <QXmlStreamWriter>
 
-// The length of the character that starts at p_Posicao (1 or 2 units), or 0
-// when XML refuses it.
-qsizetype Aceito(const QString& p_Texto, qsizetype p_Posicao)
+QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou)
 {
-    const char16_t c = p_Texto.at(p_Posicao).unicode();
-    if (c < 0x20)
-        return c == u'\t' || c == u'\n' || c == u'\r' ? 1 : 0;
-    if (c == 0xFFFE || c == 0xFFFF || QChar::isLowSurrogate(c))
-        return 0;
-    if (QChar::isHighSurrogate(c))
-        return p_Posicao + 1 < p_Texto.size() && QChar::isLowSurrogate(p_Texto.at(p_Posicao + 1).unicode()) ? 2 : 0;
-    return 1;
-}
-
-}  // namespace
-
-bool TemCaractereRecusadoXml(const QString& p_Texto)
-{
-    for (qsizetype i = 0; i < p_Texto.size();) {
-        const qsizetype n = Aceito(p_Texto, i);
-        if (n == 0)
-            return true;
-        i += n;
-    }
-    return false;
-}
-
-QString SemCaracteresRecusadosXml(const QString& p_Texto)
-{
-    if (!TemCaractereRecusadoXml(p_Texto))
-        return p_Texto;
     QString t;
     t.reserve(p_Texto.size());
-    for (qsizetype i = 0; i < p_Texto.size();) {
-        const qsizetype n = Aceito(p_Texto, i);
-        if (n == 0) {
-            ++i;
-            continue;
+    bool recusou = false;
+    for (qsizetype i = 0; i < p_Texto.size(); ++i) {
+        const char16_t c = p_Texto.at(i).unicode();
+        if ((c < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') || c == 0xFFFE || c == 0xFFFF) {
+            recusou = true;
+        } else if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < p_Texto.size() && QChar::isLowSurrogate(p_Texto.at(i + 1).unicode())) {
+                t += p_Texto.at(i);
+                t += p_Texto.at(++i);
+            } else {
+                recusou = true;
+            }
+        } else if (QChar::isLowSurrogate(c)) {
+            recusou = true;
+        } else {
+            t += p_Texto.at(i);
         }
-        t += p_Texto.mid(i, n);
-        i += n;
     }
+    if (p_Recusou)
+        *p_Recusou = recusou;
     return t;
+}
+
+void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto)
+{
+    const QStringList partes = RetiraCaracteresRecusadosXml(p_Texto).split(QLatin1Char('\r'));
+    for (qsizetype i = 0; i < partes.size(); ++i) {
+        if (i > 0)
+            p_Xml.writeEntityReference(QStringLiteral("#13"));
+        p_Xml.writeCharacters(partes[i]);
+    }
 }

@@ -1,11 +1,17 @@
 #pragma once
-// What an XML 1.0 file can carry: controls other than tab and line ends, the
-// two non-characters at the end of the plane and a lone surrogate cannot
-// stand in it, escaped or not, and a stored value (a remark pasted into a
-// memo) may hold them.
+// What an XML 1.0 document cannot hold, for every file the program writes in
+// XML from stored values (a control character pasted into a memo, a lone
+// half of a surrogate pair).
 #include <QString>
 
-// True when the text holds a character XML 1.0 refuses.
-bool TemCaractereRecusadoXml(const QString& p_Texto);
-// The text without the characters XML 1.0 refuses.
-QString SemCaracteresRecusadosXml(const QString& p_Texto);
+// The text without those characters: controls other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF and unpaired surrogates. p_Recusou,
+// when given, tells whether any was dropped.
+QString RetiraCaracteresRecusadosXml(const QString& p_Texto, bool* p_Recusou = nullptr);
+
+class QXmlStreamWriter;
+
+// Writes the text as the current element's content, those characters
+// dropped and every carriage return as a reference, which a reader would
+// otherwise fold with its line feed.
+void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto);

@@ -44,7 +44,7 @@ void TXmlCRC::Elemento(const char* p_Nome, const QString& p_Valor)
 {
     m_Xml.writeStartElement(QLatin1String(p_Nome));
     // Written even when empty, so the element keeps its closing tag.
-    m_Xml.writeCharacters(SemCaracteresRecusadosXml(p_Valor));
+    m_Xml.writeCharacters(RetiraCaracteresRecusadosXml(p_Valor));
     m_Xml.writeEndElement();
 }
 

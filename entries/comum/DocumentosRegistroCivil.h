@@ -40,6 +40,7 @@ struct TTabelaAverbacoes {
 inline constexpr TTabelaAverbacoes AVERBACOES_NASCIMENTO{"AVERBANASC", "CODNASCIMENTO", "NUMAVERBANASC"};
 inline constexpr TTabelaAverbacoes AVERBACOES_OBITO{"AVERBAOBITOS", "CODOBITO", "NUMAVERBAOBITO"};
 inline constexpr TTabelaAverbacoes AVERBACOES_CASAMENTO{"AVERBACASAMENTO", "PROCESSO", "NUMAVERBACASA"};
+inline constexpr TTabelaAverbacoes AVERBACOES_LIVROE{"AVERBALIVROE", "CODLIVROE", "NUMAVERBALIVROE"};
 
 // The entry's annotations by number and, within one number, by date.
 TListaAverbacoes CarregaAverbacoes(const TTabelaAverbacoes& p_Tabela, int p_Chave);

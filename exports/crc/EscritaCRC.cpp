@@ -5,7 +5,7 @@
 
 QString ValorCRC(const QString& p_Valor, TRegraCRC p_Regra, int p_Tamanho)
 {
-    const QString v = SemCaracteresRecusadosXml(p_Valor);
+    const QString v = RetiraCaracteresRecusadosXml(p_Valor);
     switch (p_Regra) {
     case TRegraCRC::Corta: return CortaEApara(v, p_Tamanho);
     case TRegraCRC::AparaCorta: return AparaECorta(v, p_Tamanho);

@@ -172,19 +172,15 @@ bool EscreveGrupo(QXmlStreamWriter& p_Xml, const QString& p_Grupo, const TModel&
     for (const TElemento& e : p_Elementos) {
         const QString coluna = QString::fromLatin1(e.Coluna).replace(QStringLiteral("%1"), p_Palavra);
         const QString valor = ValorDaColuna(p_Objeto, coluna, e.Forma);
-        if (TemCaractereRecusadoXml(valor)) {
+        bool recusado = false;
+        RetiraCaracteresRecusadosXml(valor, &recusado);
+        if (recusado) {
             p_MsgErro = QStringLiteral("O campo ") + coluna + QStringLiteral(" de ") + p_Grupo +
                         QStringLiteral(" contém um caractere que não pode ser gravado em XML.");
             return false;
         }
         p_Xml.writeStartElement(QString::fromLatin1(e.Nome).replace(QStringLiteral("%1"), p_Palavra));
-        // A CR as a reference: a reader would otherwise fold CR LF into LF.
-        const QStringList partes = valor.split(QLatin1Char('\r'));
-        for (qsizetype i = 0; i < partes.size(); ++i) {
-            if (i > 0)
-                p_Xml.writeEntityReference(QStringLiteral("#13"));
-            p_Xml.writeCharacters(partes[i]);
-        }
+        EscreveTextoXml(p_Xml, valor);
         p_Xml.writeEndElement();
     }
     p_Xml.writeEndElement();

@@ -59,6 +59,12 @@
 #include "users/permissoes/UC_PermissoesexCTR.h"
 #include "users/usuarios/UC_UserPerfilModCTR.h"
 #include "users/usuarios/UC_UsuariosCTR.h"
+#include "sirc/candidatos/SP_SIRC_REG_NascimentoCTR.h"
+#include "sirc/candidatos/SP_SIRC_REG_ObitoCTR.h"
+#include "sirc/candidatos/SP_SIRC_Reg_CasamentoCTR.h"
+#include "sirc/candidatos/SP_SIRC_Transcricao_CasamentoCTR.h"
+#include "sirc/candidatos/SP_SIRC_Transcricao_NascCTR.h"
+#include "sirc/candidatos/SP_SIRC_Transcricao_ObitoCTR.h"
 #include "tests/support/BancoTeste.h"
 
 #include <QDir>
@@ -147,6 +153,12 @@ std::vector<TClasseMapeada> Classes()
         Classe<TNoivaCTR>(),
         Classe<TCasamentoCTR>(),
         Classe<TObitoCTR>(),
+        Classe<TSP_SIRC_REG_NascimentoCTR>(),
+        Classe<TSP_SIRC_Transcricao_NascCTR>(),
+        Classe<TSP_SIRC_Reg_CasamentoCTR>(),
+        Classe<TSP_SIRC_Transcricao_CasamentoCTR>(),
+        Classe<TSP_SIRC_REG_ObitoCTR>(),
+        Classe<TSP_SIRC_Transcricao_ObitoCTR>(),
     };
 }
 
@@ -275,7 +287,8 @@ const std::set<QString> NULO_PENDENTE = {
 
 class EsquemaMapeamento : public TTesteComBanco {
 protected:
-    // The columns of a table (empty when the table does not exist).
+    // The columns of a table, or the outputs of a procedure of that name
+    // (empty when neither exists).
     std::map<QString, TColunaBanco> Colunas(TConexaoFirebird& con, const QString& p_Tabela) const
     {
         std::map<QString, TColunaBanco> r;
@@ -289,6 +302,19 @@ protected:
             r[c.Valor(0).toString()] = {c.Valor(1).toInt(), c.Valor(2).toInt(), c.Valor(3).toInt(),
                                         c.Valor(4).toInt(), c.Valor(5).toInt() != 0};
         c.Fecha();
+        if (r.empty()) {
+            // A class that describes the rows of a selectable procedure: its outputs.
+            TComandoFirebird p(con, "SELECT TRIM(PP.RDB$PARAMETER_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
+                                    "COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, 0) "
+                                    "FROM RDB$PROCEDURE_PARAMETERS PP JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = "
+                                    "PP.RDB$FIELD_SOURCE WHERE PP.RDB$PROCEDURE_NAME = ? AND PP.RDB$PARAMETER_TYPE = 1");
+            p.DefineParametros({p_Tabela.toUpper()});
+            p.Abre();
+            while (p.Proximo())
+                r[p.Valor(0).toString()] = {p.Valor(1).toInt(), p.Valor(2).toInt(), p.Valor(3).toInt(),
+                                            p.Valor(4).toInt(), false};
+            p.Fecha();
+        }
         return r;
     }
 };

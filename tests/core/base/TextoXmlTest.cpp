@@ -1,44 +1,46 @@
+// The characters no XML 1.0 file may hold are dropped; everything else stays.
+#include "core/base/Texto.h"
 #include "core/base/TextoXml.h"
 
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
-namespace {
-
-// Each value, cleaned, goes into a document that an XML reader takes whole.
-TEST(TextoXml, DropsWhatXml10CannotCarryAndKeepsTheRest)
+TEST(TextoXml, TheCharactersXml10RefusesAreDroppedAndReported)
 {
-    const QString clave = QString::fromUcs4(U"\U0001D11E", 1);
-    struct Caso {
-        QString texto;
-        bool recusado;
-        QString limpo;
+    const QString par = QString::fromUcs4(U"\U0001F600");  // a whole surrogate pair
+    struct TCaso {
+        QString texto, esperado;
+        bool recusou;
+    } casos[] = {
+        {QStringLiteral("MARIA < JOSÉ & ]]>"), QStringLiteral("MARIA < JOSÉ & ]]>"), false},
+        {QStringLiteral("linha\r\n\tseguinte"), QStringLiteral("linha\r\n\tseguinte"), false},
+        {QStringLiteral("a") + QChar(0x01) + QStringLiteral("b") + QChar(0x1F), QStringLiteral("ab"), true},
+        {QStringLiteral("x") + QChar(0xFFFE) + QChar(0xFFFF) + QStringLiteral("y"), QStringLiteral("xy"), true},
+        {QStringLiteral("antes") + par + QStringLiteral("depois"), QStringLiteral("antes") + par + QStringLiteral("depois"), false},
+        {QStringLiteral("só") + QChar(0xD83D), QStringLiteral("só"), true},
+        {QChar(0xDE00) + QStringLiteral("fim"), QStringLiteral("fim"), true},
+        {QString(), QString(), false},
     };
-    const Caso casos[] = {
-        {"JOSÉ & <MARIA> \"D'ÁVILA\"", false, "JOSÉ & <MARIA> \"D'ÁVILA\""},
-        {"linha 1\r\nlinha 2\tfim", false, "linha 1\r\nlinha 2\tfim"},
-        {QString("A") + QChar(0x01) + "B" + QChar(0x1F) + "C" + QChar(0x0B), true, "ABC"},
-        {QString("A") + QChar(0xFFFE) + QChar(0xFFFF) + "B", true, "AB"},
-        {"X" + clave + "Y", false, "X" + clave + "Y"},
-        {QString("X") + QChar(0xD834) + "Y", true, "XY"},            // a high surrogate alone
-        {QString("X") + QChar(0xDD1E) + QChar(0xD834), true, "X"},   // a low one, then a high one at the end
-        {"", false, ""},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.limpo.toStdString());
-        EXPECT_EQ(TemCaractereRecusadoXml(c.texto), c.recusado);
-        const QString limpo = SemCaracteresRecusadosXml(c.texto);
-        EXPECT_EQ(limpo, c.limpo);
-        EXPECT_FALSE(TemCaractereRecusadoXml(limpo));
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.texto.toStdString());
+        bool recusou = !c.recusou;
+        EXPECT_EQ(RetiraCaracteresRecusadosXml(c.texto, &recusou), c.esperado);
+        EXPECT_EQ(recusou, c.recusou);
+        EXPECT_EQ(RetiraCaracteresRecusadosXml(c.texto), c.esperado);
         // An independent reader takes the cleaned value back unchanged.
-        QString escrito = limpo;
-        escrito.replace("&", "&amp;").replace("<", "&lt;").replace("\r", "&#13;");
+        QString escrito = c.esperado;
+        escrito.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;").replace("\r", "&#13;");
         QXmlStreamReader r("<?xml version=\"1.0\"?><V>" + escrito + "</V>");
         r.readNextStartElement();
-        EXPECT_EQ(r.readElementText(), limpo);
+        EXPECT_EQ(r.readElementText(), c.esperado);
         EXPECT_FALSE(r.hasError()) << r.errorString().toStdString();
     }
 }
 
-}  // namespace
+TEST(TextoXml, CaseNumbersLoseTheirDotsAndDashesAndOuterBlanks)
+{
+    EXPECT_EQ(RetiraPontoTraco(QStringLiteral("0001234-56.2019.8.26.0100")), QStringLiteral("00012345620198260100"));
+    EXPECT_EQ(RetiraPontoTraco(QStringLiteral(" 12/3 ")), QStringLiteral("12/3"));
+    EXPECT_EQ(RetiraPontoTraco(QStringLiteral(".-.")), QString());
+}
