@@ -298,6 +298,11 @@ void CopiaColuna(TModel& o, const TPropriedade& p, const TCampoMemoria& f)
 
 bool TFactorySQL::GravaScriptNoBanco()
 {
+    return GravaScriptNoBanco(std::function<bool(const std::vector<long>&)>());
+}
+
+bool TFactorySQL::GravaScriptNoBanco(const std::function<bool(const std::vector<long>&)>& p_Recusa)
+{
     TCursorEspera cursor;
     TEsvaziaScript esvazia;
     const QString script = RetornaScript();
@@ -308,7 +313,12 @@ bool TFactorySQL::GravaScriptNoBanco()
         // The executor itself: the server module's form would show the
         // script to the clerk before the one message below.
         const QString resposta = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, s.SQLConnectionServer(), false);
-        return TrataResposta(resposta, script, s.SQLConnectionServer(), s.SQLConnectionServer().CodigosUltimoErro());
+        const std::vector<long>& codigos = s.SQLConnectionServer().CodigosUltimoErro();
+        if (resposta != TTransacoesBancoDados::RESPOSTA_OK && p_Recusa && p_Recusa(codigos)) {
+            GravaLog(QStringLiteral("Erro ao gravar: ") + MascaraSegredos(resposta), QStringLiteral("S"));
+            return false;
+        }
+        return TrataResposta(resposta, script, s.SQLConnectionServer(), codigos);
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;
