@@ -46,3 +46,8 @@ QString SemCaracteresRecusadosXml(const QString& p_Texto)
     }
     return t;
 }
+
+bool ReferenciaNumaLinhaXml(char32_t p_Caractere)
+{
+    return p_Caractere == U'\t' || p_Caractere == U'\n' || p_Caractere == U'\r';
+}

@@ -9,3 +9,6 @@
 bool TemCaractereRecusadoXml(const QString& p_Texto);
 // The text without the characters XML 1.0 refuses.
 QString SemCaracteresRecusadosXml(const QString& p_Texto);
+// The controls XML 1.0 takes (tab, line feed, carriage return), which a
+// file written as one line carries only as character references.
+bool ReferenciaNumaLinhaXml(char32_t p_Caractere);

@@ -90,7 +90,7 @@ protected:
         if (p_Caminho)
             *p_Caminho = caminho;
         LeituraArquivos::ValidaComXmllint(caminho, ESQUEMA, TTesteComBanco::Pasta() + "certidao_crc_obito.xsd");
-        return Bytes(caminho);
+        return LeituraArquivos::CertidaoCRCEmUmaLinha(caminho);
     }
     QString Livro() const { return QString("Certidão extraída do livro C-7, Fls 21, Termo %1. ").arg(m_Termo); }
 };
@@ -118,7 +118,9 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><certidao><numero_cnj>063107"
                                  "</numero_cnj><emissao><nome_falecido>JOS\xC9 D'\xC1VILA</nome_falecido>"));
     EXPECT_TRUE(bytes.endsWith("</motivo_rejeicao></rejeicao></certidao>\r\n"));
-    EXPECT_EQ(bytes.count('\n'), 3);  // the annotation's own CR LF pair and the last one
+    // The annotation's own line ends go as references: the last CR LF is the only one.
+    EXPECT_EQ(bytes.count('\n'), 1);
+    EXPECT_TRUE(bytes.contains("&#13;&#10;N\xBA 1 - Averbo"));
     EXPECT_FALSE(bytes.contains("/>"));
     EXPECT_TRUE(bytes.contains("<causa_morte>INFARTO &amp; &lt;OUTROS&gt;</causa_morte>"));
     EXPECT_TRUE(bytes.contains("<matricula_nascimento></matricula_nascimento>"));

@@ -3,6 +3,7 @@
 // element in its order with its value, the bytes themselves, the file's
 // place and name, and the registry number built and stored first.
 #include "core/system/Mensagem.h"
+#include "tests/documents/LeituraArquivos.h"
 #include "tests/marriage/documentos/DocumentosCasamentoTeste.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ protected:
         EXPECT_FALSE(caminho.isEmpty()) << Mensagens().join("|").toStdString();
         if (p_Caminho)
             *p_Caminho = caminho;
-        return Bytes(caminho);
+        return LeituraArquivos::CertidaoCRCEmUmaLinha(caminho);
     }
 };
 
