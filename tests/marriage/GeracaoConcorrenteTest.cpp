@@ -17,6 +17,20 @@ namespace {
 
 class GeracaoConcorrenteTest : public TAtosCasamentoBanco {
 protected:
+    // The test's database moved to the server with the civil processes 1 to
+    // p_Processos ready and p_Selos free seals; its address, or empty without
+    // a server.
+    QString PreparaNoServidor(const QString& p_Nome, int p_Processos, int p_Selos)
+    {
+        const QString endereco = PassaParaServidor(p_Nome);
+        if (endereco.isEmpty())
+            return endereco;
+        SemeiaAtos();
+        for (int p = 1; p <= p_Processos; ++p)
+            Processo(p, "C");
+        Selos("NOR", 1, p_Selos);
+        return endereco;
+    }
     // Starts one workstation per range of processes, lets them go at once
     // and gathers their answer lines.
     QList<QByteArray> Estacoes(const QString& p_Endereco, const QList<std::pair<int, int>>& p_Faixas) const
@@ -44,14 +58,10 @@ protected:
 
 TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASeal)
 {
-    const QString endereco = PassaParaServidor(QStringLiteral("geracao"));
+    constexpr int porEstacao = 8;
+    const QString endereco = PreparaNoServidor(QStringLiteral("geracao"), 2 * porEstacao, 2 * porEstacao);
     if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    SemeiaAtos();
-    constexpr int porEstacao = 8;
-    for (int p = 1; p <= 2 * porEstacao; ++p)
-        Processo(p, "C");
-    Selos("NOR", 1, 2 * porEstacao);
 
     std::map<int, QList<QByteArray>> gerados;
     QStringList falhas;
@@ -89,15 +99,11 @@ TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASe
 
 TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGeneratingTheSameProcessesMakeEachOneEntry)
 {
-    const QString endereco = PassaParaServidor(QStringLiteral("geracao_mesmos"));
+    constexpr int processos = 50;
+    // Seals enough for both: a second act of a process would find one.
+    const QString endereco = PreparaNoServidor(QStringLiteral("geracao_mesmos"), processos, 2 * processos);
     if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    SemeiaAtos();
-    constexpr int processos = 50;
-    for (int p = 1; p <= processos; ++p)
-        Processo(p, "C");
-    // Seals enough for both: a second act of a process would find one.
-    Selos("NOR", 1, 2 * processos);
 
     std::map<int, QList<QByteArray>> gerados;
     std::map<int, int> recusas;
