@@ -90,11 +90,7 @@ TEST_F(GeracaoCasamentoTest, EachTypeTakesItsBookKindAndAct)
         EXPECT_EQ(matricula.right(2), DigitoMatricula(matricula.left(30)));
         EXPECT_EQ(g.Matricula, matricula);
         EXPECT_EQ(AtoDoProcesso(processo), c.ato);
-        EXPECT_EQ(Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
-                                         "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
-                                         "C.PROCESSO = %1")
-                              .arg(processo))
-                      .toString(),
+        EXPECT_EQ(SeloDoProcesso(processo),
                   g.Selo);
         EXPECT_EQ(Escalar(QStringLiteral("SELECT MATRICULA_RC FROM ATOS_MOVIMENTO WHERE ID_MOVIMENTO = %1")
                               .arg(g.IdMovimento))

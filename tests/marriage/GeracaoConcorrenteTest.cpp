@@ -82,11 +82,7 @@ TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASe
         selos.insert(c[5]);
         EXPECT_EQ(Coluna("ORDEMCASAMENTO", processo).toInt(), c[4].toInt());
         EXPECT_EQ(Coluna("MATRICULA", processo).size(), 32);
-        EXPECT_EQ(Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
-                                         "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
-                                         "C.PROCESSO = %1")
-                              .arg(processo))
-                      .toString(),
+        EXPECT_EQ(SeloDoProcesso(processo),
                   QString::fromLatin1(c[5]));
     }
     EXPECT_EQ(termos.size(), size_t(2 * porEstacao));
@@ -129,11 +125,7 @@ TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGeneratingTheSameProcessesMakeEach
         EXPECT_EQ(recusas[processo], 1);
         termos.insert(c[4].toInt());
         EXPECT_EQ(Coluna("ORDEMCASAMENTO", processo).toInt(), c[4].toInt());
-        EXPECT_EQ(Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
-                                         "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
-                                         "C.PROCESSO = %1")
-                              .arg(processo))
-                      .toString(),
+        EXPECT_EQ(SeloDoProcesso(processo),
                   QString::fromLatin1(c[5]));
     }
     // Terms 1 to 50, no gap; one act and one seal each, every act an entry's.
