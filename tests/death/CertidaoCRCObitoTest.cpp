@@ -104,7 +104,7 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
         "TITULOELEIT_SECAO = '0123', CODCIDADE_7 = 14, CNH = '01234567890', CNH_UF = 'MS', "
         "CNH_EXPEDICAO = '2022-07-08', CNH_VALIDADE = '2032-07-08', BENEF_APOSENT = 'P', NB_INSS = '111', "
         "NB_INSS2 = '222', TIPOCERTIDAO = 'C', CERTIDAOLIVRO = 'B-12', CERTIDAOFOLHA = '34', CERTIDAOTERMO = '5678', "
-        "CODCARTORIO = 7");
+        "CODCARTORIO = 7, OBSERVACAO = 'Observação' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'do registro'");
     Averbacao(codigo, 1, "2026-12-15", "S", "Averbo a retificação.");
     QString caminho;
     const QByteArray bytes = Gera(codigo, &caminho);
@@ -149,7 +149,7 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
         {E + "declarante", "MARIA DA SILVA"},
         {E + "nome_numero_medico", "DR. CARLOS PEREIRA, CRM CRM-MS 1234"},
         {E + "observacoes_averbacoes",
-         "Observação do registro " + Livro() +
+         "Observação\r\ndo registro " + Livro() +
              " Era pensionista pelo INSS nº 111, 222, portador da CC L-B-12 Fls 34 T 5678 do CARTÓRIO DO 2º OFÍCIO - "
              "CORUMBÁ/MS. Deixou bens. Não deixou testamento. Não era reservista. O falecido deixou filho(s): ANA E "
              "PEDRO Averbação(ões): \r\nNº 1 - Averbo a retificação. Campo Grande/MS, 15/12/2026.\r\n"},
