@@ -2,6 +2,7 @@
 
 #include <qrencode.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -27,6 +28,20 @@ QImage GeraImagemQRCode(const QString& p_Texto, double p_Fator)
             if (mx >= 0 && mx < codigo->width && (codigo->data[my * codigo->width + mx] & 1))
                 imagem.setPixel(x, y, preto);
         }
+    }
+    return imagem;
+}
+
+QImage GeraImagemQRCodeImpressao(const QString& p_Texto, double p_Fator)
+{
+    constexpr int pontosPorMm = 12;
+    if (p_Fator <= 0)
+        return QImage();
+    const int pixelsPorModulo = std::max(1, int(std::lround(p_Fator * MODULO_QRCODE_IMPRESSO_MM * pontosPorMm)));
+    QImage imagem = GeraImagemQRCode(p_Texto, pixelsPorModulo);
+    if (!imagem.isNull()) {
+        imagem.setDotsPerMeterX(pontosPorMm * 1000);
+        imagem.setDotsPerMeterY(pontosPorMm * 1000);
     }
     return imagem;
 }

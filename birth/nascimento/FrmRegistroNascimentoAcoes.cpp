@@ -186,6 +186,7 @@ void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
     // The user's rights were put on the actions when the form was created:
     // a page never enables an action they refused.
     AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), doGrid, p_Pagina == peGrid);
+    AcoesRegistroCivil::SegueDireitoAlterar({ActnGerarMatricula, MnGerarMatricula}, gv_bEstadoAlterar_UserControl);
     // The annotation also follows the user's right to the main window's annotation form.
     QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
     if (!averba || !averba->isEnabled())
@@ -300,15 +301,19 @@ void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
 
 void TFrmRegistroNascimento::GerarMatriculaClick()
 {
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
-        return;
-    }
-    const QString matricula = TNascimentoCTR::CriaMatriculaNascimento(
-        CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
-        InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"), InteiroGrade("ORDEMNASCIMENTO"),
-        InteiroGrade("CODNASCIMENTO"));
-    AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
+    const int codigo = InteiroGrade("CODNASCIMENTO");
+    AcoesRegistroCivil::GeraMatriculaNaGrade(
+        *this, gv_bEstadoAlterar_UserControl, QStringLiteral("TFrmRegistroNascimento"),
+        [codigo] {
+            return std::unique_ptr<TModel>(TNascimentoCTR::CarregaObjeto(QString::number(codigo), QString(),
+                                                                         QStringLiteral("CODNASCIMENTO, MATRICULA")));
+        },
+        [this] {
+            return RegrasRegistroCivil::MontaMatriculaRegistro(
+                TNascimentoCTR::Valores(), CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
+                InteiroGrade("CODLOCALIDADE"), InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"),
+                InteiroGrade("ORDEMNASCIMENTO"));
+        });
 }
 
 void TFrmRegistroNascimento::CopiarMatriculaClick(bool p_ComEspacos)

@@ -39,3 +39,8 @@ void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto)
         p_Xml.writeCharacters(partes[i]);
     }
 }
+
+bool ReferenciaNumaLinhaXml(char32_t p_Caractere)
+{
+    return p_Caractere == U'\t' || p_Caractere == U'\n' || p_Caractere == U'\r';
+}

@@ -15,3 +15,7 @@ class QXmlStreamWriter;
 // dropped and every carriage return as a reference, which a reader would
 // otherwise fold with its line feed.
 void EscreveTextoXml(QXmlStreamWriter& p_Xml, const QString& p_Texto);
+
+// The controls XML 1.0 takes (tab, line feed, carriage return), which a
+// file written as one line carries only as character references.
+bool ReferenciaNumaLinhaXml(char32_t p_Caractere);

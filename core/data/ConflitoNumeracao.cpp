@@ -10,3 +10,11 @@ bool ConflitoDeNumeracao(const EFirebird& p_Erro)
             return true;
     return p_Erro.Mensagem().contains(QLatin1String("E_NUMERACAO_REPETIDA"));
 }
+
+bool ChaveUnicaRepetida(const std::vector<long>& p_Codigos)
+{
+    for (long c : p_Codigos)
+        if (c == 335544665L || c == 335544349L)
+            return true;
+    return false;
+}

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -34,6 +35,10 @@ public:
     // the server module's connection) in one transaction; empties it always.
     static bool GravaScriptNoBanco();
     static bool GravaScriptNoBanco(const std::vector<TComandoFirebird*>& p_ObjListSQLDataSet);
+    // As GravaScriptNoBanco(), but a refusal that p_Recusa, given Firebird's
+    // codes of it, answers true for is the caller's to tell: no other
+    // message is shown for it.
+    static bool GravaScriptNoBanco(const std::function<bool(const std::vector<long>&)>& p_Recusa);
 
     // Loads the object's row: by its key columns compared with p_CodigoChave
     // (empty counts as "0") or by p_CondicaoWhere, and by the status column

@@ -148,12 +148,39 @@ int TamanhoDaColuna(TConexaoFirebird& p_Con, const QString& p_Tabela, const QStr
     }
 }
 
+// The sentence of one of the database's own exceptions, without the
+// engine's lines around it ("exception 7", its name, "At trigger ...");
+// empty when the message carries none.
+QString TextoDaExcecao(const QString& p_Mensagem)
+{
+    QStringList linhas = p_Mensagem.split(QLatin1Char('\n'));
+    for (QString& l : linhas)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    // "exception N" and then "-NAME": the sentence follows.
+    qsizetype inicio = 0;
+    while (inicio < linhas.size() && !linhas[inicio].startsWith(QLatin1String("exception ")))
+        ++inicio;
+    inicio += 2;
+    QStringList texto;
+    for (qsizetype i = inicio; i < linhas.size(); ++i) {
+        const QString& l = linhas[i];
+        if (l.startsWith(QLatin1String("-At ")) || l.startsWith(QLatin1String("At ")))
+            break;
+        texto << (texto.isEmpty() && l.startsWith(QLatin1Char('-')) ? l.mid(1) : l);
+    }
+    return texto.join(QStringLiteral("\r\n")).trimmed();
+}
+
 // What the clerk reads when a value of the failed statement was refused,
-// naming the field and the reason; empty when the refusal is of another kind.
+// naming the field and the reason, or the sentence of the database's own
+// exception; empty when the refusal is of another kind.
 QString MotivoDaRecusa(TConexaoFirebird& p_Con, const QString& p_Comando, const QString& p_Mensagem,
                        const std::vector<long>& p_Codigos)
 {
     const auto tem = [&](long p_Codigo) { return std::find(p_Codigos.begin(), p_Codigos.end(), p_Codigo) != p_Codigos.end(); };
+    if (tem(isc_except))
+        return TextoDaExcecao(p_Mensagem);
     const QString tabela = TabelaDoComando(p_Comando);
     if (tem(isc_transliteration_failed)) {
         // Our own refusal, before anything was sent: the column by its caption.
@@ -298,6 +325,11 @@ void CopiaColuna(TModel& o, const TPropriedade& p, const TCampoMemoria& f)
 
 bool TFactorySQL::GravaScriptNoBanco()
 {
+    return GravaScriptNoBanco(std::function<bool(const std::vector<long>&)>());
+}
+
+bool TFactorySQL::GravaScriptNoBanco(const std::function<bool(const std::vector<long>&)>& p_Recusa)
+{
     TCursorEspera cursor;
     TEsvaziaScript esvazia;
     const QString script = RetornaScript();
@@ -308,7 +340,12 @@ bool TFactorySQL::GravaScriptNoBanco()
         // The executor itself: the server module's form would show the
         // script to the clerk before the one message below.
         const QString resposta = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, s.SQLConnectionServer(), false);
-        return TrataResposta(resposta, script, s.SQLConnectionServer(), s.SQLConnectionServer().CodigosUltimoErro());
+        const std::vector<long>& codigos = s.SQLConnectionServer().CodigosUltimoErro();
+        if (resposta != TTransacoesBancoDados::RESPOSTA_OK && p_Recusa && p_Recusa(codigos)) {
+            GravaLog(QStringLiteral("Erro ao gravar: ") + MascaraSegredos(resposta), QStringLiteral("S"));
+            return false;
+        }
+        return TrataResposta(resposta, script, s.SQLConnectionServer(), codigos);
     } catch (const std::exception& e) {
         EDBException::TrataErroBanco(e);
         return false;

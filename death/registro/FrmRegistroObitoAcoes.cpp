@@ -4,6 +4,7 @@
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"
 #include "entries/averbacao/AbreAverbacao.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
@@ -176,6 +177,7 @@ void TFrmRegistroObito::EstadoAcoesPagina()
                                             consulta);
     AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), {ActnNumeracaoManual},
                                             PgCntrlCadastro->currentWidget() == TbShtDados);
+    AcoesRegistroCivil::SegueDireitoAlterar({ActnGerarMatricula, MnGerarMatricula}, gv_bEstadoAlterar_UserControl);
     if (!m_AverbacaoPermitida)
         ActnAverbacao->setEnabled(false);
 }
@@ -297,11 +299,19 @@ void TFrmRegistroObito::GerarMatriculaClick()
         ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
         return;
     }
-    const QString matricula = TObitoCTR::CriaMatriculaObito(
-        ValorGrade("NATIMORTO"), CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-        InteiroGrade("CODLOCALIDADE"), InteiroGrade("LIVROOBITO"), InteiroGrade("FOLHAOBITO"),
-        InteiroGrade("ORDEMOBITO"), InteiroGrade("CODOBITO"));
-    AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
+    const int codigo = InteiroGrade("CODOBITO");
+    AcoesRegistroCivil::GeraMatriculaNaGrade(
+        *this, gv_bEstadoAlterar_UserControl, QStringLiteral("TFrmRegistroObito"),
+        [codigo] {
+            return std::unique_ptr<TModel>(
+                TObitoCTR::CarregaObjeto(QString::number(codigo), QString(), QStringLiteral("CODOBITO, MATRICULA")));
+        },
+        [this] {
+            return RegrasRegistroCivil::MontaMatriculaRegistro(
+                TObitoCTR::Valores(ValorGrade("NATIMORTO")),
+                CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
+                InteiroGrade("LIVROOBITO"), InteiroGrade("FOLHAOBITO"), InteiroGrade("ORDEMOBITO"));
+        });
 }
 
 void TFrmRegistroObito::CopiarMatrculacomespaos1Click(int p_Tag)

@@ -9,6 +9,9 @@
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
+#include "core/data/FactorySQL.h"
+#include "core/data/MapaClasse.h"
+#include "core/data/Model.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/state/DataServidor.h"
 #include "core/state/InfoConexao.h"
@@ -23,6 +26,7 @@
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QAction>
@@ -227,6 +231,57 @@ void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const 
                 p_Direitos.insert(a, a->isEnabled());
     for (QAction* a : p_Acoes)
         a->setEnabled(p_Habilita && p_Direitos.value(a, true));
+}
+
+void SegueDireitoAlterar(const QList<QAction*>& p_Itens, bool p_PodeAlterar)
+{
+    if (!p_PodeAlterar)
+        for (QAction* a : p_Itens)
+            a->setEnabled(false);
+}
+
+bool GeraMatriculaNaGrade(TFrmCadastro& p_Form, bool p_PodeAlterar, const QString& p_Classe,
+                          const std::function<std::unique_ptr<TModel>()>& p_Carrega,
+                          const std::function<QString()>& p_Monta)
+{
+    if (!p_PodeAlterar) {
+        ExibeMensagem(0, QStringLiteral("Usuário não tem permissão para alterar este registro."), MSG_INFORMACAO);
+        return false;
+    }
+    TDataSetMemoria& ds = p_Form.CDSConsulta();
+    if (!ds.Ativo() || ds.Vazio()) {
+        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
+        return false;
+    }
+    const QString matricula = p_Monta();
+    std::unique_ptr<TModel> registro = p_Carrega();
+    const TPropriedade* coluna = registro ? registro->Mapa().PropriedadeDaColuna(QStringLiteral("MATRICULA")) : nullptr;
+    if (matricula.isEmpty() || !coluna)
+        return false;
+    std::unique_ptr<TModel> copia;
+    TModel::CopyObject(*registro, copia);
+    coluna->Grava(*registro, matricula);
+    // The audit row is made first and written with the change: both or neither.
+    QString auditoria;
+    if (!ScriptAuditoriaAlteracao(*registro, copia.get(), p_Classe, TModel::RetornaNomeTabelaObjeto(*registro),
+                                  auditoria))
+        return false;
+    // The one column only: the factory's update of a partly loaded entry
+    // would also write its times.
+    const QString chave = TModel::RetornaChaveTabelaObjeto(*registro);
+    const TPropriedade* colunaChave = registro->Mapa().PropriedadeDaColuna(chave);
+    if (!colunaChave)
+        return false;
+    TModel::InicializaScript();
+    TModel::AdicionaScript(QStringLiteral("UPDATE ") + TModel::RetornaNomeTabelaObjeto(*registro) +
+                           QStringLiteral(" SET MATRICULA = ") + TFactorySQL::QuotedStr(matricula) +
+                           QStringLiteral(" WHERE ") + chave + QStringLiteral(" = ") +
+                           QString::number(colunaChave->Le(*registro).toLongLong()) + QLatin1Char(';'));
+    TModel::AdicionaScript(auditoria);
+    if (!TModel::GravaScriptNoBanco())
+        return false;
+    MostraNaGrade(ds, QStringLiteral("MATRICULA"), matricula);
+    return true;
 }
 
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado)

@@ -27,6 +27,7 @@ class QToolButton;
 class QWidget;
 class TDataSetMemoria;
 class TFrmCadastro;
+class TModel;
 class TFrmSituacaoRegistro;
 class TFrmSelExtraiCertidao;
 class TfrmProcessando;
@@ -130,6 +131,20 @@ QString SeloDoMovimento(int p_Movimento);
 // read from the actions the first time the created form calls this.
 void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const QList<QAction*>& p_Acoes,
                          bool p_Habilita);
+
+// "Gerar Matrícula" changes the entry: its items take the form's Alterar
+// right (p_PodeAlterar), whatever page enables them; run after every page
+// enabling.
+void SegueDireitoAlterar(const QList<QAction*>& p_Itens, bool p_PodeAlterar);
+// "Gerar Matrícula" on the grid's current row: refused without the form's
+// Alterar right and without a row; otherwise the number p_Monta builds from
+// the row replaces the MATRICULA of the entry p_Carrega loads (with its key
+// and MATRICULA), together with the audit row of the change (p_Classe the
+// form's class) in one transaction, and the grid row shows it. True when
+// the number was stored.
+bool GeraMatriculaNaGrade(TFrmCadastro& p_Form, bool p_PodeAlterar, const QString& p_Classe,
+                          const std::function<std::unique_ptr<TModel>()>& p_Carrega,
+                          const std::function<QString()>& p_Monta);
 
 // What the audit row and the grid tell of a stamp.
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado);

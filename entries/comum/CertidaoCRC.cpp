@@ -14,16 +14,15 @@
 
 namespace {
 
-// The writer's text as the file's bytes: a CR (only values hold one, the
-// text has no formatting) and every character beyond Latin-1 as a reference.
+// The writer's text as the file's bytes, one line: the line ends and tabs
+// (only values hold them, the text has no formatting) and every character
+// beyond Latin-1 as references.
 QByteArray Latin1ComReferencias(const QString& p_Texto)
 {
     QString t;
     t.reserve(p_Texto.size());
     for (const char32_t c : p_Texto.toUcs4()) {
-        if (c == U'\r')
-            t += QStringLiteral("&#13;");
-        else if (c > 0xFF)
+        if (ReferenciaNumaLinhaXml(c) || c > 0xFF)
             t += QStringLiteral("&#") + QString::number(quint32(c)) + QLatin1Char(';');
         else
             t += QChar(char16_t(c));

@@ -6,7 +6,8 @@
 //     const QByteArray bytes = MontaCertidaoCRC(cns, [&](TXmlCRC& x) { x.Elemento("nome_crianca", nome); ... },
 //                                               [&](TXmlCRC& x) { x.Registrado("registrado", documentos); });
 // The text goes as one line of ISO-8859-1 ended by CR LF; a character
-// Latin-1 lacks, and a CR inside a value, as character references.
+// Latin-1 lacks, and a line end or tab inside a value, as character
+// references.
 #include "entries/comum/DocumentosRegistroCivil.h"
 
 #include <QByteArray>

@@ -334,9 +334,9 @@ void PreencheSeloDocumento(TDocumentoWord& p_Documento, const QString& p_Selo)
                            p_Selo,
                        QStringLiteral("TEXTO"), QString(), false, false);
     const QString endereco = TCartorio::EnderecoConsultaSelo + selo;
-    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1"), GeraImagemQRCode(endereco, 1));
-    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1_5"), GeraImagemQRCode(endereco, 1.5));
-    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE2"), GeraImagemQRCode(endereco, 2));
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1"), GeraImagemQRCodeImpressao(endereco, 1));
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE1_5"), GeraImagemQRCodeImpressao(endereco, 1.5));
+    SubstituiImagemWord(p_Documento, QStringLiteral("QRCODE2"), GeraImagemQRCodeImpressao(endereco, 2));
 }
 
 QString EntregaDocumentoWord(TDocumentoWord& p_Documento, const QString& p_Modelo, int p_Codigo)

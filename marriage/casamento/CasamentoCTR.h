@@ -216,8 +216,11 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_TipoCasamento,
                                   const QString& p_MsgPergunta, TDateTime p_DataRegistro);
-    // Builds the registry number and stores it in the process's row at once;
-    // the kind digit follows the letter the entry holds.
+    // The registry number of the entry, built only; the kind digit follows
+    // the letter the entry holds.
+    static QString MontaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
+                                           int p_Livro, int p_Folha, int p_Termo);
+    // Builds it and stores it in the process's row at once.
     static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
                                           int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
 

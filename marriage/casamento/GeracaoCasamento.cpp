@@ -16,6 +16,7 @@
 #include "core/system/Mensagem.h"
 #include "marriage/casamento/LivroCasamento.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace GeracaoCasamento {
@@ -44,12 +45,49 @@ int IncluiAto(const TGeracaoCasamento& p, const TCasamentoGerado& g, int p_Codig
 
 enum class TTentativa { Gravada, Conflito, Falhou };
 
+// The process's row locked for this transaction: another workstation's
+// generation of the same process waits for it and then fails with an update
+// conflict, and its next attempt finds the row numbered. False, with the
+// clerk told the numbering it holds, when the row no longer holds the book
+// the caller saw (none for a process), or is gone.
+bool ReservaProcesso(TConexaoFirebird& p_Con, int p_Processo, int p_LivroVisto)
+{
+    const std::vector<QVariant> r = TTransacoesBancoDados::TDB_ExecutaComando(
+        p_Con,
+        QStringLiteral("SELECT PROCESSO, LIVROCASAMENTO, FOLHACASAMENTO, FRENTEVERSO, ORDEMCASAMENTO FROM CASAMENTO "
+                       "WHERE PROCESSO = ") +
+            QString::number(p_Processo) + QStringLiteral(" WITH LOCK"),
+        true);
+    if (r.empty() || r[0].isNull()) {
+        ExibeMensagem(0, QStringLiteral("Processo nº ") + QString::number(p_Processo) +
+                             QStringLiteral(" não localizado.\r\nO Registro de Casamento não foi gerado."),
+                      MSG_AVISO);
+        return false;
+    }
+    const int livro = r.size() > 1 ? r[1].toInt() : 0;
+    if (livro == std::max(p_LivroVisto, 0))
+        return true;
+    ExibeMensagem(0,
+                  QStringLiteral("Atenção!\r\nO processo nº ") + QString::number(p_Processo) +
+                      QStringLiteral(" já foi convertido em casamento: Livro ") + QString::number(livro) +
+                      QStringLiteral(", Folha ") + (r.size() > 2 ? r[2].toString() : QString()) +
+                      (r.size() > 3 ? r[3].toString().trimmed() : QString()) + QStringLiteral(", Termo ") +
+                      (r.size() > 4 ? r[4].toString() : QString()) +
+                      QStringLiteral(".\r\nNenhum ato foi gerado e nenhum selo foi utilizado."),
+                  MSG_AVISO);
+    return false;
+}
+
 // One attempt in a transaction of its own on p_Con.
 TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamentoGerado& g, int p_CodigoAto)
 {
     const TParametrosLivroCasamento livro = ParametrosLivroCasamento(g.Letra);
     try {
         p_Con.IniciaTransacao();
+        if (!ReservaProcesso(p_Con, p.Processo, p.LivroVisto)) {
+            p_Con.Rollback();
+            return TTentativa::Falhou;
+        }
         // The procedure writes the numbering, the letter and the date into the process's row.
         const std::vector<QVariant> n = TTransacoesBancoDados::TDB_ExecutaComando(
             p_Con,

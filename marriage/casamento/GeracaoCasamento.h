@@ -19,6 +19,9 @@ struct TGeracaoCasamento {
     bool Isento = false;
     TDateTime DataRegistro;
     QString NomeNoivo, NomeNoiva;
+    // The book the caller found the row with: 0 for a process. The row must
+    // still hold it when the generation locks it.
+    int LivroVisto = 0;
 };
 
 struct TCasamentoGerado {
@@ -44,8 +47,10 @@ bool DataRegistroPermitida(TDateTime p_Data);
 // The entry, all or nothing: the numbering procedure given the process, the
 // registry number and the act with its seal commit in one transaction while
 // this computer holds "SEL"; a numbering another workstation took first is
-// given up for the next one. False, with the clerk told why, when nothing
-// was written.
+// given up for the next one. The process's row is locked first: a process
+// generated meanwhile (by another workstation or an earlier call) is refused
+// with the numbering it got, and records no act. False, with the clerk told
+// why, when nothing was written.
 bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado);
 
 // The communication act of the entry generated (its own transaction): the

@@ -8,7 +8,9 @@
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/ComandosRegistro.h"
+#include "core/data/ConflitoNumeracao.h"
 #include "core/data/DMClient.h"
+#include "core/data/FactorySQL.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
@@ -79,26 +81,47 @@ QString TCasamentoCTR::MatriculaEdital(int p_Ano, int p_Livro, int p_Folha, int 
                           TDateTime::DeData(QDate(2010, 1, 1)));
 }
 
+namespace {
+
+// The process, other than p_Processo, that holds that proclamation
+// numbering; 0 for none. Served by the numbering's unique index.
+int ProcessoDoEdital(int p_Processo, int p_Livro, int p_Folha, const QString& p_Lado, int p_Ordem)
+{
+    TDMClient* c = DMClient();
+    if (!c)
+        return 0;
+    auto ds = c->GetClientDataSet(
+        QStringLiteral("SELECT FIRST 1 PROCESSO FROM CASAMENTO WHERE LIVROEDITAL = ") +
+        QuotedStr(QString::number(p_Livro)) + QStringLiteral(" AND FOLHAEDITAL = ") + QString::number(p_Folha) +
+        QStringLiteral(" AND FVEDITAL = ") + QuotedStr(p_Lado) + QStringLiteral(" AND ORDEMEDITAL = ") +
+        QString::number(p_Ordem) + QStringLiteral(" AND PROCESSO <> ") + QString::number(p_Processo));
+    if (!ds || ds->Vazio())
+        return 0;
+    ds->Primeiro();
+    return ds->CampoPorNome(QStringLiteral("PROCESSO")).ComoInteiro();
+}
+
+void AvisaEditalDeOutroProcesso(int p_Outro)
+{
+    ExibeMensagem(0,
+                  QStringLiteral("Esta numeração do Livro de Edital já foi utilizada no processo nº ") +
+                      QString::number(p_Outro) + QStringLiteral(".\r\nNada foi gravado."),
+                  MSG_AVISO);
+}
+
+}  // namespace
+
 bool TCasamentoCTR::GravaNumeracaoEdital(int p_Processo, int p_Livro, int p_Folha, const QString& p_FV, int p_Ordem,
                                          const QString& p_Matricula)
 {
     const QString lado = Apara(p_FV).left(1).toUpper();
-    // One proclamation numbering, one process.
-    if (TDMClient* c = DMClient())
-        if (auto ds = c->GetClientDataSet(
-                QStringLiteral("SELECT FIRST 1 PROCESSO FROM CASAMENTO WHERE LIVROEDITAL = ") +
-                QuotedStr(QString::number(p_Livro)) + QStringLiteral(" AND FOLHAEDITAL = ") + QString::number(p_Folha) +
-                QStringLiteral(" AND FVEDITAL = ") + QuotedStr(lado) + QStringLiteral(" AND ORDEMEDITAL = ") +
-                QString::number(p_Ordem) + QStringLiteral(" AND PROCESSO <> ") + QString::number(p_Processo));
-            ds && !ds->Vazio()) {
-            ds->Primeiro();
-            ExibeMensagem(0,
-                          QStringLiteral("Esta numeração do Livro de Edital já foi utilizada no processo nº ") +
-                              ds->CampoPorNome(QStringLiteral("PROCESSO")).ComoTexto() +
-                              QStringLiteral(".\r\nNada foi gravado."),
-                          MSG_AVISO);
-            return false;
-        }
+    // One proclamation numbering, one process: told here when it is plain,
+    // and kept by the unique index when another workstation saves the same
+    // numbering at the same moment.
+    if (const int outro = ProcessoDoEdital(p_Processo, p_Livro, p_Folha, lado, p_Ordem); outro > 0) {
+        AvisaEditalDeOutroProcesso(outro);
+        return false;
+    }
     auto o = CarregaObjeto(QString::number(p_Processo), QString(),
                            QStringLiteral("PROCESSO, LIVROEDITAL, FOLHAEDITAL, FVEDITAL, ORDEMEDITAL, MATRICULA_EDITAL"));
     if (!o || o->PROCESSO != p_Processo) {
@@ -123,7 +146,15 @@ bool TCasamentoCTR::GravaNumeracaoEdital(int p_Processo, int p_Livro, int p_Folh
         TModel::InicializaScript();
         return false;
     }
-    return TModel::GravaScriptNoBanco();
+    return TFactorySQL::GravaScriptNoBanco([&](const std::vector<long>& p_Codigos) {
+        if (!ChaveUnicaRepetida(p_Codigos))
+            return false;
+        const int outro = ProcessoDoEdital(p_Processo, p_Livro, p_Folha, lado, p_Ordem);
+        if (outro <= 0)
+            return false;
+        AvisaEditalDeOutroProcesso(outro);
+        return true;
+    });
 }
 
 bool TCasamentoCTR::ExcluiProcesso(int p_Processo, int p_CodFeito)

@@ -364,17 +364,20 @@ void TFrmProcessoCasamento::ActnAverbacaoExecute()
 
 void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
 {
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
-        return;
-    }
-    // The kind digit follows the book the entry is in, as every registry number of a marriage.
-    const QString matricula = TCasamentoCTR::CriaMatriculaCasamento(
-        DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")), InteiroLinha("CODLOCALIDADE"),
-        InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"),
-        InteiroLinha("PROCESSO"));
-    if (!matricula.isEmpty())
-        AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
+    const int processo = InteiroLinha("PROCESSO");
+    AcoesRegistroCivil::GeraMatriculaNaGrade(
+        *this, gv_bEstadoAlterarCasamento_UserControl, QStringLiteral("TFrmProcessoCasamento"),
+        [processo] {
+            return std::unique_ptr<TModel>(TCasamentoCTR::CarregaObjeto(QString::number(processo), QString(),
+                                                                        QStringLiteral("PROCESSO, MATRICULA")));
+        },
+        [this] {
+            // The kind digit follows the book the entry is in, as every registry number of a marriage.
+            return TCasamentoCTR::MontaMatriculaCasamento(
+                DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")),
+                InteiroLinha("CODLOCALIDADE"), InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"),
+                InteiroLinha("ORDEMCASAMENTO"));
+        });
 }
 
 void TFrmProcessoCasamento::MnCopiarMatriculacomespacosClick(bool p_ComEspacos)

@@ -131,6 +131,8 @@ bool TFrmProcessoCasamento::RegistraUniaoJudicial()
     pedido.Gratuito = c.GRATUITO == QLatin1String("S");
     pedido.Isento = true;
     pedido.CodigoAto = 207;
+    // A registered union whose type was changed is numbered again over its book.
+    pedido.LivroVisto = c.LIVROCASAMENTO;
     // The union's own registration date, as typed.
     pedido.DataRegistro = c.DATAREGISTRO.Valor() > 0 ? c.DATAREGISTRO : DataServidor::Valor().ParteData();
     pedido.NomeNoivo = Noivo().NOMENOIVO;

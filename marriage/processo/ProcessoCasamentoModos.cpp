@@ -200,6 +200,8 @@ void TFrmProcessoCasamento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSh
                        ActnComunicacaoNoivo, ActnComunicacaoNoiva, ActnComunicacaoNoivoNoiva, ActnExportarProcessoXML})
         a->setEnabled(lista && a->isVisible() && direito(a));
     ActnAverbacao->setEnabled(lista && ActnAverbacao->isVisible() && m_AverbacaoPermitida && direito(ActnAverbacao));
+    AcoesRegistroCivil::SegueDireitoAlterar({ActnGerarMatricula, MnGerarMatricula},
+                                            gv_bEstadoAlterarCasamento_UserControl);
 }
 
 QString TFrmProcessoCasamento::TextoLinhaAtual(const char* p_Campo) const

@@ -90,7 +90,7 @@ protected:
         if (p_Caminho)
             *p_Caminho = caminho;
         LeituraArquivos::ValidaComXmllint(caminho, ESQUEMA, TTesteComBanco::Pasta() + "certidao_crc_obito.xsd");
-        return Bytes(caminho);
+        return LeituraArquivos::CertidaoCRCEmUmaLinha(caminho);
     }
     QString Livro() const { return QString("Certidão extraída do livro C-7, Fls 21, Termo %1. ").arg(m_Termo); }
 };
@@ -104,7 +104,7 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
         "TITULOELEIT_SECAO = '0123', CODCIDADE_7 = 14, CNH = '01234567890', CNH_UF = 'MS', "
         "CNH_EXPEDICAO = '2022-07-08', CNH_VALIDADE = '2032-07-08', BENEF_APOSENT = 'P', NB_INSS = '111', "
         "NB_INSS2 = '222', TIPOCERTIDAO = 'C', CERTIDAOLIVRO = 'B-12', CERTIDAOFOLHA = '34', CERTIDAOTERMO = '5678', "
-        "CODCARTORIO = 7");
+        "CODCARTORIO = 7, OBSERVACAO = 'Observação' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'do registro'");
     Averbacao(codigo, 1, "2026-12-15", "S", "Averbo a retificação.");
     QString caminho;
     const QByteArray bytes = Gera(codigo, &caminho);
@@ -118,7 +118,9 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
     EXPECT_TRUE(bytes.startsWith("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><certidao><numero_cnj>063107"
                                  "</numero_cnj><emissao><nome_falecido>JOS\xC9 D'\xC1VILA</nome_falecido>"));
     EXPECT_TRUE(bytes.endsWith("</motivo_rejeicao></rejeicao></certidao>\r\n"));
-    EXPECT_EQ(bytes.count('\n'), 3);  // the annotation's own CR LF pair and the last one
+    // The annotation's own line ends go as references: the last CR LF is the only one.
+    EXPECT_EQ(bytes.count('\n'), 1);
+    EXPECT_TRUE(bytes.contains("&#13;&#10;N\xBA 1 - Averbo"));
     EXPECT_FALSE(bytes.contains("/>"));
     EXPECT_TRUE(bytes.contains("<causa_morte>INFARTO &amp; &lt;OUTROS&gt;</causa_morte>"));
     EXPECT_TRUE(bytes.contains("<matricula_nascimento></matricula_nascimento>"));
@@ -147,7 +149,7 @@ TEST_F(CertidaoCRCObito, ArquivoDeUmObitoCompletoCampoACampo)
         {E + "declarante", "MARIA DA SILVA"},
         {E + "nome_numero_medico", "DR. CARLOS PEREIRA, CRM CRM-MS 1234"},
         {E + "observacoes_averbacoes",
-         "Observação do registro " + Livro() +
+         "Observação\r\ndo registro " + Livro() +
              " Era pensionista pelo INSS nº 111, 222, portador da CC L-B-12 Fls 34 T 5678 do CARTÓRIO DO 2º OFÍCIO - "
              "CORUMBÁ/MS. Deixou bens. Não deixou testamento. Não era reservista. O falecido deixou filho(s): ANA E "
              "PEDRO Averbação(ões): \r\nNº 1 - Averbo a retificação. Campo Grande/MS, 15/12/2026.\r\n"},

@@ -122,6 +122,21 @@ inline int Executa(const QString& p_Programa, const QStringList& p_Argumentos, Q
     return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
 }
 
+// The certificate file as the central reads it: one line, its only line end
+// the CR LF that closes it (a line end inside a value goes as references),
+// well-formed for xmllint. Its bytes.
+inline QByteArray CertidaoCRCEmUmaLinha(const QString& p_Arquivo)
+{
+    const QByteArray bytes = Bytes(p_Arquivo);
+    EXPECT_TRUE(bytes.endsWith("\r\n"));
+    EXPECT_EQ(bytes.count('\n'), 1) << bytes.left(2000).constData();
+    EXPECT_EQ(bytes.count('\r'), 1);
+    EXPECT_FALSE(bytes.contains('\t'));
+    QString saida;
+    EXPECT_EQ(Executa("xmllint", {"--noout", p_Arquivo}, &saida), 0) << saida.toStdString();
+    return bytes;
+}
+
 // The file is well-formed XML and valid against the schema, checked by
 // xmllint; the schema is written as p_Xsd first.
 inline void ValidaComXmllint(const QString& p_Arquivo, const char* p_Esquema, const QString& p_Xsd)

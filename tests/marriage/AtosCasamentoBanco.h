@@ -80,4 +80,13 @@ protected:
             .trimmed();
     }
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
+    // The number of the seal that the entry's own act took.
+    QString SeloDoProcesso(int p_Processo) const
+    {
+        return Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
+                                      "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
+                                      "C.PROCESSO = %1")
+                           .arg(p_Processo))
+            .toString();
+    }
 };

@@ -90,11 +90,7 @@ TEST_F(GeracaoCasamentoTest, EachTypeTakesItsBookKindAndAct)
         EXPECT_EQ(matricula.right(2), DigitoMatricula(matricula.left(30)));
         EXPECT_EQ(g.Matricula, matricula);
         EXPECT_EQ(AtoDoProcesso(processo), c.ato);
-        EXPECT_EQ(Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
-                                         "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
-                                         "C.PROCESSO = %1")
-                              .arg(processo))
-                      .toString(),
+        EXPECT_EQ(SeloDoProcesso(processo),
                   g.Selo);
         EXPECT_EQ(Escalar(QStringLiteral("SELECT MATRICULA_RC FROM ATOS_MOVIMENTO WHERE ID_MOVIMENTO = %1")
                               .arg(g.IdMovimento))
@@ -195,6 +191,49 @@ TEST_F(GeracaoCasamentoTest, TheCommunicationActFollowsTheCommitLinkedToTheProce
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM ATOS_MOV_REG WHERE ID_MOVIMENTO = %1").arg(comunicacao)), 1);
     // The entry's own act stays its principal one.
     EXPECT_EQ(Coluna("ID_MOVIMENTO", 1).toInt(), g.IdMovimento);
+}
+
+TEST_F(GeracaoCasamentoTest, AProcessGeneratedOnceIsRefusedTheSecondTimeUntilItIsUndone)
+{
+    Selos("NOR", 1, 5);
+    Processo(1, "C");
+    Processo(2, "C");
+    TCasamentoGerado primeiro;
+    ASSERT_TRUE(GeracaoCasamento::Gera(Pedido(1, "C"), primeiro)) << Mensagens().join("|").toStdString();
+    // The list still shows the row as a process: the second click is told the numbering it got.
+    Gravador().Limpa();
+    TCasamentoGerado segundo;
+    EXPECT_FALSE(GeracaoCasamento::Gera(Pedido(1, "C"), segundo));
+    EXPECT_EQ(Mensagens(), QStringList({QStringLiteral("Atenção!\r\nO processo nº 1 já foi convertido em casamento: "
+                                                       "Livro %1, Folha %2%3, Termo %4.\r\nNenhum ato foi gerado e "
+                                                       "nenhum selo foi utilizado.")
+                                            .arg(primeiro.Livro)
+                                            .arg(primeiro.Folha)
+                                            .arg(primeiro.FrenteVerso)
+                                            .arg(primeiro.Termo)}));
+    EXPECT_EQ(Coluna("ORDEMCASAMENTO", 1).toInt(), primeiro.Termo);
+    EXPECT_EQ(Coluna("ID_MOVIMENTO", 1).toInt(), primeiro.IdMovimento);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'U'"), 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
+    // The next process takes the next term: the refusal left no gap.
+    TCasamentoGerado outro;
+    ASSERT_TRUE(GeracaoCasamento::Gera(Pedido(2, "C"), outro));
+    EXPECT_EQ(outro.Termo, primeiro.Termo + 1);
+    // A process that is gone is refused by its number.
+    Gravador().Limpa();
+    EXPECT_FALSE(GeracaoCasamento::Gera(Pedido(77, "C"), segundo));
+    EXPECT_EQ(Mensagens(), QStringList({"Processo nº 77 não localizado.\r\nO Registro de Casamento não foi gerado."}));
+
+    // Undone, the process is generated again: new numbers, a new act with a new seal.
+    ASSERT_TRUE(TCasamentoCTR::DesfazCasamento(1));
+    ASSERT_TRUE(Coluna("LIVROCASAMENTO", 1).isEmpty());
+    TCasamentoGerado denovo;
+    ASSERT_TRUE(GeracaoCasamento::Gera(Pedido(1, "C"), denovo)) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(denovo.Termo, outro.Termo + 1);
+    EXPECT_NE(denovo.Selo, primeiro.Selo);
+    EXPECT_EQ(Coluna("ID_MOVIMENTO", 1).toInt(), denovo.IdMovimento);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'U'"), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Two workstations generate different marriage processes at once on the
-// Firebird server: no term is given twice, every seal is used once, and
-// neither holds the seal lock at the end.
+// Two workstations generate marriage processes at once on the Firebird
+// server: no term is given twice, every seal is used once, neither holds the
+// seal lock at the end, and a process both generate becomes one entry with
+// one act and one seal.
 #include "tests/marriage/AtosCasamentoBanco.h"
 
 #include <QProcess>
@@ -8,45 +9,68 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
-class GeracaoConcorrenteTest : public TAtosCasamentoBanco {};
+class GeracaoConcorrenteTest : public TAtosCasamentoBanco {
+protected:
+    // The test's database moved to the server with the civil processes 1 to
+    // p_Processos ready and p_Selos free seals; its address, or empty without
+    // a server.
+    QString PreparaNoServidor(const QString& p_Nome, int p_Processos, int p_Selos)
+    {
+        const QString endereco = PassaParaServidor(p_Nome);
+        if (endereco.isEmpty())
+            return endereco;
+        SemeiaAtos();
+        for (int p = 1; p <= p_Processos; ++p)
+            Processo(p, "C");
+        Selos("NOR", 1, p_Selos);
+        return endereco;
+    }
+    // Starts one workstation per range of processes, lets them go at once
+    // and gathers their answer lines.
+    QList<QByteArray> Estacoes(const QString& p_Endereco, const QList<std::pair<int, int>>& p_Faixas) const
+    {
+        std::vector<std::unique_ptr<QProcess>> estacoes;
+        for (const auto& [primeiro, ultimo] : p_Faixas) {
+            auto& p = estacoes.emplace_back(std::make_unique<QProcess>());
+            p->start(QStringLiteral(AUXILIAR_GERA_CASAMENTO_EXE),
+                     {Pasta(), p_Endereco, QStringLiteral("ESTACAO%1").arg(estacoes.size()), QString::number(primeiro),
+                      QString::number(ultimo)});
+            EXPECT_TRUE(p->waitForStarted());
+        }
+        for (auto& p : estacoes) {
+            p->write("VAI\n");
+            p->waitForBytesWritten();
+        }
+        QList<QByteArray> linhas;
+        for (auto& p : estacoes) {
+            EXPECT_TRUE(p->waitForFinished(240000));
+            linhas += p->readAllStandardOutput().split('\n');
+        }
+        return linhas;
+    }
+};
 
 TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASeal)
 {
-    const QString endereco = PassaParaServidor(QStringLiteral("geracao"));
+    constexpr int porEstacao = 8;
+    const QString endereco = PreparaNoServidor(QStringLiteral("geracao"), 2 * porEstacao, 2 * porEstacao);
     if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    SemeiaAtos();
-    constexpr int porEstacao = 8;
-    for (int p = 1; p <= 2 * porEstacao; ++p)
-        Processo(p, "C");
-    Selos("NOR", 1, 2 * porEstacao);
 
-    QProcess estacoes[2];
-    for (int e = 0; e < 2; ++e) {
-        estacoes[e].start(QStringLiteral(AUXILIAR_GERA_CASAMENTO_EXE),
-                          {Pasta(), endereco, QStringLiteral("ESTACAO%1").arg(e + 1), QString::number(e * porEstacao + 1),
-                           QString::number((e + 1) * porEstacao)});
-        ASSERT_TRUE(estacoes[e].waitForStarted());
-    }
-    for (QProcess& p : estacoes) {
-        p.write("VAI\n");
-        p.waitForBytesWritten();
-    }
     std::map<int, QList<QByteArray>> gerados;
     QStringList falhas;
-    for (QProcess& p : estacoes) {
-        ASSERT_TRUE(p.waitForFinished(240000));
-        for (const QByteArray& l : p.readAllStandardOutput().split('\n')) {
-            const QList<QByteArray> c = l.trimmed().split(' ');
-            if (c.value(0) == "GERADO" && c.size() == 6)
-                gerados[c[1].toInt()] = c;
-            else if (c.value(0) == "FALHOU")
-                falhas << QString::fromUtf8(l);
-        }
+    for (const QByteArray& l : Estacoes(endereco, {{1, porEstacao}, {porEstacao + 1, 2 * porEstacao}})) {
+        const QList<QByteArray> c = l.trimmed().split(' ');
+        if (c.value(0) == "GERADO" && c.size() == 6)
+            gerados[c[1].toInt()] = c;
+        else if (c.value(0) == "FALHOU")
+            falhas << QString::fromUtf8(l);
     }
     EXPECT_TRUE(falhas.isEmpty()) << falhas.join('\n').toStdString();
     ASSERT_EQ(gerados.size(), size_t(2 * porEstacao));
@@ -58,11 +82,7 @@ TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASe
         selos.insert(c[5]);
         EXPECT_EQ(Coluna("ORDEMCASAMENTO", processo).toInt(), c[4].toInt());
         EXPECT_EQ(Coluna("MATRICULA", processo).size(), 32);
-        EXPECT_EQ(Escalar(QStringLiteral("SELECT S.NUMERO FROM CASAMENTO C JOIN SELO_MOVIMENTO M ON (M.ID_MOVIMENTO = "
-                                         "C.ID_MOVIMENTO) JOIN SELO_ESTOQUE S ON (S.ID_SELO = M.ID_SELO) WHERE "
-                                         "C.PROCESSO = %1")
-                              .arg(processo))
-                      .toString(),
+        EXPECT_EQ(SeloDoProcesso(processo),
                   QString::fromLatin1(c[5]));
     }
     EXPECT_EQ(termos.size(), size_t(2 * porEstacao));
@@ -70,6 +90,55 @@ TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGenerateWithoutRepeatingATermOrASe
     EXPECT_EQ(selos.size(), size_t(2 * porEstacao));
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_MOVIMENTO"), 2 * porEstacao);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'U'"), 2 * porEstacao);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
+}
+
+TEST_F(GeracaoConcorrenteTest, TwoWorkstationsGeneratingTheSameProcessesMakeEachOneEntry)
+{
+    constexpr int processos = 50;
+    // Seals enough for both: a second act of a process would find one.
+    const QString endereco = PreparaNoServidor(QStringLiteral("geracao_mesmos"), processos, 2 * processos);
+    if (endereco.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+
+    std::map<int, QList<QByteArray>> gerados;
+    std::map<int, int> recusas;
+    QStringList outras;
+    for (const QByteArray& l : Estacoes(endereco, {{1, processos}, {1, processos}})) {
+        const QList<QByteArray> c = l.trimmed().split(' ');
+        if (c.value(0) == "GERADO" && c.size() == 6) {
+            EXPECT_FALSE(gerados.count(c[1].toInt())) << "generated twice: " << l.toStdString();
+            gerados[c[1].toInt()] = c;
+        } else if (c.value(0) == "FALHOU") {
+            const QString texto = QString::fromUtf8(l);
+            if (texto.contains(QString::fromUtf8("já foi convertido em casamento")))
+                ++recusas[c.value(1).toInt()];
+            else
+                outras << texto;
+        }
+    }
+    EXPECT_TRUE(outras.isEmpty()) << outras.join('\n').toStdString();
+    ASSERT_EQ(gerados.size(), size_t(processos));
+    std::set<int> termos;
+    for (const auto& [processo, c] : gerados) {
+        SCOPED_TRACE(processo);
+        EXPECT_EQ(recusas[processo], 1);
+        termos.insert(c[4].toInt());
+        EXPECT_EQ(Coluna("ORDEMCASAMENTO", processo).toInt(), c[4].toInt());
+        EXPECT_EQ(SeloDoProcesso(processo),
+                  QString::fromLatin1(c[5]));
+    }
+    // Terms 1 to 50, no gap; one act and one seal each, every act an entry's.
+    EXPECT_EQ(termos.size(), size_t(processos));
+    EXPECT_EQ(*termos.begin(), 1);
+    EXPECT_EQ(*termos.rbegin(), processos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO WHERE LIVROCASAMENTO > 0"), processos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), processos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO M WHERE NOT EXISTS (SELECT 1 FROM CASAMENTO C WHERE "
+                    "C.ID_MOVIMENTO = M.ID_MOVIMENTO)"),
+              0);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_MOVIMENTO"), processos);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'U'"), processos);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
 }
 

@@ -197,6 +197,18 @@ TEST_F(AcoesCasamentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
     EXPECT_FALSE(f->BtnAverbacao->isEnabled());
     EXPECT_FALSE(f->BtnGerarTermo->isEnabled());
     EXPECT_FALSE(f->BtnGerarCertidao->isEnabled());
+    // Viewing is not changing: her rights leave the registry number as it is.
+    ConfereGerarMatricula(*f, "CASAMENTO", "PROCESSO", 41, false);
+}
+
+TEST_F(AcoesCasamentoPrograma, QuemPodeAlterarGeraAMatriculaComAAuditoriaDaAlteracao)
+{
+    CriaEscrevente();
+    DaDireitosEscrevente("Action4", "FrmProcessoCasamento", {"ActnAlterarCasamento"});
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    auto* f = AbreComEntrada();
+    ASSERT_NE(f, nullptr);
+    ConfereGerarMatricula(*f, "CASAMENTO", "PROCESSO", 41, true);
 }
 
 }  // namespace

@@ -179,6 +179,18 @@ TEST_F(AcoesNascimentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
     EXPECT_FALSE(f->BtnAverbacao->isEnabled());
     EXPECT_FALSE(f->BtnGerarTermo->isEnabled());
     EXPECT_FALSE(f->Btn_GED_Digitalizar->isEnabled());
+    // Viewing is not changing: her rights leave the registry number as it is.
+    ConfereGerarMatricula(*f, "NASCIMENTO", "CODNASCIMENTO", 41, false);
+}
+
+TEST_F(AcoesNascimentoPrograma, QuemPodeAlterarGeraAMatriculaComAAuditoriaDaAlteracao)
+{
+    CriaEscrevente();
+    DaDireitosEscrevente("ActnRegistroNascimento", "FrmRegistroNascimento", {"ActnAlterar"});
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    auto* f = AbreComEntrada();
+    ASSERT_NE(f, nullptr);
+    ConfereGerarMatricula(*f, "NASCIMENTO", "CODNASCIMENTO", 41, true);
 }
 
 }  // namespace

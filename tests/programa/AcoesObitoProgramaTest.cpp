@@ -187,6 +187,18 @@ TEST_F(AcoesObitoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
         EXPECT_FALSE(f->ActnNumeracaoManual->isEnabled());
         f->ExibePagina(peGrid, nullptr);
     }
+    // Viewing is not changing: her rights leave the registry number as it is.
+    ConfereGerarMatricula(*f, "OBITO", "CODOBITO", 41, false);
+}
+
+TEST_F(AcoesObitoPrograma, QuemPodeAlterarGeraAMatriculaComAAuditoriaDaAlteracao)
+{
+    CriaEscrevente();
+    DaDireitosEscrevente("ActnRegistroObito", "FrmRegistroObito", {"ActnAlterar"});
+    ASSERT_TRUE(Entra("MARIA", "segredo", "nova maria")) << Textos().join("|").toStdString();
+    auto* f = AbreComEntrada();
+    ASSERT_NE(f, nullptr);
+    ConfereGerarMatricula(*f, "OBITO", "CODOBITO", 41, true);
 }
 
 }  // namespace

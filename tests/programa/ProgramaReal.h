@@ -158,6 +158,49 @@ protected:
                     .arg(p_Formulario, componente, HashSenha("5" + p_Formulario + componente)));
     }
 
+    // "Gerar Matrícula" on the form's grid row, entry p_Codigo of p_Tabela
+    // (key p_Chave) whose stored number is wrong: with the form's Alterar
+    // right both items work on the grid and write the right number with the
+    // audit row of the change; without it both stay disabled on every page
+    // and, run all the same, change nothing.
+    void ConfereGerarMatricula(TFrmCadastro& p_Form, const QString& p_Tabela, const QString& p_Chave, int p_Codigo,
+                               bool p_PodeAlterar)
+    {
+        const QString onde = QStringLiteral(" FROM %1 WHERE %2 = %3").arg(p_Tabela, p_Chave).arg(p_Codigo);
+        const QString auditoria = QStringLiteral("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = '%1' AND CHAVE = "
+                                                 "'%2 = %3' AND OPERACAO = 'ALTERAÇÃO' AND INFORMACAO CONTAINING "
+                                                 "'MATRICULA'")
+                                      .arg(p_Tabela, p_Chave)
+                                      .arg(p_Codigo);
+        Sql("UPDATE " + p_Tabela + " SET MATRICULA = '111'" + onde.mid(onde.indexOf(" WHERE")));
+        for (const char* nome : {"ActnGerarMatricula", "MnGerarMatricula"}) {
+            SCOPED_TRACE(nome);
+            auto* item = p_Form.findChild<QAction*>(QString::fromLatin1(nome));
+            ASSERT_NE(item, nullptr);
+            // The grid menu's item may stay on away from the grid, where it cannot be reached.
+            p_Form.ExibePagina(peDados, p_Form.TbShtDados);
+            if (!p_PodeAlterar) {
+                EXPECT_FALSE(item->isEnabled());
+            }
+            p_Form.ExibePagina(peGrid, nullptr);
+            EXPECT_EQ(item->isEnabled(), p_PodeAlterar);
+            Gravador().Limpa();
+            item->setEnabled(true);
+            item->trigger();
+            if (p_PodeAlterar) {
+                const QString matricula = Escalar("SELECT MATRICULA" + onde).toString();
+                EXPECT_EQ(matricula.size(), 32) << Textos().join("|").toStdString();
+                EXPECT_EQ(p_Form.CDSConsulta().CampoPorNome(QStringLiteral("MATRICULA")).ComoTexto().remove(' '),
+                          matricula);
+                Sql("UPDATE " + p_Tabela + " SET MATRICULA = '111'" + onde.mid(onde.indexOf(" WHERE")));
+            } else {
+                EXPECT_EQ(Escalar("SELECT MATRICULA" + onde).toString(), "111");
+                EXPECT_EQ(Textos(), QStringList({"Usuário não tem permissão para alterar este registro."}));
+            }
+        }
+        EXPECT_EQ(Escalar(auditoria).toInt(), p_PodeAlterar ? 2 : 0);
+    }
+
     // With CARTORIO_TELAS set to a folder, the window is written there as
     // p_Nome.png.
     static void Foto(QWidget& p_Janela, const QString& p_Nome)

@@ -93,7 +93,7 @@ protected:
         if (p_Caminho)
             *p_Caminho = caminho;
         LeituraArquivos::ValidaComXmllint(caminho, ESQUEMA, TTesteComBanco::Pasta() + "certidao_crc.xsd");
-        return Bytes(caminho);
+        return LeituraArquivos::CertidaoCRCEmUmaLinha(caminho);
     }
 };
 
@@ -218,9 +218,9 @@ TEST_F(CertidaoCRC, CasosDasObservacoesEDosCamposVazios)
         {"sem observação, com averbações", "", true,
          "#Averbação(ões): \r\nNº 1 - Averbo o reconhecimento\r\nde paternidade. Campo Grande/MS, 15/12/2026.\r\n" +
              aviso},
-        {"observação e averbações", "Obs", true,
-         "Obs #Averbação(ões): \r\nNº 1 - Averbo o reconhecimento\r\nde paternidade. Campo Grande/MS, "
-                          "15/12/2026.\r\n" + aviso},
+        {"observação em duas linhas e averbações", "Obs\r\nem duas linhas", true,
+         "Obs\r\nem duas linhas #Averbação(ões): \r\nNº 1 - Averbo o reconhecimento\r\nde paternidade. Campo "
+         "Grande/MS, 15/12/2026.\r\n" + aviso},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);
@@ -271,7 +271,7 @@ TEST_F(CertidaoCRC, NomeComSinaisDeXmlEApostrofo)
 
 // The database holds Latin-1 only; other sources of a kind's body (a setting,
 // a text built in code) may not.
-TEST(EnvelopeCRC, ForaDoLatin1ECRComoReferenciasLidosDeVolta)
+TEST(EnvelopeCRC, ForaDoLatin1EQuebrasDeLinhaComoReferenciasLidosDeVolta)
 {
     const QByteArray bytes = MontaCertidaoCRC(
         "063107",
@@ -281,7 +281,8 @@ TEST(EnvelopeCRC, ForaDoLatin1ECRComoReferenciasLidosDeVolta)
         },
         [](TXmlCRC& x) { x.Registrado("registrado", TDocumentosCadastro()); });
     EXPECT_TRUE(bytes.contains("<nome_crianca>&#321;ukasz pagou 10 &#8364;</nome_crianca>"));
-    EXPECT_TRUE(bytes.contains("linha 1&#13;\nlinha 2</observacoes_averbacoes>"));
+    EXPECT_TRUE(bytes.contains("linha 1&#13;&#10;linha 2</observacoes_averbacoes>"));
+    EXPECT_EQ(bytes.count('\n'), 1);
     EXPECT_FALSE(bytes.mid(bytes.indexOf("?>") + 2).contains('?'));
     EXPECT_TRUE(bytes.endsWith("</certidao>\r\n"));
     QXmlStreamReader r(bytes);

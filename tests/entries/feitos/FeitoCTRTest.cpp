@@ -159,7 +159,8 @@ TEST_F(FeitoCTRTest, TwoCasesOnOneNumberingTheSecondRefused)
         EXPECT_EQ(Grava(*f), c.mensagem.isEmpty());
         if (!c.mensagem.isEmpty()) {
             ASSERT_FALSE(Textos().isEmpty());
-            EXPECT_TRUE(Textos().last().contains(c.mensagem)) << Textos().join("/").toStdString();
+            // The system's sentence alone, without the engine's lines.
+            EXPECT_EQ(Textos().last(), c.mensagem + "\r\nGere uma nova numeração e grave novamente.");
         }
     }
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM FEITO").toInt(), 2);

@@ -3,6 +3,7 @@
 // element in its order with its value, the bytes themselves, the file's
 // place and name, and the registry number built and stored first.
 #include "core/system/Mensagem.h"
+#include "tests/documents/LeituraArquivos.h"
 #include "tests/marriage/documentos/DocumentosCasamentoTeste.h"
 
 #include <QDir>
@@ -62,7 +63,7 @@ protected:
         EXPECT_FALSE(caminho.isEmpty()) << Mensagens().join("|").toStdString();
         if (p_Caminho)
             *p_Caminho = caminho;
-        return Bytes(caminho);
+        return LeituraArquivos::CertidaoCRCEmUmaLinha(caminho);
     }
 };
 
@@ -187,6 +188,8 @@ TEST_F(CertidaoCRCCasamento, CasosDosGenerosTituloUniaoLivroEAverbacoes)
     Sql("UPDATE CASAMENTO SET TIPOCASAMENTO = 'R', LETRA_LIVRO = 'B1' WHERE PROCESSO = 4");
     Averbacao(5, 1, "2026-06-01", "N", "Primeira, à margem.");
     Averbacao(5, 2, "2026-06-02", "S", "Averbo o divórcio.");
+    Sql("UPDATE CASAMENTO SET OBSERVACAO = 'Nota' || ASCII_CHAR(13) || ASCII_CHAR(10) || 'em duas linhas' WHERE "
+        "PROCESSO = 5");
     const QString sentenca =
         "Registro da Conversão da União Estável em Casamento conforme sentença proferida em 03/11/2025, pelo Dr. "
         "HELENA PRADO, MM. Juiz de Direito da 2ª VARA DA FAMÍLIA, que transitou em julgado em 01/12/2025, extraída "
@@ -218,7 +221,8 @@ TEST_F(CertidaoCRCCasamento, CasosDosGenerosTituloUniaoLivroEAverbacoes)
         {"duas averbações, uma só à margem", 5, "2",
          {{E + "qtd_averbacoes", "2"},
           {E + "observacoes_averbacoes",
-           "Certidão extraída do livro B-3, Fls 12, Termo 49. Averbação(ões): \r\nNº 1 - Averbo o divórcio. "
+           "Nota\r\nem duas linhas Certidão extraída do livro B-3, Fls 12, Termo 49. Averbação(ões): \r\nNº 1 - "
+           "Averbo o divórcio. "
            "Campinas/SP, 02/06/2026.\r\n  A presente certidão envolve elementos de averbação à margem do termo."}}},
     };
     for (const auto& c : casos) {

@@ -3,6 +3,7 @@
 // of the process and of both parties, the two parties' tables (also on the
 // back of the sheet), the QR code read by zbarimg, and one certificate
 // rendered to PDF.
+#include "acts/selo/QRCodeSelo.h"
 #include "core/base/Matricula.h"
 #include "core/state/Cartorio.h"
 #include "core/state/UsuarioLogado.h"
@@ -380,10 +381,21 @@ TEST_F(DocumentosCasamento, CertidaoEmPdfPeloLibreOfficeComOQRCodeLido)
     for (const char* programa : {"soffice", "pdftotext", "pdftoppm", "zbarimg"})
         if (QStandardPaths::findExecutable(programa).isEmpty())
             GTEST_SKIP() << programa << " não instalado";
+    // The smallest of the three sizes, as a page scanned at 300 dpi shows it.
     Modelo("CERT_CASA_CIV_RED.DOT", {"CERTIDÃO DE CASAMENTO", "#NOMENOIVO# e #NOMENOIVA#", "#REGIMEDEBENS#",
-                                     "#SELO#", "#TABELA#", "#MSG_TABELA#", "#QRCODE2#"});
+                                     "#SELO#", "#TABELA#", "#MSG_TABELA#", "#QRCODE1#"});
     const QString arquivo = Imprime(1, "ABC12345-123-XYZ", TTipoDocumento::tdCertidaoReduzida, false);
     ASSERT_FALSE(arquivo.isEmpty()) << Mensagens().join("|").toStdString();
+    // On paper each module of the symbol measures at least half a millimetre.
+    pugi::xml_document corpo;
+    const QByteArray xml = LeituraArquivos::BytesDaParte(arquivo, "word/document.xml");
+    ASSERT_TRUE(corpo.load_buffer(xml.constData(), size_t(xml.size())));
+    const pugi::xpath_node extensao = corpo.select_node("//wp:extent");
+    ASSERT_TRUE(extensao);
+    const int modulos = GeraImagemQRCode(ENDERECO + "ABC12345-123-XYZ", 1).width();  // quiet zone included
+    const double mmPorModulo = extensao.node().attribute("cx").as_double() / 36000.0 / modulos;
+    EXPECT_GE(mmPorModulo, 0.5);
+    EXPECT_LT(mmPorModulo, 0.6);
     const QString pdf = Pasta() + "certidao.pdf";
     QString erro;
     ASSERT_TRUE(ConverteComLibreOffice(arquivo, "pdf", pdf, &erro)) << erro.toStdString();
@@ -392,7 +404,7 @@ TEST_F(DocumentosCasamento, CertidaoEmPdfPeloLibreOfficeComOQRCodeLido)
                               "Selo Digital: ABC12345-123-XYZ", "DETRAN/SP", "Título de Eleitor"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(valor))) << valor << "\n---\n" << texto.toStdString();
     EXPECT_FALSE(texto.contains('#'));
-    DocxTeste::Executa("pdftoppm", {"-png", "-r", "200", "-f", "1", "-l", "1", pdf, Pasta() + "pagina"});
+    DocxTeste::Executa("pdftoppm", {"-png", "-r", "300", "-f", "1", "-l", "1", pdf, Pasta() + "pagina"});
     const QStringList paginas = QDir(Pasta()).entryList({"pagina*.png"});
     ASSERT_EQ(paginas.size(), 1);
     EXPECT_EQ(DocxTeste::Executa("zbarimg", {"--raw", "-q", Pasta() + paginas.first()}).trimmed(),
