@@ -35,6 +35,12 @@ void TQZ_ComboSelecao::SetTexto(const QString& p_Sigla, int p_DefaultIndex)
 {
     FCodigo = CodigosDaLista(FValues);
     const int i = IndiceDoCodigo(FCodigo, p_Sigla);
+    // A column left empty (NULL) shows no choice, so that a save without one
+    // keeps it empty instead of writing the default the clerk never picked.
+    if (i < 0 && p_Sigla.trimmed().isEmpty()) {
+        setCurrentIndex(-1);
+        return;
+    }
     if (i < 0 && p_DefaultIndex >= count())
         return;
     setCurrentIndex(i >= 0 ? i : p_DefaultIndex);

@@ -13,7 +13,8 @@ public:
     const QStringList& Values() const { return FValues; }
     void DefineValues(const QStringList& p_Values);
     void SetValuesCombo();
-    // Selects the entry of the code (without case), else p_DefaultIndex (-1 none).
+    // Selects the entry of the code (without case); an empty code selects none,
+    // an unknown one p_DefaultIndex (-1 none).
     void SetTexto(const QString& p_Sigla, int p_DefaultIndex);
     // Code of the selected entry; empty when none is selected.
     QString GetSigla();
