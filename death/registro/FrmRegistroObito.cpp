@@ -498,6 +498,8 @@ QWidget* TFrmRegistroObito::MontaDadosObito()
     QZ_ComboSelecao_NaturezaObito =
         c.Combo("QZ_ComboSelecao_NaturezaObito", " Natureza", Itens({"1 | Natural", "2 | Violenta"}));
     QZ_ValidadorDoc_DeclaracaoObito = c.Documento("QZ_ValidadorDoc_DeclaracaoObito", " Declaração de Óbito", moDeclObito);
+    // The column keeps 12 digits: a longer number of an older form shows and saves whole (the check only warns).
+    QZ_ValidadorDoc_DeclaracaoObito->DefineEditMask(QStringLiteral("999999999999;0; "));
     QZ_TextEdit_NomeMedico = c.Texto("QZ_TextEdit_NomeMedico", " Médico", "NOMEMEDICO", ecUpperCase);
     QZ_TextEdit_CRMMedico = c.Texto("QZ_TextEdit_CRMMedico", " CRM", "CRMMEDICO", ecUpperCase);
     BtnManutencaoMedicosCRM = c.BotaoLista("BtnManutencaoMedicosCRM", "Manutenção Cadastro de Médicos");
