@@ -48,7 +48,12 @@ protected:
             EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*n, TFrmRegistroNascimento::ValoresForm(), 71));
         else if (auto* o = qobject_cast<TFrmRegistroObito*>(f))
             EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*o, TFrmRegistroObito::ValoresForm("N"), 71));
-        else {
+        else if (c.tabelas.first() == QLatin1String("PATERNIDADE")) {
+            // "%" finds every request, as a clerk lists them all.
+            f->LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
+            f->SpdBtnLocalizar->click();
+            QApplication::processEvents();
+        } else {
             f->CmbBxCampoPesquisa->setCurrentIndex(f->CmbBxCampoPesquisa->findText(QStringLiteral("Processo")));
             f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
             f->LbldEdtPesquisarPorCadastro->setText("71");
@@ -102,7 +107,11 @@ TEST_P(CamposRegistroLongo, CadaCampoMostraOValorInteiroDaSuaColunaEUmaGravacaoS
         }
     }
     EXPECT_TRUE(cortados.isEmpty()) << cortados.join(QLatin1Char('\n')).toStdString();
-    EXPECT_GT(mostrados, 20);
+    // Most of what was written is on the screen: the walk did find the fields.
+    int escritosDoCaso = 0;
+    for (const QString& tabela : c.tabelas)
+        escritosDoCaso += int(escritos[tabela].size());
+    EXPECT_GE(2 * mostrados, escritosDoCaso) << mostrados << " de " << escritosDoCaso;
 
     Gravador().Limpa();
     Gravador().Responde(RESP_SIM);
@@ -128,7 +137,8 @@ TEST_P(CamposRegistroLongo, CadaCampoMostraOValorInteiroDaSuaColunaEUmaGravacaoS
 INSTANTIATE_TEST_SUITE_P(Formularios, CamposRegistroLongo,
                          ::testing::Values(TCaso{"Nascimento", "ActnRegistroNascimento", {"NASCIMENTO"}},
                                            TCaso{"Obito", "ActnRegistroObito", {"OBITO"}},
-                                           TCaso{"Casamento", "ActnProcessoCasamento", {"CASAMENTO", "NOIVO", "NOIVA"}}),
+                                           TCaso{"Casamento", "ActnProcessoCasamento", {"CASAMENTO", "NOIVO", "NOIVA"}},
+                                           TCaso{"Paternidade", "ActnPaternidade", {"PATERNIDADE"}}),
                          [](const ::testing::TestParamInfo<TCaso>& i) { return std::string(i.param.nome); });
 
 class ListasVazias : public TProgramaComRegistrosLongos {};

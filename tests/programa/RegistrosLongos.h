@@ -233,6 +233,9 @@ protected:
                            {"DATAPROCESSO", "CURRENT_DATE - 40"}, {"CODCIDADE", "501"}, {"REGIMEDEBENS", "'SB'"},
                            {"SITUACAOREGISTRO", "'A'"},  {"GRATUITO", "'N'"},       {"CODESCREVENTE", "1"},
                            {"DATACASAMENTO", "CURRENT_DATE + 10"}, {"HORACASAMENTO", "'15:00'"}};
-        return {nascimento, obito, noivo, noiva, casamento};
+        TSementeLonga paternidade{"PATERNIDADE", "CODPATERNIDADE", 71, {}, digitos, QStringList{"PROFISSAO"}, fora};
+        paternidade.fixos = {{"CODNASCIMENTO", "71"}, {"CODCIDADE", "501"}, {"CODCIDADE_1", "501"},
+                             {"ESTADOCIVIL", "'S'"}, {"DDD", "'67'"}};
+        return {nascimento, obito, noivo, noiva, casamento, paternidade};
     }
 };
