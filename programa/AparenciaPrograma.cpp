@@ -40,5 +40,8 @@ void AplicaAparenciaPrograma()
     for (QPalette::ColorRole papel : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
         p.setColor(QPalette::Disabled, papel, QColor(0x4A, 0x4A, 0x4A));
     p.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEE, 0xF0, 0xF3));
+    // Highlighted bands and selections in a blue that white text reads on.
+    for (QPalette::ColorGroup grupo : {QPalette::Active, QPalette::Inactive})
+        p.setColor(grupo, QPalette::Highlight, QColor(0x1F, 0x5F, 0x99));
     QApplication::setPalette(p);
 }

@@ -1,5 +1,7 @@
 #include "shell/controls/LarguraCampo.h"
 
+#include "shell/controls/QZ_TextEdit.h"
+
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -8,8 +10,9 @@ namespace {
 constexpr int SEM_LIMITE_QT = 32767;
 // A field of up to this many characters is short: it never grows past them.
 constexpr int CAMPO_CURTO = 16;
-// A long field never gets fewer than this many characters on screen.
-constexpr int MINIMO_LONGO = 20;
+// A field asks its layout for the room of this many characters at most (a
+// profession, an address), so that a longer neighbour does not take it all.
+constexpr int CAMPO_MEDIO = 40;
 constexpr int CARACTERES_NOME = 60;
 
 // The shown length of an input mask: each mask character or literal is one.
@@ -42,8 +45,11 @@ int CaracteresDoCampo(const QLineEdit& p_Campo)
 int LarguraParaCaracteres(const QLineEdit& p_Campo, int p_Caracteres)
 {
     const QFontMetrics fm = p_Campo.fontMetrics();
-    // Digits and capitals are what these fields mostly hold.
-    const int texto = fm.horizontalAdvance(QString(p_Caracteres, QLatin1Char('0')));
+    // A masked field holds digits; a text field mostly capitals, as wide as an N.
+    QChar referencia = p_Campo.inputMask().isEmpty() ? QLatin1Char('N') : QLatin1Char('0');
+    if (auto* t = dynamic_cast<const TQZ_TextEdit*>(&p_Campo); t && t->CharCase() == ecLowerCase)
+        referencia = QLatin1Char('n');
+    const int texto = fm.horizontalAdvance(QString(p_Caracteres, referencia));
     QStyleOptionFrame opcao;
     opcao.initFrom(&p_Campo);
     opcao.lineWidth = p_Campo.hasFrame() ? p_Campo.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, &p_Campo) : 0;
@@ -57,16 +63,21 @@ void AjustaLarguraAoConteudo(QLineEdit& p_Campo)
 {
     if (p_Campo.minimumWidth() > 0 || p_Campo.maximumWidth() < QWIDGETSIZE_MAX)
         return;
-    // Amounts take the width their form gives them; a field with no limit has no size to go by.
+    // Amounts and numbers take the width their form gives them; a field with no limit has no size to go by.
     if (p_Campo.inherits("TQZ_ValidadorNum") || (p_Campo.inputMask().isEmpty() && p_Campo.maxLength() >= SEM_LIMITE_QT))
         return;
     const int caracteres = CaracteresDoCampo(p_Campo);
     if (caracteres <= 0)
         return;
-    if (caracteres <= CAMPO_CURTO)
+    if (caracteres <= CAMPO_CURTO) {
+        p_Campo.setMinimumWidth(LarguraParaCaracteres(p_Campo, caracteres));
         p_Campo.setMaximumWidth(LarguraParaCaracteres(p_Campo, caracteres + 1));
-    else
-        p_Campo.setMinimumWidth(LarguraParaCaracteres(p_Campo, std::min(caracteres, MINIMO_LONGO)));
+    }
+}
+
+int LarguraPreferida(const QLineEdit& p_Campo)
+{
+    return LarguraParaCaracteres(p_Campo, std::min(CaracteresDoCampo(p_Campo), CAMPO_MEDIO));
 }
 
 void MostraInicioDosTextos(QWidget* p_Raiz)

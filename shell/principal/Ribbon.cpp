@@ -18,7 +18,7 @@ namespace {
 
 // The widest line of a button's caption, in pixels: what lets every page of
 // the ribbon show whole on a 1366-pixel screen.
-constexpr int LARGURA_MAXIMA_LEGENDA = 104;
+constexpr int LARGURA_MAXIMA_LEGENDA = 92;
 
 // A caption of several words goes on two lines under the icon, broken where
 // the wider line is narrowest (never before a lone dash), so every button of
