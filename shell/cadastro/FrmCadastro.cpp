@@ -11,6 +11,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/GanchosCadastro.h"
 #include "shell/controls/LarguraCampo.h"
+#include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 
@@ -552,7 +553,10 @@ void TFrmCadastro::ActnAlterarExecute(QObject*)
     ExibePagina(peDados, nullptr);
     go_Operacao = opEdicao;
     Log(QStringLiteral(" Controller_Para_Tela - Inicio"));
-    Controller_Para_Tela();
+    {
+        const TQZ_ComboSelecao::TMostraRegistroGravado gravado;
+        Controller_Para_Tela();
+    }
     MostraInicioDosTextos(ScrlBxFundoTela);
     Log(QStringLiteral(" Controller_Para_Tela - Final"));
     if (go_Operacao == opConsulta) {

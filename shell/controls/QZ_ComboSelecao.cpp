@@ -35,9 +35,7 @@ void TQZ_ComboSelecao::SetTexto(const QString& p_Sigla, int p_DefaultIndex)
 {
     FCodigo = CodigosDaLista(FValues);
     const int i = IndiceDoCodigo(FCodigo, p_Sigla);
-    // A column left empty (NULL) shows no choice, so that a save without one
-    // keeps it empty instead of writing the default the clerk never picked.
-    if (i < 0 && p_Sigla.trimmed().isEmpty()) {
+    if (i < 0 && s_Nivel > 0 && p_Sigla.trimmed().isEmpty()) {
         setCurrentIndex(-1);
         return;
     }
