@@ -3,6 +3,7 @@
 #include "core/data/DMServer.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
+#include "programa/AparenciaPrograma.h"
 #include "programa/ControleUsuarioPrograma.h"
 #include "programa/LigacoesPrograma.h"
 #include "shell/principal/FrmPrincipal.h"
@@ -38,6 +39,7 @@ bool VerificaLigacoesPrograma()
 
 bool TProgramaCartorio::Inicia()
 {
+    AplicaAparenciaPrograma();
     m_Principal = std::make_unique<TFrmPrincipal>();
     if (m_Principal->Recusada())
         return false;

@@ -13,7 +13,7 @@ limpa() { [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true; }
 trap limpa EXIT
 
 exec 3<> <(:)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 1366x1024x24 -nolisten tcp >/dev/null 2>&1 &
 XVFB_PID=$!
 read -r -t 20 NUMERO <&3 || { echo "Xvfb não iniciou"; exit 1; }
 
@@ -31,6 +31,6 @@ fi
 echo "$QUANTAS telas em $TELAS"
 if [ "$STATUS" -ne 0 ]; then
   echo "Textos cortados ou cobertos na tela real:"
-  grep -E 'precisa de|se sobrep|falhou|perdeu' "$TELAS/saida.txt" || tail -30 "$TELAS/saida.txt"
+  grep -E 'precisa de|se sobrep|contraste|falhou|perdeu' "$TELAS/saida.txt" || tail -30 "$TELAS/saida.txt"
   exit "$STATUS"
 fi

@@ -10,6 +10,7 @@
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -351,6 +352,8 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     g->addWidget(f.RG, 1, 0, 1, 4);
     g->addWidget(f.OutroDoc, 2, 0, 1, 2);
     g->addWidget(f.Profissao, 2, 2);
+    // A profession shows whole beside the long other-document field.
+    f.Profissao->setMinimumWidth(LarguraParaCaracteres(*f.Profissao, f.Profissao->maxLength()));
     g->addWidget(f.EstadoCivil, 2, 3);
     g->addWidget(f.DataNascimento, 3, 0);
     // The mother's age has a long caption: two columns.

@@ -1,5 +1,7 @@
 #include "core/widgets/BotaoNavegacao.h"
 
+#include "core/widgets/Contraste.h"
+
 #include <QActionEvent>
 #include <QHash>
 #include <QLinearGradient>
@@ -91,6 +93,15 @@ void TBotaoNavegacao::paintEvent(QPaintEvent* p_Evento)
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
     opt.state &= ~(QStyle::State_Raised | QStyle::State_Sunken | QStyle::State_MouseOver);
+    // The caption stays readable on whatever colours the scheme paints: on a
+    // dark band the font colour gives way to white.
+    const QColor de = selecionado ? m_CorSelecionadaDe : m_CorDe;
+    const QColor ate = selecionado ? m_CorSelecionadaAte : m_CorAte;
+    const QColor meio = QColor::fromRgbF((de.redF() + ate.redF()) / 2, (de.greenF() + ate.greenF()) / 2,
+                                         (de.blueF() + ate.blueF()) / 2);
+    const QColor texto = CorLegivel(CorFonte(), meio);
+    opt.palette.setColor(QPalette::ButtonText, texto);
+    opt.palette.setColor(QPalette::WindowText, texto);
     sp.drawControl(QStyle::CE_ToolButtonLabel, opt);
 }
 

@@ -8,6 +8,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_HoraEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -327,6 +328,8 @@ QWidget* TFrmRegistroObito::MontaDadosPessoais()
     g->addWidget(QZ_DateEdit_DataNascimento, 2, 0);
     g->addWidget(QZ_HoraEdit_HoraNasc, 2, 1);
     g->addWidget(QZ_TextEdit_Profissao, 2, 2);
+    // A profession shows whole beside its longer neighbours.
+    QZ_TextEdit_Profissao->setMinimumWidth(LarguraParaCaracteres(*QZ_TextEdit_Profissao, QZ_TextEdit_Profissao->maxLength()));
     g->addWidget(QZ_ComboSelecao_EstadoCivil, 2, 3);
     g->addWidget(QZ_TextEdit_Endereco, 3, 0, 1, 2);
     g->addWidget(QZ_TextEdit_NumPredio, 3, 2);
@@ -498,6 +501,8 @@ QWidget* TFrmRegistroObito::MontaDadosObito()
     QZ_ComboSelecao_NaturezaObito =
         c.Combo("QZ_ComboSelecao_NaturezaObito", " Natureza", Itens({"1 | Natural", "2 | Violenta"}));
     QZ_ValidadorDoc_DeclaracaoObito = c.Documento("QZ_ValidadorDoc_DeclaracaoObito", " Declaração de Óbito", moDeclObito);
+    // The column keeps 12 digits: a longer number of an older form shows and saves whole (the check only warns).
+    QZ_ValidadorDoc_DeclaracaoObito->DefineEditMask(QStringLiteral("999999999999;0; "));
     QZ_TextEdit_NomeMedico = c.Texto("QZ_TextEdit_NomeMedico", " Médico", "NOMEMEDICO", ecUpperCase);
     QZ_TextEdit_CRMMedico = c.Texto("QZ_TextEdit_CRMMedico", " CRM", "CRMMEDICO", ecUpperCase);
     BtnManutencaoMedicosCRM = c.BotaoLista("BtnManutencaoMedicosCRM", "Manutenção Cadastro de Médicos");

@@ -10,6 +10,7 @@
 #include "core/system/Mensagem.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_TextEdit.h"
 
 #include <QCloseEvent>
@@ -94,7 +95,8 @@ TFrmSIRC_DataEnvio::TFrmSIRC_DataEnvio(QWidget* p_Pai)
     QZ_TextEdit_Nome->setObjectName(QStringLiteral("QZ_TextEdit_Nome"));
     QZ_TextEdit_Nome->QZ_Label()->setText(QStringLiteral(" Nome"));
     QZ_TextEdit_Nome->setReadOnly(true);
-    QZ_TextEdit_Nome->setMinimumWidth(fontMetrics().horizontalAdvance(QString(40, QLatin1Char('W'))));
+    // A name of the entry's 60 characters shows whole.
+    QZ_TextEdit_Nome->setMinimumWidth(LarguraParaCaracteres(*QZ_TextEdit_Nome, 60));
     QZ_DateEdit_DataEnvioSIRC = new TQZ_DateEdit(this);
     QZ_DateEdit_DataEnvioSIRC->setObjectName(QStringLiteral("QZ_DateEdit_DataEnvioSIRC"));
     QZ_DateEdit_DataEnvioSIRC->QZ_Label()->setText(QStringLiteral(" Enviado ao SIRC em"));

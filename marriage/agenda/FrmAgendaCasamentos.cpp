@@ -103,6 +103,14 @@ void TFrmAgendaCasamentos::CarregaAgenda()
                                           d->CampoPorNome(QStringLiteral("NOMENOIVO")).ComoTexto(),
                                           d->CampoPorNome(QStringLiteral("NOMENOIVA")).ComoTexto());
                 const QTime hora = d->CampoPorNome(QStringLiteral("HORACASAMENTO")).ComoDataHora().Hora();
+                // On screen the hour and the couple come first, down to the first names.
+                const QString noivo = Apara(d->CampoPorNome(QStringLiteral("NOMENOIVO")).ComoTexto());
+                const QString noiva = Apara(d->CampoPorNome(QStringLiteral("NOMENOIVA")).ComoTexto());
+                const QString h = hora.toString(QStringLiteral("HH:mm"));
+                e.RESUMOS = {h + QStringLiteral(" ") + noivo + QStringLiteral(" e ") + noiva,
+                             h + QStringLiteral(" ") + noivo.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" e ") +
+                                 noiva.section(QLatin1Char(' '), 0, 0),
+                             h};
                 e.START_AGE = TDateTime::DeDataEHora(d->CampoPorNome(QStringLiteral("DATACASAMENTO")).ComoDataHora().Data(),
                                                      QTime(hora.hour(), hora.minute()));
                 e.FINISH = e.START_AGE;

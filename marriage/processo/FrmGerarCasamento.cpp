@@ -5,6 +5,7 @@
 #include "core/widgets/Janelas.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/processo/ControlesCasamento.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
@@ -45,6 +46,9 @@ TFrmGerarCasamento::TFrmGerarCasamento(QWidget* p_Pai)
     lg->setContentsMargins(9, 26, 9, 9);
     lg->addWidget(QZ_TextEdit_NomeNoivo, 0, 0, 1, 2);
     lg->addWidget(QZ_TextEdit_NomeNoiva, 1, 0, 1, 2);
+    // The couple's whole names.
+    for (TQZ_TextEdit* e : {QZ_TextEdit_NomeNoivo, QZ_TextEdit_NomeNoiva})
+        e->setMinimumWidth(LarguraParaCaracteres(*e, 60));
     lg->addWidget(QZ_TextEdit_TipoCasamento, 2, 0);
     lg->addWidget(QZ_CheckBox_Gratuito, 2, 1);
     lg->addWidget(QZ_CheckBox_Hab_OutraServentia, 3, 0, 1, 2);

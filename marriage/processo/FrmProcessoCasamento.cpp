@@ -26,6 +26,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_HoraEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/CatalogoConsultas.h"
@@ -242,6 +243,9 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     p.Nome = TQZ_TextEdit::Cria(g, nome("QZ_TextEdit_Nome").constData(), QStringLiteral(" Nome ") + parte +
                                                                             QStringLiteral("    *"), 60, true);
     p.NovoNome = TQZ_TextEdit::Cria(g, nome("QZ_TextEdit_NovoNome").constData(), QStringLiteral(" Novo Nome"), 60, true);
+    // The party's whole name and new name.
+    for (TQZ_TextEdit* e : {p.Nome, p.NovoNome})
+        e->setMinimumWidth(LarguraParaCaracteres(*e, 60));
     p.ECivil = Combo(g, nome("QZ_ComboSelecao_ECivil").constData(), QStringLiteral(" Estado Civil     *"),
                      p_Noiva ? QStringList{QStringLiteral("D | Divorciada"), QStringLiteral("S | Solteira"),
                                            QStringLiteral("V | Viúva")}

@@ -118,8 +118,10 @@ void TFrmProcessoCasamento::ParteParaTela(const TPaginaParte& p, const TParteCas
     doc.QZ_DateEdit_DataCasaCert->DefineData(Data(o, QStringLiteral("DATA_CASAMENTO_CRC")));
     MostraPesquisa(*doc.PnlPesquisaCartorioCertidao, Inteiro(o, QStringLiteral("CODCARTORIO")), SEM_TABELA_MEMORIA);
     const QString rg = Texto(o, QStringLiteral("RG_NUMERO"));
+    // A number stored without its issuing body is shown alone, so the next save keeps it.
     if (!Apara(rg).isEmpty())
-        doc.PnlValidadorRg->SetDados(rg, Texto(o, QStringLiteral("RG_SIGLAORGAO")), Texto(o, QStringLiteral("RG_UF")), false);
+        doc.PnlValidadorRg->SetDados(rg, Texto(o, QStringLiteral("RG_SIGLAORGAO")), Texto(o, QStringLiteral("RG_UF")),
+                                     Apara(Texto(o, QStringLiteral("RG_SIGLAORGAO"))).isEmpty());
     else
         doc.PnlValidadorRg->SetDados(Apara(Texto(o, QStringLiteral("DOCIDENT"))), QString(), QString(), true);
     doc.QZ_DateEdit_RG_Exp->DefineData(Data(o, QStringLiteral("RG_EXPEDICAO")));

@@ -6,6 +6,7 @@
 #include "core/widgets/CriaComponente.h"
 #include "registers/cidades/CidadeCTR.h"
 #include "registers/clientes/GrupoOpcoes.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
@@ -51,6 +52,9 @@ TFrmSituacaoProcessoCasamento::TFrmSituacaoProcessoCasamento(QWidget* p_Pai)
     ld->addWidget(QZ_TextEdit_Noiva, 1, 0);
     ld->addWidget(QZ_TextEdit_local, 2, 0);
     ld->addWidget(QZ_TextEdit_Cidade, 3, 0);
+    // The couple's whole names, and the start of the place, without scrolling.
+    for (TQZ_TextEdit* e : {QZ_TextEdit_Noivo, QZ_TextEdit_Noiva, QZ_TextEdit_local, QZ_TextEdit_Cidade})
+        e->setMinimumWidth(LarguraParaCaracteres(*e, 60));
 
     cxRdGrpSituacao = new TGrupoOpcoes(QStringLiteral(" Situação do Processo"),
                                        {QStringLiteral("A | Ativo"), QStringLiteral("C | Cancelado"),

@@ -6,9 +6,12 @@
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/BotaoNavegacao.h"
+#include "core/widgets/Contraste.h"
 #include "core/widgets/Janelas.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/GanchosCadastro.h"
+#include "shell/controls/LarguraCampo.h"
+#include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 
@@ -125,7 +128,9 @@ void TFrmCadastro::MontaTela()
         ImgLstCadastro24Mono->Adiciona(style()->standardIcon(p));
         ImgLstCadastro24Colorido->Adiciona(style()->standardIcon(p));
     }
-    ImageList_Menu->Adiciona(style()->standardIcon(QStyle::SP_TitleBarMenuButton));
+    // The form's menu shows the program's own icon, never the toolkit's logo.
+    ImageList_Menu->Adiciona(QApplication::windowIcon().isNull() ? style()->standardIcon(QStyle::SP_FileDialogListView)
+                                                                 : QApplication::windowIcon());
     ImageList_Menu->Adiciona(style()->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton));
 
     auto acao = [this](const char* nome, const QString& texto, const QString& dica) {
@@ -204,6 +209,11 @@ void TFrmCadastro::MontaTela()
     }
     LblCodigo = new QLabel(QStringLiteral("Código"), JvGHPnlTitulo);
     LblCodigo->setObjectName(QStringLiteral("LblCodigo"));
+    {
+        QPalette pl = LblCodigo->palette();
+        pl.setColor(QPalette::WindowText, CorLegivel(pl.color(QPalette::WindowText), CorDelphi(COR_TITULO)));
+        LblCodigo->setPalette(pl);
+    }
     LblEdtCodigo = new QLineEdit(JvGHPnlTitulo);
     LblEdtCodigo->setObjectName(QStringLiteral("LblEdtCodigo"));
     LblEdtCodigo->setReadOnly(true);
@@ -508,6 +518,7 @@ void TFrmCadastro::ActnIncluirExecute(QObject*)
     go_Operacao = opInclusao;
     Controller_Para_Tela();
     InicializaCampos();
+    MostraInicioDosTextos(ScrlBxFundoTela);
     Processamento(QStringLiteral("P"), QStringLiteral("T"), 0);
 }
 
@@ -542,7 +553,11 @@ void TFrmCadastro::ActnAlterarExecute(QObject*)
     ExibePagina(peDados, nullptr);
     go_Operacao = opEdicao;
     Log(QStringLiteral(" Controller_Para_Tela - Inicio"));
-    Controller_Para_Tela();
+    {
+        const TQZ_ComboSelecao::TMostraRegistroGravado gravado;
+        Controller_Para_Tela();
+    }
+    MostraInicioDosTextos(ScrlBxFundoTela);
     Log(QStringLiteral(" Controller_Para_Tela - Final"));
     if (go_Operacao == opConsulta) {
         LimpaCamposTela(ScrlBxFundoTela);
@@ -747,6 +762,7 @@ void TFrmCadastro::Muda_Cor(int p_CorBarra, bool p_MudarCor)
             ImgMenuCadastro->setPixmap(ImageList_Menu->Imagem(1).pixmap(24, 24));
             QPalette pl = LblCodigo->palette();
             pl.setColor(QPalette::Window, cor);
+            pl.setColor(QPalette::WindowText, CorLegivel(pl.color(QPalette::WindowText), cor));
             LblCodigo->setPalette(pl);
             LblCodigo->setAutoFillBackground(true);
             QPalette pt = JvGHPnlTitulo->palette();

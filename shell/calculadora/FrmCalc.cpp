@@ -13,7 +13,7 @@
 
 namespace {
 const QString AZUL = QStringLiteral("color: #004080; font-weight: bold;");
-const QString CINZA = QStringLiteral("color: #808080; font-weight: normal;");
+const QString CINZA = QStringLiteral("color: #595959; font-weight: normal;");
 
 QLabel* Painel(QWidget* p_Pai, const QString& p_Nome)
 {

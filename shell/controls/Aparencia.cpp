@@ -21,6 +21,10 @@ QString EstiloEditor(const QString& p_Classe, int p_Borda, bool p_Negrito, int p
     estilo += QStringLiteral(" %1:focus { background-color: %2; border: 1px solid %3;%4 }")
                   .arg(p_Classe, Css(p_FundoFoco), Css(p_BordaFoco),
                        p_TextoFoco < 0 ? QString() : QStringLiteral(" color: %1;").arg(Css(p_TextoFoco)));
+    // Data the clerk may read but not change: told apart by its background,
+    // its text as dark as any other.
+    estilo += QStringLiteral(" %1:disabled { background-color: %2; color: %3; }")
+                  .arg(p_Classe, Css(COR_FUNDO_SO_LEITURA), Css(COR_TEXTO_SO_LEITURA));
     return estilo;
 }
 

@@ -14,6 +14,8 @@ inline constexpr int COR_FUNDO_FOCO = 13828095;          // $D2FFFF, light yello
 inline constexpr int COR_BORDA_FOCO = 7452927;           // $71B8FF, orange
 inline constexpr int COR_BORDA_CHECKBOX = 14585439;      // $DE8E5F
 inline constexpr int COR_TEXTO_FOCO_DINAMICO = 16711680; // $FF0000, blue
+inline constexpr int COR_FUNDO_SO_LEITURA = 15986926;    // $F3F0EE, light grey
+inline constexpr int COR_TEXTO_SO_LEITURA = 3355443;     // $333333, dark grey
 
 QColor Cor(int p_BGR);
 // "#rrggbb"

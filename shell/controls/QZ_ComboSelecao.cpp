@@ -35,6 +35,10 @@ void TQZ_ComboSelecao::SetTexto(const QString& p_Sigla, int p_DefaultIndex)
 {
     FCodigo = CodigosDaLista(FValues);
     const int i = IndiceDoCodigo(FCodigo, p_Sigla);
+    if (i < 0 && s_Nivel > 0 && p_Sigla.trimmed().isEmpty()) {
+        setCurrentIndex(-1);
+        return;
+    }
     if (i < 0 && p_DefaultIndex >= count())
         return;
     setCurrentIndex(i >= 0 ? i : p_DefaultIndex);

@@ -2,6 +2,7 @@
 
 #include "shell/controls/Aparencia.h"
 #include "shell/controls/AjudaCampo.h"
+#include "shell/controls/LarguraCampo.h"
 
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLineEdit>
 
 using namespace Aparencia;
 
@@ -56,6 +58,7 @@ void TQZ_Label::AplicaSemContorno(Qt::Alignment p_Alinhamento)
 class TLigacaoLabel : public QObject {
 public:
     bool noLayout = false;
+    QBoxLayout* m_Caixa = nullptr;
     bool LabelAcima() const
     {
         if (auto* t = dynamic_cast<const TQZ_TextEdit*>(&m_Dono))
@@ -98,8 +101,19 @@ public:
             m_Dono.PosicionaLabel();
             break;
         case QEvent::Show:
-            if (!noLayout)
+            if (!noLayout) {
                 EntraNoLayout();
+                // Laid out: the field takes room by what it holds.
+                if (auto* campo = qobject_cast<QLineEdit*>(controle); campo && noLayout && m_Caixa) {
+                    AjustaLarguraAoConteudo(*campo);
+                    // A field capped at its content keeps to its caption; the rest of the cell stays free.
+                    if (campo->maximumWidth() < QWIDGETSIZE_MAX && !LabelAcima())
+                        m_Caixa->addStretch(1);
+                }
+            }
+            // A value the program put in shows from its first character, not its end.
+            if (auto* campo = qobject_cast<QLineEdit*>(controle); campo && !campo->hasFocus())
+                campo->setCursorPosition(0);
             label->setVisible(Visivel());
             break;
         case QEvent::Hide:
@@ -190,6 +204,7 @@ void TLigacaoLabel::EntraNoLayout()
         return;
     }
     noLayout = true;
+    m_Caixa = caixa;
     label->setSizePolicy(QSizePolicy::Fixed, acima ? QSizePolicy::Fixed : QSizePolicy::Preferred);
     label->setMinimumSize(0, 0);
     if (!LabelOculto())

@@ -2,6 +2,7 @@
 
 #include "core/base/Texto.h"
 #include "shell/controls/Aparencia.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/TratamentoTexto.h"
 
 #include <QCompleter>
@@ -46,6 +47,12 @@ TQZ_TextEdit::TQZ_TextEdit(QWidget* p_Pai)
     setCompleter(m_Completador);
     setGeometry(85, 0, 400, 22);
     connect(this, &QLineEdit::textEdited, this, &TQZ_TextEdit::TextoEditado);
+}
+
+QSize TQZ_TextEdit::sizeHint() const
+{
+    const QSize padrao = QLineEdit::sizeHint();
+    return {std::max(padrao.width(), LarguraPreferida(*this)), padrao.height()};
 }
 
 void TQZ_TextEdit::DefinePosicaoLabel(TPosicaoLabel p_Valor)

@@ -51,6 +51,9 @@ public:
     static QStringList LeListaPalavras(const QString& p_Arquivo, bool* p_Lido = nullptr);
     static bool GravaListaPalavras(const QString& p_Arquivo, const QStringList& p_Itens);
 
+    // Room for the whole value the column holds, as the layout can give it.
+    QSize sizeHint() const override;
+
 protected:
     void ColocaLabel(TQZ_Label& p_Label, const QRect& p_Controle) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int LARGURA_MINIMA = 15;
+constexpr int LARGURA_MAXIMA_CONTEUDO = 640;
 
 QString TextoEstilo(TFontStyles p_Estilos)
 {
@@ -27,6 +28,28 @@ QString TextoEstilo(TFontStyles p_Estilos)
     if (p_Estilos & fsStrikeOut)
         partes << QStringLiteral("[fsStrikeOut]");
     return partes.join(QLatin1Char(' '));
+}
+
+bool NumeroDeLivro(const QString& p_Coluna)
+{
+    for (const char* prefixo : {"LIVRO", "FOLHA", "ORDEM", "TERMO"})
+        if (p_Coluna.startsWith(QLatin1String(prefixo), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+// The widest text of the column in the rows loaded (the first few hundred),
+// with the cell's margins.
+int LarguraConteudo(const QTableView& p_View, int p_Coluna)
+{
+    const QAbstractItemModel* m = p_View.model();
+    const int margemCelula = 2 * (p_View.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &p_View) + 1) + 6;
+    const QFontMetrics fm = p_View.fontMetrics();
+    int maior = 0;
+    const int linhas = std::min(m->rowCount(), 300);
+    for (int r = 0; r < linhas; ++r)
+        maior = std::max(maior, fm.horizontalAdvance(m->index(r, p_Coluna).data(Qt::DisplayRole).toString()));
+    return maior > 0 ? maior + margemCelula : 0;
 }
 
 // The attributes of the object's class onto the fields they name.
@@ -46,6 +69,7 @@ void AplicaAtributos(const TModel& p_Objeto, const TDataSetMemoria& p_DataSet, T
         }
         c.titulo = a->Titulo();
         c.origem = a->CampoPesquisa();
+        const bool inteiro = campo->Tipo() == TTipoColuna::Inteiro;
         c.tag = a->PermiteConsulta() ? 1 : 0;
         const QString alinhamento = a->AlinhamentoGrid();
         if (alinhamento == QStringLiteral("E"))
@@ -54,6 +78,8 @@ void AplicaAtributos(const TModel& p_Objeto, const TDataSetMemoria& p_DataSet, T
             c.alinhamento = Qt::AlignRight;
         else if (alinhamento == QStringLiteral("C"))
             c.alinhamento = Qt::AlignHCenter;
+        else if (inteiro)
+            c.alinhamento = Qt::AlignRight;
         if (a->TamanhoColunaGrid() > 0)
             c.larguraExibicao = a->TamanhoColunaGrid();
         else if (a->Tamanho() > 0)
@@ -65,6 +91,10 @@ void AplicaAtributos(const TModel& p_Objeto, const TDataSetMemoria& p_DataSet, T
         if (!a->Mascara().isEmpty()) {
             switch (campo->Tipo()) {
             case TTipoColuna::Inteiro:
+                // A book, page, term or order is read as the number written in the book, never as 99.999.
+                if (!NumeroDeLivro(a->Nome()))
+                    c.formatoExibicao = a->Mascara();
+                break;
             case TTipoColuna::Escalado:
             case TTipoColuna::Flutuante:
                 c.formatoExibicao = a->Mascara();
@@ -156,6 +186,8 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
 
     // The grid is drawn once, after every column is in place.
     p_View.setUpdatesEnabled(false);
+    // A cell is one line: a registry number or a name never breaks in two.
+    p_View.setWordWrap(false);
     QHeaderView* cabecalho = p_View.horizontalHeader();
     TLargurasUsuario& larguras = TLargurasUsuario::De(p_View);
     larguras.m_Montando = true;
@@ -176,6 +208,10 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
                                        ? *dragada
                                        : LarguraColunaGrid(p_View, modelo->Campo(modelo->CampoDaColuna(col)).larguraExibicao,
                                                            modelo->TituloColuna(col)));
+        // What the rows hold shows on one line, up to a width that leaves room for the others.
+        if (dragada == larguras.m_Larguras.constEnd())
+            p_View.setColumnWidth(col, std::max(p_View.columnWidth(col),
+                                                std::min(LarguraConteudo(p_View, col), LARGURA_MAXIMA_CONTEUDO)));
         if (!p_CampoFavorito.isEmpty() && modelo->TituloColuna(col) == p_CampoFavorito)
             origemFavorita = modelo->DicaColuna(col);
     }

@@ -6,6 +6,8 @@
 #include "shell/principal/Agenda_cxCTR.h"
 #include "shell/principal/FrmPrincipal.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QFormLayout>
@@ -359,7 +361,9 @@ QRect TVisaoAgenda::RetanguloEvento(const TEventoAgenda& p_Evento) const
         fim = inicio.addSecs(1800) > inicio ? inicio.addSecs(1800) : QTime(23, 59);
     const int y0 = Topo() + inicio.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
     const int y1 = Topo() + fim.msecsSinceStartOfDay() * ALTURA_HORA / 3600000;
-    return QRect(LARGURA_REGUA + coluna * largura + 2, y0, qMax(largura - 4, 2), qMax(y1 - y0, 12));
+    // An entry with texts of its own keeps two lines for them.
+    const int minima = p_Evento.RESUMOS.isEmpty() ? 12 : 2 * QFontMetrics(font()).height() + 2;
+    return QRect(LARGURA_REGUA + coluna * largura + 2, y0, qMax(largura - 4, 2), qMax(y1 - y0, minima));
 }
 
 int TVisaoAgenda::EventoEm(const QPoint& p_Ponto) const
@@ -398,10 +402,44 @@ bool TVisaoAgenda::event(QEvent* e)
     return QWidget::event(e);
 }
 
+QString TVisaoAgenda::TextoNoBloco(const TEventoAgenda& p_Evento) const
+{
+    const QStringList opcoes = p_Evento.RESUMOS.isEmpty() ? QStringList{p_Evento.CAPTION} : p_Evento.RESUMOS;
+    const QRect texto = RetanguloEvento(p_Evento).adjusted(2, 0, -2, 0);
+    const QFontMetrics fm(font());
+    for (const QString& t : opcoes) {
+        const QRect cabe = fm.boundingRect(QRect(0, 0, texto.width(), 10000), Qt::TextWordWrap, t);
+        if (cabe.width() <= texto.width() && cabe.height() <= texto.height())
+            return t;
+    }
+    // Too narrow for any of them (a month's columns): how many the day holds,
+    // listed by a click.
+    if (p_Evento.RESUMOS.isEmpty())
+        return opcoes.last();
+    const QDate dia = p_Evento.START_AGE.Data();
+    return QString::number(std::count_if(m_Eventos.cbegin(), m_Eventos.cend(),
+                                         [&dia](const TEventoAgenda& e) { return e.START_AGE.Data() == dia; }));
+}
+
+QString TVisaoAgenda::ListaDoDia(const QDate& p_Dia) const
+{
+    QStringList linhas;
+    for (const TEventoAgenda& x : m_Eventos)
+        if (x.START_AGE.Data() == p_Dia)
+            linhas << x.START_AGE.Hora().toString(QStringLiteral("HH:mm")) + QStringLiteral(" ") + x.CAPTION;
+    return linhas.join(QLatin1Char('\n'));
+}
+
 void TVisaoAgenda::mousePressEvent(QMouseEvent* e)
 {
-    if (const int id = EventoEm(e->position().toPoint()); id && !m_SomenteLeitura)
+    const int id = EventoEm(e->position().toPoint());
+    if (id && !m_SomenteLeitura)
         emit EventoClicado(id);
+    if (m_SomenteLeitura) {
+        const QString lista = ListaDoDia(DiaEm(e->position().toPoint()));
+        if (!lista.isEmpty())
+            QToolTip::showText(e->globalPosition().toPoint(), lista, this);
+    }
     QWidget::mousePressEvent(e);
 }
 
@@ -434,12 +472,12 @@ void TVisaoAgenda::paintEvent(QPaintEvent*)
         p.setPen(Qt::darkBlue);
         p.drawRect(r);
         const QRect texto = r.adjusted(2, 0, -2, 0);
-        // A block of one line shows its caption cut with an ellipsis (the
-        // whole caption is its tip).
+        // A block of one line cuts its text with an ellipsis (the whole caption is its tip).
+        const QString t = TextoNoBloco(e);
         if (r.height() < 2 * fm.height())
-            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(e.CAPTION, Qt::ElideRight, texto.width()));
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignVCenter, fm.elidedText(t, Qt::ElideRight, texto.width()));
         else
-            p.drawText(texto, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, e.CAPTION);
+            p.drawText(texto, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, t);
     }
     // The resource and the days stay at the top of the part on screen when
     // the view scrolls in an area.

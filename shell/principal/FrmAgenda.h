@@ -22,6 +22,9 @@ struct TEventoAgenda {
     TDateTime START_AGE, FINISH, REMINDERDATE;
     int STATE = 0, EVENTTYPE = 0, LABELCOLOR = 0, OPTIONS = 0, RECURRENCEINDEX = 0;
     int REMINDERMINUTESBEFORESTART = 0;
+    // Shorter texts for the block on screen, longest first: the block shows
+    // the first that fits in it (the caption stays its tip).
+    QStringList RESUMOS;
 };
 
 class TFrmAgenda : public QWidget {
@@ -97,6 +100,12 @@ public:
     QRect RetanguloEvento(const TEventoAgenda& p_Evento) const;
     // The day whose column holds the point (invalid outside the columns).
     QDate DiaEm(const QPoint& p_Ponto) const;
+    // What the entry's block shows: the first of its texts that fits whole in
+    // it, or, when none does, the number of entries of its day.
+    QString TextoNoBloco(const TEventoAgenda& p_Evento) const;
+    // The day's entries, one a line, hour first: what a click on a read-only
+    // day shows when its column is too narrow for their texts.
+    QString ListaDoDia(const QDate& p_Dia) const;
     // The height that shows the whole day.
     int AlturaDia() const;
     // The top of an hour's row.

@@ -16,6 +16,10 @@
 
 namespace {
 
+// The widest line of a button's caption, in pixels: what lets every page of
+// the ribbon show whole on a 1366-pixel screen.
+constexpr int LARGURA_MAXIMA_LEGENDA = 92;
+
 // A caption of several words goes on two lines under the icon, broken where
 // the wider line is narrowest (never before a lone dash), so every button of
 // a group keeps its whole text in the room of the smallest window.
@@ -38,6 +42,17 @@ QString LegendaEmDuasLinhas(const QString& p_Legenda, const QFontMetrics& p_Fm)
         }
     }
     return melhor;
+}
+
+// A caption still too wide on two lines is cut short on the button; the
+// action's hint and the menus keep its whole text.
+QString LegendaDoBotao(const QString& p_Legenda, const QFontMetrics& p_Fm)
+{
+    QStringList linhas = LegendaEmDuasLinhas(p_Legenda, p_Fm).split(QLatin1Char('\n'));
+    for (QString& linha : linhas)
+        if (p_Fm.horizontalAdvance(linha) > LARGURA_MAXIMA_LEGENDA)
+            linha = p_Fm.elidedText(linha, Qt::ElideRight, LARGURA_MAXIMA_LEGENDA);
+    return linhas.join(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -101,7 +116,8 @@ void TRibbon::MontaPaginas(const QList<TDefinicaoPagina>& p_Paginas, const QList
                 auto* botao = new QToolButton(grupo);
                 botao->setObjectName(QStringLiteral("Btn") + a->objectName());
                 // The button shows the action's icon text; menus keep the one-line text.
-                a->setIconText(LegendaEmDuasLinhas(a->iconText(), botao->fontMetrics()));
+                // Its hint (the action's text, unless it has one of its own) keeps the whole caption.
+                a->setIconText(LegendaDoBotao(a->iconText(), botao->fontMetrics()));
                 botao->setDefaultAction(a);
                 botao->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 botao->setAutoRaise(true);

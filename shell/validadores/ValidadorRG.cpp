@@ -182,13 +182,17 @@ void TPnlValidadorRG::resizeEvent(QResizeEvent* e)
 void TPnlValidadorRG::Posiciona()
 {
     const int w = width();
+    // The number's field holds the whole number the column keeps.
+    const int larguraNumero =
+        FTextEditRG ? std::max(LARGURA_NUMERO, FTextEditRG->fontMetrics().horizontalAdvance(QString(FTamanhoMaxRG, QLatin1Char('N'))) + 10)
+                    : LARGURA_NUMERO;
     // Right to left, 2 pixels apart, ending one pixel before the right edge.
-    const int uf = w - 1 - LARGURA_UF, emissor = uf - 2 - LARGURA_EMISSOR, numero = emissor - 2 - LARGURA_NUMERO;
+    const int uf = w - 1 - LARGURA_UF, emissor = uf - 2 - LARGURA_EMISSOR, numero = emissor - 2 - larguraNumero;
     // The caption takes the room left of the fields, never lying under them;
     // the panel is never narrower than caption and fields together.
     if (FLabelFundo) {
         FLabelFundo->setGeometry(2, 1, qMax(0, numero - 2 - 2), 24);
-        setMinimumWidth(2 + FLabelFundo->sizeHint().width() + 2 + LARGURA_NUMERO + 2 + LARGURA_EMISSOR + 2 +
+        setMinimumWidth(2 + FLabelFundo->sizeHint().width() + 2 + larguraNumero + 2 + LARGURA_EMISSOR + 2 +
                         LARGURA_UF + 1);
     }
     if (FComboBoxUF)
@@ -203,7 +207,7 @@ void TPnlValidadorRG::Posiciona()
             FButtonOutroOrgaoNull->setGeometry(LARGURA_EMISSOR - seta - 28, 1, 8, ALTURA - 2);
     }
     if (FTextEditRG)
-        FTextEditRG->setGeometry(numero, 1, LARGURA_NUMERO, ALTURA);
+        FTextEditRG->setGeometry(numero, 1, larguraNumero, ALTURA);
 }
 
 void TPnlValidadorRG::AtualizaBotaoOutros()

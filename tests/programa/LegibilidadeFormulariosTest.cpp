@@ -6,11 +6,16 @@
 // With CARTORIO_TELAS set to a folder, each state checked is also written
 // there as a PNG for a reviewer.
 #include "core/system/Mensagem.h"
+#include "core/widgets/Contraste.h"
 #include "core/widgets/FrmMensagem.h"
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
-#include "tests/programa/ProgramaReal.h"
+#include "programa/TraducoesQt.h"
+#include "shell/principal/Ribbon.h"
+#include "tests/programa/RegistrosLongos.h"
 #include "tests/support/ApresentadorGravador.h"
 
 #include <QAbstractButton>
@@ -24,6 +29,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +41,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -43,9 +50,13 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 namespace {
+
+// How much of a value longer than a line a field shows at least.
+constexpr int CARACTERES_LINHA = 40;
 
 // The main window's smallest size.
 constexpr int LARGURA_MINIMA = 1024;
@@ -100,9 +111,10 @@ QString Nome(const QWidget* w)
 
 class TVerificacao {
 public:
-    TVerificacao(QWidget& p_Janela, QString p_Estado)
+    TVerificacao(QWidget& p_Janela, QString p_Estado, bool p_Celulas = false)
         : m_Janela(p_Janela)
         , m_Estado(std::move(p_Estado))
+        , m_Celulas(p_Celulas)
     {
     }
 
@@ -251,6 +263,94 @@ private:
             Falha(c, texto, precisa, campo.width());
     }
 
+    // A field shows its whole value; one longer than a line of the window
+    // shows its start, across at least half the window.
+    void ConfereCampo(const QLineEdit* e)
+    {
+        const QString texto = e->displayText();
+        if (texto.trimmed().isEmpty())
+            return;
+        QStyleOptionFrame opcao;
+        opcao.initFrom(e);
+        opcao.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opcao, e) : 0;
+        const QRect conteudo = e->style()->subElementRect(QStyle::SE_LineEditContents, &opcao, e);
+        // The editor's inner margin of 2 pixels a side.
+        const int cabe = std::min(conteudo.width(), LarguraVisivel(Visivel(e), e->rect())) - 4;
+        const int precisa = e->fontMetrics().horizontalAdvance(texto);
+        if (precisa <= cabe)
+            return;
+        // A value longer than a line shows from its start, at least 40 characters of it.
+        if (texto.size() > CARACTERES_LINHA && e->cursorPosition() == 0 &&
+            cabe >= e->fontMetrics().horizontalAdvance(texto.left(CARACTERES_LINHA)))
+            return;
+        Falha(e, texto, precisa, cabe);
+    }
+
+    // The cells of a grid's rows on screen show their whole text on one line.
+    void ConfereCelulas(const QTableView* v)
+    {
+        const QAbstractItemModel* m = v->model();
+        if (!m)
+            return;
+        const QFontMetrics fm = v->fontMetrics();
+        const int margem = 2 * (v->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, v) + 1);
+        for (int r = 0; r < std::min(m->rowCount(), 20); ++r)
+            for (int c = 0; c < m->columnCount(); ++c) {
+                if (v->isColumnHidden(c) || v->columnWidth(c) <= 0)
+                    continue;
+                const QString texto = m->index(r, c).data(Qt::DisplayRole).toString();
+                // Numbers, registry numbers and names; a free text of a line or more is read in its form.
+                if (texto.isEmpty() || texto.size() > 60)
+                    continue;
+                const int precisa = fm.horizontalAdvance(texto) + margem;
+                if (precisa > v->columnWidth(c))
+                    Falha(v, QStringLiteral("célula ") + m->headerData(c, Qt::Horizontal).toString() + QStringLiteral(": ") + texto,
+                          precisa, v->columnWidth(c));
+            }
+    }
+
+    // The text of a widget against what is drawn behind it: the commonest
+    // colour of the text's area is the background, the colour most unlike
+    // it that is drawn in several pixels is the text.
+    void ConfereContraste(const QWidget* w, const QString& p_Texto, QRect p_Area)
+    {
+        // A button that cannot be pressed may look so (its text is no data); a field's text never.
+        if (!std::any_of(p_Texto.cbegin(), p_Texto.cend(), [](QChar c) { return c.isLetterOrNumber(); }) ||
+            (!w->isEnabled() && qobject_cast<const QAbstractButton*>(w)))
+            return;
+        p_Area &= w->rect();
+        // Only what is on screen now: a part scrolled away is read when scrolled to.
+        if (p_Area.width() < 4 || p_Area.height() < 4 || !w->visibleRegion().boundingRect().contains(p_Area))
+            return;
+        // Drawn as the window draws it: a see-through widget over its parent's colours.
+        if (m_Imagem.isNull())
+            m_Imagem = m_Janela.grab().toImage();
+        const qreal escala = m_Imagem.devicePixelRatio();
+        const QRect naJanela(w->mapTo(&m_Janela, p_Area.topLeft()), p_Area.size());
+        const QImage imagem = m_Imagem.copy(QRect(naJanela.topLeft() * escala, naJanela.size() * escala));
+        QHash<QRgb, int> contagem;
+        for (int y = 0; y < imagem.height(); ++y)
+            for (int x = 0; x < imagem.width(); ++x)
+                // Shades a step apart count as one colour: a small glyph's edges are never the same twice.
+                ++contagem[(imagem.pixel(x, y) & 0xF8F8F8) | 0xFF000000];
+        QRgb fundo = 0;
+        int maior = 0;
+        for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+            if (it.value() > maior) {
+                maior = it.value();
+                fundo = it.key();
+            }
+        double melhor = 1;
+        for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
+            if (it.value() >= 3)
+                melhor = std::max(melhor, RazaoContraste(QColor(it.key()), QColor(fundo)));
+        if (melhor < CONTRASTE_MINIMO)
+            m_Falhas << QStringLiteral("%1 [%2]: %3 \"%4\" contraste %5:1 sobre %6")
+                            .arg(Nome(&m_Janela), m_Estado, Nome(w), p_Texto.simplified())
+                            .arg(melhor, 0, 'f', 1)
+                            .arg(QColor(fundo).name());
+    }
+
     void ConfereGrupo(const QGroupBox* g)
     {
         const QString texto = SemMnemonico(g->title());
@@ -323,10 +423,25 @@ private:
     {
         if (!w->isVisible())
             return;
-        if (auto* l = qobject_cast<const QLabel*>(w))
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
             ConfereLabel(l);
-        else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+            if (l->textFormat() != Qt::RichText && !Qt::mightBeRichText(l->text()))
+                ConfereContraste(l, l->text(), l->contentsRect());
+        } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+            ConfereCampo(e);
+            ConfereContraste(e, e->displayText(), e->rect().adjusted(2, 2, -2, -2));
+        } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             ConfereBotao(b);
+            // The caption's own part of the button: under its icon when the icon is above.
+            QRect legenda = b->rect();
+            if (auto* t = qobject_cast<const QToolButton*>(b); t && !t->icon().isNull()) {
+                if (t->toolButtonStyle() == Qt::ToolButtonTextUnderIcon)
+                    legenda.setTop(t->iconSize().height() + 2);
+                else if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+                    legenda = QRect();
+            }
+            if (!legenda.isEmpty() && !qobject_cast<const QCheckBox*>(b) && !qobject_cast<const QRadioButton*>(b))
+                ConfereContraste(b, SemMnemonico(b->text()), legenda);
             if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
                 ConfereIndicador(b);
         }
@@ -336,8 +451,11 @@ private:
             ConfereCombo(c);
         if (auto* g = qobject_cast<const QGroupBox*>(w))
             ConfereGrupo(g);
-        if (auto* v = qobject_cast<const QTableView*>(w))
+        if (auto* v = qobject_cast<const QTableView*>(w)) {
             ConfereCabecalho(v->horizontalHeader());
+            if (m_Celulas)
+                ConfereCelulas(v);
+        }
         if (Atomico(w))
             return;
         if (auto* area = qobject_cast<const QAbstractScrollArea*>(w)) {
@@ -352,14 +470,16 @@ private:
 
     QWidget& m_Janela;
     QString m_Estado;
+    bool m_Celulas;
+    QImage m_Imagem;
     QStringList m_Falhas;
 };
 
-class LegibilidadeFormulariosTest : public TProgramaReal {
+class LegibilidadeFormulariosTest : public TProgramaComRegistrosLongos {
 protected:
     void SetUp() override
     {
-        TProgramaReal::SetUp();
+        TProgramaComRegistrosLongos::SetUp();
         // An office with a cash desk: the ribbon shows every group.
         Sql("UPDATE PARAMETRO_CARTORIO SET POSSUICAIXA = 'S'");
         // A row in the registers a clerk alters first.
@@ -383,7 +503,7 @@ protected:
     void TearDown() override
     {
         Processa();
-        TProgramaReal::TearDown();
+        TProgramaComRegistrosLongos::TearDown();
     }
 
     void Confere(QWidget& p_Janela, const QString& p_Classe, const QString& p_Estado)
@@ -392,7 +512,7 @@ protected:
         if (!m_Telas.isEmpty())
             p_Janela.grab().save(m_Telas + QLatin1Char('/') + p_Classe + QLatin1Char('_') + p_Estado +
                                  QStringLiteral(".png"));
-        m_Falhas << TVerificacao(p_Janela, p_Estado).Verifica();
+        m_Falhas << TVerificacao(p_Janela, p_Estado, m_Celulas).Verifica();
     }
 
     // Each page of every tab set on screen, in turn.
@@ -456,7 +576,90 @@ protected:
                 m_Falhas << QStringLiteral("%1: %2 perdeu a imagem").arg(p_Classe, Nome(b));
     }
 
+    // Every record form of the long entries in the main window at p_Tamanho:
+    // its search page with the entry, each dialog its actions open from
+    // that row, and each page of the entry in Alterar.
+    void ConfereRegistrosLongos(const QSize& p_Tamanho)
+    {
+        const QString tamanho = QStringLiteral("%1x%2").arg(p_Tamanho.width()).arg(p_Tamanho.height());
+        TFrmPrincipal& principal = Principal();
+        principal.showNormal();
+        principal.resize(p_Tamanho);
+        Processa();
+        // Every page of the ribbon.
+        QTabWidget* paginas = principal.RbnPrincipal->findChild<QTabWidget*>(QStringLiteral("RbnPrincipalPaginas"));
+        EXPECT_NE(paginas, nullptr);
+        for (int i = 0; paginas && i < paginas->count(); ++i) {
+            principal.RbnPrincipal->SelecionaPagina(i);
+            Confere(principal, QStringLiteral("TFrmPrincipal"), tamanho + QStringLiteral("_") + paginas->widget(i)->objectName());
+        }
+        principal.RbnPrincipal->SelecionaPagina(0);
+        const struct {
+            const char* acao;
+            const char* classe;
+            const char* pesquisa;
+        } formularios[] = {{"ActnRegistroNascimento", "TFrmRegistroNascimento", "NOME%"},
+                           {"ActnRegistroObito", "TFrmRegistroObito", "NOME%"},
+                           {"ActnProcessoCasamento", "TFrmProcessoCasamento", "71"},
+                           {"ActnPaternidade", "TFrmPaternidade", "%"}};
+        const char* dialogos[] = {"ActnSituacaoRegistro", "ControledeenvioaoSIRC", "ControledeenvioaoSIRC1",
+                                  "ActnControleSIRC",     "ActnSituacaoProcesso",  "ActnGerarCasamento",
+                                  "ActnNumLivroEdital"};
+        for (const auto& c : formularios) {
+            SCOPED_TRACE(c.classe);
+            const QString classe = QLatin1String(c.classe);
+            TFrmCadastro* f = AbreCadastro(QLatin1String(c.acao));
+            ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+            if (classe == QLatin1String("TFrmProcessoCasamento")) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(f->CmbBxCampoPesquisa->findText(QStringLiteral("Processo")));
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            }
+            f->LbldEdtPesquisarPorCadastro->setText(QLatin1String(c.pesquisa));
+            f->SpdBtnLocalizar->click();
+            Processa();
+            ASSERT_GE(f->CDSConsulta().QuantidadeRegistros(), 1) << Textos().join("|").toStdString();
+            f->cxGrdConsulta->selectRow(0);
+            m_Celulas = true;
+            Confere(*f, classe, tamanho + QStringLiteral("_consulta"));
+            m_Celulas = false;
+            // The dialogs the entry's actions open, as the clerk opens them from its row.
+            QStringList abertos;
+            m_Outros = [&](QDialog& p_Janela) {
+                const QString nome = QString::fromLatin1(p_Janela.metaObject()->className());
+                abertos << nome;
+                p_Janela.show();
+                Processa();
+                Confere(p_Janela, nome, tamanho + QStringLiteral("_de_") + classe);
+                p_Janela.hide();
+                return int(QDialog::Rejected);
+            };
+            for (const char* nome : dialogos)
+                if (QAction* a = f->findChild<QAction*>(QLatin1String(nome)); a && a->isEnabled()) {
+                    Gravador().Limpa();
+                    Gravador().Responde(RESP_NAO);
+                    a->trigger();
+                    Processa();
+                }
+            f->cxGrdConsulta->selectRow(0);
+            f->ActnAlterar->trigger();
+            Processa();
+            EXPECT_EQ(f->go_Operacao, opEdicao) << Textos().join("|").toStdString();
+            if (f->go_Operacao == opEdicao) {
+                ConferePaginas(*f, classe, tamanho + QStringLiteral("_alterar"));
+                if (auto* n = qobject_cast<TFrmRegistroNascimento*>(f))
+                    n->PaisSocioafetivos->BtnCadastrarPaiSocioafetivo->click();
+                Gravador().Responde(RESP_SIM);
+                f->ActnCancelar->trigger();
+                Processa();
+            }
+            m_Outros = nullptr;
+            if (!abertos.isEmpty())
+                std::cout << c.classe << ": " << abertos.join(QStringLiteral(", ")).toStdString() << std::endl;
+        }
+    }
+
     QString m_Telas;
+    bool m_Celulas = false;
     QStringList m_Falhas;
 };
 
@@ -539,6 +742,19 @@ TEST_F(LegibilidadeFormulariosTest, EveryRegisteredFormShowsEveryTextWholeAtTheM
         Gravador().Limpa();
     }
     EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados ou cobertos:\n"
+                                    << m_Falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LegibilidadeFormulariosTest, EntriesAtTheirColumnsFullWidthsReadWholeAt1366x768And1280x1024)
+{
+    // As main starts the program: with the toolkit's own texts in Portuguese.
+    CarregaTraducoesQt();
+    SemeiaRegistrosLongos();
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    Gravador().Limpa();
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
+        ConfereRegistrosLongos(tamanho);
+    EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
                                     << m_Falhas.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -208,6 +208,50 @@ TEST_F(AgendaCasamentosTest, ODiaASemanaEOMesEscolhidosNoNavegadorSaoAsColunas)
     EXPECT_EQ(v.EventoEm(Ponto(v, QDate(2026, 6, 3), 11, 10)), 0);
 }
 
+TEST_F(AgendaCasamentosTest, CadaCerimoniaMostraSuaHoraEOCasalNaSemanaENoDiaEOMesListaODiaNoClique)
+{
+    Casamento(5, "2026-06-02", "11:00:00");
+    Sql("UPDATE NOIVO SET NOMENOIVO = 'JOSÉ CARLOS DE OLIVEIRA PEREIRA DOS SANTOS' WHERE CODNOIVO = 5");
+    Sql("UPDATE NOIVA SET NOMENOIVA = 'MARIA APARECIDA DE SOUZA FERREIRA LIMA' WHERE CODNOIVA = 5");
+    auto f = AbreAgenda();
+    f->resize(1000, 640);
+    TNavegadorDatas& n = *f->cxDateNavigator;
+    TVisaoAgenda& v = *f->cxSchedulerAgenda;
+    n.DefinePrimeiroMes(QDate(2026, 6, 1));
+    ASSERT_EQ(f->Eventos().size(), 1);
+    const TEventoAgenda& e = f->Eventos()[0];
+    const struct {
+        const char* nome;
+        std::function<QRect()> onde;
+        QString esperado;
+    } casos[] = {
+        {"dia", [&] { return n.RetanguloDia(QDate(2026, 6, 2)); },
+         "11:00 JOSÉ CARLOS DE OLIVEIRA PEREIRA DOS SANTOS e MARIA APARECIDA DE SOUZA FERREIRA LIMA"},
+        {"semana", [&] { return n.RetanguloSemana(QDate(2026, 6, 2)); }, "11:00 JOSÉ e MARIA"},
+        // A month's columns are too narrow for the hour: the day's count, its list on a click.
+        {"mes", [&] { return n.RetanguloMes(QDate(2026, 6, 1)); }, "1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Clica(&n, c.onde().center());
+        QApplication::processEvents();
+        const QString texto = v.TextoNoBloco(e);
+        EXPECT_EQ(texto, c.esperado);
+        // What the block shows fits in it on screen.
+        const QRect bloco = v.RetanguloEvento(e).adjusted(2, 0, -2, 0);
+        const QRect ocupa = v.fontMetrics().boundingRect(QRect(0, 0, bloco.width(), 10000), Qt::TextWordWrap, texto);
+        EXPECT_LE(ocupa.width(), bloco.width());
+        EXPECT_LE(ocupa.height(), bloco.height());
+        if (const QByteArray telas = qgetenv("CARTORIO_TELAS"); !telas.isEmpty())
+            f->grab().save(QDir(QString::fromLocal8Bit(telas))
+                               .filePath(QStringLiteral("FrmAgendaCasamentos_longo_%1.png").arg(QLatin1String(c.nome))));
+    }
+    EXPECT_EQ(v.ListaDoDia(QDate(2026, 6, 2)),
+              "11:00 Processo: 5 (Civil) JOSÉ CARLOS DE OLIVEIRA PEREIRA DOS SANTOS e MARIA APARECIDA DE SOUZA "
+              "FERREIRA LIMA");
+    EXPECT_TRUE(v.ListaDoDia(QDate(2026, 6, 3)).isEmpty());
+}
+
 TEST_F(AgendaCasamentosTest, OsTelefonesDeOitoENoveCaracteresTemMascaraOsDemaisSaemComoEstao)
 {
     const struct {
