@@ -16,6 +16,37 @@ QString DataCRC(TDateTime p_Data)
     return p_Data.Valor() > 0 ? p_Data.Data().toString(QStringLiteral("dd/MM/yyyy")) : QString();
 }
 
+// The fields a religious and a civil marriage share, in the adders' order.
+template <class TRegistro>
+void PreencheCasamento(TRegistro& r, const QString& p_Recebedor, const QString& p_Remetente,
+                       const QString& p_Operador, const QString& p_NascOuCasam, const QString& p_AdotadoNoivo,
+                       const QString& p_AdotadoNoiva, const QString& p_Noivo, const QString& p_Noiva,
+                       const QString& p_MaeNoivo, const QString& p_PaiNoivo, const QString& p_FolhaAto,
+                       const QString& p_RegAto, const QString& p_LivroAnotado, const QString& p_FolhaAnotado,
+                       const QString& p_RegAnotado, const QString& p_Sexo, const QString& p_Observacao,
+                       TDateTime p_DataNascOuCasam, TDateTime p_DataCasamento)
+{
+    r.CARTORIO_RECEBEDOR = p_Recebedor;
+    r.CARTORIO_REMETENTE = p_Remetente;
+    r.NOME_OPERADOR = p_Operador;
+    r.NASC_OU_CASAM = p_NascOuCasam;
+    r.DATA_NASC_OU_CASAM = DataCRC(p_DataNascOuCasam);
+    r.DATA_CASAMENTO = DataCRC(p_DataCasamento);
+    r.NOME_ADOTADO_NOIVO = p_AdotadoNoivo;
+    r.NOME_ADOTADO_NOIVA = p_AdotadoNoiva;
+    r.NOME_NOIVO = p_Noivo;
+    r.NOME_NOIVA = p_Noiva;
+    r.NOME_MAE_NOIVO = p_MaeNoivo;
+    r.NOME_PAI_NOIVO = p_PaiNoivo;
+    r.NUM_FOLHA_ANOTADO = p_FolhaAnotado;
+    r.NUM_FOLHA_ATO = p_FolhaAto;
+    r.NUM_LIVRO_ANOTADO = p_LivroAnotado;
+    r.NUM_REG_ANOTADO = p_RegAnotado;
+    r.NUM_REG_ATO = p_RegAto;
+    r.SEXO = p_Sexo;
+    r.OBSERVACAO = p_Observacao;
+}
+
 }  // namespace
 
 QString RemoveSeparadoresCRC(const QString& p_Texto)
@@ -75,27 +106,12 @@ void TCRC_COMUNICACAO::AdicionaRegistroCOMUNICACAO_CASAM_RELIGIOSO(
     TDateTime p_DATA_NASC_OU_CASAM, TDateTime p_DATA_CASAMENTO, TDateTime p_DATA_RELIGIOSO)
 {
     TCRC_COM_02_CASAMENTO_REL& r = *CRC_COM_CASAMENTO_RELIGIOSO.New();
-    r.CARTORIO_RECEBEDOR = p_CARTORIO_RECEBEDOR;
-    r.CARTORIO_REMETENTE = p_CARTORIO_REMETENTE;
-    r.NOME_OPERADOR = p_NOME_OPERADOR;
-    r.NASC_OU_CASAM = p_NASC_OU_CASAM;
-    r.DATA_NASC_OU_CASAM = DataCRC(p_DATA_NASC_OU_CASAM);
-    r.DATA_CASAMENTO = DataCRC(p_DATA_CASAMENTO);
-    r.DATA_RELIGIOSO = DataCRC(p_DATA_RELIGIOSO);
-    r.NOME_ADOTADO_NOIVO = p_NOME_ADOTADO_NOIVO;
-    r.NOME_ADOTADO_NOIVA = p_NOME_ADOTADO_NOIVA;
-    r.NOME_NOIVO = p_NOME_NOIVO;
-    r.NOME_NOIVA = p_NOME_NOIVA;
-    r.NOME_MAE_NOIVO = p_NOME_MAE_NOIVO;
-    r.NOME_PAI_NOIVO = p_NOME_PAI_NOIVO;
-    r.NUM_FOLHA_ANOTADO = p_NUM_FOLHA_ANOTADO;
-    r.NUM_FOLHA_ATO = p_NUM_FOLHA_ATO;
-    r.NUM_LIVRO_ANOTADO = p_NUM_LIVRO_ANOTADO;
+    PreencheCasamento(r, p_CARTORIO_RECEBEDOR, p_CARTORIO_REMETENTE, p_NOME_OPERADOR, p_NASC_OU_CASAM,
+                      p_NOME_ADOTADO_NOIVO, p_NOME_ADOTADO_NOIVA, p_NOME_NOIVO, p_NOME_NOIVA, p_NOME_MAE_NOIVO,
+                      p_NOME_PAI_NOIVO, p_NUM_FOLHA_ATO, p_NUM_REG_ATO, p_NUM_LIVRO_ANOTADO, p_NUM_FOLHA_ANOTADO,
+                      p_NUM_REG_ANOTADO, p_SEXO, p_OBSERVACAO, p_DATA_NASC_OU_CASAM, p_DATA_CASAMENTO);
     r.NUM_LIVRO_ATO = p_NUM_LIVRO_ATO;
-    r.NUM_REG_ANOTADO = p_NUM_REG_ANOTADO;
-    r.NUM_REG_ATO = p_NUM_REG_ATO;
-    r.SEXO = p_SEXO;
-    r.OBSERVACAO = p_OBSERVACAO;
+    r.DATA_RELIGIOSO = DataCRC(p_DATA_RELIGIOSO);
 }
 
 void TCRC_COMUNICACAO::AdicionaRegistroCOMUNICACAO_CASAM_CIVIL(
@@ -111,26 +127,11 @@ void TCRC_COMUNICACAO::AdicionaRegistroCOMUNICACAO_CASAM_CIVIL(
     TDateTime p_DATA_CASAMENTO)
 {
     TCRC_COM_03_CASAMENTO_CIVIL& r = *CRC_COM_CASAMENTO_CIVIL.New();
-    r.CARTORIO_RECEBEDOR = p_CARTORIO_RECEBEDOR;
-    r.CARTORIO_REMETENTE = p_CARTORIO_REMETENTE;
-    r.NOME_OPERADOR = p_NOME_OPERADOR;
-    r.NASC_OU_CASAM = p_NASC_OU_CASAM;
-    r.DATA_NASC_OU_CASAM = DataCRC(p_DATA_NASC_OU_CASAM);
-    r.DATA_CASAMENTO = DataCRC(p_DATA_CASAMENTO);
-    r.NOME_ADOTADO_NOIVO = p_NOME_ADOTADO_NOIVO;
-    r.NOME_ADOTADO_NOIVA = p_NOME_ADOTADO_NOIVA;
-    r.NOME_NOIVO = p_NOME_NOIVO;
-    r.NOME_NOIVA = p_NOME_NOIVA;
-    r.NOME_MAE_NOIVO = p_NOME_MAE_NOIVO;
-    r.NOME_PAI_NOIVO = p_NOME_PAI_NOIVO;
-    r.NUM_FOLHA_ANOTADO = p_NUM_FOLHA_ANOTADO;
-    r.NUM_FOLHA_ATO = p_NUM_FOLHA_ATO;
-    r.NUM_LIVRO_ANOTADO = p_NUM_LIVRO_ANOTADO;
+    PreencheCasamento(r, p_CARTORIO_RECEBEDOR, p_CARTORIO_REMETENTE, p_NOME_OPERADOR, p_NASC_OU_CASAM,
+                      p_NOME_ADOTADO_NOIVO, p_NOME_ADOTADO_NOIVA, p_NOME_NOIVO, p_NOME_NOIVA, p_NOME_MAE_NOIVO,
+                      p_NOME_PAI_NOIVO, p_NUM_FOLHA_ATO, p_NUM_REG_ATO, p_NUM_LIVRO_ANOTADO, p_NUM_FOLHA_ANOTADO,
+                      p_NUM_REG_ANOTADO, p_SEXO, p_OBSERVACAO, p_DATA_NASC_OU_CASAM, p_DATA_CASAMENTO);
     r.NUM_LIVRO_ATO = p_NUM_LIVRO_ATO + p_COMPL_LIVRO;
-    r.NUM_REG_ANOTADO = p_NUM_REG_ANOTADO;
-    r.NUM_REG_ATO = p_NUM_REG_ATO;
-    r.SEXO = p_SEXO;
-    r.OBSERVACAO = p_OBSERVACAO;
     r.DATA_OBITO = DataCRC(p_DATA_OBITO);
     r.CARTORIO_OBITO = p_CARTORIO_OBITO;
     r.CIDADE_OBITO = p_CIDADE_CARTORIO;

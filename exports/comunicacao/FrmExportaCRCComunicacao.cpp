@@ -528,6 +528,17 @@ void TFrmExportaCRCComunicacao::GeraRegistros(QString& p_Log)
                  QStringLiteral("\r\n\r\n");
         gv_IncluiuLog = true;
     };
+    // A civil marriage's line, and a conversion's with its text and no date of birth or marriage.
+    const auto civil = [&](TDataSetMemoria& ds, const QString& p_Observacao, TDateTime p_DataNascCasa) {
+        const auto t = [&ds](const char* c) { return ds.CampoPorNome(QLatin1String(c)).ComoTexto(); };
+        com.AdicionaRegistroCOMUNICACAO_CASAM_CIVIL(
+            t("CARTORIO_RECEBEDOR"), remetente, operador, t("NASC_CASA"), t("NOME_ADOTADO_NOIVO"),
+            t("NOME_ADOTADO_NOIVA"), t("NOME_NOIVO"), t("NOME_NOIVA"), t("NOME_MAE_NOIVO"), t("NOME_PAI_NOIVO"),
+            t("NUM_LIVRO_ATO"), QString(), t("NUM_FOLHA_ATO"), t("NUM_REGISTRO_ATO"), t("NUM_LIVRO_ANOTADO"),
+            t("NUM_FOLHA_ANOTADO"), t("NUM_REGISTRO_ANOTADO"), t("SEXO"), p_Observacao, QString(), QString(),
+            QString(), QString(), QString(), QString(), TDateTime(), p_DataNascCasa,
+            ds.CampoPorNome(QStringLiteral("DATA_REGISTRO_CASA")).ComoDataHora());
+    };
     TDataSetMemoria& rel = m_CDSCasamRel;
     if (rel.Ativo())
         for (rel.Primeiro(); !rel.Fim(); rel.Proximo()) {
@@ -535,44 +546,31 @@ void TFrmExportaCRCComunicacao::GeraRegistros(QString& p_Log)
             const auto d = [&rel](const char* c) { return rel.CampoPorNome(QLatin1String(c)).ComoDataHora(); };
             if (t("ENVIAR") != SIM)
                 continue;
-            if (Apara(t("TIPO_CASAMENTO")) == QStringLiteral("UNIÃO EST")) {
-                const QString conversao = TCRC_COMUNICACAO::TextoConversaoUniaoEstavel(
-                    d("DATAPROLATADAUE"), t("NOMEJUIZUE"), t("VARALOCALJUIZUE"), d("DATAJULGADOUE"),
-                    t("NUMEROAUTOS"), rel.CampoPorNome(QStringLiteral("DIAINICIOUE")).ComoInteiro(),
-                    rel.CampoPorNome(QStringLiteral("MESINICIOUE")).ComoInteiro(),
-                    rel.CampoPorNome(QStringLiteral("ANOINICIOUE")).ComoInteiro(), t("OBSERVACAO"));
-                com.AdicionaRegistroCOMUNICACAO_CASAM_CIVIL(
-                    t("CARTORIO_RECEBEDOR"), remetente, operador, t("NASC_CASA"), t("NOME_ADOTADO_NOIVO"),
-                    t("NOME_ADOTADO_NOIVA"), t("NOME_NOIVO"), t("NOME_NOIVA"), t("NOME_MAE_NOIVO"),
-                    t("NOME_PAI_NOIVO"), t("NUM_LIVRO_ATO"), QString(), t("NUM_FOLHA_ATO"), t("NUM_REGISTRO_ATO"),
-                    t("NUM_LIVRO_ANOTADO"), t("NUM_FOLHA_ANOTADO"), t("NUM_REGISTRO_ANOTADO"), t("SEXO"), conversao,
-                    QString(), QString(), QString(), QString(), QString(), QString(), TDateTime(), TDateTime(),
-                    d("DATA_REGISTRO_CASA"));
-            } else {
+            if (Apara(t("TIPO_CASAMENTO")) == QStringLiteral("UNIÃO EST"))
+                civil(rel,
+                      TCRC_COMUNICACAO::TextoConversaoUniaoEstavel(
+                          d("DATAPROLATADAUE"), t("NOMEJUIZUE"), t("VARALOCALJUIZUE"), d("DATAJULGADOUE"),
+                          t("NUMEROAUTOS"), rel.CampoPorNome(QStringLiteral("DIAINICIOUE")).ComoInteiro(),
+                          rel.CampoPorNome(QStringLiteral("MESINICIOUE")).ComoInteiro(),
+                          rel.CampoPorNome(QStringLiteral("ANOINICIOUE")).ComoInteiro(), t("OBSERVACAO")),
+                      TDateTime());
+            else
                 com.AdicionaRegistroCOMUNICACAO_CASAM_RELIGIOSO(
                     t("CARTORIO_RECEBEDOR"), remetente, operador, t("NASC_CASA"), t("NOME_ADOTADO_NOIVO"),
                     t("NOME_ADOTADO_NOIVA"), t("NOME_NOIVO"), t("NOME_NOIVA"), t("NOME_MAE_NOIVO"),
                     t("NOME_PAI_NOIVO"), t("NUM_LIVRO_ATO"), t("NUM_FOLHA_ATO"), t("NUM_REGISTRO_ATO"),
                     t("NUM_LIVRO_ANOTADO"), t("NUM_FOLHA_ANOTADO"), t("NUM_REGISTRO_ANOTADO"), t("SEXO"),
                     t("OBSERVACAO"), d("DATA_NASC_CASA"), d("DATA_REGISTRO_CASA"), d("DATA_RELIGIOSO"));
-            }
             semCNS(rel, "Casamento Religioso: Lv ", "NUM_REGISTRO_ATO",
                    " : CNS não Informado: Nome Cartório = ");
         }
     TDataSetMemoria& civ = m_CDSCasamCivil;
     if (civ.Ativo())
         for (civ.Primeiro(); !civ.Fim(); civ.Proximo()) {
-            const auto t = [&civ](const char* c) { return civ.CampoPorNome(QLatin1String(c)).ComoTexto(); };
-            const auto d = [&civ](const char* c) { return civ.CampoPorNome(QLatin1String(c)).ComoDataHora(); };
-            if (t("ENVIAR") != SIM)
+            if (civ.CampoPorNome(QStringLiteral("ENVIAR")).ComoTexto() != SIM)
                 continue;
-            com.AdicionaRegistroCOMUNICACAO_CASAM_CIVIL(
-                t("CARTORIO_RECEBEDOR"), remetente, operador, t("NASC_CASA"), t("NOME_ADOTADO_NOIVO"),
-                t("NOME_ADOTADO_NOIVA"), t("NOME_NOIVO"), t("NOME_NOIVA"), t("NOME_MAE_NOIVO"), t("NOME_PAI_NOIVO"),
-                t("NUM_LIVRO_ATO"), QString(), t("NUM_FOLHA_ATO"), t("NUM_REGISTRO_ATO"), t("NUM_LIVRO_ANOTADO"),
-                t("NUM_FOLHA_ANOTADO"), t("NUM_REGISTRO_ANOTADO"), t("SEXO"), t("OBSERVACAO"), QString(), QString(),
-                QString(), QString(), QString(), QString(), TDateTime(), d("DATA_NASC_CASA"),
-                d("DATA_REGISTRO_CASA"));
+            civil(civ, civ.CampoPorNome(QStringLiteral("OBSERVACAO")).ComoTexto(),
+                  civ.CampoPorNome(QStringLiteral("DATA_NASC_CASA")).ComoDataHora());
             semCNS(civ, "Casamento Civil: Lv ", "NUM_REGISTRO_ATO", " : CNS não Informado: Nome Cartório = ");
         }
     TDataSetMemoria& obi = m_CDSObito;

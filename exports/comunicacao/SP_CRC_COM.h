@@ -24,7 +24,7 @@ class TSP_CRC_COM_CasaCivCTR : public TModel {
     CAMPO(int, NUM_FOLHA_ANOTADO, {.Titulo = "Folha Anotado", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(int, NUM_REGISTRO_ANOTADO, {.Titulo = "Termo Anotado", .TamanhoColunaGrid = 7, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .Tamanho = 1, .TamanhoColunaGrid = 4});
-    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .Tamanho = 500, .TamanhoColunaGrid = 40});
+    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .TamanhoColunaGrid = 40});
     CAMPO(QString, NOME_CARTORIOSP, {.Titulo = "Cartório", .Tamanho = 100, .TamanhoColunaGrid = 40});
     CAMPO(int, COD_CARTORIOSP, {.Titulo = "Código Cartório", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
 };
@@ -51,7 +51,7 @@ class TSP_CRC_COM_CasaRelCTR : public TModel {
     CAMPO(int, NUM_FOLHA_ANOTADO, {.Titulo = "Folha Anotado", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(int, NUM_REGISTRO_ANOTADO, {.Titulo = "Termo Anotado", .TamanhoColunaGrid = 7, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .Tamanho = 1, .TamanhoColunaGrid = 4});
-    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .Tamanho = 500, .TamanhoColunaGrid = 40});
+    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .TamanhoColunaGrid = 40});
     CAMPO(QString, NOME_CARTORIOSP, {.Titulo = "Cartório", .Tamanho = 100, .TamanhoColunaGrid = 40});
     CAMPO(int, COD_CARTORIOSP, {.Titulo = "Código Cartório", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     // The sentence of a conversion of stable union: read, not shown.
@@ -82,7 +82,7 @@ class TSP_CRC_COM_ObitoCTR : public TModel {
     CAMPO(int, NUM_FOLHA_ATO, {.Titulo = "Folha", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "D", .TipoCampo = ftInteger});
     CAMPO(QString, NUM_REG_ATO, {.Titulo = "Termo", .Tamanho = 6, .TamanhoColunaGrid = 7, .AlinhamentoGrid = "D"});
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .Tamanho = 1, .TamanhoColunaGrid = 4});
-    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .Tamanho = 500, .TamanhoColunaGrid = 40});
+    CAMPO(QString, OBSERVACAO, {.Titulo = "Observação", .TamanhoColunaGrid = 40});
     CAMPO(QString, NASC_CASA, {.Titulo = "Nasc/Casa", .Tamanho = 1, .TamanhoColunaGrid = 4});
     CAMPO(QString, NUM_LIVRO_ANOTADO, {.Titulo = "Livro Anotado", .Tamanho = 6, .TamanhoColunaGrid = 7});
     CAMPO(QString, NUM_FOLHA_ANOTADO, {.Titulo = "Folha Anotado", .Tamanho = 6, .TamanhoColunaGrid = 7});

@@ -49,6 +49,7 @@
 #include "registers/textos/TextoPadraoCTR.h"
 #include "shell/principal/Agenda_cxCTR.h"
 #include "shell/principal/UC_VersaoCTR.h"
+#include "exports/comunicacao/SP_CRC_COM.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 #include "users/liberacao/UC_NivelSegurancaCTR.h"
@@ -85,6 +86,10 @@ TClasseMapeada Classe()
 std::vector<TClasseMapeada> Classes()
 {
     return {
+        // The rows of selectable procedures, checked against their outputs.
+        Classe<TSP_CRC_COM_CasaCivCTR>(),
+        Classe<TSP_CRC_COM_CasaRelCTR>(),
+        Classe<TSP_CRC_COM_ObitoCTR>(),
         Classe<TUC_UserPerfilModCTR>(),
         Classe<TUC_UsuariosCTR>(),
         Classe<TUc_auditoriaCTR>(),
@@ -283,6 +288,19 @@ protected:
             r[c.Valor(0).toString()] = {c.Valor(1).toInt(), c.Valor(2).toInt(), c.Valor(3).toInt(),
                                         c.Valor(4).toInt(), c.Valor(5).toInt() != 0};
         c.Fecha();
+        if (!r.empty())
+            return r;
+        // No table of the name: the outputs of the selectable procedure.
+        TComandoFirebird p(con, "SELECT TRIM(P.RDB$PARAMETER_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$FIELD_SUB_TYPE, 0), "
+                                "COALESCE(F.RDB$FIELD_SCALE, 0), COALESCE(F.RDB$CHARACTER_LENGTH, 0), 0 FROM "
+                                "RDB$PROCEDURE_PARAMETERS P JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = P.RDB$FIELD_SOURCE "
+                                "WHERE P.RDB$PROCEDURE_NAME = ? AND P.RDB$PARAMETER_TYPE = 1");
+        p.DefineParametros({p_Tabela.toUpper()});
+        p.Abre();
+        while (p.Proximo())
+            r[p.Valor(0).toString()] = {p.Valor(1).toInt(), p.Valor(2).toInt(), p.Valor(3).toInt(),
+                                        p.Valor(4).toInt(), false};
+        p.Fecha();
         return r;
     }
 };
