@@ -10,6 +10,7 @@
 #include "core/system/PastaPrograma.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "exports/FaixaTitulo.h"
 #include "documents/word/AbridorDocumento.h"
 #include "exports/comunicacao/CRC_Comunicacao.h"
 #include "exports/comunicacao/SP_CRC_COM.h"
@@ -85,15 +86,7 @@ TFrmExportaCRCComunicacao::TFrmExportaCRCComunicacao(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmExportaCRCComunicacao"));
     setWindowTitle(QStringLiteral("Exportar Dados - CRC Comunicação"));
 
-    auto* faixa = new QFrame(this);
-    faixa->setObjectName(QStringLiteral("JvGHPnlTitulo"));
-    faixa->setStyleSheet(QStringLiteral("#JvGHPnlTitulo { background-color: #1F4E79; }"));
-    LblTitulo = new QLabel(QStringLiteral("EXPORTAÇÃO DE DADOS PARA O CRC - COMUNICAÇÕES"), faixa);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
-    auto* layoutFaixa = new QHBoxLayout(faixa);
-    layoutFaixa->addWidget(LblTitulo);
-    layoutFaixa->addStretch(1);
+    QFrame* faixa = CriaFaixaTitulo(this, QStringLiteral("EXPORTAÇÃO DE DADOS PARA O CRC - COMUNICAÇÕES"), LblTitulo);
 
     QZ_DateEdit_Inicio = SemLegendaPropria(new TQZ_DateEdit(this));
     QZ_DateEdit_Inicio->setObjectName(QStringLiteral("QZ_DateEdit_Inicio"));

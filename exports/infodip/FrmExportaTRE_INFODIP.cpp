@@ -9,6 +9,7 @@
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "exports/FaixaTitulo.h"
 #include "death/ObitoCTR.h"
 #include "shell/controls/QZ_DateEdit.h"
 
@@ -36,15 +37,7 @@ TFrmExportaTRE_INFODIP::TFrmExportaTRE_INFODIP(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmExportaTRE_INFODIP"));
     setWindowTitle(QStringLiteral("Exportação de dados - TRE - INFODIP"));
 
-    auto* faixa = new QFrame(this);
-    faixa->setObjectName(QStringLiteral("JvGHPnlTitulo"));
-    faixa->setStyleSheet(QStringLiteral("#JvGHPnlTitulo { background-color: #1F4E79; }"));
-    LblTitulo = new QLabel(QStringLiteral("EXPORTAÇÃO DE DADOS - TRE - INFODIP"), faixa);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
-    auto* layoutFaixa = new QHBoxLayout(faixa);
-    layoutFaixa->addWidget(LblTitulo);
-    layoutFaixa->addStretch(1);
+    QFrame* faixa = CriaFaixaTitulo(this, QStringLiteral("EXPORTAÇÃO DE DADOS - TRE - INFODIP"), LblTitulo);
 
     GroupBox1 = new QGroupBox(QStringLiteral("Informações"), this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
