@@ -11,6 +11,7 @@
 #include "core/state/UsuarioLogado.h"
 #include "core/system/PastaPrograma.h"
 #include "exports/comunicacao/FrmExportaCRCComunicacao.h"
+#include "core/data/FbCliente.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/empresa/InfoEmpresa.h"
@@ -491,6 +492,53 @@ TEST_F(FrmExportaCRCComunicacaoTest, MissingDatesAnEmptyPeriodAndAFolderThatCann
     EXPECT_TRUE(Mensagens()[0].startsWith("Não foi possível gerar o arquivo.\r\n" + Transmitir() + NomeArquivo()))
         << Mensagens()[0].toStdString();
     EXPECT_EQ(Gravador().mensagens[0].flags & 0xF0, MSG_ERRO);
+}
+
+// Years of entries outside the period: the procedures reach the period's
+// through the index on the day of registration and read no table in full.
+TEST_F(FrmExportaCRCComunicacaoTest, TheProceduresReadThePeriodThroughTheIndexAndNoTableInFull)
+{
+    Periodo([this](const QString& s) { Sql(s); });
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 400) DO BEGIN "
+        "INSERT INTO CASAMENTO (PROCESSO, CODLOCALIDADE, TIPOREGISTRO, LETRA_LIVRO, LIVROCASAMENTO, FOLHACASAMENTO, "
+        "ORDEMCASAMENTO, DATAREGISTRO, SITUACAOREGISTRO, CODNOIVO, CODNOIVA, TIPOCASAMENTO) VALUES "
+        "(1000 + :I, 1, 'R', 'B0', 1, :I, :I, DATEADD(-:I DAY TO DATE '2023-12-31'), 'A', 1, 1, 'C'); "
+        "INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, TIPOREGISTRO, NATIMORTO, LIVROOBITO, FOLHAOBITO, ORDEMOBITO, "
+        "DATAREGISTRO, SITUACAOREGISTRO, TIPOCERTIDAO, CODCARTORIO, CERTIDAOLIVRO) VALUES "
+        "(1000 + :I, 1, 'R', 'N', 1, :I, :I, DATEADD(-:I DAY TO DATE '2023-12-31'), 'A', 'N', 1, 'A1'); "
+        "I = I + 1; END END");
+    auto conexao = NovaConexao();
+    const auto leituras = [&conexao](const char* p_Coluna) {
+        TComandoFirebird c(*conexao, QStringLiteral(
+            "SELECT T.MON$TABLE_NAME, R.%1 FROM MON$ATTACHMENTS A "
+            "JOIN MON$TABLE_STATS T ON T.MON$STAT_ID = A.MON$STAT_ID "
+            "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = T.MON$RECORD_STAT_ID "
+            "WHERE A.MON$ATTACHMENT_ID = CURRENT_CONNECTION").arg(QLatin1String(p_Coluna)));
+        std::map<QString, qint64> r;
+        c.Abre();
+        while (c.Proximo())
+            r[c.Valor(0).toString().trimmed()] = c.Valor(1).toLongLong();
+        c.Fecha();
+        return r;
+    };
+    int linhas = 0;
+    for (const QString& sql : {TFrmExportaCRCComunicacao::SqlCasamCivil(D(2024, 2, 1), D(2024, 2, 29)),
+                               TFrmExportaCRCComunicacao::SqlCasamRel(D(2024, 2, 1), D(2024, 2, 29)),
+                               TFrmExportaCRCComunicacao::SqlObito(D(2024, 2, 1), D(2024, 2, 29))}) {
+        TComandoFirebird c(*conexao, sql);
+        c.Abre();
+        while (c.Proximo())
+            ++linhas;
+        c.Fecha();
+    }
+    EXPECT_EQ(linhas, 5);
+    const auto sequenciais = leituras("MON$RECORD_SEQ_READS");
+    for (const char* tabela : {"CASAMENTO", "OBITO", "NOIVO", "NOIVA", "CARTORIOSP", "JUIZ", "LOCALIDADE", "CIDADE"})
+        EXPECT_EQ(sequenciais.count(tabela) ? sequenciais.at(tabela) : 0, 0) << tabela;
+    // Each marriage of February read once per procedure, not the 400 before it.
+    const auto indexadas = leituras("MON$RECORD_IDX_READS");
+    EXPECT_LE(indexadas.at("CASAMENTO"), 2 * 6);
+    EXPECT_LE(indexadas.at("OBITO"), 1);
 }
 
 // The program as main starts it: the ribbon's action opens the form, and a
