@@ -28,7 +28,9 @@
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/relatorios/RegistroRelatorios.h"
+#include "exports/comunicacao/FrmExportaCRCComunicacao.h"
 #include "exports/ibge/FrmExportaIBGE.h"
+#include "exports/infodip/FrmExportaTRE_INFODIP.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
 #include "death/situacao/FrmSituacaoRegObito.h"
@@ -135,6 +137,8 @@ void InstalaLigacoesPrograma()
     // document, the situation of each kind and the SIRC stamp.
     TFrmSelExtraiCertidao::Registra();
     TFrmExportaIBGE::Registra();
+    TFrmExportaCRCComunicacao::Registra();
+    TFrmExportaTRE_INFODIP::Registra();
     RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
     RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
     RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));

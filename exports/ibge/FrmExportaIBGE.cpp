@@ -11,6 +11,7 @@
 #include "core/system/PastaPrograma.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "exports/FaixaTitulo.h"
 #include "exports/ibge/IBGE.h"
 #include "registers/configuracoes/ConfiguracaoCTR.h"
 #include "shell/controls/QZ_ComboSelecao.h"
@@ -176,16 +177,7 @@ TFrmExportaIBGE::TFrmExportaIBGE(QWidget* p_Pai)
     setObjectName(QStringLiteral("FrmExportaIBGE"));
     setWindowTitle(QStringLiteral("Exportação de Dados - IBGE"));
 
-    auto* faixa = new QFrame(this);
-    faixa->setObjectName(QStringLiteral("JvGHPnlTitulo"));
-    faixa->setFrameShape(QFrame::StyledPanel);
-    faixa->setStyleSheet(QStringLiteral("#JvGHPnlTitulo { background-color: #1F4E79; }"));
-    LblTitulo = new QLabel(QStringLiteral("EXPORTAÇÃO DE DADOS - IBGE"), faixa);
-    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
-    LblTitulo->setStyleSheet(QStringLiteral("color: white; font-weight: bold; font-size: 12pt;"));
-    auto* layoutFaixa = new QHBoxLayout(faixa);
-    layoutFaixa->addWidget(LblTitulo);
-    layoutFaixa->addStretch(1);
+    QFrame* faixa = CriaFaixaTitulo(this, QStringLiteral("EXPORTAÇÃO DE DADOS - IBGE"), LblTitulo);
 
     GrpBxInformacoes = new QGroupBox(QStringLiteral("Informações"), this);
     GrpBxInformacoes->setObjectName(QStringLiteral("GrpBxInformacoes"));

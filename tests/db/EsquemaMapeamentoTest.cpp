@@ -52,6 +52,7 @@
 #include "registers/textos/TextoPadraoCTR.h"
 #include "shell/principal/Agenda_cxCTR.h"
 #include "shell/principal/UC_VersaoCTR.h"
+#include "exports/comunicacao/SP_CRC_COM.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 #include "users/liberacao/UC_NivelSegurancaCTR.h"
@@ -94,6 +95,10 @@ TClasseMapeada Classe()
 std::vector<TClasseMapeada> Classes()
 {
     return {
+        // The rows of selectable procedures, checked against their outputs.
+        Classe<TSP_CRC_COM_CasaCivCTR>(),
+        Classe<TSP_CRC_COM_CasaRelCTR>(),
+        Classe<TSP_CRC_COM_ObitoCTR>(),
         Classe<TUC_UserPerfilModCTR>(),
         Classe<TUC_UsuariosCTR>(),
         Classe<TUc_auditoriaCTR>(),

@@ -57,9 +57,9 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRelNomesMaisRegistrados", "TFrmRelMaternidadePeriodo", "TFrmRel_RelacaoRegistroIndigena",
         "TFrmRel_ResumoIdadeRegistroIndigena", "TFrmRel_IndiceObito", "TFrmRel_IndiceCasamento",
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
-        "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro", "TFrmExportaCRCComunicacao",
+        "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmExportaTRE_INFODIP", "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
+        "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
         "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
     };
     return porVir;
