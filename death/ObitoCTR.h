@@ -11,7 +11,7 @@
 #include <memory>
 
 class TDataSetMemoria;
-struct TValoresRegistroCivil;
+struct TEspecieRegistro;
 
 class TObitoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TObitoCTR, "OBITO");
@@ -218,9 +218,9 @@ public:
     // a code that is empty or not digits. The caller owns it.
     static std::unique_ptr<TObitoCTR> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
                                                     const QString& p_ListaDeCampos = QString());
-    // The values of the rules the three entries share, of the death book or,
-    // for NATIMORTO "S", of the stillbirth book.
-    static const TValoresRegistroCivil& Valores(const QString& p_Natimorto);
+    // The death entry as the shared routines of the entries read it: of the
+    // death book or, for NATIMORTO "S", of the stillbirth book.
+    static const TEspecieRegistro& Especie(const QString& p_Natimorto);
     // A new entry with the defaults and the next numbering of the death book.
     static std::unique_ptr<TObitoCTR> NovoRegistro();
 

@@ -102,7 +102,7 @@ QString TNascimentoCTR::MontaFiliacao(bool p_ComResidencias, const TNascimentoCT
 
 std::vector<std::unique_ptr<TDadosAverbacao>> TNascimentoCTR::CarregaAverbacoesNascimento(int p_CodNascimento)
 {
-    return CarregaAverbacoes(AVERBACOES_NASCIMENTO, p_CodNascimento);
+    return CarregaAverbacoes(TNascimentoCTR::Especie().Averbacoes, p_CodNascimento);
 }
 
 TDocumentosCadastro TNascimentoCTR::DocumentosCadastro(const TNascimentoCTR& o, const TDadosAdicionais& a)

@@ -36,8 +36,6 @@ public:
 
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 260;
-    // The birth's values of the steps the record forms share.
-    static const TValoresFormRegistro& ValoresForm();
 
     // The actions on an entry (FrmRegistroNascimentoAcoes.cpp): the buttons
     // below the search grid, the control menu's items, the grid menu's and
@@ -71,8 +69,6 @@ public:
 
     // The import's file dialog answers through this when set (tests); empty: none chosen.
     static inline std::function<QString(QFileDialog&)> EscolheArquivoXML;
-    // The birth's values of the SIRC stamp.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // The template variant of an entry: indigenous, then home birth, then
     // adoption, then a judge's mandate.
     static TSubTipoDocumentoNascimento VarianteDocumento(const QString& p_Indigena, const QString& p_LocalNascimento,

@@ -34,20 +34,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-constexpr int GRUPO_GED_NASCIMENTO = 1;
-
-}  // namespace
-
-const TValoresSIRCRegistro& TFrmRegistroNascimento::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"),
-                                              QStringLiteral("Registro de Nascimento"),
-                                              QStringLiteral("FrmRegistroNascimento"), {QStringLiteral("NOME")}, true};
-    return valores;
-}
-
 TSubTipoDocumentoNascimento TFrmRegistroNascimento::VarianteDocumento(const QString& p_Indigena,
                                                                       const QString& p_LocalNascimento,
                                                                       const QString& p_Adocao,
@@ -326,11 +312,8 @@ void TFrmRegistroNascimento::ActnAverbacaoExecute()
     if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
                                                QStringLiteral("Averbação")))
         return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_NASCIMENTO,
-                          AverbacaoRegistro::LinhasNascimento(
-                              InteiroGrade("CODNASCIMENTO"),
-                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-                              ValorGrade("NOME")));
+    AbreAverbacaoRegistro(TNascimentoCTR::Especie(), InteiroGrade("CODNASCIMENTO"),
+                          CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), ValorGrade("NOME"));
 }
 
 void TFrmRegistroNascimento::ActnSituacaoRegistroExecute()
@@ -362,7 +345,7 @@ void TFrmRegistroNascimento::Btn_GED_DigitalizarClick()
     const QString livro = ValorGrade("LIVRONASCIMENTO"), folha = ValorGrade("FOLHANASCIMENTO"),
                   lado = ValorGrade("FRENTEVERSO"), termo = ValorGrade("ORDEMNASCIMENTO");
     AcoesRegistroCivil::DigitalizaRegistroGED(
-        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        TNascimentoCTR::Especie().GrupoGED, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
         AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
         AcoesRegistroCivil::SugestaoArquivoGED(QStringLiteral("L"), livro, folha, lado, termo));
 }
@@ -370,7 +353,7 @@ void TFrmRegistroNascimento::Btn_GED_DigitalizarClick()
 void TFrmRegistroNascimento::Btn_GED_VisualizarClick()
 {
     AcoesRegistroCivil::VisualizaRegistroGED(
-        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
+        TNascimentoCTR::Especie().GrupoGED, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
         AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVRONASCIMENTO"), ValorGrade("FOLHANASCIMENTO"),
                                               ValorGrade("ORDEMNASCIMENTO")));
 }
@@ -386,7 +369,7 @@ void TFrmRegistroNascimento::ActnVerAtosPraticadosExecute()
     TNascimentoCTR::VerAtosPraticados_Nascimento(InteiroGrade("CODNASCIMENTO"), ValorGrade("NOME"), selo, ato);
 }
 
-void TFrmRegistroNascimento::ControledeenvioaoSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+void TFrmRegistroNascimento::ControledeenvioaoSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TNascimentoCTR::Especie()); }
 
 void TFrmRegistroNascimento::TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo)
 {

@@ -358,7 +358,7 @@ void TFrmRegistroNascimento::AtualizaLblEdtCodigo()
 
 bool TFrmRegistroNascimento::CarregaConsultaDoRegistro(TOperacao)
 {
-    return FormRegistroCivil::RecarregaGradePorChave(*this, ValoresForm(), Nascimento().CODNASCIMENTO);
+    return FormRegistroCivil::RecarregaGradePorChave(*this, TNascimentoCTR::Especie(), Nascimento().CODNASCIMENTO);
 }
 
 void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
@@ -371,7 +371,7 @@ void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGrava
                        "CODNASCIMENTO, NOME"));
     const TNascimentoCTR& o = Nascimento();
     FormRegistroCivil::AposGravar(
-        ValoresForm(), p_OperacaoAoGravar == opInclusao,
+        TNascimentoCTR::Especie(), p_OperacaoAoGravar == opInclusao,
         [&o] {
             return TNascimentoCTR::CriaMatriculaNascimento(o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO,
                                                            o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO, o.CODNASCIMENTO);
@@ -495,7 +495,7 @@ void TFrmRegistroNascimento::TrataNumeracaoTomada()
     const int localidade = o.CODLOCALIDADE;
     const int livro = Inteiro(*QZ_MaskEdit_Livro), termo = Inteiro(*QZ_MaskEdit_Termo);
     if (ActnNumeracaoManual->isChecked() ||
-        !FormRegistroCivil::NumeracaoDeOutroRegistro(ValoresForm(), localidade, livro, termo, o.CODNASCIMENTO))
+        !FormRegistroCivil::NumeracaoDeOutroRegistro(TNascimentoCTR::Especie(), localidade, livro, termo, o.CODNASCIMENTO))
         return;
     int l = 0, f = 0, t = 0;
     QString fv;

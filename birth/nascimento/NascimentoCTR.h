@@ -194,8 +194,8 @@ public:
     // The two column lists of a save (run after the entry's validation).
     void DefineListasNulos();
 
-    // The birth's values for the rules shared by the three entries.
-    static const TValoresRegistroCivil& Valores();
+    // The birth entry as the shared routines of the entries read it.
+    static const TEspecieRegistro& Especie();
 
     // A new entry with the defaults and the server's next numbering (0/0/0
     // and side "X", after the message, when the server gives none).

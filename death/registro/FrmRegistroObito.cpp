@@ -175,17 +175,6 @@ QGridLayout* Grade(QWidget* p_Pagina, int p_Colunas)
 
 }  // namespace
 
-const TValoresFormRegistro& TFrmRegistroObito::ValoresForm(const QString& p_Natimorto)
-{
-    static const TValoresFormRegistro obito{QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
-                                            QStringLiteral("OBITO"),  217,
-                                            QStringLiteral("OBITO"), tbrOBITO};
-    static const TValoresFormRegistro natimorto{QStringLiteral("OBITO"),     QStringLiteral("CODOBITO"),
-                                                QStringLiteral("OBITO"),     217,
-                                                QStringLiteral("NATIMORTO"), tbrOBITO};
-    return p_Natimorto == QLatin1String("S") ? natimorto : obito;
-}
-
 TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
     : TFrmCadastro(p_Pai)
 {

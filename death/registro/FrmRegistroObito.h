@@ -37,9 +37,6 @@ public:
 
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 270;
-    // The values of the steps the record forms share, of the death book or,
-    // for NATIMORTO "S", of the stillbirth book.
-    static const TValoresFormRegistro& ValoresForm(const QString& p_Natimorto);
 
     // The data page.
     QTabWidget* PgCntrlDadosPessoais;
@@ -227,8 +224,6 @@ public:
     QAction* MnCopiarMatriculaSemEspacos;
     QAction* MnGerarMatricula;
 
-    // The death's values of the SIRC stamp.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // What a requested kind prints for a death or, p_Natimorto, a stillbirth.
     static TObitoCTR::TTipoDocumento TipoImpresso(TObitoCTR::TTipoDocumento p_Pedido, bool p_Natimorto);
     // The signer dialog's title of each printed kind (empty for some).

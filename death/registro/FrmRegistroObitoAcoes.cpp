@@ -23,19 +23,8 @@ namespace {
 
 using TTipo = TObitoCTR::TTipoDocumento;
 
-// The document-management groups of the death book and of the stillbirth book.
-constexpr int GRUPO_GED_OBITO = 4;
-constexpr int GRUPO_GED_NATIMORTO = 5;
 
 }  // namespace
-
-const TValoresSIRCRegistro& TFrmRegistroObito::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
-                                              QStringLiteral("Registro de Óbito"), QStringLiteral("FrmRegistroObito"),
-                                              {QStringLiteral("NOME")}, true};
-    return valores;
-}
 
 TObitoCTR::TTipoDocumento TFrmRegistroObito::TipoImpresso(TTipo p_Pedido, bool p_Natimorto)
 {
@@ -318,11 +307,8 @@ void TFrmRegistroObito::ActnAverbacaoExecute()
     }
     if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
         return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_OBITO,
-                          AverbacaoRegistro::LinhasObito(
-                              InteiroGrade("CODOBITO"),
-                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-                              ValorGrade("NOME")));
+    AbreAverbacaoRegistro(TObitoCTR::Especie(QString()), InteiroGrade("CODOBITO"),
+                          CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), ValorGrade("NOME"));
 }
 
 void TFrmRegistroObito::ActnSituacaoRegistroExecute()
@@ -345,21 +331,20 @@ void TFrmRegistroObito::Btn_GED_DigitalizarClick()
 {
     if (LinhaAtual() && !PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
         return;
-    const bool natimorto = NatimortoGrade();
     const QString livro = ValorGrade("LIVROOBITO"), folha = ValorGrade("FOLHAOBITO"), lado = ValorGrade("FRENTEVERSO"),
                   termo = ValorGrade("ORDEMOBITO");
     AcoesRegistroCivil::DigitalizaRegistroGED(
-        natimorto ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
+        TObitoCTR::Especie(ValorGrade("NATIMORTO")).GrupoGED, InteiroGrade("CODOBITO"),
         QStringLiteral("Nome: ") + ValorGrade("NOME"),
         AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
-        AcoesRegistroCivil::SugestaoArquivoGED(natimorto ? QStringLiteral("L_AUX") : QStringLiteral("L"), livro, folha,
+        AcoesRegistroCivil::SugestaoArquivoGED(TObitoCTR::Especie(ValorGrade("NATIMORTO")).PrefixoArquivoGED, livro, folha,
                                                lado, termo));
 }
 
 void TFrmRegistroObito::Btn_GED_VisualizarClick()
 {
     AcoesRegistroCivil::VisualizaRegistroGED(
-        NatimortoGrade() ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
+        TObitoCTR::Especie(ValorGrade("NATIMORTO")).GrupoGED, InteiroGrade("CODOBITO"),
         QStringLiteral("Nome: ") + ValorGrade("NOME"),
         AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVROOBITO"), ValorGrade("FOLHAOBITO"),
                                               ValorGrade("ORDEMOBITO")));
@@ -376,4 +361,4 @@ void TFrmRegistroObito::ActnVerAtosPraticadosExecute()
     TObitoCTR::VerAtosPraticados_Obito(InteiroGrade("CODOBITO"), ValorGrade("NOME"), selo, ato);
 }
 
-void TFrmRegistroObito::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+void TFrmRegistroObito::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TObitoCTR::Especie(QString())); }

@@ -398,7 +398,7 @@ void TFrmRegistroObito::AtualizaLblEdtCodigo()
 
 bool TFrmRegistroObito::CarregaConsultaDoRegistro(TOperacao)
 {
-    return FormRegistroCivil::RecarregaGradePorChave(*this, ValoresForm(QString()), Obito().CODOBITO);
+    return FormRegistroCivil::RecarregaGradePorChave(*this, TObitoCTR::Especie(QString()), Obito().CODOBITO);
 }
 
 void TFrmRegistroObito::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
@@ -421,7 +421,7 @@ void TFrmRegistroObito::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
     const TObitoCTR& o = Obito();
     const bool natimorto = o.NATIMORTO == QLatin1String("S");
     FormRegistroCivil::AposGravar(
-        ValoresForm(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
+        TObitoCTR::Especie(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
         [&o] {
             return TObitoCTR::CriaMatriculaObito(o.NATIMORTO, o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO,
                                                  o.FOLHAOBITO, o.ORDEMOBITO, o.CODOBITO);
@@ -512,11 +512,11 @@ void TFrmRegistroObito::TrataNumeracaoTomada()
                               .arg(natimorto)
                               .arg(QZ_ValidadorNum_Livro->GetValueAsInteger())
                               .arg(QZ_ValidadorNum_Termo->GetValueAsInteger());
-    if (!FormRegistroCivil::ChaveDeOutroRegistro(ValoresForm(natimorto), chave, o.CODOBITO))
+    if (!FormRegistroCivil::ChaveDeOutroRegistro(TObitoCTR::Especie(natimorto), chave, o.CODOBITO))
         return;
     int l = 0, f = 0, t = 0;
     QString fv;
-    TObitoCTR::Valores(natimorto).ProximaNumeracao(localidade, l, f, t, fv);
+    TObitoCTR::Especie(natimorto).ProximaNumeracao(localidade, l, f, t, fv);
     if (fv == QLatin1String("X"))
         return;
     MostraNumeracao(l, f, fv, t);
@@ -543,7 +543,7 @@ void TFrmRegistroObito::NatimortoChange()
     const int localidade = Codigo(*PnlPesquisaLocalidadeRegistro) > 0 ? Codigo(*PnlPesquisaLocalidadeRegistro) : 1;
     int l = 0, f = 0, t = 0;
     QString fv;
-    TObitoCTR::Valores(natimorto ? QStringLiteral("S") : QStringLiteral("N")).ProximaNumeracao(localidade, l, f, t, fv);
+    TObitoCTR::Especie(natimorto ? QStringLiteral("S") : QStringLiteral("N")).ProximaNumeracao(localidade, l, f, t, fv);
     if (fv == QLatin1String("X")) {
         ExibeMensagem(0, QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
                                         "Termo.\r\nVerifique o índice do último livro e faça as correções necessárias."),

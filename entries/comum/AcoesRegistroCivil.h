@@ -8,6 +8,7 @@
 #include "acts/comum/GrupoAtos.h"
 #include "acts/movimento/TiposMovimento.h"
 #include "core/base/DataHora.h"
+#include "entries/comum/EspecieRegistro.h"
 #include "shell/atos/TipoDeDados.h"
 
 #include <QList>
@@ -46,15 +47,6 @@ public:
 
 private:
     QWidget* m_Painel;
-};
-
-struct TValoresSIRCRegistro {
-    QString Tabela;           // "NASCIMENTO": the stamped table, the audit row's table and alias
-    QString ColunaChave;      // "CODNASCIMENTO"
-    QString TextoTipo;        // "Registro de Nascimento"
-    QString Formulario;       // "FrmRegistroNascimento": FORMULARIO of the audit row
-    QStringList ColunasNome;  // the name shown: these columns, trimmed, joined by " e "
-    bool MostraAlterado = true;  // ALTERADO_SIRC shown in the dialog and kept in the grid
 };
 
 // The buttons below a record form's search grid: the second copy with its
@@ -135,13 +127,13 @@ void HabilitaAcoesPagina(QMap<QAction*, bool>& p_Direitos, bool p_Criado, const 
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado);
 // The audit row of a stamp as statements of a script; empty for the users
 // that get no audit rows (ids of 999999998 and above).
-QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const QString& p_Descricao);
+QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QString& p_Descricao);
 
 // "Controle de envio ao SIRC" on the grid's current row: refused while
 // inserting or altering, without a row and for the support user; otherwise
 // the stamp dialog, and after its OK the grid row shows the stamp stored.
 // True when a stamp was stored.
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores);
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie);
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

@@ -18,12 +18,12 @@
 
 namespace FormRegistroCivil {
 
-bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_Valores, int p_Chave)
+bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie, int p_Chave)
 {
     p_Form.LbldEdtPesquisarPorCadastro->clear();
     p_Form.gv_SQLConsulta_WhereFiltro =
         (p_Form.gv_SQLConsulta_WhereFixo.trimmed().isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
-        QStringLiteral(" ") + p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+        QStringLiteral(" ") + p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
     try {
         if (!p_Form.CarregaConsulta(false, QString()))
             return false;
@@ -60,17 +60,17 @@ void DestacaCancelados(TFrmCadastro& p_Form)
     });
 }
 
-bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
+bool NumeracaoDeOutroRegistro(const TEspecieRegistro& p_Especie, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo)
 {
-    return ChaveDeOutroRegistro(p_Valores, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
+    return ChaveDeOutroRegistro(p_Especie, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
                                 p_Codigo);
 }
 
-bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo)
+bool ChaveDeOutroRegistro(const TEspecieRegistro& p_Especie, const QString& p_Chave, int p_Codigo)
 {
     auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT CODIGO FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = ") +
-                                       QuotedStr(p_Valores.Sequencia) + QStringLiteral(" AND CHAVE = ") +
+                                       QuotedStr(p_Especie.Sequencia) + QStringLiteral(" AND CHAVE = ") +
                                        QuotedStr(p_Chave));
     if (!cds || cds->Fim())
         return false;
@@ -88,16 +88,16 @@ void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso,
                   MSG_AVISO);
 }
 
-int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Folha, const QString& p_Nome,
+int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
                     const QString& p_Matricula, int p_Chave)
 {
     const QString folha = CompletaEsquerda(QString::number(p_Folha), 3, QLatin1Char('0'));
     const QStringList partes{p_Nome};
     const int movimento = TAtos_movimentoCTR::IncluiAtoAutomatico(
-        p_Valores.CodigoAtoRegistro, tamPrincipal, DataServidor::Valor(), nullptr, nullptr, QStringLiteral("N"),
-        FormataLivro_SIG_EX(p_Valores.TipoLivro, QString::number(p_Livro)), folha, folha, &partes, tvaGratuito,
+        p_Especie.CodigoAtoRegistro, tamPrincipal, DataServidor::Valor(), nullptr, nullptr, QStringLiteral("N"),
+        FormataLivro_SIG_EX(p_Especie.TipoLivro, QString::number(p_Livro)), folha, folha, &partes, tvaGratuito,
         raOUTROS, QStringLiteral("N"), 0, 1, Currency(), QString(), QString(), QString(), p_Matricula, Currency(),
-        p_Valores.TabelaAto, p_Chave, 0, false, QString(), 0, QStringLiteral("N"));
+        p_Especie.TabelaAto, p_Chave, 0, false, QString(), 0, QStringLiteral("N"));
     if (movimento > 0) {
         std::optional<TDMClient> proprio;
         TDMClient* cliente = DMClient();
@@ -110,7 +110,7 @@ int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Fo
     return movimento;
 }
 
-void AposGravar(const TValoresFormRegistro& p_Valores, bool p_Inclusao, const std::function<QString()>& p_Matricula,
+void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const std::function<QString()>& p_Matricula,
                 int p_Livro, int p_Folha, const QString& p_Nome, int p_Chave)
 {
     QString matricula;
@@ -122,7 +122,7 @@ void AposGravar(const TValoresFormRegistro& p_Valores, bool p_Inclusao, const st
     if (!p_Inclusao)
         return;
     try {
-        GeraAtoRegistro(p_Valores, p_Livro, p_Folha, p_Nome, matricula, p_Chave);
+        GeraAtoRegistro(p_Especie, p_Livro, p_Folha, p_Nome, matricula, p_Chave);
     } catch (const std::exception& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
     }

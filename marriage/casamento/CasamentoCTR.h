@@ -5,6 +5,7 @@
 // its own copy from before the edit, so two open screens never share them.
 #include "marriage/casamento/LivroCasamento.h"
 
+#include "entries/comum/EspecieRegistro.h"
 #include "entries/comum/RegistroCivilCTR.h"
 
 #include <memory>
@@ -177,6 +178,13 @@ public:
     // same transaction.
     static bool DefineSituacaoRegistro(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
                                        const QString& p_NomeNoiva, const QString& p_ScriptJunto = QString());
+
+    // The marriage entry as the shared routines of the entries read it; the
+    // registry number's kind digit is the one of the book of that letter.
+    // A process takes its numbering when its entry is generated, so the
+    // description offers no next numbering of its own.
+    static const TEspecieRegistro& Especie();
+    static TEspecieRegistro EspecieDoLivro(const QString& p_LetraLivro);
 
     static void ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
                                            const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,

@@ -14,6 +14,7 @@
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
+#include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/casamento/LivroCasamento.h"
 
 #include <optional>
@@ -68,9 +69,7 @@ TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamento
             ExibeMensagem(0, QStringLiteral("Erro ao gerar numeração do livro."), MSG_AVISO);
             return TTentativa::Falhou;
         }
-        TValoresRegistroCivil valores;
-        valores.DigitoLivro = livro.TipoLivroCNJ;
-        g.Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(valores, p.DataRegistro, TCartorio::CodLocalidade,
+        g.Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(TCasamentoCTR::EspecieDoLivro(g.Letra), p.DataRegistro, TCartorio::CodLocalidade,
                                                                    g.Livro, g.Folha, g.Termo);
         TTransacoesBancoDados::TDB_ExecutaComando(p_Con, QStringLiteral("UPDATE CASAMENTO SET MATRICULA = ") +
                                                              QuotedStr(g.Matricula) + QStringLiteral(" WHERE PROCESSO = ") +

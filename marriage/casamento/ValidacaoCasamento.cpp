@@ -278,11 +278,6 @@ QString TCasamentoCTR::CriaMatriculaCasamento(TDateTime p_DataRegistro, const QS
                                               int p_CodLocalidade, int p_Livro, int p_Folha, int p_Termo,
                                               int p_CodProcesso)
 {
-    TValoresRegistroCivil valores;
-    valores.Tabela = QStringLiteral("CASAMENTO");
-    valores.ColunaChave = QStringLiteral("PROCESSO");
-    // The kind digit follows the book the entry is in.
-    valores.DigitoLivro = ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ;
-    return RegrasRegistroCivil::CriaMatricula(valores, p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
+    return RegrasRegistroCivil::CriaMatricula(EspecieDoLivro(p_LetraLivro), p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
                                               p_CodProcesso);
 }

@@ -293,7 +293,6 @@ public:
 
     // The entry and process documents, the copies and the other list
     // actions on the current row of the list.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // The print dispatcher: the signer dialog, the act of a copy or of the
     // licensing certificate, then the document(s) and the labels.
     void ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDocumento p_TipoDocumento, const QString& p_Gratuito,

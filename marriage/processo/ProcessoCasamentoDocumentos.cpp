@@ -75,17 +75,6 @@ QString ModeloEtiqueta(const QString& p_Parte)
 
 }  // namespace
 
-const TValoresSIRCRegistro& TFrmProcessoCasamento::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("CASAMENTO"),
-                                              QStringLiteral("PROCESSO"),
-                                              QStringLiteral("Registro de Casamento"),
-                                              QStringLiteral("FrmProcessoCasamento"),
-                                              {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")},
-                                              false};
-    return valores;
-}
-
 QString TFrmProcessoCasamento::FormatoLivroDaLetra(const QString& p_LetraLista)
 {
     return Apara(p_LetraLista).toUpper() == QLatin1String("B") ? QStringLiteral("CASA_CIVIL")
@@ -355,11 +344,10 @@ void TFrmProcessoCasamento::ActnAverbacaoExecute()
     if (!TCasamentoCTR::PodeImprimirDocumento(TextoLinhaAtual("SITUACAOREGISTRO"), TextoLinhaAtual("TIPOREGISTRO"),
                                               QStringLiteral("Averbação")))
         return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_CASAMENTO,
-                          AverbacaoRegistro::LinhasCasamento(
-                              InteiroLinha("PROCESSO"), DataLinha("DATAREGISTRO"),
-                              RetornaLivro_Formato(TextoLinhaAtual("TIPOCASAMENTO").left(1)),
-                              TextoLinhaAtual("NOMENOIVO") + QStringLiteral(" e ") + TextoLinhaAtual("NOMENOIVA")));
+    AbreAverbacaoRegistro(TCasamentoCTR::Especie(), InteiroLinha("PROCESSO"), DataLinha("DATAREGISTRO"),
+                          TextoLinhaAtual("NOMENOIVO") + QStringLiteral(" e ") + TextoLinhaAtual("NOMENOIVA"),
+                          {QStringLiteral("FORMATOLIVRO=") +
+                           RetornaLivro_Formato(TextoLinhaAtual("TIPOCASAMENTO").left(1))});
 }
 
 void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
@@ -484,7 +472,7 @@ void TFrmProcessoCasamento::ActnVerAtosPraticadosExecute()
         selo, ato);
 }
 
-void TFrmProcessoCasamento::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+void TFrmProcessoCasamento::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TCasamentoCTR::Especie()); }
 
 QString TFrmProcessoCasamento::RetornaCidadeUF(int p_CodCidade)
 {

@@ -240,8 +240,5 @@ void TFrmProcessoCasamento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar
 
 bool TFrmProcessoCasamento::CarregaConsultaDoRegistro(TOperacao)
 {
-    TValoresFormRegistro valores;
-    valores.Tabela = QStringLiteral("CASAMENTO");
-    valores.ColunaChave = QStringLiteral("PROCESSO");
-    return FormRegistroCivil::RecarregaGradePorChave(*this, valores, Casamento().PROCESSO);
+    return FormRegistroCivil::RecarregaGradePorChave(*this, TCasamentoCTR::Especie(), Casamento().PROCESSO);
 }

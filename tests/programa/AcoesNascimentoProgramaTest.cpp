@@ -65,7 +65,7 @@ protected:
         auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
         EXPECT_NE(f, nullptr) << Textos().join("|").toStdString();
         if (f) {
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroNascimento::ValoresForm(), 41));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TNascimentoCTR::Especie(), 41));
         }
         return f;
     }

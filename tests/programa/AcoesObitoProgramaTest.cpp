@@ -71,7 +71,7 @@ protected:
         auto* f = dynamic_cast<TFrmRegistroObito*>(AbreAba("ActnRegistroObito"));
         EXPECT_NE(f, nullptr) << Textos().join("|").toStdString();
         if (f) {
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroObito::ValoresForm(QString()), 41));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TObitoCTR::Especie(QString()), 41));
         }
         return f;
     }

@@ -165,7 +165,7 @@ protected:
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
         }
-        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TFrmRegistroNascimento::ValoresForm(), p_Codigo));
+        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TNascimentoCTR::Especie(), p_Codigo));
         EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), 1);
         return *m_Form;
     }
@@ -398,10 +398,10 @@ TEST_F(AcoesRegistroNascimento, TheAnnotationFormRegisteredByItsNameGetsTheThree
         linhas = p_Janela.property(AverbacaoRegistro::PROP_NOVO).toStringList();
         return int(QDialog::Rejected);
     };
-    if (!ClasseFormularioRegistrada(AverbacaoRegistro::CLASSE_NASCIMENTO)) {
+    if (!ClasseFormularioRegistrada(TNascimentoCTR::Especie().ClasseAverbacao)) {
         f.BtnAverbacao->click();
         EXPECT_EQ(abertas, 0);
-        RegistraClasseFormulario<QDialog>(AverbacaoRegistro::CLASSE_NASCIMENTO);
+        RegistraClasseFormulario<QDialog>(TNascimentoCTR::Especie().ClasseAverbacao);
     }
     f.BtnAverbacao->click();
     EXPECT_EQ(abertas, 1);
