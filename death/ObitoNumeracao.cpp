@@ -31,6 +31,10 @@ TEspecieRegistro EspecieDoLivro(const QString& p_Natimorto)
     e.CondicaoEspecie = QStringLiteral("COALESCE(O.NATIMORTO, 'N') = ") + QuotedStr(p_Natimorto);
     e.DigitoLivro = natimorto ? 5 : 4;
     e.Sequencia = QStringLiteral("OBITO");
+    // Each book kind has its claims: the kind's letter comes after the locality.
+    e.ChaveNumeracao = [p_Natimorto](int p_CodLocalidade, int p_Livro, int p_Termo) {
+        return QStringLiteral("%1/%2/%3/%4").arg(p_CodLocalidade).arg(p_Natimorto).arg(p_Livro).arg(p_Termo);
+    };
     e.NomeRegistro = QStringLiteral("OBITO");
     e.NomeRegistroAcentuado = QStringLiteral("ÓBITO");
     e.NivelSituacao = 14;

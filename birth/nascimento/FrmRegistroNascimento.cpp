@@ -139,7 +139,7 @@ QStringList EstadosCivis(bool p_Pai)
 }  // namespace
 
 TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
-    : TFrmCadastro(p_Pai)
+    : TFrmRegistroCivil(TNascimentoCTR::Especie(), p_Pai)
 {
     setObjectName(QStringLiteral("FrmRegistroNascimento"));
     setWindowTitle(QStringLiteral("Registro de Nascimento"));

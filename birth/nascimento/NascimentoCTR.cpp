@@ -71,6 +71,9 @@ const TEspecieRegistro& TNascimentoCTR::Especie()
         e.ColunasNome = {QStringLiteral("NOME")};
         e.DigitoLivro = 1;
         e.Sequencia = QStringLiteral("NASCIMENTO");
+        e.ChaveNumeracao = [](int p_CodLocalidade, int p_Livro, int p_Termo) {
+            return QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo);
+        };
         e.NomeRegistro = QStringLiteral("NASCIMENTO");
         e.NomeRegistroAcentuado = e.NomeRegistro;
         e.NivelSituacao = 14;

@@ -176,7 +176,7 @@ QGridLayout* Grade(QWidget* p_Pagina, int p_Colunas)
 }  // namespace
 
 TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
-    : TFrmCadastro(p_Pai)
+    : TFrmRegistroCivil(TObitoCTR::Especie(QString()), p_Pai)
 {
     setObjectName(QStringLiteral("FrmRegistroObito"));
     setWindowTitle(QStringLiteral("Registro de Óbito"));
@@ -197,8 +197,6 @@ TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
     ActnNumeracaoManual = new QAction(QStringLiteral("Numeração Manual"), this);
     ActnNumeracaoManual->setObjectName(QStringLiteral("ActnNumeracaoManual"));
     ActnNumeracaoManual->setCheckable(true);
-    ActnAverbacao = new QAction(QStringLiteral("Averbação"), this);
-    ActnAverbacao->setObjectName(QStringLiteral("ActnAverbacao"));
     MontaAcoes();
 
     connect(ActnNumeracaoManual, &QAction::toggled, this, [this] { HabilitaNumeracaoManual(); });

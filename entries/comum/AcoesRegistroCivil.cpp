@@ -29,6 +29,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -59,6 +60,18 @@ TRestauraImpressao::~TRestauraImpressao()
     LimpaBufferTeclado();
     m_Painel->setEnabled(true);
     Progresso.reset();
+}
+
+TFrmSelExtraiCertidao& TRestauraImpressao::AbreDialogo(QWidget* p_Pai, const QString& p_Gratuito,
+                                                       bool p_PermiteGratuito)
+{
+    Dialogo = std::make_unique<TFrmSelExtraiCertidao>(p_Pai);
+    TFrmSelExtraiCertidao& d = *Dialogo;
+    d.gv_TipoCargo = tcRegistroCivil;
+    d.QZ_CheckBox_Gratuito->setChecked(p_Gratuito == QLatin1String("S"));
+    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
+    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    return d;
 }
 
 namespace AcoesRegistroCivil {

@@ -42,6 +42,10 @@ public:
     TRestauraImpressao(const TRestauraImpressao&) = delete;
     TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
 
+    // The signer dialog of an entry's document, free of charge when
+    // p_Gratuito is "S", the clerk choosing only when p_PermiteGratuito.
+    TFrmSelExtraiCertidao& AbreDialogo(QWidget* p_Pai, const QString& p_Gratuito, bool p_PermiteGratuito);
+
     std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
     std::unique_ptr<TfrmProcessando> Progresso;
 

@@ -28,6 +28,8 @@ struct TEspecieRegistro {
     QString CondicaoEspecie;
     int DigitoLivro = 0;        // registry-number kind digit
     QString Sequencia;          // the kind's numbering claims in NUMERACAO_REGISTRO
+    // The text of a claim of locality, book and term, as the kind's table writes it.
+    std::function<QString(int p_CodLocalidade, int p_Livro, int p_Termo)> ChaveNumeracao;
 
     // The entry's kind in the release lines, as each line spells it: plain in
     // the situation and alteration lines ("OBITO"), accented in the manual

@@ -63,8 +63,7 @@ void DestacaCancelados(TFrmCadastro& p_Form)
 bool NumeracaoDeOutroRegistro(const TEspecieRegistro& p_Especie, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo)
 {
-    return ChaveDeOutroRegistro(p_Especie, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
-                                p_Codigo);
+    return ChaveDeOutroRegistro(p_Especie, p_Especie.ChaveNumeracao(p_CodLocalidade, p_Livro, p_Termo), p_Codigo);
 }
 
 bool ChaveDeOutroRegistro(const TEspecieRegistro& p_Especie, const QString& p_Chave, int p_Codigo)

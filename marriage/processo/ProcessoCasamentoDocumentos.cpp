@@ -142,13 +142,13 @@ void TFrmProcessoCasamento::MontaAcoesDocumentos()
                 [this](QAction* p_Item) { Guardada([this, p_Item] { ImprimeDocumentoProcessoClick(p_Item); })(); });
     liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
     liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    liga(ActnGerarMatricula, [this] { PpMenuGerarMatriculaClick(); });
-    liga(MnGerarMatricula, [this] { PpMenuGerarMatriculaClick(); });
-    liga(MnCopiarMatriculaComEspacos, [this] { MnCopiarMatriculacomespacosClick(true); });
-    liga(MnCopiarMatriculaSemEspacos, [this] { MnCopiarMatriculacomespacosClick(false); });
+    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
+    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
     liga(ActnExportarProcessoXML, [this] { ActnExportarProcessoXMLExecute(); });
     liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
-    liga(ActnControleSIRC, [this] { ControledeenvioaoSIRC1Click(); });
+    liga(ActnControleSIRC, [this] { ControleEnvioSIRCClick(); });
     clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
     clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
     clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
@@ -229,12 +229,7 @@ void TFrmProcessoCasamento::ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDo
     const QString noiva = TextoLinhaAtual("NOMENOIVA");
 
     TRestauraImpressao restaura(PgCntrlBotoesProcesso_Casamento->currentWidget());
-    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
-    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
-    d.gv_TipoCargo = tcRegistroCivil;
-    d.QZ_CheckBox_Gratuito->setChecked(p_Gratuito == QLatin1String("S"));
-    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
-    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    TFrmSelExtraiCertidao& d = restaura.AbreDialogo(this, p_Gratuito, p_PermiteGratuito);
     d.LblMensagem->setText(QStringLiteral("Impressão de documento de:\r\n") + noivo + QStringLiteral("\r\n") + noiva);
     if (!p_Titulo.isEmpty()) {
         QFont fonte = d.LblTitulo->font();
@@ -350,7 +345,7 @@ void TFrmProcessoCasamento::ActnAverbacaoExecute()
                            RetornaLivro_Formato(TextoLinhaAtual("TIPOCASAMENTO").left(1))});
 }
 
-void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
+void TFrmProcessoCasamento::GerarMatriculaClick()
 {
     if (!LinhaAtual()) {
         ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
@@ -365,7 +360,7 @@ void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
         AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
 
-void TFrmProcessoCasamento::MnCopiarMatriculacomespacosClick(bool p_ComEspacos)
+void TFrmProcessoCasamento::CopiarMatriculaClick(bool p_ComEspacos)
 {
     if (!LinhaAtual())
         return;
@@ -472,7 +467,7 @@ void TFrmProcessoCasamento::ActnVerAtosPraticadosExecute()
         selo, ato);
 }
 
-void TFrmProcessoCasamento::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TCasamentoCTR::Especie()); }
+void TFrmProcessoCasamento::ControleEnvioSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TCasamentoCTR::Especie()); }
 
 QString TFrmProcessoCasamento::RetornaCidadeUF(int p_CodCidade)
 {

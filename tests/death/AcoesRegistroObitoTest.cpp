@@ -616,7 +616,7 @@ TEST_F(AcoesRegistroObito, TheSIRCStampOfADeathWithItsAuditRow)
         d->hide();
         return d->result();
     };
-    f.ControledeenvioaoSIRC1->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(tipo, "Registro de Óbito");
     EXPECT_EQ(nome, "GABI");
     EXPECT_EQ(Grade("ALTERADO_SIRC"), "S");

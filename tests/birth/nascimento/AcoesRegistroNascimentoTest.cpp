@@ -519,18 +519,18 @@ TEST_F(AcoesRegistroNascimento, TheSIRCStampIsRefusedWhileEditingAndForTheSuppor
                                    {"ATENÇÃO!\r\nUsuário QUORVANTE não pode executar esta ação."}};
     f.go_Operacao = opInclusao;
     Gravador().Limpa();
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(Textos(), recusas[0]);
     f.go_Operacao = opConsulta;
     TUsuarioLogado::UCIdUser = 999999998;
     Gravador().Limpa();
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(Textos(), recusas[1]);
     EXPECT_EQ(Gravador().mensagens.value(0).intervaloMs, 5000);
     EXPECT_EQ(abertas, 0);
 
     TUsuarioLogado::UCIdUser = 7;
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     ASSERT_EQ(abertas, 1);
     EXPECT_EQ(tipo, "Registro de Nascimento");
     EXPECT_EQ(nome, "GABI");
