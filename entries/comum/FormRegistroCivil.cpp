@@ -1,10 +1,8 @@
 #include "entries/comum/FormRegistroCivil.h"
 
-#include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
+#include "entries/comum/AtoRegistro.h"
 #include "entries/comum/ConsultaRegistro.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/FrmCadastro.h"
@@ -13,8 +11,6 @@
 
 #include <QLineEdit>
 #include <QTableView>
-
-#include <optional>
 
 namespace FormRegistroCivil {
 
@@ -90,23 +86,20 @@ void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso,
 int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
                     const QString& p_Matricula, int p_Chave)
 {
-    const QString folha = CompletaEsquerda(QString::number(p_Folha), 3, QLatin1Char('0'));
-    const QStringList partes{p_Nome};
-    const int movimento = TAtos_movimentoCTR::IncluiAtoAutomatico(
-        p_Especie.CodigoAtoRegistro, tamPrincipal, DataServidor::Valor(), nullptr, nullptr, QStringLiteral("N"),
-        FormataLivro_SIG_EX(p_Especie.TipoLivro, QString::number(p_Livro)), folha, folha, &partes, tvaGratuito,
-        raOUTROS, QStringLiteral("N"), 0, 1, Currency(), QString(), QString(), QString(), p_Matricula, Currency(),
-        p_Especie.TabelaAto, p_Chave, 0, false, QString(), 0, QStringLiteral("N"));
-    if (movimento > 0) {
-        std::optional<TDMClient> proprio;
-        TDMClient* cliente = DMClient();
-        if (!cliente)
-            cliente = &proprio.emplace();
-        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") +
-                             cliente->SeloUtilizadoNoAto(movimento),
-                      MSG_INFORMACAO);
-    }
-    return movimento;
+    TAtoRegistro ato;
+    ato.CodigoAto = p_Especie.CodigoAtoRegistro;
+    ato.Data = DataServidor::Valor();
+    ato.TipoLivro = p_Especie.TipoLivro;
+    ato.Livro = p_Livro;
+    ato.Folha = p_Folha;
+    ato.Partes = {p_Nome};
+    ato.Matricula = p_Matricula;
+    ato.Tabela = p_Especie.TabelaAto;
+    ato.Chave = p_Chave;
+    const TAtoGravado gravado = GravaAtoRegistro(ato);
+    if (gravado.Movimento > 0)
+        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") + gravado.Selo, MSG_INFORMACAO);
+    return gravado.Movimento;
 }
 
 void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const std::function<QString()>& p_Matricula,
