@@ -330,10 +330,6 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_MsgPergunta,
                                   const QString& p_Natimorto);
-    // Builds the registry number (kind digit 4, or 5 for a stillbirth),
-    // stores it in the entry's row at once and returns it.
-    static QString CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
-                                      int p_Livro, int p_Folha, int p_Termo, int p_CodObito);
     // Stores the situation and reason already set in the entry, after the
     // level-14 release, with p_ScriptJunto (its audit row) in the same
     // transaction.

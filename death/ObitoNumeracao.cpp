@@ -153,13 +153,6 @@ bool TObitoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_C
                                                   p_FrenteVerso, p_MsgPergunta);
 }
 
-QString TObitoCTR::CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
-                                      int p_Livro, int p_Folha, int p_Termo, int p_CodObito)
-{
-    return RegrasRegistroCivil::CriaMatricula(Especie(p_Natimorto), p_DataRegistro, p_CodLocalidade, p_Livro,
-                                              p_Folha, p_Termo, p_CodObito);
-}
-
 bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito, const QString& p_ScriptJunto)
 {
     const TObitoCTR& o = p_oObito;

@@ -362,11 +362,8 @@ void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGrava
     const TNascimentoCTR& o = Nascimento();
     FormRegistroCivil::AposGravar(
         TNascimentoCTR::Especie(), p_OperacaoAoGravar == opInclusao,
-        [&o] {
-            return TNascimentoCTR::CriaMatriculaNascimento(o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO,
-                                                           o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO, o.CODNASCIMENTO);
-        },
-        o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.NOME, o.CODNASCIMENTO);
+        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO}, o.NOME,
+        o.CODNASCIMENTO);
 }
 
 bool TFrmRegistroNascimento::GeraScriptAuxiliar()

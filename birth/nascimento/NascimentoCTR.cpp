@@ -343,13 +343,6 @@ bool TNascimentoCTR::DNV_JaLancada(const QString& p_DNV, int p_CodNascimento)
     return true;
 }
 
-QString TNascimentoCTR::CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro,
-                                                int p_Folha, int p_Termo, int p_CodNascimento)
-{
-    return RegrasRegistroCivil::CriaMatricula(Especie(), p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
-                                              p_CodNascimento);
-}
-
 bool TNascimentoCTR::DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento, const QString& p_ScriptJunto)
 {
     const TNascimentoCTR& o = p_oNascimento;

@@ -406,11 +406,8 @@ void TFrmRegistroObito::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
     const bool natimorto = o.NATIMORTO == QLatin1String("S");
     FormRegistroCivil::AposGravar(
         TObitoCTR::Especie(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
-        [&o] {
-            return TObitoCTR::CriaMatriculaObito(o.NATIMORTO, o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO,
-                                                 o.FOLHAOBITO, o.ORDEMOBITO, o.CODOBITO);
-        },
-        o.LIVROOBITO, o.FOLHAOBITO, natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME, o.CODOBITO);
+        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO, o.FOLHAOBITO, o.ORDEMOBITO},
+        natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME, o.CODOBITO);
     // The lists learn the first doctor, the place and the declarant; their
     // file errors never touch the saved entry.
     try {

@@ -2,6 +2,7 @@
 
 #include "entries/comum/AtoRegistro.h"
 #include "entries/comum/ConsultaRegistro.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
@@ -102,19 +103,22 @@ int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha,
     return gravado.Movimento;
 }
 
-void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const std::function<QString()>& p_Matricula,
-                int p_Livro, int p_Folha, const QString& p_Nome, int p_Chave)
+void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const TNumeracaoRegistro& p_Numeracao,
+                const QString& p_Nome, int p_Chave)
 {
+    const TNumeracaoRegistro& n = p_Numeracao;
     QString matricula;
     try {
-        matricula = p_Matricula();
+        matricula = RegrasRegistroCivil::MontaMatriculaRegistro(p_Especie, n.DataRegistro, n.CodLocalidade, n.Livro,
+                                                                n.Folha, n.Termo);
+        RegrasRegistroCivil::GravaMatriculaRegistro(p_Especie, p_Chave, matricula);
     } catch (const std::exception& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
     }
     if (!p_Inclusao)
         return;
     try {
-        GeraAtoRegistro(p_Especie, p_Livro, p_Folha, p_Nome, matricula, p_Chave);
+        GeraAtoRegistro(p_Especie, n.Livro, n.Folha, p_Nome, matricula, p_Chave);
     } catch (const std::exception& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
     }

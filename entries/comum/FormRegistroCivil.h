@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include <functional>
+#include "core/base/DataHora.h"
 
 class TFrmCadastro;
 
@@ -45,10 +45,19 @@ void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso,
 int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
                     const QString& p_Matricula, int p_Chave);
 
-// The after-save steps in order: the registry number of every save, then,
-// after an insertion only, the act. Each runs even when the one before
-// failed: the entry is saved either way.
-void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const std::function<QString()>& p_Matricula,
-                int p_Livro, int p_Folha, const QString& p_Nome, int p_Chave);
+// The numbering of a saved entry, as its registry number and its act take it.
+struct TNumeracaoRegistro {
+    TDateTime DataRegistro;
+    int CodLocalidade = 0;
+    int Livro = 0;
+    int Folha = 0;
+    int Termo = 0;
+};
+
+// The after-save steps in order: the registry number of every save, built
+// then stored, then, after an insertion only, the act. Each runs even when
+// the one before failed: the entry is saved either way.
+void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const TNumeracaoRegistro& p_Numeracao,
+                const QString& p_Nome, int p_Chave);
 
 }  // namespace FormRegistroCivil

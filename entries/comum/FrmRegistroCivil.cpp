@@ -160,10 +160,10 @@ void TFrmRegistroCivil::GerarMatriculaClick()
         return;
     }
     const TEspecieRegistro& e = EspecieDaLinha();
-    const QString matricula = RegrasRegistroCivil::CriaMatricula(
+    const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
         e, DataGrade(QStringLiteral("DATAREGISTRO")), InteiroGrade(QStringLiteral("CODLOCALIDADE")),
-        InteiroGrade(e.ColunaLivro), InteiroGrade(e.ColunaFolha), InteiroGrade(e.ColunaTermo),
-        InteiroGrade(e.ColunaChave));
+        InteiroGrade(e.ColunaLivro), InteiroGrade(e.ColunaFolha), InteiroGrade(e.ColunaTermo));
+    RegrasRegistroCivil::GravaMatriculaRegistro(e, CodigoGrade(), matricula);
     AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
 

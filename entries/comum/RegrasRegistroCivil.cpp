@@ -175,15 +175,12 @@ QString MontaMatriculaRegistro(const TEspecieRegistro& p_Especie, TDateTime p_Da
                           p_Folha, p_Termo, incorporacao);
 }
 
-QString CriaMatricula(const TEspecieRegistro& p_Especie, TDateTime p_DataRegistro, int p_CodLocalidade,
-                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+bool GravaMatriculaRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, const QString& p_Matricula)
 {
-    const QString matricula =
-        MontaMatriculaRegistro(p_Especie, p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo);
-    if (!matricula.isEmpty())
-        if (TDMClient* cliente = DMClient())
-            cliente->GravaMatricula(p_Especie.Tabela, matricula, p_Especie.ColunaChave, p_Codigo);
-    return matricula;
+    if (p_Matricula.isEmpty())
+        return false;
+    TDMClient* cliente = DMClient();
+    return cliente && cliente->GravaMatricula(p_Especie.Tabela, p_Matricula, p_Especie.ColunaChave, p_Codigo);
 }
 
 bool DefineSituacaoRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, const QString& p_Situacao,

@@ -37,10 +37,9 @@ bool RegistroDuplicado(const TEspecieRegistro& p_Especie, int p_Livro, int p_Fol
 QString MontaMatriculaRegistro(const TEspecieRegistro& p_Especie, TDateTime p_DataRegistro, int p_CodLocalidade,
                                int p_Livro, int p_Folha, int p_Termo);
 
-// The registry number of the entry, stored in its row at once when not
-// empty; answered either way.
-QString CriaMatricula(const TEspecieRegistro& p_Especie, TDateTime p_DataRegistro, int p_CodLocalidade,
-                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo);
+// Stores that registry number in the row of the entry of that key; false
+// (nothing written) for an empty number.
+bool GravaMatriculaRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, const QString& p_Matricula);
 
 // Release of the situation change, then the writer (with p_ScriptJunto in
 // its transaction); false when refused or not written.

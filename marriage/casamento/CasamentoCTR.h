@@ -224,10 +224,6 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_TipoCasamento,
                                   const QString& p_MsgPergunta, TDateTime p_DataRegistro);
-    // Builds the registry number and stores it in the process's row at once;
-    // the kind digit follows the letter the entry holds.
-    static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
-                                          int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
 
     // The Word document of the process or entry from the office's template,
     // handed to the opener: its working file, or empty after the message.

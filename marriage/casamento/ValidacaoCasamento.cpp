@@ -274,10 +274,4 @@ bool TCasamentoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int
     return false;
 }
 
-QString TCasamentoCTR::CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro,
-                                              int p_CodLocalidade, int p_Livro, int p_Folha, int p_Termo,
-                                              int p_CodProcesso)
-{
-    return RegrasRegistroCivil::CriaMatricula(EspecieDoLivro(p_LetraLivro), p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
-                                              p_CodProcesso);
-}
+

@@ -3,6 +3,7 @@
 // form, the registry number and its copies, the act for the seal system,
 // the process export, document management, the acts performed and the SIRC
 // stamp.
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
@@ -352,10 +353,11 @@ void TFrmProcessoCasamento::GerarMatriculaClick()
         return;
     }
     // The kind digit follows the book the entry is in, as every registry number of a marriage.
-    const QString matricula = TCasamentoCTR::CriaMatriculaCasamento(
-        DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")), InteiroLinha("CODLOCALIDADE"),
-        InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"),
-        InteiroLinha("PROCESSO"));
+    const TEspecieRegistro especie = TCasamentoCTR::EspecieDoLivro(LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")));
+    const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
+        especie, DataLinha("DATAREGISTRO"), InteiroLinha("CODLOCALIDADE"), InteiroLinha("LIVROCASAMENTO"),
+        InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"));
+    RegrasRegistroCivil::GravaMatriculaRegistro(especie, InteiroLinha("PROCESSO"), matricula);
     if (!matricula.isEmpty())
         AcoesRegistroCivil::MostraNaGrade(CDSConsulta(), QStringLiteral("MATRICULA"), matricula);
 }
