@@ -285,6 +285,7 @@ const TEspecieRegistro& TCasamentoCTR::Especie()
         e.ColunaFolha = QStringLiteral("FOLHACASAMENTO");
         e.ColunaTermo = QStringLiteral("ORDEMCASAMENTO");
         e.ColunasNome = {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")};
+        e.Sequencia = QStringLiteral("CASAMENTO");
         e.NomeRegistro = QStringLiteral("CASAMENTO");
         e.NomeRegistroAcentuado = e.NomeRegistro;
         e.NivelSituacao = 14;
@@ -316,6 +317,11 @@ TEspecieRegistro TCasamentoCTR::EspecieDoLivro(const QString& p_LetraLivro)
 {
     TEspecieRegistro e = Especie();
     e.DigitoLivro = ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ;
+    // Each book's claims: the book's letter comes after the locality.
+    const QString letra = Apara(p_LetraLivro);
+    e.ChaveNumeracao = [letra](int p_CodLocalidade, int p_Livro, int p_Termo) {
+        return QStringLiteral("%1/%2/%3/%4").arg(p_CodLocalidade).arg(letra).arg(p_Livro).arg(p_Termo);
+    };
     return e;
 }
 
