@@ -76,6 +76,21 @@ TFrmSelExtraiCertidao& TRestauraImpressao::AbreDialogo(QWidget* p_Pai, const QSt
 
 namespace AcoesRegistroCivil {
 
+TAcoesMatricula MontaMenuMatricula(TFrmCadastro& p_Form)
+{
+    auto acao = [&p_Form](const char* p_Nome, const QString& p_Texto) {
+        auto* a = new QAction(p_Texto, &p_Form);
+        a->setObjectName(QString::fromLatin1(p_Nome));
+        p_Form.PMnCopiar->addAction(a);
+        return a;
+    };
+    TAcoesMatricula m;
+    m.ComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
+    m.SemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
+    m.Gerar = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    return m;
+}
+
 QAction* AcaoJanelaPrincipal(const QString& p_Nome)
 {
     for (QWidget* w : QApplication::topLevelWidgets())

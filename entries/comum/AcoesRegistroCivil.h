@@ -76,6 +76,14 @@ namespace AcoesRegistroCivil {
 TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
                                     QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
                                     std::function<void()> p_Visualiza);
+// The grid menu's registry-number items, put in the form's copy menu: the
+// copy with and without spaces, and the registry number's generation.
+struct TAcoesMatricula {
+    QAction* ComEspacos = nullptr;
+    QAction* SemEspacos = nullptr;
+    QAction* Gerar = nullptr;
+};
+TAcoesMatricula MontaMenuMatricula(TFrmCadastro& p_Form);
 // p_Faz run so that an error is told, never lost.
 std::function<void()> Guardada(std::function<void()> p_Faz);
 // The action or button runs p_Faz through one guard of its own.

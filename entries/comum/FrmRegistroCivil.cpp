@@ -68,12 +68,10 @@ void TFrmRegistroCivil::CriaAcoesRegistro(const char* p_NomeAcaoSIRC)
     ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
     ActnControleSIRC = acao(p_NomeAcaoSIRC, QStringLiteral("Controle de envio ao SIRC"));
 
-    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
-    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
-    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
-    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
-    PMnCopiar->addAction(MnGerarMatricula);
+    const AcoesRegistroCivil::TAcoesMatricula matricula = AcoesRegistroCivil::MontaMenuMatricula(*this);
+    MnCopiarMatriculaComEspacos = matricula.ComEspacos;
+    MnCopiarMatriculaSemEspacos = matricula.SemEspacos;
+    MnGerarMatricula = matricula.Gerar;
 
     using AcoesRegistroCivil::Liga;
     Liga(this, Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
@@ -149,16 +147,23 @@ int TFrmRegistroCivil::AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_Tipo
                                             e.TabelaAto, InteiroGrade(e.ColunaChave), p_PreSelecionado);
 }
 
-void TFrmRegistroCivil::GerarMatriculaClick()
+bool TFrmRegistroCivil::LinhaDaConsulta(const QString& p_SemLinha)
 {
     if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
         ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
-        return;
+        return false;
     }
     if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
-        return;
+        ExibeMensagem(0, p_SemLinha, MSG_INFORMACAO);
+        return false;
     }
+    return true;
+}
+
+void TFrmRegistroCivil::GerarMatriculaClick()
+{
+    if (!LinhaDaConsulta(QStringLiteral("Nenhuma registro selecionado para gerar matrícula.")))
+        return;
     const TEspecieRegistro& e = EspecieDaLinha();
     const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
         e, DataGrade(QStringLiteral("DATAREGISTRO")), InteiroGrade(QStringLiteral("CODLOCALIDADE")),
@@ -187,14 +192,8 @@ void TFrmRegistroCivil::ActnAverbacaoExecute()
 
 void TFrmRegistroCivil::ActnSituacaoRegistroExecute()
 {
-    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
-        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
+    if (!LinhaDaConsulta(QStringLiteral("Nenhuma registro selecionado.")))
         return;
-    }
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado."), MSG_INFORMACAO);
-        return;
-    }
     const std::unique_ptr<TFrmSituacaoRegistro> d = NovaSituacao(CodigoGrade());
     ExibeModal(*d);
     AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), *d);

@@ -85,6 +85,8 @@ protected:
     QString ValorGrade(const char* p_Coluna) { return ValorGrade(QString::fromLatin1(p_Coluna)); }
     int InteiroGrade(const char* p_Coluna) { return InteiroGrade(QString::fromLatin1(p_Coluna)); }
     TDateTime DataGrade(const char* p_Coluna) { return DataGrade(QString::fromLatin1(p_Coluna)); }
+    // On the search page with a row; otherwise the clerk is told (p_SemLinha without a row).
+    bool LinhaDaConsulta(const QString& p_SemLinha);
     // The row's key (0 without a row).
     int CodigoGrade() const;
     bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
