@@ -6,6 +6,7 @@
 #include "core/base/Texto.h"
 #include "core/data/CursorEspera.h"
 #include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
 #include "core/system/Mensagem.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
@@ -179,6 +180,7 @@ bool GravaMatriculaRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, con
 {
     if (p_Matricula.isEmpty())
         return false;
+    TDMServer::AceitaTabelaMatricula(p_Especie.Tabela, p_Especie.ColunaChave);
     TDMClient* cliente = DMClient();
     return cliente && cliente->GravaMatricula(p_Especie.Tabela, p_Matricula, p_Especie.ColunaChave, p_Codigo);
 }
