@@ -12,8 +12,19 @@
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 
 namespace {
+
+// The registry number of an entry sent without one: built, then stored in its row.
+QString NovaMatricula(const TObitoCTR& o)
+{
+    const TEspecieRegistro& especie = TObitoCTR::Especie(o.NATIMORTO);
+    const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
+        especie, o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO, o.FOLHAOBITO, o.ORDEMOBITO);
+    RegrasRegistroCivil::GravaMatriculaRegistro(especie, o.CODOBITO, matricula);
+    return matricula;
+}
 
 QString DocumentoIdentificacao(const TObitoCTR& o)
 {
@@ -115,9 +126,7 @@ QString TObitoCTR::GeraXMLObito_CRC(int p_CodObito)
     GravaLog(QStringLiteral("Certidão Óbito XML CRC: Carregando dados ") + codigo, TInfoConexao::LogAtivo);
     AvancaProcessando(10);
     if (Apara(o->MATRICULA).isEmpty())
-        o->MATRICULA = CriaMatriculaObito(o->NATIMORTO == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"),
-                                          o->DATAREGISTRO, o->CODLOCALIDADE, o->LIVROOBITO, o->FOLHAOBITO,
-                                          o->ORDEMOBITO, o->CODOBITO);
+        o->MATRICULA = NovaMatricula(*o);
     AvancaProcessando(10);
 
     const auto adicionais = TDadosAdicionaisObito::CarregaDadosAdicionaisObito(p_CodObito);

@@ -11,7 +11,7 @@
 #include <memory>
 
 class TDataSetMemoria;
-struct TValoresRegistroCivil;
+struct TEspecieRegistro;
 
 class TObitoCTR : public TRegistroCivilCTR {
     MAPEAMENTO(TObitoCTR, "OBITO");
@@ -218,9 +218,9 @@ public:
     // a code that is empty or not digits. The caller owns it.
     static std::unique_ptr<TObitoCTR> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
                                                     const QString& p_ListaDeCampos = QString());
-    // The values of the rules the three entries share, of the death book or,
-    // for NATIMORTO "S", of the stillbirth book.
-    static const TValoresRegistroCivil& Valores(const QString& p_Natimorto);
+    // The death entry as the shared routines of the entries read it: of the
+    // death book or, for NATIMORTO "S", of the stillbirth book.
+    static const TEspecieRegistro& Especie(const QString& p_Natimorto);
     // A new entry with the defaults and the next numbering of the death book.
     static std::unique_ptr<TObitoCTR> NovoRegistro();
 
@@ -330,10 +330,6 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_MsgPergunta,
                                   const QString& p_Natimorto);
-    // Builds the registry number (kind digit 4, or 5 for a stillbirth),
-    // stores it in the entry's row at once and returns it.
-    static QString CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
-                                      int p_Livro, int p_Folha, int p_Termo, int p_CodObito);
     // Stores the situation and reason already set in the entry, after the
     // level-14 release, with p_ScriptJunto (its audit row) in the same
     // transaction.

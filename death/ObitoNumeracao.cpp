@@ -15,28 +15,51 @@ namespace {
 // The death book never splits its pages into front and back.
 const QString CONTROLE_FV = QStringLiteral("N");
 
-TValoresRegistroCivil ValoresDaEspecie(const QString& p_Natimorto)
+TEspecieRegistro EspecieDoLivro(const QString& p_Natimorto)
 {
-    TValoresRegistroCivil v;
-    v.Tabela = QStringLiteral("OBITO");
-    v.ColunaChave = QStringLiteral("CODOBITO");
-    v.Apelido = QStringLiteral("O");
-    v.ColunaLivro = QStringLiteral("LIVROOBITO");
-    v.ColunaFolha = QStringLiteral("FOLHAOBITO");
-    v.ColunaTermo = QStringLiteral("ORDEMOBITO");
+    const bool natimorto = p_Natimorto == QLatin1String("S");
+    TEspecieRegistro e;
+    e.Tabela = QStringLiteral("OBITO");
+    e.ColunaChave = QStringLiteral("CODOBITO");
+    e.Apelido = QStringLiteral("O");
+    e.ColunaLivro = QStringLiteral("LIVROOBITO");
+    e.ColunaFolha = QStringLiteral("FOLHAOBITO");
+    e.ColunaTermo = QStringLiteral("ORDEMOBITO");
+    e.ColunasNome = {QStringLiteral("NOME")};
     // Deaths and stillbirths are numbered apart: only entries of the same
     // book kind can be duplicates.
-    v.CondicaoEspecie = QStringLiteral("COALESCE(O.NATIMORTO, 'N') = ") + QuotedStr(p_Natimorto);
-    v.DigitoLivro = p_Natimorto == QLatin1String("S") ? 5 : 4;
-    v.NomeRegistro = QStringLiteral("OBITO");
-    v.NomeRegistroAcentuado = QStringLiteral("ÓBITO");
-    v.NivelSituacao = 14;
-    v.NivelImpressao = 37;
-    v.NivelNumeracaoManual = 10;
-    v.NivelAlteracao = 5;
-    v.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE OBITO");
-    v.AlteracaoAntesDaNumeracao = false;
-    v.ProximaNumeracao = [p_Natimorto](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo,
+    e.CondicaoEspecie = QStringLiteral("COALESCE(O.NATIMORTO, 'N') = ") + QuotedStr(p_Natimorto);
+    e.DigitoLivro = natimorto ? 5 : 4;
+    e.Sequencia = QStringLiteral("OBITO");
+    // Each book kind has its claims: the kind's letter comes after the locality.
+    e.ChaveNumeracao = [p_Natimorto](int p_CodLocalidade, int p_Livro, int p_Termo) {
+        return QStringLiteral("%1/%2/%3/%4").arg(p_CodLocalidade).arg(p_Natimorto).arg(p_Livro).arg(p_Termo);
+    };
+    e.NomeRegistro = QStringLiteral("OBITO");
+    e.NomeRegistroAcentuado = QStringLiteral("ÓBITO");
+    e.NivelSituacao = 14;
+    e.NivelImpressao = 37;
+    e.NivelNumeracaoManual = 10;
+    e.NivelAlteracao = 5;
+    e.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE OBITO");
+    e.AlteracaoAntesDaNumeracao = false;
+    e.GrupoAtos = TGrupoAtos::Obito;
+    e.CodigoAtoRegistro = 217;
+    e.TipoLivro = natimorto ? QStringLiteral("NATIMORTO") : QStringLiteral("OBITO");
+    e.TabelaAto = tbrOBITO;
+    e.GrupoGED = natimorto ? 5 : 4;
+    e.PrefixoArquivoGED = natimorto ? QStringLiteral("L_AUX") : QStringLiteral("L");
+    e.Averbacoes = AVERBACOES_OBITO;
+    e.ClasseAverbacao = QStringLiteral("TFrmAverbaObito");
+    e.AcaoAverbacao = QStringLiteral("ActnAverbaObito");
+    e.ClasseSituacao = QStringLiteral("TFrmSituacaoRegObito");
+    e.TituloSituacao = QStringLiteral("Situação do Registro - Óbito");
+    e.GrupoDadosSituacao = QStringLiteral(" Dados do Óbito");
+    e.ColunasSituacao = QStringLiteral("CODOBITO, LIVROOBITO, FOLHAOBITO, FRENTEVERSO, ORDEMOBITO, NOME, "
+                                       "SITUACAOREGISTRO, MOTIVOCANCELADO");
+    e.Formulario = QStringLiteral("FrmRegistroObito");
+    e.TextoTipo = QStringLiteral("Registro de Óbito");
+    e.ProximaNumeracao = [p_Natimorto](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo,
                                        QString& p_FV) {
         p_Livro = p_Folha = p_Termo = 0;
         p_FV = QStringLiteral("X");
@@ -44,20 +67,20 @@ TValoresRegistroCivil ValoresDaEspecie(const QString& p_Natimorto)
             cliente->ProximoLivroFolhaObito(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasObito),
                                             CONTROLE_FV, p_Natimorto, p_Livro, p_Folha, p_Termo, p_FV);
     };
-    v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
+    e.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
                          const QString& p_ScriptJunto) {
         TDMClient* cliente = DMClient();
         return cliente && cliente->DefineSituacaoRegistroObito(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
     };
-    return v;
+    return e;
 }
 
 }  // namespace
 
-const TValoresRegistroCivil& TObitoCTR::Valores(const QString& p_Natimorto)
+const TEspecieRegistro& TObitoCTR::Especie(const QString& p_Natimorto)
 {
-    static const TValoresRegistroCivil obito = ValoresDaEspecie(QStringLiteral("N"));
-    static const TValoresRegistroCivil natimorto = ValoresDaEspecie(QStringLiteral("S"));
+    static const TEspecieRegistro obito = EspecieDoLivro(QStringLiteral("N"));
+    static const TEspecieRegistro natimorto = EspecieDoLivro(QStringLiteral("S"));
     return Apara(p_Natimorto) == QLatin1String("S") ? natimorto : obito;
 }
 
@@ -105,7 +128,7 @@ std::unique_ptr<TObitoCTR> TObitoCTR::NovoRegistro()
     o->HORAOBITO_IS_NULL = true;
     // Always the death book: the form renumbers when the clerk turns the
     // entry into a stillbirth.
-    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Valores(o->NATIMORTO), o->CODLOCALIDADE, o->LIVROOBITO,
+    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Especie(o->NATIMORTO), o->CODLOCALIDADE, o->LIVROOBITO,
                                                       o->FOLHAOBITO, o->ORDEMOBITO, o->FRENTEVERSO);
     return o;
 }
@@ -118,7 +141,7 @@ bool TObitoCTR::ValidaNumeracaoObito(int p_Livro, int p_Folha, int p_Termo, cons
 bool TObitoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                                const QString& p_Natimorto)
 {
-    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Valores(p_Natimorto), p_Livro, p_Folha, p_Termo,
+    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Especie(p_Natimorto), p_Livro, p_Folha, p_Termo,
                                                                p_CodLocalidade);
 }
 
@@ -126,22 +149,15 @@ bool TObitoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_C
                                   const QString& p_FrenteVerso, const QString& p_MsgPergunta,
                                   const QString& p_Natimorto)
 {
-    return RegrasRegistroCivil::RegistroDuplicado(Valores(p_Natimorto), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
+    return RegrasRegistroCivil::RegistroDuplicado(Especie(p_Natimorto), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
                                                   p_FrenteVerso, p_MsgPergunta);
-}
-
-QString TObitoCTR::CriaMatriculaObito(const QString& p_Natimorto, TDateTime p_DataRegistro, int p_CodLocalidade,
-                                      int p_Livro, int p_Folha, int p_Termo, int p_CodObito)
-{
-    return RegrasRegistroCivil::CriaMatricula(Valores(p_Natimorto), p_DataRegistro, p_CodLocalidade, p_Livro,
-                                              p_Folha, p_Termo, p_CodObito);
 }
 
 bool TObitoCTR::DefineSituacaoRegistro(TObitoCTR& p_oObito, const QString& p_ScriptJunto)
 {
     const TObitoCTR& o = p_oObito;
     return RegrasRegistroCivil::DefineSituacaoRegistro(
-        Valores(o.NATIMORTO), o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVROOBITO),
+        Especie(o.NATIMORTO), o.CODOBITO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVROOBITO),
         QString::number(o.FOLHAOBITO), o.FRENTEVERSO, QString::number(o.ORDEMOBITO), o.NOME, p_ScriptJunto);
 }
 
@@ -151,7 +167,7 @@ bool TObitoCTR::PodeImprimirDocumento(TTipoDocumento p_TipoDocumento, const QStr
                                       const QString& p_Termo, const QString& p_Nome, const QString& p_TextoOperacao)
 {
     return RegrasRegistroCivil::PodeImprimirDocumento(p_SituacaoRegistro, p_TipoRegistro, p_TextoOperacao) &&
-           RegrasRegistroCivil::LiberaImpressaoSupervisor(Valores(QString()), p_TipoDocumento == tdCertidao,
+           RegrasRegistroCivil::LiberaImpressaoSupervisor(Especie(QString()), p_TipoDocumento == tdCertidao,
                                                           p_DataDigitado, p_DataAtual, p_Livro, p_Folha, p_FV,
                                                           p_Termo, p_Nome);
 }

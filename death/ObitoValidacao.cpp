@@ -263,6 +263,6 @@ bool TObitoCTR::ValidaRegrasNivelSeguranca(const QString&)
                      QStringLiteral("/INÃO INFORMADO CNS DO CARTÓRIO DA CERTIDÃO APRESENTADA.")}))
             return false;
     }
-    return RegrasRegistroCivil::LiberaGravacao(Valores(NATIMORTO), NUMERACAOMANUAL, DATADIGITADO,
+    return RegrasRegistroCivil::LiberaGravacao(Especie(NATIMORTO), NUMERACAOMANUAL, DATADIGITADO,
                                                DataServidor::Valor(), livro, folha, FRENTEVERSO, termo, NOME);
 }

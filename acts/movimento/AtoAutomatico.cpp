@@ -172,10 +172,13 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
     const QString& P_S_Matricula_Tabelionato, const QString& P_S_Matricula_ZuzAdadi, Currency P_R_ReducaoEmol,
     TTabelaRelacionamento p_TabelaRelacionamento, int p_ChaveRelacionamento, int p_CodAtend_Prot,
     bool p_ForcarUsoSeloDigAntigo, const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
-    const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador)
+    const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador, QString* p_SeloObtido)
 {
     TTravaSelo trava;
     UltimoSeloObtido.clear();
+    QString seloObtido;
+    if (p_SeloObtido)
+        p_SeloObtido->clear();
     TAtos_movimentoCTR m;
 
     TAtos_TJCTR lido;
@@ -293,10 +296,12 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
             if (ds && !ds->Vazio()) {
                 ds->Primeiro();
                 idSelo = ds->CampoPorNome(QStringLiteral("ID_SELO")).ComoInteiro();
-                UltimoSeloObtido = ds->CampoPorNome(QStringLiteral("NUMERO")).ComoTexto();
+                seloObtido = ds->CampoPorNome(QStringLiteral("NUMERO")).ComoTexto();
+                UltimoSeloObtido = seloObtido;
             }
             if (idSelo == 0) {
                 UltimoSeloObtido.clear();
+                seloObtido.clear();
                 const bool usaLetras = TCartorio::SeloDigitalAtivo && !p_ForcarUsoSeloDigAntigo;
                 ExibeMensagem(0,
                               QStringLiteral("Não foi possível obter selo.\r\nEstoque de selo ") + NomeCor(ato.COR_SELO) +
@@ -339,8 +344,12 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
     } else if (!p_NoScriptDoChamador) {
         InicializaScript();
     }
-    if (resultado == 0)
+    if (resultado == 0) {
         UltimoSeloObtido.clear();
+        seloObtido.clear();
+    }
+    if (p_SeloObtido)
+        *p_SeloObtido = seloObtido;
     GravaLogSelo(P_I_DataMovimento, P_I_CodigoAtoTJ, idSelo, livro, m.FOLHA, p_TipoValorAto, primeiraParte);
     return resultado;
 }

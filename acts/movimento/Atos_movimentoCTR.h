@@ -85,7 +85,8 @@ public:
     // "Selo não localizado." or "Selo ainda não utilizado".
     static bool ValidaNumeroSelo(const QString& p_Selo);
 
-    // The number of the last seal taken from the stock, for the callers to show.
+    // The number of the last seal taken from the stock by any act of this
+    // program; an act's own seal comes back from the act's recording.
     static inline QString UltimoSeloObtido;
 
     // The seal stock's lock "SEL" of this computer, held from Toma until
@@ -113,7 +114,8 @@ public:
     // With p_NoScriptDoChamador the statements join the script the caller
     // has started and commits (nothing is written here), and the caller
     // already holds "SEL" (a TTravaSelo): the lock is neither taken nor
-    // released here, so it lasts until the caller's commit.
+    // released here, so it lasts until the caller's commit. p_SeloObtido, when
+    // given, gets the number of the seal this act took (empty for none).
     static int IncluiAtoAutomatico(int P_I_CodigoAtoTJ, TTipoAtoMov p_TipoAtoMov, TDateTime P_I_DataMovimento,
                                    const QStringList* p_ListaDeValores, const TAtos_TJCTR* p_O_AtosTJ,
                                    const QString& P_S_Permuta, const QString& P_S_Livro, const QString& P_S_Folha,
@@ -126,7 +128,8 @@ public:
                                    TTabelaRelacionamento p_TabelaRelacionamento, int p_ChaveRelacionamento,
                                    int p_CodAtend_Prot, bool p_ForcarUsoSeloDigAntigo,
                                    const QString& p_Tipo_Etiqueta, int p_Num_Averbacao,
-                                   const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador = false);
+                                   const QString& p_RenovacaoCartao, bool p_NoScriptDoChamador = false,
+                                   QString* p_SeloObtido = nullptr);
     // The clerk chooses the act of the group (TSelo_Controller), which is
     // then recorded and its seal shown. The new ID_MOVIMENTO; 1 for "Somente
     // consulta"; -1 when cancelled or the base values are missing; 0 when

@@ -50,18 +50,19 @@ int TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
     const QStringList valores = porFaixa && p_TipoValorAto == tvaNormal ? controle.ValoresCalculados
                                                                         : (p_FaixaValores ? *p_FaixaValores : QStringList());
     const QString permuta = porFaixa ? controle.PermutaCalculada : p_Permuta;
+    QString seloObtido;
     const int id = IncluiAtoAutomatico(
         codigo, p_TipoAtoMov, TInfoConexao::DataServidor, &valores, nullptr, permuta, p_Livro, p_Folha, p_FolhaFinal,
         &p_ListaDeNomes, p_TipoValorAto, requerente, p_SemEfeito, 0, p_QtdAtos, p_ValorEmol, p_NumProtocolo, QString(),
         QString(), p_Matricula_RC, Currency(), p_TabelaRelacionamento, p_ChaveRelacionamento, controle.NumProtocolo,
-        false, QString(), p_Num_Averbacao, QStringLiteral("N"));
+        false, QString(), p_Num_Averbacao, QStringLiteral("N"), false, &seloObtido);
     if (id < 1) {
         ExibeMensagem(0, QStringLiteral("Erro na geração do Selo."), MSG_ERRO);
         return id;
     }
-    if (!UltimoSeloObtido.trimmed().isEmpty()) {
+    if (!seloObtido.trimmed().isEmpty()) {
         TFrmMostraSelo selo;
-        selo.MostraSeloGerado(UltimoSeloObtido.trimmed().remove(QLatin1Char('-')));
+        selo.MostraSeloGerado(seloObtido.trimmed().remove(QLatin1Char('-')));
         ExibeModal(selo);
     } else {
         ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso."), MSG_INFORMACAO);

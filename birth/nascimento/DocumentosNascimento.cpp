@@ -20,10 +20,21 @@
 #include "documents/word/ModeloWord.h"
 #include "documents/word/RotinasWord.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// The registry number of an entry printed without one: built, then stored in its row.
+QString NovaMatricula(const TNascimentoCTR& o)
+{
+    const TEspecieRegistro& especie = TNascimentoCTR::Especie();
+    const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
+        especie, o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO);
+    RegrasRegistroCivil::GravaMatriculaRegistro(especie, o.CODNASCIMENTO, matricula);
+    return matricula;
+}
 
 
 
@@ -102,7 +113,7 @@ QString TNascimentoCTR::MontaFiliacao(bool p_ComResidencias, const TNascimentoCT
 
 std::vector<std::unique_ptr<TDadosAverbacao>> TNascimentoCTR::CarregaAverbacoesNascimento(int p_CodNascimento)
 {
-    return CarregaAverbacoes(AVERBACOES_NASCIMENTO, p_CodNascimento);
+    return CarregaAverbacoes(TNascimentoCTR::Especie().Averbacoes, p_CodNascimento);
 }
 
 TDocumentosCadastro TNascimentoCTR::DocumentosCadastro(const TNascimentoCTR& o, const TDadosAdicionais& a)
@@ -148,8 +159,7 @@ QString TNascimentoCTR::ImprimeNascimento(int p_CodNascimento, TTipoDocumentoNas
         return QString();
     const auto adicionais = TDadosAdicionais::CarregaDadosAdicionais(p_CodNascimento);
     if (Apara(o->MATRICULA).isEmpty())
-        o->MATRICULA = CriaMatriculaNascimento(o->DATAREGISTRO, o->CODLOCALIDADE, o->LIVRONASCIMENTO,
-                                               o->FOLHANASCIMENTO, o->ORDEMNASCIMENTO, o->CODNASCIMENTO);
+        o->MATRICULA = NovaMatricula(*o);
     GravaLog(QStringLiteral("Impressão Nascimento: Impressora definida."), log);
     AvancaProcessando(10);
 
@@ -332,8 +342,7 @@ QString TNascimentoCTR::GeraXML_CRC(int p_CodNascimento)
     const auto adicionais = TDadosAdicionais::CarregaDadosAdicionais(p_CodNascimento);
     AvancaProcessando(10);
     if (Apara(o->MATRICULA).isEmpty())
-        o->MATRICULA = CriaMatriculaNascimento(o->DATAREGISTRO, o->CODLOCALIDADE, o->LIVRONASCIMENTO,
-                                               o->FOLHANASCIMENTO, o->ORDEMNASCIMENTO, o->CODNASCIMENTO);
+        o->MATRICULA = NovaMatricula(*o);
     AvancaProcessando(10);
 
     const TDadosAdicionais& a = *adicionais;

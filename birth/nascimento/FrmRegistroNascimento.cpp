@@ -139,16 +139,8 @@ QStringList EstadosCivis(bool p_Pai)
 
 }  // namespace
 
-const TValoresFormRegistro& TFrmRegistroNascimento::ValoresForm()
-{
-    static const TValoresFormRegistro valores{QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"),
-                                              QStringLiteral("NASCIMENTO"), 216, QStringLiteral("NASCIMENTO"),
-                                              tbrNASCIMENTO};
-    return valores;
-}
-
 TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
-    : TFrmCadastro(p_Pai)
+    : TFrmRegistroCivil(TNascimentoCTR::Especie(), p_Pai)
 {
     setObjectName(QStringLiteral("FrmRegistroNascimento"));
     setWindowTitle(QStringLiteral("Registro de Nascimento"));

@@ -4,10 +4,8 @@
 // routines; a save writes the entry with its socio-affective parents and
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
-#include "entries/comum/AcoesRegistroCivil.h"
 #include "birth/nascimento/NascimentoCTR.h"
-#include "entries/comum/FormRegistroCivil.h"
-#include "shell/cadastro/FrmCadastro.h"
+#include "entries/comum/FrmRegistroCivil.h"
 
 class QAction;
 class QCheckBox;
@@ -28,7 +26,7 @@ class TCopiarPessoas;
 class TQZ_ValidadorDoc;
 class QFileDialog;
 
-class TFrmRegistroNascimento : public TFrmCadastro {
+class TFrmRegistroNascimento : public TFrmRegistroCivil {
     Q_OBJECT
 public:
     explicit TFrmRegistroNascimento(QWidget* p_Pai = nullptr);
@@ -36,43 +34,17 @@ public:
 
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 260;
-    // The birth's values of the steps the record forms share.
-    static const TValoresFormRegistro& ValoresForm();
 
-    // The actions on an entry (FrmRegistroNascimentoAcoes.cpp): the buttons
-    // below the search grid, the control menu's items, the grid menu's and
-    // the standard-text buttons of the pages.
-    QWidget* PnlBotoesConsulta;
-    QMenu* PopupMenu2Via;
-    QToolButton* BtnGerar2ViaCertidao;
-    QPushButton* BtnAverbacao;
-    QPushButton* BtnGerarCertidao;
-    QPushButton* BtnGerarTermo;
-    QPushButton* Btn_GED_Digitalizar;
-    QPushButton* Btn_GED_Visualizar;
-    QAction* ActnSituacaoRegistro;
-    QAction* ActnGerarMatricula;
-    QAction* ActnGerarTermo;
-    QAction* ActnGerarCertidao;
-    QAction* Actn2ViaCertidao;
-    QAction* Actn2ViaCertidaoCRC;
+    // The birth's own actions on an entry (FrmRegistroNascimentoAcoes.cpp)
+    // and the standard-text buttons of the pages.
     QAction* Actn2ViaCertidaoReduzida;
-    QAction* ActnCertidaoInteiroTeor;
-    QAction* ActnAverbacao;
     QAction* ActnGerarCPF;
-    QAction* ControledeenvioaoSIRC;
-    QAction* ActnVerAtosPraticados;
-    QAction* MnCopiarMatriculaComEspacos;
-    QAction* MnCopiarMatriculaSemEspacos;
-    QAction* MnGerarMatricula;
     QPushButton* SpdBtnPadraoObsNasc;
     QPushButton* SpdBtnPadMandadoNasc;
     QPushButton* SpdBtnPadraoRogoNasc;
 
     // The import's file dialog answers through this when set (tests); empty: none chosen.
     static inline std::function<QString(QFileDialog&)> EscolheArquivoXML;
-    // The birth's values of the SIRC stamp.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // The template variant of an entry: indigenous, then home birth, then
     // adoption, then a judge's mandate.
     static TSubTipoDocumentoNascimento VarianteDocumento(const QString& p_Indigena, const QString& p_LocalNascimento,
@@ -85,16 +57,7 @@ public:
     void ImprimeDocumentoNascimento(int p_CodNascimento, TTipoDocumentoNascimento p_TipoDocumento,
                                     const QString& p_GratuitoPadrao, int p_CodLocalidade, bool p_PermiteGratuito);
     void ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento);
-    void Actn2ViaCertidaoCRCExecute();
-    void GerarMatriculaClick();
-    void CopiarMatriculaClick(bool p_ComEspacos);
-    void ActnAverbacaoExecute();
-    void ActnSituacaoRegistroExecute();
     void ActnGerarCPFExecute();
-    void Btn_GED_DigitalizarClick();
-    void Btn_GED_VisualizarClick();
-    void ActnVerAtosPraticadosExecute();
-    void ControledeenvioaoSIRCClick();
     // p_Botao: "SPDBTNPADRAOOBSNASC", "SPDBTNPADMANDADONASC" or "SPDBTNPADRAOROGONASC".
     void TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo);
 
@@ -211,21 +174,17 @@ public:
     TPnlPesquisa* PnlPesquisaLocalidade;
     // The documents page's title: whose documents they are.
     QLabel* LblTituloDocumentos;
-    // The control menu's "Numeração Manual": ticked, the numbering is typed.
-    QAction* ActnNumeracaoManual;
 
     void FormCreate(QObject* Sender) override;
     void InicializaCampos() override;
     void Controller_Para_Tela() override;
     void Tela_Para_Controller() override;
     void AtualizaLblEdtCodigo() override;
-    bool CarregaConsultaDoRegistro(TOperacao p_OperacaoAoGravar) override;
     bool LiberadoIncluirAlterar(TOperacao p_Operacao) override;
     void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
     bool GeraScriptAuxiliar() override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     bool GeraLogTabela_Auxiliar() override;
-    void ActnGravarExecute(QObject* Sender) override;
 
     // Leaving the D.N.V.: false (save aborted) only when another entry holds it.
     bool ValidaDNVInformada();
@@ -250,23 +209,25 @@ public:
     void BtnCopiarRegistroClick();
     // A page chosen other than by the exit keys: the focus on its first field.
     void PgCntrlRegistroChange();
-    void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
 
     TNascimentoCTR& Nascimento() const;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    int ChaveDoObjeto() const override;
+    bool LiberaCopiaCRC() override;
+    void GeraArquivoCRC(int p_Chave) override;
+    std::unique_ptr<TFrmSituacaoRegistro> NovaSituacao(int p_Chave) override;
+    std::unique_ptr<TModel> CarregaMatricula(int p_Chave) const override;
+    void VerAtosPraticados(int p_Chave, const QString& p_Nome) override;
+    void NumeracaoDaTela(int& p_Livro, int& p_Termo) const override;
+    int LocalidadeDoObjeto() const override;
+    void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) override;
 
 private:
     // The actions on an entry (FrmRegistroNascimentoAcoes.cpp).
     void MontaAcoes();
-    // The actions that follow the page shown, the user's rights and the annotation right.
-    void EstadoAcoesPagina(TPaginaExibir p_Pagina);
-    bool LinhaAtual();
-    QString ValorGrade(const char* p_Coluna);
-    int InteiroGrade(const char* p_Coluna);
     void ImportaArquivoUnidadeInterligada();
-    QMap<QAction*, bool> m_DireitosAcoes;
 
     QWidget* MontaPaginaGenitor(TCamposGenitor& p_Campos, bool p_Pai);
     QWidget* MontaPaginaTestemunhas();
@@ -277,10 +238,6 @@ private:
     // The copy-person button of a parent's page: the person chosen fills it.
     void CopiarPessoasGenitorClick(TCamposGenitor& p_Campos);
     void Vai(QWidget* p_Pagina, QWidget* p_Campo);
-    int CodigoGrade() const;
-    bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
-    // The numbering the screen showed when the save was refused for it.
-    void TrataNumeracaoTomada();
     // Set while an exit key moves to a page and field of its own.
     bool m_MovendoPorTecla = false;
 };

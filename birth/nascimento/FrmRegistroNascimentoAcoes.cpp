@@ -34,20 +34,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-
-constexpr int GRUPO_GED_NASCIMENTO = 1;
-
-}  // namespace
-
-const TValoresSIRCRegistro& TFrmRegistroNascimento::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"),
-                                              QStringLiteral("Registro de Nascimento"),
-                                              QStringLiteral("FrmRegistroNascimento"), {QStringLiteral("NOME")}, true};
-    return valores;
-}
-
 TSubTipoDocumentoNascimento TFrmRegistroNascimento::VarianteDocumento(const QString& p_Indigena,
                                                                       const QString& p_LocalNascimento,
                                                                       const QString& p_Adocao,
@@ -85,23 +71,9 @@ QString TFrmRegistroNascimento::TituloDocumento(TTipoDocumentoNascimento p_Tipo)
 
 void TFrmRegistroNascimento::MontaAcoes()
 {
-    auto acao = [this](const char* p_Nome, const QString& p_Texto) {
-        auto* a = new QAction(p_Texto, this);
-        a->setObjectName(QString::fromLatin1(p_Nome));
-        return a;
-    };
-    ActnSituacaoRegistro = acao("ActnSituacaoRegistro", QStringLiteral("Situação do Registro"));
-    ActnGerarMatricula = acao("ActnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    ActnGerarTermo = acao("ActnGerarTermo", QStringLiteral("Gerar Termo"));
-    ActnGerarCertidao = acao("ActnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    Actn2ViaCertidao = acao("Actn2ViaCertidao", QStringLiteral("Gerar 2ª Via Certidão"));
-    Actn2ViaCertidaoCRC = acao("Actn2ViaCertidaoCRC", QStringLiteral("Gerar 2ª Via Certidão - CRC"));
-    Actn2ViaCertidaoReduzida = acao("Actn2ViaCertidaoReduzida", QStringLiteral("Gerar 2ª Via Certidão - Reduzida"));
-    ActnCertidaoInteiroTeor = acao("ActnCertidaoInteiroTeor", QStringLiteral("Gerar Certidão de Inteiro Teor"));
-    ActnAverbacao = acao("ActnAverbacao", QStringLiteral("Averbação"));
-    ActnGerarCPF = acao("ActnGerarCPF", QStringLiteral("Gerar CPF - CRC"));
-    ControledeenvioaoSIRC = acao("ControledeenvioaoSIRC", QStringLiteral("Controle de envio ao SIRC"));
-    ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
+    CriaAcoesRegistro("ControledeenvioaoSIRC");
+    Actn2ViaCertidaoReduzida = NovaAcao("Actn2ViaCertidaoReduzida", QStringLiteral("Gerar 2ª Via Certidão - Reduzida"));
+    ActnGerarCPF = NovaAcao("ActnGerarCPF", QStringLiteral("Gerar CPF - CRC"));
 
     QMenu* m = PopupMenuControle;
     m->addSeparator();
@@ -116,28 +88,11 @@ void TFrmRegistroNascimento::MontaAcoes()
     m->addAction(ActnAverbacao);
     m->addSeparator();
     m->addAction(ActnGerarCPF);
-    m->addAction(ControledeenvioaoSIRC);
+    m->addAction(ActnControleSIRC);
     m->addAction(ActnVerAtosPraticados);
 
-    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
-    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
-    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
-    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
-    PMnCopiar->addAction(MnGerarMatricula);
-
     // The buttons below the search grid.
-    const TBotoesConsulta botoes = AcoesRegistroCivil::MontaBotoesConsulta(
-        *this, {Actn2ViaCertidao, Actn2ViaCertidaoCRC, Actn2ViaCertidaoReduzida}, ActnAverbacao, ActnGerarCertidao,
-        ActnGerarTermo, [this] { Btn_GED_DigitalizarClick(); }, [this] { Btn_GED_VisualizarClick(); });
-    PnlBotoesConsulta = botoes.Painel;
-    PopupMenu2Via = botoes.Menu2Via;
-    BtnGerar2ViaCertidao = botoes.Gerar2ViaCertidao;
-    BtnAverbacao = botoes.Averbacao;
-    BtnGerarCertidao = botoes.GerarCertidao;
-    BtnGerarTermo = botoes.GerarTermo;
-    Btn_GED_Digitalizar = botoes.GED_Digitalizar;
-    Btn_GED_Visualizar = botoes.GED_Visualizar;
+    MontaBotoesRegistro({Actn2ViaCertidao, Actn2ViaCertidaoCRC, Actn2ViaCertidaoReduzida});
 
     // The standard texts: all three append to the observations.
     SpdBtnPadraoObsNasc = CriaBotao(TbShtObservacao, "SpdBtnPadraoObsNasc", QStringLiteral("Texto padronizado : Observações"));
@@ -158,16 +113,7 @@ void TFrmRegistroNascimento::MontaAcoes()
     Liga(this, Actn2ViaCertidao, [this] { ImprimeDaGrade(tdCertidao2Via); });
     Liga(this, ActnCertidaoInteiroTeor, [this] { ImprimeDaGrade(tdCertidaoInteiroTeor); });
     Liga(this, Actn2ViaCertidaoReduzida, [this] { ImprimeDaGrade(tdCertidaoReduzida); });
-    Liga(this, Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
-    Liga(this, ActnGerarMatricula, [this] { GerarMatriculaClick(); });
-    Liga(this, MnGerarMatricula, [this] { GerarMatriculaClick(); });
-    Liga(this, MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
-    Liga(this, MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
-    Liga(this, ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    Liga(this, ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
     Liga(this, ActnGerarCPF, [this] { ActnGerarCPFExecute(); });
-    Liga(this, ControledeenvioaoSIRC, [this] { ControledeenvioaoSIRCClick(); });
-    Liga(this, ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
     // The standard-text buttons with their key and the field's name in the search title.
     const std::tuple<QPushButton*, const char*, const char*> textos[] = {
         {SpdBtnPadraoObsNasc, "SPDBTNPADRAOOBSNASC", "observações"},
@@ -177,35 +123,6 @@ void TFrmRegistroNascimento::MontaAcoes()
         Liga(this, botao, [this, chave, campo] {
             TextoPadraoClick(QString::fromLatin1(chave), QString::fromUtf8(campo));
         });
-}
-
-void TFrmRegistroNascimento::EstadoAcoesPagina(TPaginaExibir p_Pagina)
-{
-    const QList<QAction*> doGrid = {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao, Actn2ViaCertidaoReduzida,
-                                    ActnCertidaoInteiroTeor, ActnSituacaoRegistro, ActnGerarMatricula, ActnAverbacao};
-    // The user's rights were put on the actions when the form was created:
-    // a page never enables an action they refused.
-    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), doGrid, p_Pagina == peGrid);
-    AcoesRegistroCivil::SegueDireitoAlterar({ActnGerarMatricula, MnGerarMatricula}, gv_bEstadoAlterar_UserControl);
-    // The annotation also follows the user's right to the main window's annotation form.
-    QAction* averba = AcoesRegistroCivil::AcaoJanelaPrincipal(QStringLiteral("ActnAverbaNascimento"));
-    if (!averba || !averba->isEnabled())
-        ActnAverbacao->setEnabled(false);
-}
-
-bool TFrmRegistroNascimento::LinhaAtual() { return CDSConsulta().Ativo() && !CDSConsulta().Vazio(); }
-
-QString TFrmRegistroNascimento::ValorGrade(const char* p_Coluna)
-{
-    TCampoMemoria* c = CDSConsulta().ProcuraCampo(QString::fromLatin1(p_Coluna));
-    return c && LinhaAtual() ? c->ComoTexto() : QString();
-}
-
-int TFrmRegistroNascimento::InteiroGrade(const char* p_Coluna)
-{
-    bool ok = false;
-    const int v = Apara(ValorGrade(p_Coluna)).toInt(&ok);
-    return ok ? v : 0;
 }
 
 void TFrmRegistroNascimento::ImprimeDaGrade(TTipoDocumentoNascimento p_TipoDocumento)
@@ -233,12 +150,7 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
     const QString termo = ValorGrade("ORDEMNASCIMENTO");
 
     TRestauraImpressao restaura(PnlBotoesConsulta);
-    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
-    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
-    d.gv_TipoCargo = tcRegistroCivil;
-    d.QZ_CheckBox_Gratuito->setChecked(p_GratuitoPadrao == QLatin1String("S"));
-    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
-    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    TFrmSelExtraiCertidao& d = restaura.AbreDialogo(this, p_GratuitoPadrao, p_PermiteGratuito);
     const QString titulo = TituloDocumento(p_TipoDocumento);
     d.setWindowTitle(titulo);
     d.LblTitulo->setText(titulo);
@@ -271,87 +183,28 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
                                       d.gv_EscreventeFirma, d.gv_CargoEscreventeFirma, selo);
 }
 
-void TFrmRegistroNascimento::Actn2ViaCertidaoCRCExecute()
+bool TFrmRegistroNascimento::LiberaCopiaCRC()
 {
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para gerar Certidão."), MSG_INFORMACAO);
-        return;
-    }
-    const QString nome = ValorGrade("NOME");
-    const QString livro = ValorGrade("LIVRONASCIMENTO");
-    const QString folha = ValorGrade("FOLHANASCIMENTO");
-    const QString lado = ValorGrade("FRENTEVERSO");
-    const QString termo = ValorGrade("ORDEMNASCIMENTO");
-    if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
-                                               QStringLiteral("Certidão")) ||
-        !TNascimentoCTR::LiberaImpressaoSupervisor(tdCertidao2Via,
-                                                   CDSConsulta().CampoPorNome(QStringLiteral("DATADIGITADO")).ComoDataHora(),
-                                                   DataServidor::Valor(), livro, folha, lado, termo, nome))
-        return;
-    AcoesRegistroCivil::AvisaCertidaoCRC();
-    const int codigo = InteiroGrade("CODNASCIMENTO");
-    TTipoValorAto tipoValor = tvaNormal;
-    // The act's recording is preset: the file never goes out without its seal.
-    const int movimento = AcoesRegistroCivil::GeraAtoCopia(
-        TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
-        QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome, tbrNASCIMENTO, codigo, true);
-    if (movimento > 0)
-        TNascimentoCTR::GeraXML_CRC(codigo);
+    return TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
+                                                 QStringLiteral("Certidão")) &&
+           TNascimentoCTR::LiberaImpressaoSupervisor(tdCertidao2Via, DataGrade("DATADIGITADO"),
+                                                     DataServidor::Valor(), ValorGrade("LIVRONASCIMENTO"),
+                                                     ValorGrade("FOLHANASCIMENTO"), ValorGrade("FRENTEVERSO"),
+                                                     ValorGrade("ORDEMNASCIMENTO"), ValorGrade("NOME"));
 }
 
-void TFrmRegistroNascimento::GerarMatriculaClick()
+void TFrmRegistroNascimento::GeraArquivoCRC(int p_Chave) { TNascimentoCTR::GeraXML_CRC(p_Chave); }
+
+std::unique_ptr<TModel> TFrmRegistroNascimento::CarregaMatricula(int p_Chave) const
 {
-    const int codigo = InteiroGrade("CODNASCIMENTO");
-    AcoesRegistroCivil::GeraMatriculaNaGrade(
-        *this, gv_bEstadoAlterar_UserControl, QStringLiteral("TFrmRegistroNascimento"),
-        [codigo] {
-            return std::unique_ptr<TModel>(TNascimentoCTR::CarregaObjeto(QString::number(codigo), QString(),
-                                                                         QStringLiteral("CODNASCIMENTO, MATRICULA")));
-        },
-        [this] {
-            return RegrasRegistroCivil::MontaMatriculaRegistro(
-                TNascimentoCTR::Valores(), CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-                InteiroGrade("CODLOCALIDADE"), InteiroGrade("LIVRONASCIMENTO"), InteiroGrade("FOLHANASCIMENTO"),
-                InteiroGrade("ORDEMNASCIMENTO"));
-        });
+    return TNascimentoCTR::CarregaObjeto(QString::number(p_Chave), QString(), QStringLiteral("CODNASCIMENTO, MATRICULA"));
 }
 
-void TFrmRegistroNascimento::CopiarMatriculaClick(bool p_ComEspacos)
+std::unique_ptr<TFrmSituacaoRegistro> TFrmRegistroNascimento::NovaSituacao(int p_Chave)
 {
-    if (LinhaAtual())
-        AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_ComEspacos);
-}
-
-void TFrmRegistroNascimento::ActnAverbacaoExecute()
-{
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para Averbação."), MSG_INFORMACAO);
-        return;
-    }
-    if (!TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"), ValorGrade("TIPOREGISTRO"),
-                                               QStringLiteral("Averbação")))
-        return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_NASCIMENTO,
-                          AverbacaoRegistro::LinhasNascimento(
-                              InteiroGrade("CODNASCIMENTO"),
-                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-                              ValorGrade("NOME")));
-}
-
-void TFrmRegistroNascimento::ActnSituacaoRegistroExecute()
-{
-    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
-        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
-        return;
-    }
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado."), MSG_INFORMACAO);
-        return;
-    }
-    TFrmSituacaoRegNascimento d(this);
-    d.gv_CodNascimento = InteiroGrade("CODNASCIMENTO");
-    ExibeModal(d);
-    AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), d);
+    auto d = std::make_unique<TFrmSituacaoRegNascimento>(this);
+    d->gv_CodNascimento = p_Chave;
+    return d;
 }
 
 void TFrmRegistroNascimento::ActnGerarCPFExecute()
@@ -359,39 +212,12 @@ void TFrmRegistroNascimento::ActnGerarCPFExecute()
     ExibeMensagem(0, QStringLiteral("Serviço não disponível."), MSG_INFORMACAO);
 }
 
-void TFrmRegistroNascimento::Btn_GED_DigitalizarClick()
+void TFrmRegistroNascimento::VerAtosPraticados(int p_Chave, const QString& p_Nome)
 {
-    if (LinhaAtual() && !TNascimentoCTR::PodeImprimirDocumento(ValorGrade("SITUACAOREGISTRO"),
-                                                               ValorGrade("TIPOREGISTRO"), QStringLiteral("Operação")))
-        return;
-    const QString livro = ValorGrade("LIVRONASCIMENTO"), folha = ValorGrade("FOLHANASCIMENTO"),
-                  lado = ValorGrade("FRENTEVERSO"), termo = ValorGrade("ORDEMNASCIMENTO");
-    AcoesRegistroCivil::DigitalizaRegistroGED(
-        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
-        AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
-        AcoesRegistroCivil::SugestaoArquivoGED(QStringLiteral("L"), livro, folha, lado, termo));
-}
-
-void TFrmRegistroNascimento::Btn_GED_VisualizarClick()
-{
-    AcoesRegistroCivil::VisualizaRegistroGED(
-        GRUPO_GED_NASCIMENTO, InteiroGrade("CODNASCIMENTO"), QStringLiteral("Nome: ") + ValorGrade("NOME"),
-        AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVRONASCIMENTO"), ValorGrade("FOLHANASCIMENTO"),
-                                              ValorGrade("ORDEMNASCIMENTO")));
-}
-
-void TFrmRegistroNascimento::ActnVerAtosPraticadosExecute()
-{
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum Registro selecionado para ver Atos praticados."), MSG_INFORMACAO);
-        return;
-    }
     QString selo;
     int ato = 0;
-    TNascimentoCTR::VerAtosPraticados_Nascimento(InteiroGrade("CODNASCIMENTO"), ValorGrade("NOME"), selo, ato);
+    TNascimentoCTR::VerAtosPraticados_Nascimento(p_Chave, p_Nome, selo, ato);
 }
-
-void TFrmRegistroNascimento::ControledeenvioaoSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
 
 void TFrmRegistroNascimento::TextoPadraoClick(const QString& p_Botao, const QString& p_NomeCampo)
 {

@@ -50,12 +50,7 @@ void MostraCidade(TPnlPesquisa& p_Painel, int p_Codigo) { MostraPainelMemoria(tm
 
 }  // namespace
 
-int TFrmRegistroNascimento::CodigoGrade() const
-{
-    TFrmRegistroNascimento* self = const_cast<TFrmRegistroNascimento*>(this);
-    TCampoMemoria* campo = self->CDSConsulta().ProcuraCampo(QStringLiteral("CODNASCIMENTO"));
-    return campo && self->CDSConsulta().Ativo() && !self->CDSConsulta().Vazio() ? campo->ComoInteiro() : 0;
-}
+int TFrmRegistroNascimento::ChaveDoObjeto() const { return Nascimento().CODNASCIMENTO; }
 
 void TFrmRegistroNascimento::InicializaCampos()
 {
@@ -356,11 +351,6 @@ void TFrmRegistroNascimento::AtualizaLblEdtCodigo()
     LblEdtCodigo->setText(gvo_Objeto ? QString::number(Nascimento().CODNASCIMENTO) : QString());
 }
 
-bool TFrmRegistroNascimento::CarregaConsultaDoRegistro(TOperacao)
-{
-    return FormRegistroCivil::RecarregaGradePorChave(*this, ValoresForm(), Nascimento().CODNASCIMENTO);
-}
-
 void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
 {
     const int chave = Nascimento().CODNASCIMENTO;
@@ -371,12 +361,9 @@ void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGrava
                        "CODNASCIMENTO, NOME"));
     const TNascimentoCTR& o = Nascimento();
     FormRegistroCivil::AposGravar(
-        ValoresForm(), p_OperacaoAoGravar == opInclusao,
-        [&o] {
-            return TNascimentoCTR::CriaMatriculaNascimento(o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO,
-                                                           o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO, o.CODNASCIMENTO);
-        },
-        o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.NOME, o.CODNASCIMENTO);
+        TNascimentoCTR::Especie(), p_OperacaoAoGravar == opInclusao,
+        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO}, o.NOME,
+        o.CODNASCIMENTO);
 }
 
 bool TFrmRegistroNascimento::GeraScriptAuxiliar()
@@ -401,7 +388,7 @@ void TFrmRegistroNascimento::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabS
     ActnNumeracaoManual->setEnabled(p_Pagina == peDados);
     if (p_Pagina != peDados)
         gv_ImportarXML = false;
-    EstadoAcoesPagina(p_Pagina);
+    EstadoAcoesRegistro(p_Pagina == peGrid, {Actn2ViaCertidaoReduzida});
 }
 
 void TFrmRegistroNascimento::ActnNumeracaoManualExecute()
@@ -473,47 +460,27 @@ void TFrmRegistroNascimento::PgCntrlRegistroChange()
         primeiro->setFocus();
 }
 
-void TFrmRegistroNascimento::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
+void TFrmRegistroNascimento::NumeracaoDaTela(int& p_Livro, int& p_Termo) const
 {
-    TFrmCadastro::CDSConsultaAfterOpen(DataSet);
-    FormRegistroCivil::DestacaCancelados(*this);
+    p_Livro = Inteiro(*QZ_MaskEdit_Livro);
+    p_Termo = Inteiro(*QZ_MaskEdit_Termo);
 }
 
-void TFrmRegistroNascimento::ActnGravarExecute(QObject* Sender)
-{
-    const bool inclusao = go_Operacao == opInclusao;
-    TFrmCadastro::ActnGravarExecute(Sender);
-    if (inclusao && go_Operacao == opInclusao)
-        TrataNumeracaoTomada();
-}
+int TFrmRegistroNascimento::LocalidadeDoObjeto() const { return Nascimento().CODLOCALIDADE; }
 
-void TFrmRegistroNascimento::TrataNumeracaoTomada()
+void TFrmRegistroNascimento::MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo)
 {
-    // Nothing is renumbered without the clerk seeing it: the screen keeps
-    // everything typed; with the server's numbering the next one is shown.
-    TNascimentoCTR& o = Nascimento();
-    const int localidade = o.CODLOCALIDADE;
-    const int livro = Inteiro(*QZ_MaskEdit_Livro), termo = Inteiro(*QZ_MaskEdit_Termo);
-    if (ActnNumeracaoManual->isChecked() ||
-        !FormRegistroCivil::NumeracaoDeOutroRegistro(ValoresForm(), localidade, livro, termo, o.CODNASCIMENTO))
-        return;
-    int l = 0, f = 0, t = 0;
-    QString fv;
-    TNascimentoCTR::ProximaNumeracaoNascimento(localidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasNascimento),
-                                               TCartorio::FVNascimento, l, f, t, fv);
-    if (fv == QLatin1String("X"))
-        return;
-    QZ_MaskEdit_Livro->setText(QString::number(l));
-    QZ_MaskEdit_Folha->setText(QString::number(f));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(fv, 0);
-    QZ_MaskEdit_Termo->setText(QString::number(t));
+    QZ_MaskEdit_Livro->setText(QString::number(p_Livro));
+    QZ_MaskEdit_Folha->setText(QString::number(p_Folha));
+    QZ_ComboSelecao_FrenteVerso->SetTexto(p_FrenteVerso, 0);
+    QZ_MaskEdit_Termo->setText(QString::number(p_Termo));
     // The object's own numbering is the new one too (the manual numbering
     // switched off puts it back on the screen).
-    o.LIVRONASCIMENTO = l;
-    o.FOLHANASCIMENTO = f;
-    o.FRENTEVERSO = fv;
-    o.ORDEMNASCIMENTO = t;
-    FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
+    TNascimentoCTR& o = Nascimento();
+    o.LIVRONASCIMENTO = p_Livro;
+    o.FOLHANASCIMENTO = p_Folha;
+    o.FRENTEVERSO = p_FrenteVerso;
+    o.ORDEMNASCIMENTO = p_Termo;
 }
 
 bool TFrmRegistroNascimento::ValidaDNVInformada()

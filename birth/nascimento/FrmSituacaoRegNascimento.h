@@ -14,8 +14,6 @@ public:
     TNascimentoCTR* gvo_Nascimento() const { return static_cast<TNascimentoCTR*>(Registro()); }
     TNascimentoCTR* gvo_CopiaNascimento() const { return static_cast<TNascimentoCTR*>(CopiaRegistro()); }
 
-    static const TValoresSituacaoRegistro& ValoresNascimento();
-
 protected:
     int Chave() const override { return gv_CodNascimento; }
     std::unique_ptr<TModel> Carrega(int p_Chave, const QString& p_Colunas) const override;

@@ -58,37 +58,58 @@ bool TNascimentoCTR::PodeGravar(const QString& p_Operacao)
     return true;
 }
 
-const TValoresRegistroCivil& TNascimentoCTR::Valores()
+const TEspecieRegistro& TNascimentoCTR::Especie()
 {
-    static const TValoresRegistroCivil valores = [] {
-        TValoresRegistroCivil v;
-        v.Tabela = QStringLiteral("NASCIMENTO");
-        v.ColunaChave = QStringLiteral("CODNASCIMENTO");
-        v.Apelido = QStringLiteral("N");
-        v.ColunaLivro = QStringLiteral("LIVRONASCIMENTO");
-        v.ColunaFolha = QStringLiteral("FOLHANASCIMENTO");
-        v.ColunaTermo = QStringLiteral("ORDEMNASCIMENTO");
-        v.DigitoLivro = 1;
-        v.NomeRegistro = QStringLiteral("NASCIMENTO");
-        v.NomeRegistroAcentuado = v.NomeRegistro;
-        v.NivelSituacao = 14;
-        v.NivelImpressao = 37;
-        v.NivelNumeracaoManual = 9;
-        v.NivelAlteracao = 4;
-        v.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE NASCIMENTO DIGITADO ANTERIOR A DATA ATUAL");
-        v.AlteracaoAntesDaNumeracao = true;
-        v.ProximaNumeracao = [](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV) {
+    static const TEspecieRegistro especie = [] {
+        TEspecieRegistro e;
+        e.Tabela = QStringLiteral("NASCIMENTO");
+        e.ColunaChave = QStringLiteral("CODNASCIMENTO");
+        e.Apelido = QStringLiteral("N");
+        e.ColunaLivro = QStringLiteral("LIVRONASCIMENTO");
+        e.ColunaFolha = QStringLiteral("FOLHANASCIMENTO");
+        e.ColunaTermo = QStringLiteral("ORDEMNASCIMENTO");
+        e.ColunasNome = {QStringLiteral("NOME")};
+        e.DigitoLivro = 1;
+        e.Sequencia = QStringLiteral("NASCIMENTO");
+        e.ChaveNumeracao = [](int p_CodLocalidade, int p_Livro, int p_Termo) {
+            return QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo);
+        };
+        e.NomeRegistro = QStringLiteral("NASCIMENTO");
+        e.NomeRegistroAcentuado = e.NomeRegistro;
+        e.NivelSituacao = 14;
+        e.NivelImpressao = 37;
+        e.NivelNumeracaoManual = 9;
+        e.NivelAlteracao = 4;
+        e.LinhaAlteracao = QStringLiteral("/IALTERAÇÃO DE REGISTRO DE NASCIMENTO DIGITADO ANTERIOR A DATA ATUAL");
+        e.AlteracaoAntesDaNumeracao = true;
+        e.GrupoAtos = TGrupoAtos::Nascimento;
+        e.CodigoAtoRegistro = 216;
+        e.TipoLivro = QStringLiteral("NASCIMENTO");
+        e.TabelaAto = tbrNASCIMENTO;
+        e.GrupoGED = 1;
+        e.PrefixoArquivoGED = QStringLiteral("L");
+        e.Averbacoes = AVERBACOES_NASCIMENTO;
+        e.ClasseAverbacao = QStringLiteral("TFrmAverbaNascimento");
+        e.AcaoAverbacao = QStringLiteral("ActnAverbaNascimento");
+        e.ClasseSituacao = QStringLiteral("TFrmSituacaoRegNascimento");
+        e.TituloSituacao = QStringLiteral("Situação do Registro - Nascimento");
+        e.GrupoDadosSituacao = QStringLiteral(" Dados do Nascimento");
+        e.ColunasSituacao = QStringLiteral("CODNASCIMENTO, LIVRONASCIMENTO, FOLHANASCIMENTO, FRENTEVERSO, "
+                                           "ORDEMNASCIMENTO, NOME, SITUACAOREGISTRO, MOTIVOCANCELADO");
+        e.Formulario = QStringLiteral("FrmRegistroNascimento");
+        e.TextoTipo = QStringLiteral("Registro de Nascimento");
+        e.ProximaNumeracao = [](int p_CodLocalidade, int& p_Livro, int& p_Folha, int& p_Termo, QString& p_FV) {
             ProximaNumeracaoNascimento(p_CodLocalidade, TCartorio::FolhasOuPadrao(TCartorio::FolhasNascimento),
                                        TCartorio::FVNascimento, p_Livro, p_Folha, p_Termo, p_FV);
         };
-        v.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
+        e.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
                              const QString& p_ScriptJunto) {
             TDMClient* cliente = DMClient();
             return cliente && cliente->DefineSituacaoRegistroNascimento(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
         };
-        return v;
+        return e;
     }();
-    return valores;
+    return especie;
 }
 
 void TNascimentoCTR::ProximaNumeracaoNascimento(int p_CodLocalidade, int p_NumMaximoFolhas,
@@ -133,14 +154,14 @@ std::unique_ptr<TNascimentoCTR> TNascimentoCTR::NovoRegistro()
     o->HORANASC_IS_NULL = true;
     o->GRUPO_SANG = QStringLiteral("NI");
     o->ALTERADO_SIRC = QStringLiteral("N");
-    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Valores(), o->CODLOCALIDADE, o->LIVRONASCIMENTO,
+    RegrasRegistroCivil::ProximaNumeracaoNovoRegistro(Especie(), o->CODLOCALIDADE, o->LIVRONASCIMENTO,
                                                       o->FOLHANASCIMENTO, o->ORDEMNASCIMENTO, o->FRENTEVERSO);
     return o;
 }
 
 bool TNascimentoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade)
 {
-    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Valores(), p_Livro, p_Folha, p_Termo, p_CodLocalidade);
+    return RegrasRegistroCivil::NumeracaoLivroFolhaTermoValida(Especie(), p_Livro, p_Folha, p_Termo, p_CodLocalidade);
 }
 
 namespace {
@@ -303,7 +324,7 @@ bool TNascimentoCTR::ValidaDadosNascimento()
 bool TNascimentoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                        const QString& p_FrenteVerso, const QString& p_MsgPergunta)
 {
-    return RegrasRegistroCivil::RegistroDuplicado(Valores(), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
+    return RegrasRegistroCivil::RegistroDuplicado(Especie(), p_Livro, p_Folha, p_Termo, p_CodLocalidade,
                                                   p_FrenteVerso, p_MsgPergunta);
 }
 
@@ -322,18 +343,11 @@ bool TNascimentoCTR::DNV_JaLancada(const QString& p_DNV, int p_CodNascimento)
     return true;
 }
 
-QString TNascimentoCTR::CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro,
-                                                int p_Folha, int p_Termo, int p_CodNascimento)
-{
-    return RegrasRegistroCivil::CriaMatricula(Valores(), p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo,
-                                              p_CodNascimento);
-}
-
 bool TNascimentoCTR::DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento, const QString& p_ScriptJunto)
 {
     const TNascimentoCTR& o = p_oNascimento;
     return RegrasRegistroCivil::DefineSituacaoRegistro(
-        Valores(), o.CODNASCIMENTO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVRONASCIMENTO),
+        Especie(), o.CODNASCIMENTO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, QString::number(o.LIVRONASCIMENTO),
         QString::number(o.FOLHANASCIMENTO), o.FRENTEVERSO, QString::number(o.ORDEMNASCIMENTO), o.NOME, p_ScriptJunto);
 }
 
@@ -347,7 +361,7 @@ bool TNascimentoCTR::LiberaImpressaoSupervisor(TTipoDocumentoNascimento p_TipoDo
                                                TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
                                                const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
 {
-    return RegrasRegistroCivil::LiberaImpressaoSupervisor(Valores(), p_TipoDocumento == tdCertidao, p_DataDigitado,
+    return RegrasRegistroCivil::LiberaImpressaoSupervisor(Especie(), p_TipoDocumento == tdCertidao, p_DataDigitado,
                                                           p_DataAtual, p_Livro, p_Folha, p_FV, p_Termo, p_Nome);
 }
 
@@ -409,7 +423,7 @@ void TNascimentoCTR::DefineGeneratorFinal()
 
 bool TNascimentoCTR::ValidaRegrasNivelSeguranca(const QString&)
 {
-    return RegrasRegistroCivil::LiberaGravacao(Valores(), NUMERACAOMANUAL, DATADIGITADO, DataServidor::Valor(),
+    return RegrasRegistroCivil::LiberaGravacao(Especie(), NUMERACAOMANUAL, DATADIGITADO, DataServidor::Valor(),
                                                QString::number(LIVRONASCIMENTO), QString::number(FOLHANASCIMENTO),
                                                FRENTEVERSO, QString::number(ORDEMNASCIMENTO), NOME);
 }

@@ -194,8 +194,8 @@ public:
     // The two column lists of a save (run after the entry's validation).
     void DefineListasNulos();
 
-    // The birth's values for the rules shared by the three entries.
-    static const TValoresRegistroCivil& Valores();
+    // The birth entry as the shared routines of the entries read it.
+    static const TEspecieRegistro& Especie();
 
     // A new entry with the defaults and the server's next numbering (0/0/0
     // and side "X", after the message, when the server gives none).
@@ -213,8 +213,6 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_MsgPergunta);
     static bool DNV_JaLancada(const QString& p_DNV, int p_CodNascimento);
-    static QString CriaMatriculaNascimento(TDateTime p_DataRegistro, int p_CodLocalidade, int p_Livro, int p_Folha,
-                                           int p_Termo, int p_CodNascimento);
     static bool DefineSituacaoRegistro(const TNascimentoCTR& p_oNascimento, const QString& p_ScriptJunto = QString());
     static bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
                                       const QString& p_TextoOperacao);

@@ -195,11 +195,13 @@ public:
                                  int& p_Termo, QString& p_FV);
     void ProximoLivroFolhaFeito(int& p_Livro, int& p_Folha, int& p_Termo, int& p_OrdemAno);
 
-    // Only the pairs NASCIMENTO/CODNASCIMENTO, OBITO/CODOBITO,
-    // CASAMENTO/PROCESSO and LIVROE/CODLIVROE: anything else answers false
-    // and runs nothing.
+    // Only a table and key column that a kind of entry described (see
+    // AceitaTabelaMatricula): anything else answers false and runs nothing.
     bool GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
                         int p_ValorCampo);
+    // A table holding a registry number, with its key column, as the entry's
+    // description gives them; the entries' storing routine adds its kind's.
+    static void AceitaTabelaMatricula(const QString& p_Tabela, const QString& p_ColunaChave);
     // The situation and reason of an entry; p_ScriptJunto (statements of a
     // script, each followed by the separator: the entry's audit row) runs in
     // the same transaction, so both are written or neither.

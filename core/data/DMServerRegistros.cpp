@@ -11,6 +11,8 @@
 #include "core/data/ConflitoNumeracao.h"
 #include "core/data/TransacoesBancoDados.h"
 
+#include <QMutex>
+
 #include <map>
 
 namespace {
@@ -198,22 +200,46 @@ void TDMServer::ProximoLivroFolhaFeito(int& p_Livro, int& p_Folha, int& p_Termo,
     }
 }
 
+namespace {
+
+// The tables holding a registry number and their key columns.
+std::map<QString, QString>& TabelasMatricula()
+{
+    static std::map<QString, QString> tabelas;
+    return tabelas;
+}
+
+QMutex& MutexTabelasMatricula()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+}  // namespace
+
 bool TDMServer::GravaMatricula(const QString& p_NomeTabela, const QString& p_Matricula, const QString& p_NomeCampo,
                                int p_ValorCampo)
 {
-    // Table and key column reach the statement only as one of these pairs.
-    static const std::map<QString, QString> chaves = {
-        {QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO")},
-        {QStringLiteral("OBITO"), QStringLiteral("CODOBITO")},
-        {QStringLiteral("CASAMENTO"), QStringLiteral("PROCESSO")},
-        {QStringLiteral("LIVROE"), QStringLiteral("CODLIVROE")},
-    };
-    const auto it = chaves.find(Apara(p_NomeTabela).toUpper());
-    if (it == chaves.end() || it->second != Apara(p_NomeCampo).toUpper())
-        return false;
-    return ExecutaInstrucao(QStringLiteral("UPDATE ") + it->first + QStringLiteral(" SET MATRICULA = ? WHERE ") +
-                                it->second + QStringLiteral(" = ?"),
+    // Table and key column reach the statement only as one of the pairs
+    // the kinds' descriptions gave.
+    QString tabela, chave;
+    {
+        const QMutexLocker trava(&MutexTabelasMatricula());
+        const auto it = TabelasMatricula().find(Apara(p_NomeTabela).toUpper());
+        if (it == TabelasMatricula().end() || it->second != Apara(p_NomeCampo).toUpper())
+            return false;
+        tabela = it->first;
+        chave = it->second;
+    }
+    return ExecutaInstrucao(QStringLiteral("UPDATE ") + tabela + QStringLiteral(" SET MATRICULA = ? WHERE ") + chave +
+                                QStringLiteral(" = ?"),
                             {p_Matricula, p_ValorCampo});
+}
+
+void TDMServer::AceitaTabelaMatricula(const QString& p_Tabela, const QString& p_ColunaChave)
+{
+    const QMutexLocker trava(&MutexTabelasMatricula());
+    TabelasMatricula()[Apara(p_Tabela).toUpper()] = Apara(p_ColunaChave).toUpper();
 }
 
 namespace {

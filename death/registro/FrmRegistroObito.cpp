@@ -176,19 +176,8 @@ QGridLayout* Grade(QWidget* p_Pagina, int p_Colunas)
 
 }  // namespace
 
-const TValoresFormRegistro& TFrmRegistroObito::ValoresForm(const QString& p_Natimorto)
-{
-    static const TValoresFormRegistro obito{QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
-                                            QStringLiteral("OBITO"),  217,
-                                            QStringLiteral("OBITO"), tbrOBITO};
-    static const TValoresFormRegistro natimorto{QStringLiteral("OBITO"),     QStringLiteral("CODOBITO"),
-                                                QStringLiteral("OBITO"),     217,
-                                                QStringLiteral("NATIMORTO"), tbrOBITO};
-    return p_Natimorto == QLatin1String("S") ? natimorto : obito;
-}
-
 TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
-    : TFrmCadastro(p_Pai)
+    : TFrmRegistroCivil(TObitoCTR::Especie(QString()), p_Pai)
 {
     setObjectName(QStringLiteral("FrmRegistroObito"));
     setWindowTitle(QStringLiteral("Registro de Óbito"));
@@ -209,8 +198,6 @@ TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
     ActnNumeracaoManual = new QAction(QStringLiteral("Numeração Manual"), this);
     ActnNumeracaoManual->setObjectName(QStringLiteral("ActnNumeracaoManual"));
     ActnNumeracaoManual->setCheckable(true);
-    ActnAverbacao = new QAction(QStringLiteral("Averbação"), this);
-    ActnAverbacao->setObjectName(QStringLiteral("ActnAverbacao"));
     MontaAcoes();
 
     connect(ActnNumeracaoManual, &QAction::toggled, this, [this] { HabilitaNumeracaoManual(); });

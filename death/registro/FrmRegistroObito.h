@@ -5,10 +5,8 @@
 // its audit in one script, then the registry number, for a new entry the
 // free act of the registration with its seal, and the local lists learn the
 // entry's first doctor, place of death and declarant.
-#include "entries/comum/AcoesRegistroCivil.h"
-#include "entries/comum/FormRegistroCivil.h"
 #include "death/ObitoCTR.h"
-#include "shell/cadastro/FrmCadastro.h"
+#include "entries/comum/FrmRegistroCivil.h"
 
 #include <QMap>
 
@@ -29,7 +27,7 @@ class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
 class TQZ_ValidadorNum;
 
-class TFrmRegistroObito : public TFrmCadastro {
+class TFrmRegistroObito : public TFrmRegistroCivil {
     Q_OBJECT
 public:
     explicit TFrmRegistroObito(QWidget* p_Pai = nullptr);
@@ -37,9 +35,6 @@ public:
 
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 270;
-    // The values of the steps the record forms share, of the death book or,
-    // for NATIMORTO "S", of the stillbirth book.
-    static const TValoresFormRegistro& ValoresForm(const QString& p_Natimorto);
 
     // The data page.
     QTabWidget* PgCntrlDadosPessoais;
@@ -195,40 +190,14 @@ public:
     TQZ_ComboSelecao* QZ_ComboSelecao_EraReservista;
     TQZ_ComboSelecao* QZ_ComboSelecao_EraEleitor;
 
-    // Manual numbering: read at save time, unticked on every page change,
-    // offered on the data page only.
-    QAction* ActnNumeracaoManual;
-    // The annotation: only on the search page, and only while the main
-    // window's death-annotation action is enabled for the user.
-    QAction* ActnAverbacao;
-
-    // The actions on an entry (FrmRegistroObitoAcoes.cpp): the buttons below
-    // the search grid, the control menu's items and the grid menu's.
-    QWidget* PnlBotoesConsulta;
-    QMenu* PopupMenu2Via;
-    QToolButton* BtnGerar2ViaCertidao;
-    QPushButton* BtnAverbacao;
-    QPushButton* BtnGerarCertidao;
-    QPushButton* BtnGerarTermo;
-    QPushButton* Btn_GED_Digitalizar;
-    QPushButton* Btn_GED_Visualizar;
-    QAction* ActnSituacaoRegistro;
-    QAction* ActnGerarMatricula;
-    QAction* ActnGerarTermo;
-    QAction* ActnGerarCertidao;
-    QAction* Actn2ViaCertidao;
-    QAction* Actn2ViaCertidaoCRC;
-    QAction* ActnCertidaoInteiroTeor;
+    // The death's own actions on an entry (FrmRegistroObitoAcoes.cpp). Manual
+    // numbering is read at save time, unticked on every page change and
+    // offered on the data page only; the annotation only on the search page,
+    // and only while the main window's death-annotation action is enabled
+    // for the user.
     QAction* ActnGuiaSepultamento;
     QAction* ActnComunicacao;
-    QAction* ControledeenvioaoSIRC1;
-    QAction* ActnVerAtosPraticados;
-    QAction* MnCopiarMatriculaComEspacos;  // tag 1
-    QAction* MnCopiarMatriculaSemEspacos;
-    QAction* MnGerarMatricula;
 
-    // The death's values of the SIRC stamp.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // What a requested kind prints for a death or, p_Natimorto, a stillbirth.
     static TObitoCTR::TTipoDocumento TipoImpresso(TObitoCTR::TTipoDocumento p_Pedido, bool p_Natimorto);
     // The signer dialog's title of each printed kind (empty for some).
@@ -238,28 +207,14 @@ public:
     // seal, then the document with the seal of that act.
     void ImprimeDocumentoObito(int p_CodObito, TObitoCTR::TTipoDocumento p_TipoDocumento, bool p_PermiteGratuito,
                                const QString& p_GratuitoPadrao);
-    void Actn2ViaCertidaoCRCExecute();
-    void ActnAverbacaoExecute();
-    void ActnSituacaoRegistroExecute();
-    void GerarMatriculaClick();
-    // p_Tag 1: "com espaços".
-    void CopiarMatrculacomespaos1Click(int p_Tag);
-    void Btn_GED_DigitalizarClick();
-    void Btn_GED_VisualizarClick();
-    void ActnVerAtosPraticadosExecute();
-    void ControledeenvioaoSIRC1Click();
 
     void FormCreate(QObject* Sender) override;
     void Controller_Para_Tela() override;
     void Tela_Para_Controller() override;
     void AtualizaLblEdtCodigo() override;
-    bool CarregaConsultaDoRegistro(TOperacao p_OperacaoAoGravar) override;
     bool LiberadoIncluirAlterar(TOperacao p_Operacao) override;
     void ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
-    void ActnGravarExecute(QObject* Sender) override;
-    // Cancelled entries are listed in red.
-    void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
 
     // The field rules, as their change and exit handlers run them.
     void NatimortoChange();
@@ -290,6 +245,21 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    const TEspecieRegistro& EspecieDaLinha() override;
+    int ChaveDoObjeto() const override;
+    bool PodeOperarLinha(const QString& p_Operacao) override;
+    bool LiberaCopiaCRC() override;
+    void GeraArquivoCRC(int p_Chave) override;
+    std::unique_ptr<TFrmSituacaoRegistro> NovaSituacao(int p_Chave) override;
+    std::unique_ptr<TModel> CarregaMatricula(int p_Chave) const override;
+    void VerAtosPraticados(int p_Chave, const QString& p_Nome) override;
+    bool AverbacaoPermitida() override;
+    QString OperacaoAverbacao() const override;
+    QString SemLinhaAverbacao() const override;
+    void NumeracaoDaTela(int& p_Livro, int& p_Termo) const override;
+    const TEspecieRegistro& EspecieDaTela() const override;
+    int LocalidadeDoObjeto() const override;
+    void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) override;
 
 private:
     QWidget* MontaDadosPessoais();
@@ -304,19 +274,10 @@ private:
     void MontaAcoes();
     // The actions that follow the page shown, the user's rights and the annotation right.
     void EstadoAcoesPagina();
-    bool LinhaAtual();
-    QString ValorGrade(const char* p_Coluna);
-    int InteiroGrade(const char* p_Coluna);
     bool NatimortoGrade();
-    // The act of a copy of the grid row's entry; the movement answered.
-    int AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado);
     // PodeImprimirDocumento of the kind with the row's values.
     bool PodeImprimirLinha(TObitoCTR::TTipoDocumento p_TipoDocumento);
-    QMap<QAction*, bool> m_DireitosAcoes;
     void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
-    int CodigoGrade() const;
-    bool Editando() const { return go_Operacao == opInclusao || go_Operacao == opEdicao; }
-    void TrataNumeracaoTomada();
     // Opens a list editor for the name beside its button; true when it
     // closed with the cancel result (the list is then reloaded by the caller).
     template <class TEditor>

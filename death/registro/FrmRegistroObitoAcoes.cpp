@@ -24,19 +24,8 @@ namespace {
 
 using TTipo = TObitoCTR::TTipoDocumento;
 
-// The document-management groups of the death book and of the stillbirth book.
-constexpr int GRUPO_GED_OBITO = 4;
-constexpr int GRUPO_GED_NATIMORTO = 5;
 
 }  // namespace
-
-const TValoresSIRCRegistro& TFrmRegistroObito::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
-                                              QStringLiteral("Registro de Óbito"), QStringLiteral("FrmRegistroObito"),
-                                              {QStringLiteral("NOME")}, true};
-    return valores;
-}
 
 TObitoCTR::TTipoDocumento TFrmRegistroObito::TipoImpresso(TTipo p_Pedido, bool p_Natimorto)
 {
@@ -78,22 +67,9 @@ QString TFrmRegistroObito::TituloDocumento(TTipo p_Tipo)
 
 void TFrmRegistroObito::MontaAcoes()
 {
-    auto acao = [this](const char* p_Nome, const QString& p_Texto) {
-        auto* a = new QAction(p_Texto, this);
-        a->setObjectName(QString::fromLatin1(p_Nome));
-        return a;
-    };
-    ActnSituacaoRegistro = acao("ActnSituacaoRegistro", QStringLiteral("Situação do Registro"));
-    ActnGerarMatricula = acao("ActnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    ActnGerarTermo = acao("ActnGerarTermo", QStringLiteral("Gerar Termo"));
-    ActnGerarCertidao = acao("ActnGerarCertidao", QStringLiteral("Gerar Certidão"));
-    Actn2ViaCertidao = acao("Actn2ViaCertidao", QStringLiteral("Gerar 2ª Via Certidão"));
-    Actn2ViaCertidaoCRC = acao("Actn2ViaCertidaoCRC", QStringLiteral("Gerar 2ª Via Certidão - CRC"));
-    ActnCertidaoInteiroTeor = acao("ActnCertidaoInteiroTeor", QStringLiteral("Gerar Certidão de Inteiro Teor"));
-    ActnGuiaSepultamento = acao("ActnGuiaSepultamento", QStringLiteral("Guia de Sepultamento"));
-    ActnComunicacao = acao("ActnComunicacao", QStringLiteral("Comunicação de Óbito"));
-    ControledeenvioaoSIRC1 = acao("ControledeenvioaoSIRC1", QStringLiteral("Controle de envio ao SIRC"));
-    ActnVerAtosPraticados = acao("ActnVerAtosPraticados", QStringLiteral("Ver Atos Praticados"));
+    CriaAcoesRegistro("ControledeenvioaoSIRC1");
+    ActnGuiaSepultamento = NovaAcao("ActnGuiaSepultamento", QStringLiteral("Guia de Sepultamento"));
+    ActnComunicacao = NovaAcao("ActnComunicacao", QStringLiteral("Comunicação de Óbito"));
 
     // The control menu, after the base's items, in groups.
     QMenu* m = PopupMenuControle;
@@ -109,31 +85,12 @@ void TFrmRegistroObito::MontaAcoes()
     m->addSeparator();
     m->addAction(ActnComunicacao);
     m->addSeparator();
-    m->addAction(ControledeenvioaoSIRC1);
+    m->addAction(ActnControleSIRC);
     m->addSeparator();
     m->addAction(ActnVerAtosPraticados);
 
-    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
-    MnCopiarMatriculaComEspacos->setData(1);
-    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
-    MnCopiarMatriculaSemEspacos->setData(0);
-    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
-    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
-    PMnCopiar->addAction(MnGerarMatricula);
-
     // The buttons below the search grid.
-    const TBotoesConsulta botoes = AcoesRegistroCivil::MontaBotoesConsulta(
-        *this, {Actn2ViaCertidao, Actn2ViaCertidaoCRC}, ActnAverbacao, ActnGerarCertidao, ActnGerarTermo,
-        [this] { Btn_GED_DigitalizarClick(); }, [this] { Btn_GED_VisualizarClick(); });
-    PnlBotoesConsulta = botoes.Painel;
-    PopupMenu2Via = botoes.Menu2Via;
-    BtnGerar2ViaCertidao = botoes.Gerar2ViaCertidao;
-    BtnAverbacao = botoes.Averbacao;
-    BtnGerarCertidao = botoes.GerarCertidao;
-    BtnGerarTermo = botoes.GerarTermo;
-    Btn_GED_Digitalizar = botoes.GED_Digitalizar;
-    Btn_GED_Visualizar = botoes.GED_Visualizar;
+    MontaBotoesRegistro({Actn2ViaCertidao, Actn2ViaCertidaoCRC});
 
     using AcoesRegistroCivil::Liga;
     // The print actions with their free-of-charge default and whether the clerk may change it.
@@ -154,48 +111,24 @@ void TFrmRegistroObito::MontaAcoes()
             ImprimeDocumentoObito(InteiroGrade("CODOBITO"), tipo, escolhe,
                                   gratuito ? QStringLiteral("S") : QStringLiteral("N"));
         });
-    Liga(this, Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
-    Liga(this, ActnGerarMatricula, [this] { GerarMatriculaClick(); });
-    Liga(this, MnGerarMatricula, [this] { GerarMatriculaClick(); });
-    for (QAction* copia : {MnCopiarMatriculaComEspacos, MnCopiarMatriculaSemEspacos})
-        Liga(this, copia, [this, copia] { CopiarMatrculacomespaos1Click(copia->data().toInt()); });
-    Liga(this, ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    Liga(this, ActnSituacaoRegistro, [this] { ActnSituacaoRegistroExecute(); });
-    Liga(this, ControledeenvioaoSIRC1, [this] { ControledeenvioaoSIRC1Click(); });
-    Liga(this, ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
 }
 
 void TFrmRegistroObito::EstadoAcoesPagina()
 {
-    const bool consulta = PgCntrlCadastro->currentWidget() == TbShtConsulta;
-    // The user's rights were put on the actions when the form was created:
-    // a page never enables an action they refused.
-    AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(),
-                                            {ActnGerarTermo, ActnGerarCertidao, Actn2ViaCertidao,
-                                             ActnCertidaoInteiroTeor, ActnAverbacao, ActnSituacaoRegistro,
-                                             ActnGerarMatricula},
-                                            consulta);
+    EstadoAcoesRegistro(PgCntrlCadastro->currentWidget() == TbShtConsulta);
     AcoesRegistroCivil::HabilitaAcoesPagina(m_DireitosAcoes, Criado(), {ActnNumeracaoManual},
                                             PgCntrlCadastro->currentWidget() == TbShtDados);
-    AcoesRegistroCivil::SegueDireitoAlterar({ActnGerarMatricula, MnGerarMatricula}, gv_bEstadoAlterar_UserControl);
-    if (!m_AverbacaoPermitida)
-        ActnAverbacao->setEnabled(false);
 }
 
-bool TFrmRegistroObito::LinhaAtual() { return CDSConsulta().Ativo() && !CDSConsulta().Vazio(); }
+bool TFrmRegistroObito::AverbacaoPermitida() { return m_AverbacaoPermitida; }
 
-QString TFrmRegistroObito::ValorGrade(const char* p_Coluna)
-{
-    TCampoMemoria* c = CDSConsulta().ProcuraCampo(QString::fromLatin1(p_Coluna));
-    return c && LinhaAtual() ? Apara(c->ComoTexto()) : QString();
-}
+QString TFrmRegistroObito::OperacaoAverbacao() const { return QStringLiteral("Operação"); }
 
-int TFrmRegistroObito::InteiroGrade(const char* p_Coluna)
-{
-    bool ok = false;
-    const int v = ValorGrade(p_Coluna).toInt(&ok);
-    return ok ? v : 0;
-}
+QString TFrmRegistroObito::SemLinhaAverbacao() const { return QStringLiteral("Nenhum nome selecionado para Averbação."); }
+
+const TEspecieRegistro& TFrmRegistroObito::EspecieDaLinha() { return TObitoCTR::Especie(ValorGrade("NATIMORTO")); }
+
+bool TFrmRegistroObito::PodeOperarLinha(const QString&) { return PodeImprimirLinha(TObitoCTR::tdCertidao2Via); }
 
 bool TFrmRegistroObito::NatimortoGrade() { return ValorGrade("NATIMORTO") == QLatin1String("S"); }
 
@@ -207,15 +140,6 @@ bool TFrmRegistroObito::PodeImprimirLinha(TTipo p_TipoDocumento)
         digitado && !digitado->Nulo() ? digitado->ComoDataHora() : TDateTime(), DataServidor::Valor(),
         ValorGrade("LIVROOBITO"), ValorGrade("FOLHAOBITO"), ValorGrade("FRENTEVERSO"), ValorGrade("ORDEMOBITO"),
         ValorGrade("NOME"), QStringLiteral("Operação"));
-}
-
-int TFrmRegistroObito::AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado)
-{
-    return AcoesRegistroCivil::GeraAtoCopia(TGrupoAtos::Obito, QStringLiteral("OBITO"), ValorGrade("LIVROOBITO"),
-                                            ValorGrade("FOLHAOBITO"), ValorGrade("FRENTEVERSO"),
-                                            InteiroGrade("ORDEMOBITO"), p_Gratuito, p_TipoValor,
-                                            ValorGrade("MATRICULA"), ValorGrade("NOME"), tbrOBITO,
-                                            InteiroGrade("CODOBITO"), p_PreSelecionado);
 }
 
 void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocumento, bool p_PermiteGratuito,
@@ -232,12 +156,7 @@ void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocume
     const QString nome = ValorGrade("NOME");
 
     TRestauraImpressao restaura(PnlBotoesConsulta);
-    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
-    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
-    d.gv_TipoCargo = tcRegistroCivil;
-    d.QZ_CheckBox_Gratuito->setChecked(p_GratuitoPadrao == QLatin1String("S"));
-    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
-    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    TFrmSelExtraiCertidao& d = restaura.AbreDialogo(this, p_GratuitoPadrao, p_PermiteGratuito);
     const TTipo tipo = TipoImpresso(p_TipoDocumento, NatimortoGrade());
     const QString titulo = TituloDocumento(tipo);
     d.setWindowTitle(titulo);
@@ -270,120 +189,25 @@ void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocume
                             d.gv_CargoEscreventeAssina, d.gv_EscreventeFirma, d.gv_CargoEscreventeFirma, selo);
 }
 
-void TFrmRegistroObito::Actn2ViaCertidaoCRCExecute()
+bool TFrmRegistroObito::LiberaCopiaCRC() { return PodeImprimirLinha(TObitoCTR::tdCertidao2Via); }
+
+void TFrmRegistroObito::GeraArquivoCRC(int p_Chave) { TObitoCTR::GeraXMLObito_CRC(p_Chave); }
+
+std::unique_ptr<TModel> TFrmRegistroObito::CarregaMatricula(int p_Chave) const
 {
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado para gerar Certidão."), MSG_INFORMACAO);
-        return;
-    }
-    if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
-        return;
-    AcoesRegistroCivil::AvisaCertidaoCRC();
-    const int codigo = InteiroGrade("CODOBITO");
-    TTipoValorAto tipoValor = tvaNormal;
-    TAtos_movimentoCTR::UltimoSeloObtido.clear();
-    // The act's recording is preset and never free: the file never goes out without its seal.
-    const int movimento = AtoCopia(QStringLiteral("N"), tipoValor, true);
-    // "Somente consulta" answers 1 without recording: only an act of this entry counts.
-    if (AcoesRegistroCivil::AtoDoRegistro(movimento, QStringLiteral("CODOBITO"), codigo))
-        TObitoCTR::GeraXMLObito_CRC(codigo);
+    return TObitoCTR::CarregaObjeto(QString::number(p_Chave), QString(), QStringLiteral("CODOBITO, MATRICULA"));
 }
 
-void TFrmRegistroObito::GerarMatriculaClick()
+std::unique_ptr<TFrmSituacaoRegistro> TFrmRegistroObito::NovaSituacao(int p_Chave)
 {
-    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
-        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
-        return;
-    }
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado para gerar matrícula."), MSG_INFORMACAO);
-        return;
-    }
-    const int codigo = InteiroGrade("CODOBITO");
-    AcoesRegistroCivil::GeraMatriculaNaGrade(
-        *this, gv_bEstadoAlterar_UserControl, QStringLiteral("TFrmRegistroObito"),
-        [codigo] {
-            return std::unique_ptr<TModel>(
-                TObitoCTR::CarregaObjeto(QString::number(codigo), QString(), QStringLiteral("CODOBITO, MATRICULA")));
-        },
-        [this] {
-            return RegrasRegistroCivil::MontaMatriculaRegistro(
-                TObitoCTR::Valores(ValorGrade("NATIMORTO")),
-                CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(), InteiroGrade("CODLOCALIDADE"),
-                InteiroGrade("LIVROOBITO"), InteiroGrade("FOLHAOBITO"), InteiroGrade("ORDEMOBITO"));
-        });
+    auto d = std::make_unique<TFrmSituacaoRegObito>(this);
+    d->gv_CodObito = p_Chave;
+    return d;
 }
 
-void TFrmRegistroObito::CopiarMatrculacomespaos1Click(int p_Tag)
+void TFrmRegistroObito::VerAtosPraticados(int p_Chave, const QString& p_Nome)
 {
-    if (LinhaAtual())
-        AcoesRegistroCivil::CopiaMatricula(ValorGrade("MATRICULA"), p_Tag == 1);
-}
-
-void TFrmRegistroObito::ActnAverbacaoExecute()
-{
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum nome selecionado para Averbação."), MSG_INFORMACAO);
-        return;
-    }
-    if (!PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
-        return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_OBITO,
-                          AverbacaoRegistro::LinhasObito(
-                              InteiroGrade("CODOBITO"),
-                              CDSConsulta().CampoPorNome(QStringLiteral("DATAREGISTRO")).ComoDataHora(),
-                              ValorGrade("NOME")));
-}
-
-void TFrmRegistroObito::ActnSituacaoRegistroExecute()
-{
-    if (PgCntrlCadastro->currentWidget() != TbShtConsulta) {
-        ExibeMensagem(0, QStringLiteral("Opção disponível somente na tela de consulta."), MSG_INFORMACAO);
-        return;
-    }
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhuma registro selecionado."), MSG_INFORMACAO);
-        return;
-    }
-    TFrmSituacaoRegObito d(this);
-    d.gv_CodObito = InteiroGrade("CODOBITO");
-    ExibeModal(d);
-    AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), d);
-}
-
-void TFrmRegistroObito::Btn_GED_DigitalizarClick()
-{
-    if (LinhaAtual() && !PodeImprimirLinha(TObitoCTR::tdCertidao2Via))
-        return;
-    const bool natimorto = NatimortoGrade();
-    const QString livro = ValorGrade("LIVROOBITO"), folha = ValorGrade("FOLHAOBITO"), lado = ValorGrade("FRENTEVERSO"),
-                  termo = ValorGrade("ORDEMOBITO");
-    AcoesRegistroCivil::DigitalizaRegistroGED(
-        natimorto ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
-        QStringLiteral("Nome: ") + ValorGrade("NOME"),
-        AcoesRegistroCivil::TituloLivroFolhaTermoGED(livro, folha, lado, termo),
-        AcoesRegistroCivil::SugestaoArquivoGED(natimorto ? QStringLiteral("L_AUX") : QStringLiteral("L"), livro, folha,
-                                               lado, termo));
-}
-
-void TFrmRegistroObito::Btn_GED_VisualizarClick()
-{
-    AcoesRegistroCivil::VisualizaRegistroGED(
-        NatimortoGrade() ? GRUPO_GED_NATIMORTO : GRUPO_GED_OBITO, InteiroGrade("CODOBITO"),
-        QStringLiteral("Nome: ") + ValorGrade("NOME"),
-        AcoesRegistroCivil::TituloRegistroGED(ValorGrade("LIVROOBITO"), ValorGrade("FOLHAOBITO"),
-                                              ValorGrade("ORDEMOBITO")));
-}
-
-void TFrmRegistroObito::ActnVerAtosPraticadosExecute()
-{
-    if (!LinhaAtual()) {
-        ExibeMensagem(0, QStringLiteral("Nenhum Registro selecionado para ver Atos praticados."), MSG_INFORMACAO);
-        return;
-    }
     QString selo;
     int ato = 0;
-    TObitoCTR::VerAtosPraticados_Obito(InteiroGrade("CODOBITO"), ValorGrade("NOME"), selo, ato);
+    TObitoCTR::VerAtosPraticados_Obito(p_Chave, p_Nome, selo, ato);
 }
-
-void TFrmRegistroObito::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }

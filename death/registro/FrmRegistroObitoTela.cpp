@@ -65,12 +65,7 @@ TListasLocais& Listas() { return TDadosCartorioMemoria::GetInstance()->ListasLoc
 
 }  // namespace
 
-int TFrmRegistroObito::CodigoGrade() const
-{
-    auto* self = const_cast<TFrmRegistroObito*>(this);
-    TCampoMemoria* campo = self->CDSConsulta().ProcuraCampo(QStringLiteral("CODOBITO"));
-    return campo && self->CDSConsulta().Ativo() && !self->CDSConsulta().Vazio() ? campo->ComoInteiro() : 0;
-}
+int TFrmRegistroObito::ChaveDoObjeto() const { return Obito().CODOBITO; }
 
 void TFrmRegistroObito::FormCreate(QObject* Sender)
 {
@@ -396,17 +391,6 @@ void TFrmRegistroObito::AtualizaLblEdtCodigo()
     LblEdtCodigo->setText(gvo_Objeto ? QString::number(Obito().CODOBITO) : QString());
 }
 
-bool TFrmRegistroObito::CarregaConsultaDoRegistro(TOperacao)
-{
-    return FormRegistroCivil::RecarregaGradePorChave(*this, ValoresForm(QString()), Obito().CODOBITO);
-}
-
-void TFrmRegistroObito::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
-{
-    TFrmCadastro::CDSConsultaAfterOpen(DataSet);
-    FormRegistroCivil::DestacaCancelados(*this);
-}
-
 void TFrmRegistroObito::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
 {
     TFrmCadastro::ExecutaMetodoAposGravar(p_OperacaoAoGravar);
@@ -421,12 +405,9 @@ void TFrmRegistroObito::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
     const TObitoCTR& o = Obito();
     const bool natimorto = o.NATIMORTO == QLatin1String("S");
     FormRegistroCivil::AposGravar(
-        ValoresForm(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
-        [&o] {
-            return TObitoCTR::CriaMatriculaObito(o.NATIMORTO, o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO,
-                                                 o.FOLHAOBITO, o.ORDEMOBITO, o.CODOBITO);
-        },
-        o.LIVROOBITO, o.FOLHAOBITO, natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME, o.CODOBITO);
+        TObitoCTR::Especie(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
+        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO, o.FOLHAOBITO, o.ORDEMOBITO},
+        natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME, o.CODOBITO);
     // The lists learn the first doctor, the place and the declarant; their
     // file errors never touch the saved entry.
     try {
@@ -488,39 +469,27 @@ void TFrmRegistroObito::MostraNumeracao(int p_Livro, int p_Folha, const QString&
     QZ_ValidadorNum_Termo->setText(QString::number(p_Termo));
 }
 
-void TFrmRegistroObito::ActnGravarExecute(QObject* Sender)
+void TFrmRegistroObito::NumeracaoDaTela(int& p_Livro, int& p_Termo) const
 {
-    const bool inclusao = go_Operacao == opInclusao;
-    TFrmCadastro::ActnGravarExecute(Sender);
-    if (inclusao && go_Operacao == opInclusao)
-        TrataNumeracaoTomada();
+    p_Livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
+    p_Termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
 }
 
-void TFrmRegistroObito::TrataNumeracaoTomada()
+const TEspecieRegistro& TFrmRegistroObito::EspecieDaTela() const
 {
-    // Nothing is renumbered without the clerk seeing it: the screen keeps
-    // everything typed; with the server's numbering the next one of the
-    // entry's own book is shown. Manual numbering is never changed.
-    if (ActnNumeracaoManual->isChecked())
-        return;
-    const TObitoCTR& o = Obito();
-    const QString natimorto = QZ_ComboSelecao_Natimorto->GetSigla() == QLatin1String("S") ? QStringLiteral("S")
-                                                                                            : QStringLiteral("N");
-    const int localidade = o.CODLOCALIDADE > 0 ? o.CODLOCALIDADE : 1;
-    const QString chave = QStringLiteral("%1/%2/%3/%4")
-                              .arg(localidade)
-                              .arg(natimorto)
-                              .arg(QZ_ValidadorNum_Livro->GetValueAsInteger())
-                              .arg(QZ_ValidadorNum_Termo->GetValueAsInteger());
-    if (!FormRegistroCivil::ChaveDeOutroRegistro(ValoresForm(natimorto), chave, o.CODOBITO))
-        return;
-    int l = 0, f = 0, t = 0;
-    QString fv;
-    TObitoCTR::Valores(natimorto).ProximaNumeracao(localidade, l, f, t, fv);
-    if (fv == QLatin1String("X"))
-        return;
-    MostraNumeracao(l, f, fv, t);
-    FormRegistroCivil::AvisaNumeracaoMudou(l, f, fv, t);
+    return TObitoCTR::Especie(QZ_ComboSelecao_Natimorto->GetSigla() == QLatin1String("S") ? QStringLiteral("S")
+                                                                                          : QStringLiteral("N"));
+}
+
+int TFrmRegistroObito::LocalidadeDoObjeto() const
+{
+    const int localidade = Obito().CODLOCALIDADE;
+    return localidade > 0 ? localidade : 1;
+}
+
+void TFrmRegistroObito::MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo)
+{
+    MostraNumeracao(p_Livro, p_Folha, p_FrenteVerso, p_Termo);
 }
 
 // ---- Field rules ----
@@ -543,7 +512,7 @@ void TFrmRegistroObito::NatimortoChange()
     const int localidade = Codigo(*PnlPesquisaLocalidadeRegistro) > 0 ? Codigo(*PnlPesquisaLocalidadeRegistro) : 1;
     int l = 0, f = 0, t = 0;
     QString fv;
-    TObitoCTR::Valores(natimorto ? QStringLiteral("S") : QStringLiteral("N")).ProximaNumeracao(localidade, l, f, t, fv);
+    TObitoCTR::Especie(natimorto ? QStringLiteral("S") : QStringLiteral("N")).ProximaNumeracao(localidade, l, f, t, fv);
     if (fv == QLatin1String("X")) {
         ExibeMensagem(0, QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
                                         "Termo.\r\nVerifique o índice do último livro e faça as correções necessárias."),

@@ -14,8 +14,6 @@ public:
     TObitoCTR* gvo_Obito() const { return static_cast<TObitoCTR*>(Registro()); }
     TObitoCTR* gvo_CopiaObito() const { return static_cast<TObitoCTR*>(CopiaRegistro()); }
 
-    static const TValoresSituacaoRegistro& ValoresObito();
-
 protected:
     int Chave() const override { return gv_CodObito; }
     std::unique_ptr<TModel> Carrega(int p_Chave, const QString& p_Colunas) const override;

@@ -1,6 +1,7 @@
 #include "entries/averbacao/AbreAverbacao.h"
 
 #include "core/widgets/RegistroFormularios.h"
+#include "entries/comum/EspecieRegistro.h"
 #include "shell/janelas/FormularioModal.h"
 
 #include <QVariant>
@@ -19,24 +20,12 @@ QString TextoData(TDateTime p_Data)
 
 namespace AverbacaoRegistro {
 
-QStringList LinhasNascimento(int p_CodNascimento, TDateTime p_DataRegistro, const QString& p_Nome)
+QStringList Linhas(const TEspecieRegistro& p_Especie, int p_Chave, TDateTime p_DataRegistro, const QString& p_Nome,
+                   const QStringList& p_Outras)
 {
-    return {QStringLiteral("CODNASCIMENTO=") + QString::number(p_CodNascimento),
-            QStringLiteral("DATAREGISTRO=") + TextoData(p_DataRegistro), QStringLiteral("NOME=") + p_Nome};
-}
-
-QStringList LinhasObito(int p_CodObito, TDateTime p_DataRegistro, const QString& p_Nome)
-{
-    return {QStringLiteral("CODOBITO=") + QString::number(p_CodObito),
-            QStringLiteral("DATAREGISTRO=") + TextoData(p_DataRegistro), QStringLiteral("NOME=") + p_Nome};
-}
-
-QStringList LinhasCasamento(int p_Processo, TDateTime p_DataRegistro, const QString& p_FormatoLivro,
-                            const QString& p_Nome)
-{
-    return {QStringLiteral("PROCESSO=") + QString::number(p_Processo),
-            QStringLiteral("DATAREGISTRO=") + TextoData(p_DataRegistro),
-            QStringLiteral("FORMATOLIVRO=") + p_FormatoLivro, QStringLiteral("NOME=") + p_Nome};
+    return QStringList{p_Especie.ColunaChave + QLatin1Char('=') + QString::number(p_Chave),
+                       QStringLiteral("DATAREGISTRO=") + TextoData(p_DataRegistro)} +
+           p_Outras + QStringList{QStringLiteral("NOME=") + p_Nome};
 }
 
 }  // namespace AverbacaoRegistro
@@ -49,4 +38,11 @@ bool AbreAverbacaoRegistro(const QString& p_Classe, const QStringList& p_LinhasN
     janela->setProperty(AverbacaoRegistro::PROP_NOVO, p_LinhasNovo);
     MostraModal(janela.get());
     return true;
+}
+
+bool AbreAverbacaoRegistro(const TEspecieRegistro& p_Especie, int p_Chave, TDateTime p_DataRegistro,
+                           const QString& p_Nome, const QStringList& p_Outras)
+{
+    return AbreAverbacaoRegistro(p_Especie.ClasseAverbacao,
+                                 AverbacaoRegistro::Linhas(p_Especie, p_Chave, p_DataRegistro, p_Nome, p_Outras));
 }

@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QBoxLayout>
 #include <QClipboard>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
@@ -65,7 +66,34 @@ TRestauraImpressao::~TRestauraImpressao()
     Progresso.reset();
 }
 
+TFrmSelExtraiCertidao& TRestauraImpressao::AbreDialogo(QWidget* p_Pai, const QString& p_Gratuito,
+                                                       bool p_PermiteGratuito)
+{
+    Dialogo = std::make_unique<TFrmSelExtraiCertidao>(p_Pai);
+    TFrmSelExtraiCertidao& d = *Dialogo;
+    d.gv_TipoCargo = tcRegistroCivil;
+    d.QZ_CheckBox_Gratuito->setChecked(p_Gratuito == QLatin1String("S"));
+    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
+    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    return d;
+}
+
 namespace AcoesRegistroCivil {
+
+TAcoesMatricula MontaMenuMatricula(TFrmCadastro& p_Form)
+{
+    auto acao = [&p_Form](const char* p_Nome, const QString& p_Texto) {
+        auto* a = new QAction(p_Texto, &p_Form);
+        a->setObjectName(QString::fromLatin1(p_Nome));
+        p_Form.PMnCopiar->addAction(a);
+        return a;
+    };
+    TAcoesMatricula m;
+    m.ComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
+    m.SemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
+    m.Gerar = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
+    return m;
+}
 
 QAction* AcaoJanelaPrincipal(const QString& p_Nome)
 {
@@ -294,18 +322,18 @@ QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizad
     return texto;
 }
 
-QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const QString& p_Descricao)
+QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QString& p_Descricao)
 {
     if (TUsuarioLogado::UCIdUser >= ID_SUPORTE)
         return QString();
     TUc_auditoriaCTR a;
     a.ID_AUDITORIA = int(TModel::RetornaGenerator(a, 1));
     a.OPERACAO = TUc_auditoriaCTR::OP_ALTERACAO;
-    a.TABELA = p_Valores.Tabela;
-    a.APELIDO_AUDITORIA = p_Valores.Tabela;
-    a.CHAVE = p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+    a.TABELA = p_Especie.Tabela;
+    a.APELIDO_AUDITORIA = p_Especie.Tabela;
+    a.CHAVE = p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
     a.DATAOPERACAO = RelogioPrograma::AgoraTDateTime();
-    a.FORMULARIO = p_Valores.Formulario;
+    a.FORMULARIO = p_Especie.Formulario;
     a.COMPUTADOR = TInfoConexao::NomeComputador;
     a.EMPRESADUXOR = QStringLiteral("01");
     a.UCIDUSER = TUsuarioLogado::UCIdUser;
@@ -317,7 +345,7 @@ QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const 
     return script;
 }
 
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores)
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
 {
     if (p_Form.go_Operacao == opInclusao || p_Form.go_Operacao == opEdicao) {
         ExibeMensagem(0, QStringLiteral("Opção disponível somente na consulta."), MSG_INFORMACAO);
@@ -333,25 +361,25 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valor
                       QString(), QString(), 5000);
         return false;
     }
-    TCampoMemoria* chave = ds.ProcuraCampo(p_Valores.ColunaChave);
+    TCampoMemoria* chave = ds.ProcuraCampo(p_Especie.ColunaChave);
     const int codigo = chave ? chave->ComoInteiro() : 0;
     QStringList nomes;
-    for (const QString& c : p_Valores.ColunasNome)
+    for (const QString& c : p_Especie.ColunasNome)
         nomes << Apara(Coluna(ds, c));
     TCampoMemoria* enviado = ds.ProcuraCampo(QStringLiteral("ENVIADO_SIRC"));
 
     TFrmSIRC_DataEnvio d(&p_Form);
-    d.gv_Tabela = p_Valores.Tabela;
+    d.gv_Tabela = p_Especie.Tabela;
     d.gv_Chave = codigo;
-    d.QZ_TextEdit_Tipo->setText(p_Valores.TextoTipo);
+    d.QZ_TextEdit_Tipo->setText(p_Especie.TextoTipo);
     d.QZ_TextEdit_Nome->setText(nomes.join(QStringLiteral(" e ")));
     d.QZ_DateEdit_DataEnvioSIRC->DefineData(enviado && !enviado->Nulo() ? enviado->ComoDataHora() : TDateTime());
-    d.QZ_CheckBox_AtualizadoSIRC->setVisible(p_Valores.MostraAlterado);
-    if (p_Valores.MostraAlterado)
+    d.QZ_CheckBox_AtualizadoSIRC->setVisible(p_Especie.MostraAlteradoSIRC);
+    if (p_Especie.MostraAlteradoSIRC)
         d.QZ_CheckBox_AtualizadoSIRC->setChecked(Coluna(ds, QStringLiteral("ALTERADO_SIRC")) == QLatin1String("S"));
-    d.gv_AuditoriaConfirmada = [&p_Valores, codigo](bool p_NaoEnviado, TDateTime p_Data, bool p_Atualizado) {
-        return AuditoriaSIRC(p_Valores, codigo,
-                             DescricaoSIRC(p_NaoEnviado, p_Data, p_Atualizado, p_Valores.MostraAlterado));
+    d.gv_AuditoriaConfirmada = [&p_Especie, codigo](bool p_NaoEnviado, TDateTime p_Data, bool p_Atualizado) {
+        return AuditoriaSIRC(p_Especie, codigo,
+                             DescricaoSIRC(p_NaoEnviado, p_Data, p_Atualizado, p_Especie.MostraAlteradoSIRC));
     };
     if (ExibeModal(d) != QDialog::Accepted)
         return false;
@@ -365,7 +393,7 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valor
         else
             enviado->DefineDataHora(d.QZ_DateEdit_DataEnvioSIRC->Data());
     }
-    if (TCampoMemoria* alterado = ds.ProcuraCampo(QStringLiteral("ALTERADO_SIRC")); alterado && p_Valores.MostraAlterado)
+    if (TCampoMemoria* alterado = ds.ProcuraCampo(QStringLiteral("ALTERADO_SIRC")); alterado && p_Especie.MostraAlteradoSIRC)
         alterado->DefineValor(naoEnviado ? QString()
                                          : d.QZ_CheckBox_AtualizadoSIRC->isChecked() ? QStringLiteral("S")
                                                                                      : QStringLiteral("N"));

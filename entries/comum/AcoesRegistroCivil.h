@@ -8,6 +8,7 @@
 #include "acts/comum/GrupoAtos.h"
 #include "acts/movimento/TiposMovimento.h"
 #include "core/base/DataHora.h"
+#include "entries/comum/EspecieRegistro.h"
 #include "shell/atos/TipoDeDados.h"
 
 #include <QList>
@@ -42,20 +43,15 @@ public:
     TRestauraImpressao(const TRestauraImpressao&) = delete;
     TRestauraImpressao& operator=(const TRestauraImpressao&) = delete;
 
+    // The signer dialog of an entry's document, free of charge when
+    // p_Gratuito is "S", the clerk choosing only when p_PermiteGratuito.
+    TFrmSelExtraiCertidao& AbreDialogo(QWidget* p_Pai, const QString& p_Gratuito, bool p_PermiteGratuito);
+
     std::unique_ptr<TFrmSelExtraiCertidao> Dialogo;
     std::unique_ptr<TfrmProcessando> Progresso;
 
 private:
     QWidget* m_Painel;
-};
-
-struct TValoresSIRCRegistro {
-    QString Tabela;           // "NASCIMENTO": the stamped table, the audit row's table and alias
-    QString ColunaChave;      // "CODNASCIMENTO"
-    QString TextoTipo;        // "Registro de Nascimento"
-    QString Formulario;       // "FrmRegistroNascimento": FORMULARIO of the audit row
-    QStringList ColunasNome;  // the name shown: these columns, trimmed, joined by " e "
-    bool MostraAlterado = true;  // ALTERADO_SIRC shown in the dialog and kept in the grid
 };
 
 // The buttons below a record form's search grid: the second copy with its
@@ -81,6 +77,14 @@ namespace AcoesRegistroCivil {
 TBotoesConsulta MontaBotoesConsulta(TFrmCadastro& p_Form, const QList<QAction*>& p_Acoes2Via, QAction* p_Averbacao,
                                     QAction* p_Certidao, QAction* p_Termo, std::function<void()> p_Digitaliza,
                                     std::function<void()> p_Visualiza);
+// The grid menu's registry-number items, put in the form's copy menu: the
+// copy with and without spaces, and the registry number's generation.
+struct TAcoesMatricula {
+    QAction* ComEspacos = nullptr;
+    QAction* SemEspacos = nullptr;
+    QAction* Gerar = nullptr;
+};
+TAcoesMatricula MontaMenuMatricula(TFrmCadastro& p_Form);
 // p_Faz run so that an error is told, never lost.
 std::function<void()> Guardada(std::function<void()> p_Faz);
 // The action or button runs p_Faz through one guard of its own.
@@ -150,13 +154,13 @@ bool GeraMatriculaNaGrade(TFrmCadastro& p_Form, bool p_PodeAlterar, const QStrin
 QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizado, bool p_MostraAlterado);
 // The audit row of a stamp as statements of a script; empty for the users
 // that get no audit rows (ids of 999999998 and above).
-QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const QString& p_Descricao);
+QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QString& p_Descricao);
 
 // "Controle de envio ao SIRC" on the grid's current row: refused while
 // inserting or altering, without a row and for the support user; otherwise
 // the stamp dialog, and after its OK the grid row shows the stamp stored.
 // True when a stamp was stored.
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TValoresSIRCRegistro& p_Valores);
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie);
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

@@ -31,7 +31,7 @@ struct TDadosAverbacao {
 };
 using TListaAverbacoes = std::vector<std::unique_ptr<TDadosAverbacao>>;
 
-// Where a kind keeps its annotations.
+// Where a kind keeps its annotations (its description names one of these).
 struct TTabelaAverbacoes {
     const char* Tabela;
     const char* ColunaChave;

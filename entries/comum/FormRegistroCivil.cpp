@@ -1,10 +1,9 @@
 #include "entries/comum/FormRegistroCivil.h"
 
-#include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
+#include "entries/comum/AtoRegistro.h"
 #include "entries/comum/ConsultaRegistro.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
-#include "core/data/DMClient.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/FrmCadastro.h"
@@ -14,16 +13,14 @@
 #include <QLineEdit>
 #include <QTableView>
 
-#include <optional>
-
 namespace FormRegistroCivil {
 
-bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TValoresFormRegistro& p_Valores, int p_Chave)
+bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie, int p_Chave)
 {
     p_Form.LbldEdtPesquisarPorCadastro->clear();
     p_Form.gv_SQLConsulta_WhereFiltro =
         (p_Form.gv_SQLConsulta_WhereFixo.trimmed().isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
-        QStringLiteral(" ") + p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+        QStringLiteral(" ") + p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
     try {
         if (!p_Form.CarregaConsulta(false, QString()))
             return false;
@@ -60,17 +57,16 @@ void DestacaCancelados(TFrmCadastro& p_Form)
     });
 }
 
-bool NumeracaoDeOutroRegistro(const TValoresFormRegistro& p_Valores, int p_CodLocalidade, int p_Livro, int p_Termo,
+bool NumeracaoDeOutroRegistro(const TEspecieRegistro& p_Especie, int p_CodLocalidade, int p_Livro, int p_Termo,
                               int p_Codigo)
 {
-    return ChaveDeOutroRegistro(p_Valores, QStringLiteral("%1/%2/%3").arg(p_CodLocalidade).arg(p_Livro).arg(p_Termo),
-                                p_Codigo);
+    return ChaveDeOutroRegistro(p_Especie, p_Especie.ChaveNumeracao(p_CodLocalidade, p_Livro, p_Termo), p_Codigo);
 }
 
-bool ChaveDeOutroRegistro(const TValoresFormRegistro& p_Valores, const QString& p_Chave, int p_Codigo)
+bool ChaveDeOutroRegistro(const TEspecieRegistro& p_Especie, const QString& p_Chave, int p_Codigo)
 {
     auto cds = TConsultaRegistro::Abre(QStringLiteral("SELECT CODIGO FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = ") +
-                                       QuotedStr(p_Valores.Sequencia) + QStringLiteral(" AND CHAVE = ") +
+                                       QuotedStr(p_Especie.Sequencia) + QStringLiteral(" AND CHAVE = ") +
                                        QuotedStr(p_Chave));
     if (!cds || cds->Fim())
         return false;
@@ -88,41 +84,41 @@ void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso,
                   MSG_AVISO);
 }
 
-int GeraAtoRegistro(const TValoresFormRegistro& p_Valores, int p_Livro, int p_Folha, const QString& p_Nome,
+int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
                     const QString& p_Matricula, int p_Chave)
 {
-    const QString folha = CompletaEsquerda(QString::number(p_Folha), 3, QLatin1Char('0'));
-    const QStringList partes{p_Nome};
-    const int movimento = TAtos_movimentoCTR::IncluiAtoAutomatico(
-        p_Valores.CodigoAtoRegistro, tamPrincipal, DataServidor::Valor(), nullptr, nullptr, QStringLiteral("N"),
-        FormataLivro_SIG_EX(p_Valores.TipoLivro, QString::number(p_Livro)), folha, folha, &partes, tvaGratuito,
-        raOUTROS, QStringLiteral("N"), 0, 1, Currency(), QString(), QString(), QString(), p_Matricula, Currency(),
-        p_Valores.TabelaAto, p_Chave, 0, false, QString(), 0, QStringLiteral("N"));
-    if (movimento > 0) {
-        std::optional<TDMClient> proprio;
-        TDMClient* cliente = DMClient();
-        if (!cliente)
-            cliente = &proprio.emplace();
-        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") +
-                             cliente->SeloUtilizadoNoAto(movimento),
-                      MSG_INFORMACAO);
-    }
-    return movimento;
+    TAtoRegistro ato;
+    ato.CodigoAto = p_Especie.CodigoAtoRegistro;
+    ato.Data = DataServidor::Valor();
+    ato.TipoLivro = p_Especie.TipoLivro;
+    ato.Livro = p_Livro;
+    ato.Folha = p_Folha;
+    ato.Partes = {p_Nome};
+    ato.Matricula = p_Matricula;
+    ato.Tabela = p_Especie.TabelaAto;
+    ato.Chave = p_Chave;
+    const TAtoGravado gravado = GravaAtoRegistro(ato);
+    if (gravado.Movimento > 0)
+        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") + gravado.Selo, MSG_INFORMACAO);
+    return gravado.Movimento;
 }
 
-void AposGravar(const TValoresFormRegistro& p_Valores, bool p_Inclusao, const std::function<QString()>& p_Matricula,
-                int p_Livro, int p_Folha, const QString& p_Nome, int p_Chave)
+void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const TNumeracaoRegistro& p_Numeracao,
+                const QString& p_Nome, int p_Chave)
 {
+    const TNumeracaoRegistro& n = p_Numeracao;
     QString matricula;
     try {
-        matricula = p_Matricula();
+        matricula = RegrasRegistroCivil::MontaMatriculaRegistro(p_Especie, n.DataRegistro, n.CodLocalidade, n.Livro,
+                                                                n.Folha, n.Termo);
+        RegrasRegistroCivil::GravaMatriculaRegistro(p_Especie, p_Chave, matricula);
     } catch (const std::exception& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
     }
     if (!p_Inclusao)
         return;
     try {
-        GeraAtoRegistro(p_Valores, p_Livro, p_Folha, p_Nome, matricula, p_Chave);
+        GeraAtoRegistro(p_Especie, n.Livro, n.Folha, p_Nome, matricula, p_Chave);
     } catch (const std::exception& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
     }

@@ -6,6 +6,7 @@
 #include "core/base/Texto.h"
 #include "core/data/CursorEspera.h"
 #include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
 #include "core/system/Mensagem.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
@@ -65,10 +66,10 @@ bool ValidaNumeracao(int p_Livro, int p_Folha, int p_Termo, const QString& p_Fre
     return valida;
 }
 
-bool ProximaNumeracaoNovoRegistro(const TValoresRegistroCivil& p_Valores, int p_CodLocalidade, int& p_Livro,
+bool ProximaNumeracaoNovoRegistro(const TEspecieRegistro& p_Especie, int p_CodLocalidade, int& p_Livro,
                                   int& p_Folha, int& p_Termo, QString& p_FV)
 {
-    p_Valores.ProximaNumeracao(p_CodLocalidade, p_Livro, p_Folha, p_Termo, p_FV);
+    p_Especie.ProximaNumeracao(p_CodLocalidade, p_Livro, p_Folha, p_Termo, p_FV);
     if (p_FV != QLatin1String("X"))
         return true;
     ExibeMensagem(0,
@@ -81,13 +82,13 @@ bool ProximaNumeracaoNovoRegistro(const TValoresRegistroCivil& p_Valores, int p_
     return false;
 }
 
-bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int p_Livro, int, int p_Termo,
+bool NumeracaoLivroFolhaTermoValida(const TEspecieRegistro& p_Especie, int p_Livro, int, int p_Termo,
                                     int p_CodLocalidade)
 {
     TCursorEspera cursor;
     int livro = 0, folha = 0, termo = 0;
     QString fv;
-    p_Valores.ProximaNumeracao(p_CodLocalidade, livro, folha, termo, fv);
+    p_Especie.ProximaNumeracao(p_CodLocalidade, livro, folha, termo, fv);
     if (fv == QLatin1String("X")) {
         ExibeMensagem(0,
                       QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
@@ -114,20 +115,20 @@ bool NumeracaoLivroFolhaTermoValida(const TValoresRegistroCivil& p_Valores, int 
     return true;
 }
 
-bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int p_Folha, int p_Termo,
+bool RegistroDuplicado(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, int p_Termo,
                        int p_CodLocalidade, const QString& p_FrenteVerso, const QString& p_MsgPergunta)
 {
     TCursorEspera cursor;
-    const QString a = p_Valores.Apelido + QLatin1Char('.');
-    const QString base = QStringLiteral("SELECT ") + a + QStringLiteral("NOME FROM ") + p_Valores.Tabela +
-                         QLatin1Char(' ') + p_Valores.Apelido + QStringLiteral(" WHERE ");
+    const QString a = p_Especie.Apelido + QLatin1Char('.');
+    const QString base = QStringLiteral("SELECT ") + a + QStringLiteral("NOME FROM ") + p_Especie.Tabela +
+                         QLatin1Char(' ') + p_Especie.Apelido + QStringLiteral(" WHERE ");
     // The locality, and the book kind of a table that holds more than one.
     const QString localidade =
         QStringLiteral(" AND ") + a + QStringLiteral("CODLOCALIDADE = ") + QString::number(p_CodLocalidade) +
-        (p_Valores.CondicaoEspecie.isEmpty() ? QString() : QStringLiteral(" AND ") + p_Valores.CondicaoEspecie);
+        (p_Especie.CondicaoEspecie.isEmpty() ? QString() : QStringLiteral(" AND ") + p_Especie.CondicaoEspecie);
     bool achou = false;
     QString nomes = NomesEncontrados(
-        base + a + p_Valores.ColunaTermo + QStringLiteral(" = ") + QString::number(p_Termo) + localidade, achou);
+        base + a + p_Especie.ColunaTermo + QStringLiteral(" = ") + QString::number(p_Termo) + localidade, achou);
     if (achou &&
         ExibeMensagem(0,
                       QStringLiteral("ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n") +
@@ -135,11 +136,11 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
                       MSG_PERGUNTA | MSG_SIM_NAO, QString(), QString(), 0, QStringList(), MSG_BOTAO_PADRAO_2) !=
             RESP_SIM)
         return true;
-    const QString livroFolha = base + a + p_Valores.ColunaLivro + QStringLiteral(" = ") + QString::number(p_Livro) +
-                               QStringLiteral(" AND ") + a + p_Valores.ColunaFolha + QStringLiteral(" = ") +
+    const QString livroFolha = base + a + p_Especie.ColunaLivro + QStringLiteral(" = ") + QString::number(p_Livro) +
+                               QStringLiteral(" AND ") + a + p_Especie.ColunaFolha + QStringLiteral(" = ") +
                                QString::number(p_Folha) + QStringLiteral(" AND ") + a +
                                QStringLiteral("FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) + localidade;
-    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND ") + a + p_Valores.ColunaTermo +
+    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND ") + a + p_Especie.ColunaTermo +
                                  QStringLiteral(" = ") + QString::number(p_Termo),
                              achou);
     if (achou) {
@@ -162,7 +163,7 @@ bool RegistroDuplicado(const TValoresRegistroCivil& p_Valores, int p_Livro, int 
     return false;
 }
 
-QString MontaMatriculaRegistro(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
+QString MontaMatriculaRegistro(const TEspecieRegistro& p_Especie, TDateTime p_DataRegistro, int p_CodLocalidade,
                                int p_Livro, int p_Folha, int p_Termo)
 {
     QString cns;
@@ -171,56 +172,54 @@ QString MontaMatriculaRegistro(const TValoresRegistroCivil& p_Valores, TDateTime
         TDadosCartorioMemoria::GetInstance()->RetornaCodServentiaLocalidade(p_CodLocalidade, cns, incorporacao);
     else
         cns = TInfoEmpresa::CodServentia;
-    return MontaMatricula(cns, p_CodLocalidade, p_DataRegistro.Data().year(), p_Valores.DigitoLivro, p_Livro,
+    return MontaMatricula(cns, p_CodLocalidade, p_DataRegistro.Data().year(), p_Especie.DigitoLivro, p_Livro,
                           p_Folha, p_Termo, incorporacao);
 }
 
-QString CriaMatricula(const TValoresRegistroCivil& p_Valores, TDateTime p_DataRegistro, int p_CodLocalidade,
-                      int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+bool GravaMatriculaRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, const QString& p_Matricula)
 {
-    const QString matricula =
-        MontaMatriculaRegistro(p_Valores, p_DataRegistro, p_CodLocalidade, p_Livro, p_Folha, p_Termo);
-    if (!matricula.isEmpty())
-        if (TDMClient* cliente = DMClient())
-            cliente->GravaMatricula(p_Valores.Tabela, matricula, p_Valores.ColunaChave, p_Codigo);
-    return matricula;
+    if (p_Matricula.isEmpty())
+        return false;
+    TDMServer::AceitaTabelaMatricula(p_Especie.Tabela, p_Especie.ColunaChave);
+    TDMClient* cliente = DMClient();
+    return cliente && cliente->GravaMatricula(p_Especie.Tabela, p_Matricula, p_Especie.ColunaChave, p_Codigo);
 }
 
-bool DefineSituacaoRegistro(const TValoresRegistroCivil& p_Valores, int p_Codigo, const QString& p_Situacao,
+bool DefineSituacaoRegistro(const TEspecieRegistro& p_Especie, int p_Codigo, const QString& p_Situacao,
                             const QString& p_Motivo, const QString& p_Livro, const QString& p_Folha,
                             const QString& p_FV, const QString& p_Termo, const QString& p_Nome,
                             const QString& p_ScriptJunto)
 {
     const bool liberado = TLiberatransacaoCTR::AutorizaTransacao(
-        p_Valores.NivelSituacao,
-        {Nivel(p_Valores.NivelSituacao),
-         QStringLiteral("/IALTERAR SITUAÇÃO DE REGISTRO DE ") + p_Valores.NomeRegistro + QStringLiteral(": ") +
+        p_Especie.NivelSituacao,
+        {Nivel(p_Especie.NivelSituacao),
+         QStringLiteral("/IALTERAR SITUAÇÃO DE REGISTRO DE ") + p_Especie.NomeRegistro + QStringLiteral(": ") +
              (p_Situacao == QLatin1String("A") ? QStringLiteral("Status = Ativo") : QStringLiteral("Status = Inativo")),
          LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false), QStringLiteral("/CNome: ") + p_Nome});
     if (!liberado)
         return false;
-    return p_Valores.GravaSituacao(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
+    return p_Especie.GravaSituacao(p_Codigo, p_Situacao, p_Motivo, p_ScriptJunto);
 }
 
-bool LiberaGravacao(const TValoresRegistroCivil& p_Valores, bool p_NumeracaoManual, TDateTime p_DataDigitado,
+bool LiberaGravacao(const TEspecieRegistro& p_Especie, bool p_NumeracaoManual, TDateTime p_DataDigitado,
                     TDateTime p_Hoje, const QString& p_Livro, const QString& p_Folha, const QString& p_FV,
                     const QString& p_Termo, const QString& p_Nome)
 {
     const QString nome = QStringLiteral("/CNome: ") + p_Nome;
     if (p_NumeracaoManual &&
         !TLiberatransacaoCTR::AutorizaTransacao(
-            p_Valores.NivelNumeracaoManual,
-            {Nivel(p_Valores.NivelNumeracaoManual), LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, true), nome,
-             QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO ") + p_Valores.NomeRegistroAcentuado}))
+            p_Especie.NivelNumeracaoManual,
+            {Nivel(p_Especie.NivelNumeracaoManual), LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, true), nome,
+             QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO ") + p_Especie.NomeRegistroAcentuado}))
         return false;
     if (!DigitadoAntesDeOntem(p_DataDigitado, p_Hoje))
         return true;
     const QString numeracao = LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false);
-    const QString nivel = Nivel(p_Valores.NivelAlteracao);
+    const QString nivel = Nivel(p_Especie.NivelAlteracao);
     return TLiberatransacaoCTR::AutorizaTransacao(
-        p_Valores.NivelAlteracao, p_Valores.AlteracaoAntesDaNumeracao
-                                      ? QStringList{nivel, p_Valores.LinhaAlteracao, numeracao, nome}
-                                      : QStringList{nivel, numeracao, nome, p_Valores.LinhaAlteracao});
+        p_Especie.NivelAlteracao, p_Especie.AlteracaoAntesDaNumeracao
+                                      ? QStringList{nivel, p_Especie.LinhaAlteracao, numeracao, nome}
+                                      : QStringList{nivel, numeracao, nome, p_Especie.LinhaAlteracao});
 }
 
 bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_TipoRegistro,
@@ -240,16 +239,16 @@ bool PodeImprimirDocumento(const QString& p_SituacaoRegistro, const QString& p_T
     return true;
 }
 
-bool LiberaImpressaoSupervisor(const TValoresRegistroCivil& p_Valores, bool p_Certidao, TDateTime p_DataDigitado,
+bool LiberaImpressaoSupervisor(const TEspecieRegistro& p_Especie, bool p_Certidao, TDateTime p_DataDigitado,
                                TDateTime p_DataAtual, const QString& p_Livro, const QString& p_Folha,
                                const QString& p_FV, const QString& p_Termo, const QString& p_Nome)
 {
     if (!p_Certidao || !DigitadoAntesDeOntem(p_DataDigitado, p_DataAtual))
         return true;
     return TLiberatransacaoCTR::AutorizaTransacao(
-        p_Valores.NivelImpressao,
-        {Nivel(p_Valores.NivelImpressao),
-         QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ") + p_Valores.NomeRegistroAcentuado +
+        p_Especie.NivelImpressao,
+        {Nivel(p_Especie.NivelImpressao),
+         QStringLiteral("/IIMPRESSÃO DE CERTIDÃO DE ") + p_Especie.NomeRegistroAcentuado +
              QStringLiteral(" APÓS A DATA DE REGISTRO"),
          LinhaNumeracao(p_Livro, p_Folha, p_FV, p_Termo, false) + QStringLiteral(" digitado em: ") +
              p_DataDigitado.Data().toString(QStringLiteral("dd/MM/yyyy")),

@@ -35,17 +35,17 @@ TQZ_TextEdit* Dado(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda,
 
 }  // namespace
 
-TFrmSituacaoRegistro::TFrmSituacaoRegistro(const TValoresSituacaoRegistro& p_Valores, QWidget* p_Pai)
+TFrmSituacaoRegistro::TFrmSituacaoRegistro(const TEspecieRegistro& p_Especie, QWidget* p_Pai)
     : QDialog(p_Pai)
-    , m_Valores(p_Valores)
+    , m_Especie(p_Especie)
 {
-    setObjectName(p_Valores.NomeClasse.mid(1));
+    setObjectName(p_Especie.ClasseSituacao.mid(1));
     // The window caption keeps two blanks after its first word.
-    QString legenda = p_Valores.Titulo;
+    QString legenda = p_Especie.TituloSituacao;
     legenda.replace(QStringLiteral("Situação do"), QStringLiteral("Situação  do"));
     setWindowTitle(legenda);
 
-    LblTitulo = new QLabel(p_Valores.Titulo, this);
+    LblTitulo = new QLabel(p_Especie.TituloSituacao, this);
     LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
     QFont negrito = LblTitulo->font();
     negrito.setBold(true);
@@ -54,18 +54,18 @@ TFrmSituacaoRegistro::TFrmSituacaoRegistro(const TValoresSituacaoRegistro& p_Val
     LblTitulo->setAlignment(Qt::AlignCenter);
 
     // The data shown are not edited: the group is disabled.
-    GrpBxDados = new QGroupBox(p_Valores.GrupoDados, this);
+    GrpBxDados = new QGroupBox(p_Especie.GrupoDadosSituacao, this);
     GrpBxDados->setObjectName(QStringLiteral("GrpBxDados"));
     QZ_TextEdit_Livro = Dado(GrpBxDados, "QZ_TextEdit_Livro", QStringLiteral(" Livro"), 5);
     QZ_TextEdit_Folha = Dado(GrpBxDados, "QZ_TextEdit_Folha", QStringLiteral(" Folha"), 5);
     QZ_TextEdit_FV = Dado(GrpBxDados, "QZ_TextEdit_FV", QStringLiteral(" Lado"), 5);
     QZ_TextEdit_Termo = Dado(GrpBxDados, "QZ_TextEdit_Termo", QStringLiteral(" Termo"), 6);
     QZ_TextEdit_Nome = Dado(GrpBxDados, "QZ_TextEdit_Nome",
-                            p_Valores.NomesNoivos ? QStringLiteral(" Noivo") : QStringLiteral(" Nome"), 30);
+                            p_Especie.NomesNoivos ? QStringLiteral(" Noivo") : QStringLiteral(" Nome"), 30);
     QZ_TextEdit_NomeNoiva = Dado(GrpBxDados, "QZ_TextEdit_NomeNoiva", QStringLiteral(" Noiva"), 30);
     // Only the marriage dialog shows a second name; the edit's caption goes with it.
-    QZ_TextEdit_NomeNoiva->setVisible(p_Valores.NomesNoivos);
-    QZ_TextEdit_NomeNoiva->QZ_Label()->setVisible(p_Valores.NomesNoivos);
+    QZ_TextEdit_NomeNoiva->setVisible(p_Especie.NomesNoivos);
+    QZ_TextEdit_NomeNoiva->QZ_Label()->setVisible(p_Especie.NomesNoivos);
     auto* dados = new QGridLayout(GrpBxDados);
     dados->setVerticalSpacing(QZ_TextEdit_Nome->fontMetrics().height() + 6);
     dados->setContentsMargins(9, QZ_TextEdit_Nome->fontMetrics().height() + 12, 9, 9);
@@ -74,7 +74,7 @@ TFrmSituacaoRegistro::TFrmSituacaoRegistro(const TValoresSituacaoRegistro& p_Val
     dados->addWidget(QZ_TextEdit_FV, 0, 2);
     dados->addWidget(QZ_TextEdit_Termo, 0, 3);
     dados->addWidget(QZ_TextEdit_Nome, 1, 0, 1, 4);
-    if (p_Valores.NomesNoivos)
+    if (p_Especie.NomesNoivos)
         dados->addWidget(QZ_TextEdit_NomeNoiva, 2, 0, 1, 4);
     GrpBxDados->setEnabled(false);
 
@@ -163,17 +163,17 @@ QStringList TFrmSituacaoRegistro::Nomes(const TModel& p_Registro) const
 void TFrmSituacaoRegistro::FormShow()
 {
     m_Carregado = true;
-    m_Registro = Carrega(Chave(), m_Valores.Colunas);
+    m_Registro = Carrega(Chave(), m_Especie.ColunasSituacao);
     if (!m_Registro)
         return;
     TModel::CopyObject(*m_Registro, m_Copia);
-    QZ_TextEdit_Livro->setText(Texto(m_Valores.ColunaLivro));
-    QZ_TextEdit_Folha->setText(Texto(m_Valores.ColunaFolha));
+    QZ_TextEdit_Livro->setText(Texto(m_Especie.ColunaLivro));
+    QZ_TextEdit_Folha->setText(Texto(m_Especie.ColunaFolha));
     const QString lado = Texto(QStringLiteral("FRENTEVERSO"));
     QZ_TextEdit_FV->setText(lado == QLatin1String("F")   ? QStringLiteral("Frente")
                             : lado == QLatin1String("V") ? QStringLiteral("Verso")
                                                          : QString());
-    QZ_TextEdit_Termo->setText(Texto(m_Valores.ColunaTermo));
+    QZ_TextEdit_Termo->setText(Texto(m_Especie.ColunaTermo));
     const QStringList nomes = Nomes(*m_Registro);
     QZ_TextEdit_Nome->setText(nomes.value(0));
     QZ_TextEdit_NomeNoiva->setText(nomes.value(1));
@@ -199,7 +199,7 @@ void TFrmSituacaoRegistro::cxRdGrpSituacaoClick()
 
 bool TFrmSituacaoRegistro::GravaAuditoriaSituacao(QString& p_Script)
 {
-    return ScriptAuditoriaAlteracao(*m_Registro, m_Copia.get(), m_Valores.ClasseAuditoria, m_Valores.ApelidoAuditoria,
+    return ScriptAuditoriaAlteracao(*m_Registro, m_Copia.get(), m_Especie.ClasseAuditoria(), m_Especie.Tabela,
                                     p_Script);
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 // The situation of a registry entry (active, or cancelled with its reason),
-// one dialog for the three kinds: each gives its table's columns, its texts
-// and its business object's load and situation writer. The change and its
+// one dialog for every kind: it reads the kind's description, and each kind
+// gives its business object's load and situation writer. The change and its
 // audit row go to the database in one transaction.
 #include "core/data/Model.h"
+#include "entries/comum/EspecieRegistro.h"
 
 #include <QDialog>
 #include <QString>
@@ -17,17 +18,6 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class TQZ_TextEdit;
-
-struct TValoresSituacaoRegistro {
-    QString NomeClasse;        // "TFrmSituacaoRegNascimento"
-    QString Titulo;            // "Situação do Registro - Nascimento"
-    QString GrupoDados;        // " Dados do Nascimento"
-    QString ColunaChave, ColunaLivro, ColunaFolha, ColunaTermo;
-    QString Colunas;           // the columns loaded on show
-    bool NomesNoivos = false;  // the names are the groom's and the bride's, from the caller
-    QString ClasseAuditoria;   // "TFrmRegistroNascimento"
-    QString ApelidoAuditoria;  // "NASCIMENTO"
-};
 
 class TFrmSituacaoRegistro : public QDialog {
     Q_OBJECT
@@ -60,13 +50,13 @@ public:
     void cxRdGrpSituacaoClick();
     void BitBtnGravarClick();
 
-    const TValoresSituacaoRegistro& Valores() const { return m_Valores; }
+    const TEspecieRegistro& Especie() const { return m_Especie; }
     // The entry loaded on show and the copy taken for its audit.
     TModel* Registro() const { return m_Registro.get(); }
     TModel* CopiaRegistro() const { return m_Copia.get(); }
 
 protected:
-    TFrmSituacaoRegistro(const TValoresSituacaoRegistro& p_Valores, QWidget* p_Pai);
+    TFrmSituacaoRegistro(const TEspecieRegistro& p_Especie, QWidget* p_Pai);
 
     virtual int Chave() const = 0;
     virtual std::unique_ptr<TModel> Carrega(int p_Chave, const QString& p_Colunas) const = 0;
@@ -87,7 +77,7 @@ private:
     QString Texto(const QString& p_Coluna) const;
     void Grava(const QString& p_Coluna, const QVariant& p_Valor);
 
-    TValoresSituacaoRegistro m_Valores;
+    TEspecieRegistro m_Especie;
     std::unique_ptr<TModel> m_Registro;
     std::unique_ptr<TModel> m_Copia;
     QString m_MotivoGravado;

@@ -271,10 +271,58 @@ bool TCasamentoCTR::DefineSituacaoRegistro(TCasamentoCTR& o, const QString& p_No
         QStringLiteral("/CNoivos: ") + Apara(p_NomeNoivo) + QStringLiteral(" e ") + Apara(p_NomeNoiva)};
     if (!AutorizaSituacao(pedido))
         return false;
-    std::optional<TDMClient> proprio;
-    return Cliente(proprio).DefineSituacaoRegistroCasamento(o.PROCESSO, o.SITUACAOREGISTRO,
-                                                            QStringLiteral("MOTIVOCANCELADO"), o.MOTIVOCANCELADO,
-                                                            p_ScriptJunto);
+    return Especie().GravaSituacao(o.PROCESSO, o.SITUACAOREGISTRO, o.MOTIVOCANCELADO, p_ScriptJunto);
+}
+
+const TEspecieRegistro& TCasamentoCTR::Especie()
+{
+    static const TEspecieRegistro especie = [] {
+        TEspecieRegistro e;
+        e.Tabela = QStringLiteral("CASAMENTO");
+        e.ColunaChave = QStringLiteral("PROCESSO");
+        e.Apelido = QStringLiteral("C");
+        e.ColunaLivro = QStringLiteral("LIVROCASAMENTO");
+        e.ColunaFolha = QStringLiteral("FOLHACASAMENTO");
+        e.ColunaTermo = QStringLiteral("ORDEMCASAMENTO");
+        e.ColunasNome = {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")};
+        e.Sequencia = QStringLiteral("CASAMENTO");
+        e.NomeRegistro = QStringLiteral("CASAMENTO");
+        e.NomeRegistroAcentuado = e.NomeRegistro;
+        e.NivelSituacao = 14;
+        e.GrupoAtos = TGrupoAtos::Casamento;
+        e.TabelaAto = tbrCASAMENTO;
+        e.Averbacoes = AVERBACOES_CASAMENTO;
+        e.ClasseAverbacao = QStringLiteral("TFrmAverbaCasamento");
+        e.ClasseSituacao = QStringLiteral("TFrmSituacaoRegCasamento");
+        e.TituloSituacao = QStringLiteral("Situação do Registro - Casamento");
+        e.GrupoDadosSituacao = QStringLiteral(" Dados do Casamento");
+        e.ColunasSituacao = QStringLiteral("PROCESSO, LIVROCASAMENTO, FOLHACASAMENTO, FRENTEVERSO, ORDEMCASAMENTO, "
+                                           "SITUACAOREGISTRO, MOTIVOCANCELADO");
+        e.NomesNoivos = true;
+        e.Formulario = QStringLiteral("FrmProcessoCasamento");
+        e.TextoTipo = QStringLiteral("Registro de Casamento");
+        e.MostraAlteradoSIRC = false;
+        e.GravaSituacao = [](int p_Codigo, const QString& p_Situacao, const QString& p_Motivo,
+                             const QString& p_ScriptJunto) {
+            std::optional<TDMClient> proprio;
+            return Cliente(proprio).DefineSituacaoRegistroCasamento(
+                p_Codigo, p_Situacao, QStringLiteral("MOTIVOCANCELADO"), p_Motivo, p_ScriptJunto);
+        };
+        return e;
+    }();
+    return especie;
+}
+
+TEspecieRegistro TCasamentoCTR::EspecieDoLivro(const QString& p_LetraLivro)
+{
+    TEspecieRegistro e = Especie();
+    e.DigitoLivro = ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ;
+    // Each book's claims: the book's letter comes after the locality.
+    const QString letra = Apara(p_LetraLivro);
+    e.ChaveNumeracao = [letra](int p_CodLocalidade, int p_Livro, int p_Termo) {
+        return QStringLiteral("%1/%2/%3/%4").arg(p_CodLocalidade).arg(letra).arg(p_Livro).arg(p_Termo);
+    };
+    return e;
 }
 
 void TCasamentoCTR::ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas,

@@ -5,6 +5,7 @@
 // its own copy from before the edit, so two open screens never share them.
 #include "marriage/casamento/LivroCasamento.h"
 
+#include "entries/comum/EspecieRegistro.h"
 #include "entries/comum/RegistroCivilCTR.h"
 
 #include <memory>
@@ -178,6 +179,13 @@ public:
     static bool DefineSituacaoRegistro(TCasamentoCTR& p_oCasamento, const QString& p_NomeNoivo,
                                        const QString& p_NomeNoiva, const QString& p_ScriptJunto = QString());
 
+    // The marriage entry as the shared routines of the entries read it; the
+    // registry number's kind digit is the one of the book of that letter.
+    // A process takes its numbering when its entry is generated, so the
+    // description offers no next numbering of its own.
+    static const TEspecieRegistro& Especie();
+    static TEspecieRegistro EspecieDoLivro(const QString& p_LetraLivro);
+
     static void ProximoLivroFolhaCasamento(int p_CodLocalidade, int p_NumMaximoFolhas, const QString& p_ControlaFV,
                                            const QString& p_LetraLivro, int& p_Livro, int& p_Folha, int& p_Termo,
                                            QString& p_FV, int p_CodProcesso, TDateTime p_DataRegistro);
@@ -216,13 +224,6 @@ public:
     static bool RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int p_CodLocalidade,
                                   const QString& p_FrenteVerso, const QString& p_TipoCasamento,
                                   const QString& p_MsgPergunta, TDateTime p_DataRegistro);
-    // The registry number of the entry, built only; the kind digit follows
-    // the letter the entry holds.
-    static QString MontaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
-                                           int p_Livro, int p_Folha, int p_Termo);
-    // Builds it and stores it in the process's row at once.
-    static QString CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro, int p_CodLocalidade,
-                                          int p_Livro, int p_Folha, int p_Termo, int p_CodProcesso);
 
     // The Word document of the process or entry from the office's template,
     // handed to the opener: its working file, or empty after the message.

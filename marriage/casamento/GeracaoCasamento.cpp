@@ -1,7 +1,7 @@
 #include "marriage/casamento/GeracaoCasamento.h"
 
 #include "acts/movimento/Atos_movimentoCTR.h"
-#include "acts/movimento/LivroSigEx.h"
+#include "entries/comum/AtoRegistro.h"
 #include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Datas.h"
 #include "core/base/ScriptSql.h"
@@ -14,6 +14,7 @@
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
+#include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/casamento/LivroCasamento.h"
 
 #include <algorithm>
@@ -26,21 +27,26 @@ namespace {
 // Attempts of a numbering that other workstations keep taking first.
 constexpr int TENTATIVAS = 200;
 
-QString Folha3(int p_Folha) { return QString::number(p_Folha).rightJustified(3, QLatin1Char('0')); }
-
 // The act of the registration or of its communication, for the entry.
-int IncluiAto(const TGeracaoCasamento& p, const TCasamentoGerado& g, int p_Codigo, bool p_Registro,
-              bool p_NoScriptDoChamador)
+TAtoGravado IncluiAto(const TGeracaoCasamento& p, const TCasamentoGerado& g, int p_Codigo, bool p_Registro,
+                      bool p_NoScriptDoChamador)
 {
-    const QStringList partes{p.NomeNoivo, p.NomeNoiva};
-    const QString livro = FormataLivro_SIG_EX(RetornaLivro_Formato(p.TipoCasamento), QString::number(g.Livro));
-    return TAtos_movimentoCTR::IncluiAtoAutomatico(
-        p_Codigo, p_Registro ? tamPrincipal : tamSecundario, p.DataRegistro, nullptr, nullptr, QStringLiteral("N"),
-        livro, Folha3(g.Folha), Folha3(g.Folha), &partes,
-        p.Gratuito ? (p.Isento ? tvaIsento : tvaGratuito) : tvaNormal, raOUTROS,
-        QStringLiteral("N"), 0, p_Registro ? 1 : 2, Currency(), QString(), QString(), QString(),
-        p_Registro ? g.Matricula : QString(), Currency(), tbrCASAMENTO, p.Processo, 0,
-        p_Registro && p.SeloAntigo, QString(), 0, QStringLiteral("N"), p_NoScriptDoChamador);
+    TAtoRegistro ato;
+    ato.CodigoAto = p_Codigo;
+    ato.Tipo = p_Registro ? tamPrincipal : tamSecundario;
+    ato.Data = p.DataRegistro;
+    ato.TipoLivro = RetornaLivro_Formato(p.TipoCasamento);
+    ato.Livro = g.Livro;
+    ato.Folha = g.Folha;
+    ato.Partes = {p.NomeNoivo, p.NomeNoiva};
+    ato.TipoValor = p.Gratuito ? (p.Isento ? tvaIsento : tvaGratuito) : tvaNormal;
+    ato.QtdeAtos = p_Registro ? 1 : 2;
+    ato.Matricula = p_Registro ? g.Matricula : QString();
+    ato.Tabela = tbrCASAMENTO;
+    ato.Chave = p.Processo;
+    ato.SeloAntigo = p_Registro && p.SeloAntigo;
+    ato.NoScriptDoChamador = p_NoScriptDoChamador;
+    return GravaAtoRegistro(ato);
 }
 
 enum class TTentativa { Gravada, Conflito, Falhou };
@@ -106,16 +112,15 @@ TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamento
             ExibeMensagem(0, QStringLiteral("Erro ao gerar numeração do livro."), MSG_AVISO);
             return TTentativa::Falhou;
         }
-        TValoresRegistroCivil valores;
-        valores.DigitoLivro = livro.TipoLivroCNJ;
-        g.Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(valores, p.DataRegistro, TCartorio::CodLocalidade,
+        g.Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(TCasamentoCTR::EspecieDoLivro(g.Letra), p.DataRegistro, TCartorio::CodLocalidade,
                                                                    g.Livro, g.Folha, g.Termo);
         TTransacoesBancoDados::TDB_ExecutaComando(p_Con, QStringLiteral("UPDATE CASAMENTO SET MATRICULA = ") +
                                                              QuotedStr(g.Matricula) + QStringLiteral(" WHERE PROCESSO = ") +
                                                              QString::number(p.Processo));
         // The act's statements join this transaction.
         TFactorySQL::InicializaScript();
-        g.IdMovimento = IncluiAto(p, g, p_CodigoAto, true, true);
+        const TAtoGravado ato = IncluiAto(p, g, p_CodigoAto, true, true);
+        g.IdMovimento = ato.Movimento;
         const QString script = TFactorySQL::RetornaScript();
         TFactorySQL::InicializaScript();
         if (g.IdMovimento <= 0) {
@@ -126,7 +131,7 @@ TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamento
             if (!comando.trimmed().isEmpty())
                 TTransacoesBancoDados::TDB_ExecutaComando(p_Con, comando);
         p_Con.Commit();
-        g.Selo = TAtos_movimentoCTR::UltimoSeloObtido;
+        g.Selo = ato.Selo;
         return TTentativa::Gravada;
     } catch (const EFirebird& e) {
         TFactorySQL::InicializaScript();
@@ -224,7 +229,7 @@ int GeraComunicacao(const TGeracaoCasamento& p_Pedido, const TCasamentoGerado& p
 {
     TGeracaoCasamento p = p_Pedido;
     p.SeloAntigo = false;
-    return IncluiAto(p, p_Gerado, ATO_COMUNICACAO, false, false);
+    return IncluiAto(p, p_Gerado, ATO_COMUNICACAO, false, false).Movimento;
 }
 
 }  // namespace GeracaoCasamento

@@ -274,32 +274,4 @@ bool TCasamentoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int
     return false;
 }
 
-namespace {
 
-// The values a marriage's registry number is built from: its kind digit
-// follows the book the entry is in.
-TValoresRegistroCivil ValoresMatricula(const QString& p_LetraLivro)
-{
-    TValoresRegistroCivil valores;
-    valores.Tabela = QStringLiteral("CASAMENTO");
-    valores.ColunaChave = QStringLiteral("PROCESSO");
-    valores.DigitoLivro = ParametrosLivroCasamento(p_LetraLivro).TipoLivroCNJ;
-    return valores;
-}
-
-}  // namespace
-
-QString TCasamentoCTR::MontaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro,
-                                               int p_CodLocalidade, int p_Livro, int p_Folha, int p_Termo)
-{
-    return RegrasRegistroCivil::MontaMatriculaRegistro(ValoresMatricula(p_LetraLivro), p_DataRegistro, p_CodLocalidade,
-                                                       p_Livro, p_Folha, p_Termo);
-}
-
-QString TCasamentoCTR::CriaMatriculaCasamento(TDateTime p_DataRegistro, const QString& p_LetraLivro,
-                                              int p_CodLocalidade, int p_Livro, int p_Folha, int p_Termo,
-                                              int p_CodProcesso)
-{
-    return RegrasRegistroCivil::CriaMatricula(ValoresMatricula(p_LetraLivro), p_DataRegistro, p_CodLocalidade, p_Livro,
-                                              p_Folha, p_Termo, p_CodProcesso);
-}

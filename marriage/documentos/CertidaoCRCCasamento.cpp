@@ -14,10 +14,22 @@
 #include "marriage/partes/NoivaCTR.h"
 #include "marriage/partes/NoivoCTR.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "entries/comum/RegrasRegistroCivil.h"
 
 #include <QFileInfo>
 
 namespace {
+
+// The registry number of an entry sent without one: built (the kind digit
+// of the entry's book), then stored in its row.
+QString NovaMatricula(const TCasamentoCTR& c)
+{
+    const TEspecieRegistro especie = TCasamentoCTR::EspecieDoLivro(c.LETRA_LIVRO);
+    const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
+        especie, c.DATAREGISTRO, c.CODLOCALIDADE, c.LIVROCASAMENTO, c.FOLHACASAMENTO, c.ORDEMCASAMENTO);
+    RegrasRegistroCivil::GravaMatriculaRegistro(especie, c.PROCESSO, matricula);
+    return matricula;
+}
 
 // "12 de MARÇO de 2015", "MARÇO de 2015", "2015": the parts of the union's
 // start that are known.
@@ -87,8 +99,7 @@ QString TCasamentoCTR::GeraXMLCasamento_CRC(int p_CodCasamento)
     GravaLog(QStringLiteral("Certidão Casamento XML CRC: Carregando dados ") + codigo, TInfoConexao::LogAtivo);
     AvancaProcessando(10);
     if (Apara(c.MATRICULA).isEmpty())
-        c.MATRICULA = CriaMatriculaCasamento(c.DATAREGISTRO, c.LETRA_LIVRO, c.CODLOCALIDADE, c.LIVROCASAMENTO,
-                                             c.FOLHACASAMENTO, c.ORDEMCASAMENTO, c.PROCESSO);
+        c.MATRICULA = NovaMatricula(c);
 
     const TParteDocumento pNoivo(*noivo, *nomesNoivo, false), pNoiva(*noiva, *nomesNoiva, true);
     const QString observacoes =

@@ -6,6 +6,7 @@
 #include "documents/redacao/NomesFrases.h"
 #include "documents/word/DocumentoWord.h"
 #include "documents/word/RotinasWord.h"
+#include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/documentos/DocumentosCasamento.h"
 
 #include <tuple>
@@ -326,5 +327,5 @@ void MontaTabelasCadastroCasamento(TDocumentoWord& p_Documento, const TParteDocu
 
 TListaAverbacoes CarregaAverbacoesCasamento(int p_Processo)
 {
-    return CarregaAverbacoes(AVERBACOES_CASAMENTO, p_Processo);
+    return CarregaAverbacoes(TCasamentoCTR::Especie().Averbacoes, p_Processo);
 }

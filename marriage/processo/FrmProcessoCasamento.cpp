@@ -701,11 +701,9 @@ void TFrmProcessoCasamento::MontaAcoes()
     PopupMenu2Via->addAction(Actn2ViaCertidaoCRC);
     PopupMenu2Via->addAction(Actn2ViaCertidaoReduzida);
 
-    MnCopiarMatriculaComEspacos = acao("MnCopiarMatriculacomespacos", QStringLiteral("Copiar Matrícula (com espaços)"));
-    MnCopiarMatriculaSemEspacos = acao("MnCopiarMatriculasemespacos", QStringLiteral("Copiar Matrícula (sem espaços)"));
-    MnGerarMatricula = acao("MnGerarMatricula", QStringLiteral("Gerar Matrícula"));
-    PMnCopiar->addAction(MnCopiarMatriculaComEspacos);
-    PMnCopiar->addAction(MnCopiarMatriculaSemEspacos);
-    PMnCopiar->addAction(MnGerarMatricula);
+    const AcoesRegistroCivil::TAcoesMatricula matricula = AcoesRegistroCivil::MontaMenuMatricula(*this);
+    MnCopiarMatriculaComEspacos = matricula.ComEspacos;
+    MnCopiarMatriculaSemEspacos = matricula.SemEspacos;
+    MnGerarMatricula = matricula.Gerar;
     MontaAcoesDocumentos();
 }

@@ -293,7 +293,6 @@ public:
 
     // The entry and process documents, the copies and the other list
     // actions on the current row of the list.
-    static const TValoresSIRCRegistro& ValoresSIRC();
     // The print dispatcher: the signer dialog, the act of a copy or of the
     // licensing certificate, then the document(s) and the labels.
     void ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDocumento p_TipoDocumento, const QString& p_Gratuito,
@@ -305,14 +304,14 @@ public:
     void ImprimeDocumentoProcessoClick(QAction* p_Item);
     void Actn2ViaCertidaoCRCExecute();
     void ActnAverbacaoExecute();
-    void PpMenuGerarMatriculaClick();
-    void MnCopiarMatriculacomespacosClick(bool p_ComEspacos);
+    void GerarMatriculaClick();
+    void CopiarMatriculaClick(bool p_ComEspacos);
     void BtnSIG_EXClick();
     void ActnExportarProcessoXMLExecute();
     void Btn_GED_DigitalizarProcessoClick();
     void Btn_GED_VisualizarProcessoClick();
     void ActnVerAtosPraticadosExecute();
-    void ControledeenvioaoSIRC1Click();
+    void ControleEnvioSIRCClick();
     void BtnCartorioVersaoAntClick(bool p_Noiva);
     // "CAMPINAS/SP" of a city code, empty when there is none.
     static QString RetornaCidadeUF(int p_CodCidade);

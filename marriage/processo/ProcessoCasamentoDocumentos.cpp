@@ -3,6 +3,7 @@
 // form, the registry number and its copies, the act for the seal system,
 // the process export, document management, the acts performed and the SIRC
 // stamp.
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
@@ -75,17 +76,6 @@ QString ModeloEtiqueta(const QString& p_Parte)
 
 }  // namespace
 
-const TValoresSIRCRegistro& TFrmProcessoCasamento::ValoresSIRC()
-{
-    static const TValoresSIRCRegistro valores{QStringLiteral("CASAMENTO"),
-                                              QStringLiteral("PROCESSO"),
-                                              QStringLiteral("Registro de Casamento"),
-                                              QStringLiteral("FrmProcessoCasamento"),
-                                              {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")},
-                                              false};
-    return valores;
-}
-
 QString TFrmProcessoCasamento::FormatoLivroDaLetra(const QString& p_LetraLista)
 {
     return Apara(p_LetraLista).toUpper() == QLatin1String("B") ? QStringLiteral("CASA_CIVIL")
@@ -153,13 +143,13 @@ void TFrmProcessoCasamento::MontaAcoesDocumentos()
                 [this](QAction* p_Item) { Guardada([this, p_Item] { ImprimeDocumentoProcessoClick(p_Item); })(); });
     liga(Actn2ViaCertidaoCRC, [this] { Actn2ViaCertidaoCRCExecute(); });
     liga(ActnAverbacao, [this] { ActnAverbacaoExecute(); });
-    liga(ActnGerarMatricula, [this] { PpMenuGerarMatriculaClick(); });
-    liga(MnGerarMatricula, [this] { PpMenuGerarMatriculaClick(); });
-    liga(MnCopiarMatriculaComEspacos, [this] { MnCopiarMatriculacomespacosClick(true); });
-    liga(MnCopiarMatriculaSemEspacos, [this] { MnCopiarMatriculacomespacosClick(false); });
+    liga(ActnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnGerarMatricula, [this] { GerarMatriculaClick(); });
+    liga(MnCopiarMatriculaComEspacos, [this] { CopiarMatriculaClick(true); });
+    liga(MnCopiarMatriculaSemEspacos, [this] { CopiarMatriculaClick(false); });
     liga(ActnExportarProcessoXML, [this] { ActnExportarProcessoXMLExecute(); });
     liga(ActnVerAtosPraticados, [this] { ActnVerAtosPraticadosExecute(); });
-    liga(ActnControleSIRC, [this] { ControledeenvioaoSIRC1Click(); });
+    liga(ActnControleSIRC, [this] { ControleEnvioSIRCClick(); });
     clica(BtnGerar2ViaCertidao, [this] { Actn2ViaCertidao->trigger(); });
     clica(BtnAverbacao, [this] { ActnAverbacao->trigger(); });
     clica(BtnGerarCertidao, [this] { ActnGerarCertidao->trigger(); });
@@ -240,12 +230,7 @@ void TFrmProcessoCasamento::ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDo
     const QString noiva = TextoLinhaAtual("NOMENOIVA");
 
     TRestauraImpressao restaura(PgCntrlBotoesProcesso_Casamento->currentWidget());
-    restaura.Dialogo = std::make_unique<TFrmSelExtraiCertidao>(this);
-    TFrmSelExtraiCertidao& d = *restaura.Dialogo;
-    d.gv_TipoCargo = tcRegistroCivil;
-    d.QZ_CheckBox_Gratuito->setChecked(p_Gratuito == QLatin1String("S"));
-    d.GrpBxOpcoes->setEnabled(p_PermiteGratuito);
-    d.QZ_CheckBox_Gratuito->setEnabled(p_PermiteGratuito);
+    TFrmSelExtraiCertidao& d = restaura.AbreDialogo(this, p_Gratuito, p_PermiteGratuito);
     d.LblMensagem->setText(QStringLiteral("Impressão de documento de:\r\n") + noivo + QStringLiteral("\r\n") + noiva);
     if (!p_Titulo.isEmpty()) {
         QFont fonte = d.LblTitulo->font();
@@ -355,14 +340,13 @@ void TFrmProcessoCasamento::ActnAverbacaoExecute()
     if (!TCasamentoCTR::PodeImprimirDocumento(TextoLinhaAtual("SITUACAOREGISTRO"), TextoLinhaAtual("TIPOREGISTRO"),
                                               QStringLiteral("Averbação")))
         return;
-    AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_CASAMENTO,
-                          AverbacaoRegistro::LinhasCasamento(
-                              InteiroLinha("PROCESSO"), DataLinha("DATAREGISTRO"),
-                              RetornaLivro_Formato(TextoLinhaAtual("TIPOCASAMENTO").left(1)),
-                              TextoLinhaAtual("NOMENOIVO") + QStringLiteral(" e ") + TextoLinhaAtual("NOMENOIVA")));
+    AbreAverbacaoRegistro(TCasamentoCTR::Especie(), InteiroLinha("PROCESSO"), DataLinha("DATAREGISTRO"),
+                          TextoLinhaAtual("NOMENOIVO") + QStringLiteral(" e ") + TextoLinhaAtual("NOMENOIVA"),
+                          {QStringLiteral("FORMATOLIVRO=") +
+                           RetornaLivro_Formato(TextoLinhaAtual("TIPOCASAMENTO").left(1))});
 }
 
-void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
+void TFrmProcessoCasamento::GerarMatriculaClick()
 {
     const int processo = InteiroLinha("PROCESSO");
     AcoesRegistroCivil::GeraMatriculaNaGrade(
@@ -373,14 +357,15 @@ void TFrmProcessoCasamento::PpMenuGerarMatriculaClick()
         },
         [this] {
             // The kind digit follows the book the entry is in, as every registry number of a marriage.
-            return TCasamentoCTR::MontaMatriculaCasamento(
-                DataLinha("DATAREGISTRO"), LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")),
-                InteiroLinha("CODLOCALIDADE"), InteiroLinha("LIVROCASAMENTO"), InteiroLinha("FOLHACASAMENTO"),
-                InteiroLinha("ORDEMCASAMENTO"));
+            const TEspecieRegistro especie =
+                TCasamentoCTR::EspecieDoLivro(LetraLivroDaLista(TextoLinhaAtual("LETRA_LIVRO")));
+            return RegrasRegistroCivil::MontaMatriculaRegistro(
+                especie, DataLinha("DATAREGISTRO"), InteiroLinha("CODLOCALIDADE"), InteiroLinha("LIVROCASAMENTO"),
+                InteiroLinha("FOLHACASAMENTO"), InteiroLinha("ORDEMCASAMENTO"));
         });
 }
 
-void TFrmProcessoCasamento::MnCopiarMatriculacomespacosClick(bool p_ComEspacos)
+void TFrmProcessoCasamento::CopiarMatriculaClick(bool p_ComEspacos)
 {
     if (!LinhaAtual())
         return;
@@ -487,7 +472,7 @@ void TFrmProcessoCasamento::ActnVerAtosPraticadosExecute()
         selo, ato);
 }
 
-void TFrmProcessoCasamento::ControledeenvioaoSIRC1Click() { AcoesRegistroCivil::ControleEnvioSIRC(*this, ValoresSIRC()); }
+void TFrmProcessoCasamento::ControleEnvioSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, TCasamentoCTR::Especie()); }
 
 QString TFrmProcessoCasamento::RetornaCidadeUF(int p_CodCidade)
 {

@@ -2,6 +2,7 @@
 // the audit rows of the parties, and the steps after the save (the
 // registration of a judicial stable union, the registry number, the Livro
 // de Feitos case, the service-desk charges and the list of the saved row).
+#include "entries/comum/RegrasRegistroCivil.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 
 #include "acts/atendimento/Atend_LancamentoCTR.h"
@@ -228,10 +229,13 @@ void TFrmProcessoCasamento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar
     c->TipoCadastro = salvo.TipoCadastro;
     const QString tipoSalvo = c->TIPOCASAMENTO;
     // The numbering just given brought its registry number with it.
-    if (!numerada && c->LIVROCASAMENTO > 0 && c->FOLHACASAMENTO > 0 && c->ORDEMCASAMENTO > 0)
-        c->MATRICULA = TCasamentoCTR::CriaMatriculaCasamento(c->DATAREGISTRO, c->LETRA_LIVRO, c->CODLOCALIDADE,
-                                                            c->LIVROCASAMENTO, c->FOLHACASAMENTO, c->ORDEMCASAMENTO,
-                                                            processo);
+    if (!numerada && c->LIVROCASAMENTO > 0 && c->FOLHACASAMENTO > 0 && c->ORDEMCASAMENTO > 0) {
+        const TEspecieRegistro especie = TCasamentoCTR::EspecieDoLivro(c->LETRA_LIVRO);
+        c->MATRICULA = RegrasRegistroCivil::MontaMatriculaRegistro(especie, c->DATAREGISTRO, c->CODLOCALIDADE,
+                                                                   c->LIVROCASAMENTO, c->FOLHACASAMENTO,
+                                                                   c->ORDEMCASAMENTO);
+        RegrasRegistroCivil::GravaMatriculaRegistro(especie, processo, c->MATRICULA);
+    }
     gvo_Objeto = std::move(c);
     if (uniaoJudicial)
         return;
@@ -249,8 +253,5 @@ void TFrmProcessoCasamento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar
 
 bool TFrmProcessoCasamento::CarregaConsultaDoRegistro(TOperacao)
 {
-    TValoresFormRegistro valores;
-    valores.Tabela = QStringLiteral("CASAMENTO");
-    valores.ColunaChave = QStringLiteral("PROCESSO");
-    return FormRegistroCivil::RecarregaGradePorChave(*this, valores, Casamento().PROCESSO);
+    return FormRegistroCivil::RecarregaGradePorChave(*this, TCasamentoCTR::Especie(), Casamento().PROCESSO);
 }

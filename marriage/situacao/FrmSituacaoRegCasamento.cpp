@@ -1,27 +1,8 @@
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 
 TFrmSituacaoRegCasamento::TFrmSituacaoRegCasamento(QWidget* p_Pai)
-    : TFrmSituacaoRegistro(ValoresCasamento(), p_Pai)
+    : TFrmSituacaoRegistro(TCasamentoCTR::Especie(), p_Pai)
 {
-}
-
-const TValoresSituacaoRegistro& TFrmSituacaoRegCasamento::ValoresCasamento()
-{
-    static const TValoresSituacaoRegistro v{
-        .NomeClasse = QStringLiteral("TFrmSituacaoRegCasamento"),
-        .Titulo = QStringLiteral("Situação do Registro - Casamento"),
-        .GrupoDados = QStringLiteral(" Dados do Casamento"),
-        .ColunaChave = QStringLiteral("PROCESSO"),
-        .ColunaLivro = QStringLiteral("LIVROCASAMENTO"),
-        .ColunaFolha = QStringLiteral("FOLHACASAMENTO"),
-        .ColunaTermo = QStringLiteral("ORDEMCASAMENTO"),
-        .Colunas = QStringLiteral("PROCESSO, LIVROCASAMENTO, FOLHACASAMENTO, FRENTEVERSO, ORDEMCASAMENTO, "
-                                  "SITUACAOREGISTRO, MOTIVOCANCELADO"),
-        .NomesNoivos = true,
-        .ClasseAuditoria = QStringLiteral("TFrmProcessoCasamento"),
-        .ApelidoAuditoria = QStringLiteral("CASAMENTO"),
-    };
-    return v;
 }
 
 std::unique_ptr<TModel> TFrmSituacaoRegCasamento::Carrega(int p_Chave, const QString& p_Colunas) const

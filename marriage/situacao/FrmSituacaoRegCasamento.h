@@ -16,8 +16,6 @@ public:
     TCasamentoCTR* gvo_Casamento() const { return static_cast<TCasamentoCTR*>(Registro()); }
     TCasamentoCTR* gvo_CopiaCasamento() const { return static_cast<TCasamentoCTR*>(CopiaRegistro()); }
 
-    static const TValoresSituacaoRegistro& ValoresCasamento();
-
 protected:
     int Chave() const override { return gv_CodCasamento; }
     std::unique_ptr<TModel> Carrega(int p_Chave, const QString& p_Colunas) const override;

@@ -175,7 +175,7 @@ protected:
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
         }
-        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TFrmRegistroObito::ValoresForm(QString()),
+        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TObitoCTR::Especie(QString()),
                                                               p_Codigo));
         EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), 1);
         return *m_Form;
@@ -481,10 +481,10 @@ TEST_F(AcoesRegistroObito, TheAnnotationFormByItsNameOnlyWithTheMainWindowsRight
         return int(QDialog::Rejected);
     };
     // While no annotation form is registered nothing opens.
-    if (!ClasseFormularioRegistrada(AverbacaoRegistro::CLASSE_OBITO)) {
+    if (!ClasseFormularioRegistrada(TObitoCTR::Especie(QString()).ClasseAverbacao)) {
         f.BtnAverbacao->click();
         EXPECT_EQ(abertas, 0);
-        RegistraClasseFormulario<QDialog>(AverbacaoRegistro::CLASSE_OBITO);
+        RegistraClasseFormulario<QDialog>(TObitoCTR::Especie(QString()).ClasseAverbacao);
     }
     f.BtnAverbacao->click();
     EXPECT_EQ(abertas, 1);
@@ -616,7 +616,7 @@ TEST_F(AcoesRegistroObito, TheSIRCStampOfADeathWithItsAuditRow)
         d->hide();
         return d->result();
     };
-    f.ControledeenvioaoSIRC1->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(tipo, "Registro de Óbito");
     EXPECT_EQ(nome, "GABI");
     EXPECT_EQ(Grade("ALTERADO_SIRC"), "S");

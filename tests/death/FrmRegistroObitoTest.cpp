@@ -101,7 +101,7 @@ TEST_F(FrmRegistroObito, ObitoENatimortoGravadosComMatriculaAtoEListasEAlteracao
 
     // An alteration of the death: the number rebuilt, no act; loading never renumbers.
     Sql(QStringLiteral("UPDATE OBITO SET MATRICULA = NULL WHERE CODOBITO = %1").arg(obito));
-    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("N"), obito));
+    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TObitoCTR::Especie("N"), obito));
     f.ActnAlterar->trigger();
     ASSERT_EQ(f.go_Operacao, opEdicao) << Mensagens().toStdString();
     EXPECT_TRUE(f.PgCntrlIdent->isTabVisible(f.PgCntrlIdent->indexOf(f.TbShtLocalidade)));
@@ -115,7 +115,7 @@ TEST_F(FrmRegistroObito, ObitoENatimortoGravadosComMatriculaAtoEListasEAlteracao
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), 2);
     EXPECT_FALSE(Mensagens().contains("Ato gerado")) << Mensagens().toStdString();
     // A stillbirth loaded for alteration keeps its numbering; changing its box renumbers nothing.
-    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("S"), natimorto));
+    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TObitoCTR::Especie("S"), natimorto));
     f.ActnAlterar->trigger();
     ASSERT_EQ(f.go_Operacao, opEdicao);
     EXPECT_EQ(f.QZ_ComboSelecao_Natimorto->GetSigla(), "S");
@@ -207,7 +207,7 @@ TEST_F(FrmRegistroObito, CaixasComCodigoDesconhecidoMostramOItemDeReserva)
                        "BENEF_APOSENT = 'X', GRUPO_SANG = 'XX', FRENTEVERSO = 'X' WHERE CODOBITO = %1")
             .arg(cod));
     TFrmRegistroObito& f = Abre();
-    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("N"), cod));
+    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TObitoCTR::Especie("N"), cod));
     f.ActnAlterar->trigger();
     ASSERT_EQ(f.go_Operacao, opEdicao) << Mensagens().toStdString();
     const std::pair<TQZ_ComboSelecao*, const char*> casos[] = {
@@ -245,7 +245,7 @@ TEST_F(FrmRegistroObito, RegrasDoBeneficioDaCertidaoEDoLocal)
     ASSERT_TRUE(Grava(*o));
     const int cod = Escalar("SELECT MAX(CODOBITO) FROM OBITO").toInt();
     TFrmRegistroObito& f = Abre();
-    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("N"), cod));
+    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TObitoCTR::Especie("N"), cod));
     f.ActnAlterar->trigger();
     ASSERT_EQ(f.go_Operacao, opEdicao) << Mensagens().toStdString();
     EXPECT_TRUE(f.QZ_CheckBox_PessoaDesconhecida->isChecked());
@@ -361,7 +361,7 @@ TEST_F(FrmRegistroObito, DataDeRegistroFuturaSemSeloEEntradaCancelada)
 
     GravaObito(95, 1, "N", 1, 1, "F", 1, "CANCELADO");
     Sql("UPDATE OBITO SET SITUACAOREGISTRO = 'C' WHERE CODOBITO = 95");
-    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroObito::ValoresForm("N"), 95));
+    ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TObitoCTR::Especie("N"), 95));
     // Listed in red.
     EXPECT_EQ(f.cxGrdConsulta->model()->index(0, 0).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
     Gravador().Limpa();

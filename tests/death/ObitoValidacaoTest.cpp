@@ -12,7 +12,19 @@
 
 #include <gtest/gtest.h>
 
+#include "entries/comum/RegrasRegistroCivil.h"
+
 namespace {
+
+// The registry number of an entry of that book kind built, then stored in its row.
+QString MatriculaGravada(const QString& p_Natimorto, TDateTime p_Data, int p_Localidade, int p_Livro, int p_Folha,
+                         int p_Termo, int p_Codigo)
+{
+    const TEspecieRegistro& e = TObitoCTR::Especie(p_Natimorto);
+    const QString m = RegrasRegistroCivil::MontaMatriculaRegistro(e, p_Data, p_Localidade, p_Livro, p_Folha, p_Termo);
+    RegrasRegistroCivil::GravaMatriculaRegistro(e, p_Codigo, m);
+    return m;
+}
 
 class ObitoValidacaoTest : public TTesteObito {
 protected:
@@ -363,14 +375,14 @@ TEST_F(ObitoValidacaoTest, RegistryNumbersCarryTheBookKindAndTheLocalitysOffice)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.codigo);
-        const QString m = TObitoCTR::CriaMatriculaObito(c.natimorto, Data(2024, 3, 15), c.localidade, c.livro,
+        const QString m = MatriculaGravada(c.natimorto, Data(2024, 3, 15), c.localidade, c.livro,
                                                         c.folha, c.termo, c.codigo);
         EXPECT_EQ(m.left(30), c.inicio);
         EXPECT_EQ(m.size(), 32);
         EXPECT_TRUE(ValidaMatricula(m));
         EXPECT_EQ(Linha(c.codigo, "MATRICULA"), m);
     }
-    EXPECT_TRUE(TObitoCTR::CriaMatriculaObito("N", Data(2024, 3, 15), 0, 1, 1, 1, 1).isEmpty());
+    EXPECT_TRUE(MatriculaGravada("N", Data(2024, 3, 15), 0, 1, 1, 1, 1).isEmpty());
 }
 
 // Each release with its lines as the supervisor reads them, granted and

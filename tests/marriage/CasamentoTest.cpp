@@ -10,7 +10,19 @@
 
 #include <functional>
 
+#include "entries/comum/RegrasRegistroCivil.h"
+
 namespace {
+
+// The registry number of an entry of the book of that letter built, then stored in its row.
+QString MatriculaGravada(TDateTime p_Data, const QString& p_Letra, int p_Localidade, int p_Livro, int p_Folha,
+                         int p_Termo, int p_Processo)
+{
+    const TEspecieRegistro e = TCasamentoCTR::EspecieDoLivro(p_Letra);
+    const QString m = RegrasRegistroCivil::MontaMatriculaRegistro(e, p_Data, p_Localidade, p_Livro, p_Folha, p_Termo);
+    RegrasRegistroCivil::GravaMatriculaRegistro(e, p_Processo, m);
+    return m;
+}
 
 class CasamentoTest : public TCasamentoBanco {
 protected:
@@ -449,11 +461,11 @@ TEST_F(CasamentoTest, MatriculaGravadaNaLinhaComALetraDoLivro)
     GravaEntrada(2, "C", "D", 2, "B1", 1, 2, "F", 3);
     Sql("INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, DATA_INCORPORACAO, CODSERVENTIA) VALUES "
         "(2, 'DISTRITO', '2015-03-01', '777777')");
-    const QString m1 = TCasamentoCTR::CriaMatriculaCasamento(Dia(10, 5, 2026), "B0", 1, 3, 12, 45, 1);
+    const QString m1 = MatriculaGravada(Dia(10, 5, 2026), "B0", 1, 3, 12, 45, 1);
     EXPECT_EQ(m1, MontaMatricula("123456", 1, 2026, 2, 3, 12, 45, Dia(1, 1, 2010)));
     EXPECT_EQ(m1.mid(14, 1), "2");
     EXPECT_EQ(Escalar("SELECT MATRICULA FROM CASAMENTO WHERE PROCESSO = 1").toString(), m1);
-    const QString m2 = TCasamentoCTR::CriaMatriculaCasamento(Dia(10, 5, 2026), "B1", 2, 1, 2, 3, 2);
+    const QString m2 = MatriculaGravada(Dia(10, 5, 2026), "B1", 2, 1, 2, 3, 2);
     EXPECT_EQ(m2, MontaMatricula("777777", 2, 2026, 3, 1, 2, 3, Dia(1, 3, 2015)));
     EXPECT_TRUE(m2.startsWith("777777"));
     EXPECT_EQ(Escalar("SELECT MATRICULA FROM CASAMENTO WHERE PROCESSO = 2").toString(), m2);

@@ -65,7 +65,7 @@ protected:
         auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
         EXPECT_NE(f, nullptr) << Textos().join("|").toStdString();
         if (f) {
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroNascimento::ValoresForm(), 41));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TNascimentoCTR::Especie(), 41));
         }
         return f;
     }
@@ -129,7 +129,7 @@ TEST_F(AcoesNascimentoPrograma, OAdministradorImprimeASegundaViaComOSeloDoSeuAto
         d->hide();
         return d->result();
     };
-    f->ControledeenvioaoSIRC->trigger();
+    f->ActnControleSIRC->trigger();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM NASCIMENTO WHERE CODNASCIMENTO = 41 AND ENVIADO_SIRC = CURRENT_DATE").toInt(), 1)
         << Textos().join("|").toStdString();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'NASCIMENTO' AND CHAVE = 'CODNASCIMENTO = 41' "
@@ -172,7 +172,7 @@ TEST_F(AcoesNascimentoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
     f->ExibePagina(peGrid, nullptr);
     EXPECT_TRUE(f->Actn2ViaCertidao->isEnabled());
     EXPECT_TRUE(f->BtnGerar2ViaCertidao->isEnabled());
-    EXPECT_TRUE(f->ControledeenvioaoSIRC->isEnabled());
+    EXPECT_TRUE(f->ActnControleSIRC->isEnabled());
     for (QAction* a : {f->ActnAverbacao, f->ActnGerarTermo, f->ActnGerarCertidao, f->ActnSituacaoRegistro,
                        f->Actn2ViaCertidaoCRC, f->ActnVerAtosPraticados})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();

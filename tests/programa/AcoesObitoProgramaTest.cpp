@@ -71,7 +71,7 @@ protected:
         auto* f = dynamic_cast<TFrmRegistroObito*>(AbreAba("ActnRegistroObito"));
         EXPECT_NE(f, nullptr) << Textos().join("|").toStdString();
         if (f) {
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroObito::ValoresForm(QString()), 41));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TObitoCTR::Especie(QString()), 41));
         }
         return f;
     }
@@ -149,7 +149,7 @@ TEST_F(AcoesObitoPrograma, OAdministradorImprimeASegundaViaEAGuiaCadaUmaComSeuSe
         d->hide();
         return d->result();
     };
-    f->ControledeenvioaoSIRC1->trigger();
+    f->ActnControleSIRC->trigger();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM OBITO WHERE CODOBITO = 41 AND ENVIADO_SIRC = CURRENT_DATE").toInt(), 1)
         << Textos().join("|").toStdString();
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'OBITO' AND FORMULARIO = 'FrmRegistroObito'")
@@ -173,7 +173,7 @@ TEST_F(AcoesObitoPrograma, EscreventeSoUsaAsAcoesQueSeusDireitosDao)
         SCOPED_TRACE(vez);
         EXPECT_TRUE(f->Actn2ViaCertidao->isEnabled());
         EXPECT_TRUE(f->BtnGerar2ViaCertidao->isEnabled());
-        EXPECT_TRUE(f->ControledeenvioaoSIRC1->isEnabled());
+        EXPECT_TRUE(f->ActnControleSIRC->isEnabled());
         // The guide and the communication are not guarded.
         EXPECT_TRUE(f->ActnGuiaSepultamento->isEnabled());
         for (QAction* a : {f->ActnAverbacao, f->ActnGerarTermo, f->ActnGerarCertidao, f->ActnSituacaoRegistro,

@@ -4,6 +4,8 @@
 // that changes nothing gives back every column as it was, and a list whose
 // column is empty stays empty.
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "birth/nascimento/NascimentoCTR.h"
+#include "death/ObitoCTR.h"
 #include "death/registro/FrmRegistroObito.h"
 #include "entries/comum/FormRegistroCivil.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
@@ -45,9 +47,9 @@ protected:
         if (!f)
             return nullptr;
         if (auto* n = qobject_cast<TFrmRegistroNascimento*>(f))
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*n, TFrmRegistroNascimento::ValoresForm(), 71));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*n, TNascimentoCTR::Especie(), 71));
         else if (auto* o = qobject_cast<TFrmRegistroObito*>(f))
-            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*o, TFrmRegistroObito::ValoresForm("N"), 71));
+            EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*o, TObitoCTR::Especie("N"), 71));
         else if (c.tabelas.first() == QLatin1String("PATERNIDADE")) {
             // "%" finds every request, as a clerk lists them all.
             f->LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
@@ -152,7 +154,7 @@ TEST_F(ListasVazias, UmaListaCujaColunaEstaVaziaNaoMostraEscolhaEAGravacaoNaoEsc
         // The sex a death must have is asked for, never taken as "Masculino".
         auto* f = dynamic_cast<TFrmRegistroObito*>(AbreCadastro("ActnRegistroObito"));
         ASSERT_NE(f, nullptr);
-        ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TFrmRegistroObito::ValoresForm("N"), 71));
+        ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TObitoCTR::Especie("N"), 71));
         f->cxGrdConsulta->selectRow(0);
         f->ActnAlterar->trigger();
         ASSERT_EQ(f->go_Operacao, opEdicao) << Textos().join("|").toStdString();

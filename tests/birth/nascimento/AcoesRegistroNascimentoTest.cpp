@@ -165,7 +165,7 @@ protected:
             for (int i = 0; i < 3; ++i)
                 QApplication::processEvents();
         }
-        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TFrmRegistroNascimento::ValoresForm(), p_Codigo));
+        EXPECT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*m_Form, TNascimentoCTR::Especie(), p_Codigo));
         EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), 1);
         return *m_Form;
     }
@@ -398,10 +398,10 @@ TEST_F(AcoesRegistroNascimento, TheAnnotationFormRegisteredByItsNameGetsTheThree
         linhas = p_Janela.property(AverbacaoRegistro::PROP_NOVO).toStringList();
         return int(QDialog::Rejected);
     };
-    if (!ClasseFormularioRegistrada(AverbacaoRegistro::CLASSE_NASCIMENTO)) {
+    if (!ClasseFormularioRegistrada(TNascimentoCTR::Especie().ClasseAverbacao)) {
         f.BtnAverbacao->click();
         EXPECT_EQ(abertas, 0);
-        RegistraClasseFormulario<QDialog>(AverbacaoRegistro::CLASSE_NASCIMENTO);
+        RegistraClasseFormulario<QDialog>(TNascimentoCTR::Especie().ClasseAverbacao);
     }
     f.BtnAverbacao->click();
     EXPECT_EQ(abertas, 1);
@@ -519,18 +519,18 @@ TEST_F(AcoesRegistroNascimento, TheSIRCStampIsRefusedWhileEditingAndForTheSuppor
                                    {"ATENÇÃO!\r\nUsuário QUORVANTE não pode executar esta ação."}};
     f.go_Operacao = opInclusao;
     Gravador().Limpa();
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(Textos(), recusas[0]);
     f.go_Operacao = opConsulta;
     TUsuarioLogado::UCIdUser = 999999998;
     Gravador().Limpa();
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     EXPECT_EQ(Textos(), recusas[1]);
     EXPECT_EQ(Gravador().mensagens.value(0).intervaloMs, 5000);
     EXPECT_EQ(abertas, 0);
 
     TUsuarioLogado::UCIdUser = 7;
-    f.ControledeenvioaoSIRC->trigger();
+    f.ActnControleSIRC->trigger();
     ASSERT_EQ(abertas, 1);
     EXPECT_EQ(tipo, "Registro de Nascimento");
     EXPECT_EQ(nome, "GABI");

@@ -316,7 +316,7 @@ TEST_F(FrmRegistroNascimento, RegrasDosCamposEEntradaCancelada)
     Sql("INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, NOMEMAE, SITUACAOREGISTRO, TIPOREGISTRO) VALUES "
         "(41, 'BIA CANCELADA', 'MÃE', 'C', 'R')");
     for (const auto& [chave, alteravel] : {std::pair{40, true}, std::pair{41, false}}) {
-        ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TFrmRegistroNascimento::ValoresForm(), chave));
+        ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(f, TNascimentoCTR::Especie(), chave));
         ASSERT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
         Gravador().Limpa();
         f.ActnAlterar->trigger();

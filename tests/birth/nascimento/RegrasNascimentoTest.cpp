@@ -12,7 +12,18 @@
 
 #include <gtest/gtest.h>
 
+#include "entries/comum/RegrasRegistroCivil.h"
+
 namespace {
+
+// The registry number of an entry built, then stored in its row.
+QString MatriculaGravada(TDateTime p_Data, int p_Localidade, int p_Livro, int p_Folha, int p_Termo, int p_Codigo)
+{
+    const TEspecieRegistro& e = TNascimentoCTR::Especie();
+    const QString m = RegrasRegistroCivil::MontaMatriculaRegistro(e, p_Data, p_Localidade, p_Livro, p_Folha, p_Termo);
+    RegrasRegistroCivil::GravaMatriculaRegistro(e, p_Codigo, m);
+    return m;
+}
 
 class RegrasNascimento : public TTesteNascimento {
 protected:
@@ -340,7 +351,7 @@ TEST_F(RegrasNascimento, MatriculaDaLocalidadeTresPeloSeuCns)
         "'DISTRITO', 'A', '2005-03-01', '067891')");
     TInfoEmpresa::CodServentia = "012345";
     Nascimento(1, 3, 2, 15, "F", 77, "DISTRITO");
-    const QString m = TNascimentoCTR::CriaMatriculaNascimento(Data(2026, 12, 10), 3, 2, 15, 77, 1);
+    const QString m = MatriculaGravada(Data(2026, 12, 10), 3, 2, 15, 77, 1);
     EXPECT_EQ(m, MontaMatricula("067891", 3, 2026, 1, 2, 15, 77, Data(2005, 3, 1)));
     EXPECT_TRUE(m.startsWith("067891")) << m.toStdString();
     EXPECT_EQ(m.mid(6, 2), "02");  // incorporated before 2010
@@ -348,7 +359,7 @@ TEST_F(RegrasNascimento, MatriculaDaLocalidadeTresPeloSeuCns)
     EXPECT_EQ(Escalar("SELECT MATRICULA FROM NASCIMENTO WHERE CODNASCIMENTO = 1").toString(), m);
     // The office's own seat takes the office's CNS.
     Nascimento(2, 1, 2, 15, "F", 78, "SEDE");
-    const QString sede = TNascimentoCTR::CriaMatriculaNascimento(Data(2026, 12, 10), 1, 2, 15, 78, 2);
+    const QString sede = MatriculaGravada(Data(2026, 12, 10), 1, 2, 15, 78, 2);
     EXPECT_TRUE(sede.startsWith("01234501")) << sede.toStdString();
     EXPECT_EQ(Escalar("SELECT MATRICULA FROM NASCIMENTO WHERE CODNASCIMENTO = 2").toString(), sede);
     TInfoEmpresa::CodServentia.clear();

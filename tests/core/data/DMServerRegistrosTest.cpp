@@ -29,6 +29,15 @@ std::ostream& operator<<(std::ostream& o, const TNumero& n)
 
 class DMServerRegistrosTest : public TTesteComServidor {
 protected:
+    // The tables the kinds of entry describe as holding a registry number.
+    void SetUp() override
+    {
+        TTesteComServidor::SetUp();
+        TDMServer::AceitaTabelaMatricula(QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));
+        TDMServer::AceitaTabelaMatricula(QStringLiteral("OBITO"), QStringLiteral("CODOBITO"));
+        TDMServer::AceitaTabelaMatricula(QStringLiteral("CASAMENTO"), QStringLiteral("PROCESSO"));
+        TDMServer::AceitaTabelaMatricula(QStringLiteral("LIVROE"), QStringLiteral("CODLIVROE"));
+    }
     using TResposta = TNumero;
     TResposta Nascimento(int p_Loc, int p_Folhas, const QString& p_FV)
     {

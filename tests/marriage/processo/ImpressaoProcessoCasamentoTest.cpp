@@ -579,8 +579,8 @@ TEST_F(ImpressaoProcessoCasamento, DocumentManagementSirCStampAnnotationAndActsT
               " Data Envio SIRC: 15/05/2026");
 
     // The annotation form by its class name, once registered.
-    if (!ClasseFormularioRegistrada(AverbacaoRegistro::CLASSE_CASAMENTO))
-        RegistraClasseFormulario<QDialog>(AverbacaoRegistro::CLASSE_CASAMENTO);
+    if (!ClasseFormularioRegistrada(TCasamentoCTR::Especie().ClasseAverbacao))
+        RegistraClasseFormulario<QDialog>(TCasamentoCTR::Especie().ClasseAverbacao);
     f.ActnAverbacaoExecute();
     EXPECT_EQ(averbacoes, 1);
     EXPECT_EQ(linhas, QStringList({"PROCESSO=1", "DATAREGISTRO=10/05/2026", "FORMATOLIVRO=CASA_CIVIL",

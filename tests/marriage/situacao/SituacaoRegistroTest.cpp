@@ -114,7 +114,7 @@ protected:
         QApplication::processEvents();
         const QString telas = qEnvironmentVariable("CARTORIO_TELAS");
         if (!telas.isEmpty() && QDir().mkpath(telas))
-            d.grab().save(telas + "/" + d.Valores().NomeClasse + ".png");
+            d.grab().save(telas + "/" + d.Especie().ClasseSituacao + ".png");
     }
     // Cancels with the reason given, or reactivates when it is empty.
     static void Escolhe(TFrmSituacaoRegistro& d, const QString& p_Motivo)
