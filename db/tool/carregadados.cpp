@@ -4,9 +4,9 @@
 #include "core/data/FbCliente.h"
 #include "core/system/CredenciaisBanco.h"
 #include "db/tool/CargaDados.h"
+#include "db/tool/CriacaoBanco.h"
 
 #include <QCoreApplication>
-#include <QProcessEnvironment>
 
 #include <cstdio>
 
@@ -21,12 +21,7 @@ int main(int argc, char** argv)
                      CargaDados::TabelasCarregaveis().join(QStringLiteral(".TXT, ")).toLocal8Bit().constData());
         return 2;
     }
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    TCredenciaisBanco cred = CredenciaisBanco::Le();
-    if (env.contains(QStringLiteral("ISC_USER")))
-        cred.usuario = env.value(QStringLiteral("ISC_USER"));
-    if (env.contains(QStringLiteral("ISC_PASSWORD")))
-        cred.senha = env.value(QStringLiteral("ISC_PASSWORD"));
+    const TCredenciaisBanco cred = CredenciaisDaFerramenta();
 
     TConexaoFirebird con;
     TParametrosConexao p;
