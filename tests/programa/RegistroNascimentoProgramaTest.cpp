@@ -1,8 +1,8 @@
 // The birth register form in the program as main starts it: the ribbon's
 // action 260 opens it for the first administrator with the real rights and
 // a new entry is saved with its registry number and act, and the seal it
-// takes is shown in the program's own message window; a clerk without the
-// action cannot open it.
+// takes is shown in the program's own message window, a double click on the
+// success box included; a clerk without the action cannot open it.
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "core/base/HashSenha.h"
 #include "core/widgets/FrmMensagem.h"
@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -125,20 +126,33 @@ TEST_F(RegistroNascimentoPrograma, EscreventeSemAAcaoNaoAbreOFormulario)
 }
 
 // The seal a save takes is shown in the program's own message window,
-// whether the clerk closes the success box with its button or leaves it to
-// close by itself.
-class SeloAposGravarPrograma : public RegistroNascimentoPrograma, public ::testing::WithParamInterface<bool> {
+// whether the clerk closes the success box with its button, leaves it to
+// close by itself, or double-clicks its button (the second click falls on the
+// seal's box, which comes up where the first stood, and must not close it).
+enum class TFechamento { Botao, Tempo, CliqueDuplo };
+
+class SeloAposGravarPrograma : public RegistroNascimentoPrograma, public ::testing::WithParamInterface<TFechamento> {
 protected:
     void TearDown() override
     {
         DefineApresentadorMensagem(nullptr);
         RegistroNascimentoPrograma::TearDown();
     }
+    // A real click of the mouse on the button, as the window system gives it.
+    static void Clica(QPushButton* p_Botao)
+    {
+        const QPointF centro = QRectF(p_Botao->rect()).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, centro, p_Botao->mapToGlobal(centro), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(p_Botao, &e);
+        }
+    }
 };
 
-TEST_P(SeloAposGravarPrograma, OSeloAparecePeloBotaoOuPeloTempo)
+TEST_P(SeloAposGravarPrograma, OSeloAparecePeloBotaoPeloTempoOuPeloCliqueDuplo)
 {
-    const bool clica = GetParam();
+    const TFechamento como = GetParam();
     TabelasDoRegistro();
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     auto* f = dynamic_cast<TFrmRegistroNascimento*>(AbreAba("ActnRegistroNascimento"));
@@ -150,6 +164,7 @@ TEST_P(SeloAposGravarPrograma, OSeloAparecePeloBotaoOuPeloTempo)
     // The program's own message window from here on, answered as the clerk does.
     DefineApresentadorMensagem(ApresentadorFormularioMensagem());
     QStringList vistas;
+    bool seloFicou = false;
     QTimer olho;
     QObject::connect(&olho, &QTimer::timeout, [&] {
         for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -159,11 +174,23 @@ TEST_P(SeloAposGravarPrograma, OSeloAparecePeloBotaoOuPeloTempo)
             const QString texto = m->findChild<QPlainTextEdit*>("MmMensagem")->toPlainText();
             m->setProperty("vista", true);
             vistas << texto;
-            if (!texto.startsWith("Dados gravados com sucesso!") || clica)
-                m->findChild<QPushButton*>("BtnOpcao3")->click();
+            auto* ok = m->findChild<QPushButton*>("BtnOpcao3");
+            const bool sucesso = texto.startsWith("Dados gravados com sucesso!");
+            if (sucesso && como == TFechamento::Tempo)
+                continue;
+            if (sucesso && como == TFechamento::CliqueDuplo) {
+                ok->click();
+                continue;
+            }
+            if (!sucesso && como == TFechamento::CliqueDuplo) {
+                // The double click's second click, as the box comes up.
+                Clica(ok);
+                seloFicou = m->isVisible();
+            }
+            ok->click();
         }
     });
-    olho.start(50);
+    olho.start(20);
     f->ActnGravar->trigger();
     olho.stop();
     DefineApresentadorMensagem(nullptr);
@@ -174,11 +201,20 @@ TEST_P(SeloAposGravarPrograma, OSeloAparecePeloBotaoOuPeloTempo)
     ASSERT_GE(vistas.size(), 2) << vistas.join("|").toStdString();
     EXPECT_EQ(vistas.at(0), "Dados gravados com sucesso!");
     EXPECT_EQ(vistas.at(1), "Ato gerado com sucesso\nSelo utilizado: " + selo) << vistas.join("|").toStdString();
+    if (como == TFechamento::CliqueDuplo) {
+        EXPECT_TRUE(seloFicou) << "the second click of the double click closed the seal's box unread";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(FechadaPeloBotaoOuPeloTempo, SeloAposGravarPrograma, ::testing::Values(true, false),
-                         [](const ::testing::TestParamInfo<bool>& p_Info) {
-                             return p_Info.param ? std::string("Botao") : std::string("Tempo");
+INSTANTIATE_TEST_SUITE_P(Fechamento, SeloAposGravarPrograma,
+                         ::testing::Values(TFechamento::Botao, TFechamento::Tempo, TFechamento::CliqueDuplo),
+                         [](const ::testing::TestParamInfo<TFechamento>& p_Info) {
+                             switch (p_Info.param) {
+                             case TFechamento::Botao: return std::string("Botao");
+                             case TFechamento::Tempo: return std::string("Tempo");
+                             case TFechamento::CliqueDuplo: return std::string("CliqueDuplo");
+                             }
+                             return std::string();
                          });
 
 }  // namespace
