@@ -1,14 +1,17 @@
 // The row the clerk picks in a register form's list, by mouse or by keys, is
 // the row every action takes, in the program as main starts it: the birth
-// and death copies print (and charge) the entry clicked, never the first of
-// the list, and the users form opens and guards the user highlighted. A
+// and death copies and the marriage process's copy print (and charge) the
+// entry clicked, never the first of the list, and the users form opens and
+// guards the user highlighted. A
 // copy whose template is missing charges nothing and uses no seal.
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/ArquivosPastas.h"
 #include "death/registro/FrmRegistroObito.h"
 #include "documents/word/AbridorDocumento.h"
 #include "documents/word/DocumentoWord.h"
+#include "marriage/processo/FrmProcessoCasamento.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
 #include "tests/documents/AbridorGravador.h"
@@ -185,6 +188,49 @@ TEST_P(LinhaEscolhidaPrograma, ACopiaDeObitoSaiDaLinhaEscolhida)
         << Textos().join("|").toStdString();
     EXPECT_EQ(Documentos(), QStringList({"CERT_OBITO_2VIA.DOT: BRUNO FALECIDO"})) << Textos().join("|").toStdString();
     EXPECT_EQ(Escalar("SELECT LIST(CODOBITO) FROM ATOS_MOV_REG WHERE CODOBITO IS NOT NULL").toString(), "42");
+    m_Outros = nullptr;
+}
+
+TEST_P(LinhaEscolhidaPrograma, ACopiaDoCasamentoSaiDoProcessoEscolhido)
+{
+    Sql("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, 'SEDE', 'A') "
+        "MATCHING (CODLOCALIDADE)");
+    int codigo = 40;
+    for (const char* noivo : {"ANTONIO NOIVO", "BENTO NOIVO", "CARLOS NOIVO"}) {
+        ++codigo;
+        Sql(QStringLiteral("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, SEXO, CODCIDADE, CODCIDADE_1) VALUES (%1, '%2', "
+                           "'M', 501, 501)")
+                .arg(codigo)
+                .arg(noivo));
+        Sql(QStringLiteral("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, SEXO, CODCIDADE_1, CODCIDADE_5) VALUES (%1, "
+                           "'NOIVA %1', 'F', 501, 501)")
+                .arg(codigo));
+        Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, TIPOREGISTRO, "
+                           "TIPOCASAMENTO, LETRA_LIVRO, LIVROCASAMENTO, FOLHACASAMENTO, FRENTEVERSO, ORDEMCASAMENTO, "
+                           "DATAPROCESSO, DATAREGISTRO, CODCIDADE, REGIMEDEBENS, SITUACAOREGISTRO, GRATUITO) VALUES "
+                           "(%1, %1, %1, 1, 'R', 'C', 'B0', 2, 7, 'F', %1, CURRENT_DATE - 40, CURRENT_DATE - 5, 501, "
+                           "'SB', 'A', 'N')")
+                .arg(codigo));
+    }
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmProcessoCasamento*>(AbreAba("Action4"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    ListaTudo(*f, "WHERE C.PROCESSO BETWEEN 41 AND 43");
+    ASSERT_EQ(f->CDSConsulta().QuantidadeRegistros(), 3) << Textos().join("|").toStdString();
+    const QModelIndex bento = Celula(*f, "NOMENOIVO", "BENTO NOIVO");
+    Escolhe(*f, bento, GetParam());
+    EXPECT_EQ(f->CDSConsulta().CampoPorNome("PROCESSO").ComoInteiro(), 42);
+
+    const QString localidade = TCartorio::CodLocalidade == 1 ? QString() : QStringLiteral("_1");
+    DocxTeste::Grava(m_Modelos + "CERT_CASA_CIV_2VIA" + localidade + ".DOT",
+                     DocxTeste::Paragrafo({"2VIA #NOMENOIVO#"}), {}, true);
+    QStringList janelas;
+    m_Outros = RespondeCopia(janelas, QString());
+    f->BtnGerar2ViaCertidao->click();
+    EXPECT_EQ(janelas, QStringList({"TFrmSelExtraiCertidao", "TfrmSelecaoAto", "TFrmMostraSelo"}))
+        << Textos().join("|").toStdString();
+    EXPECT_EQ(Documentos(), QStringList({"2VIA BENTO NOIVO"})) << Textos().join("|").toStdString();
+    EXPECT_EQ(Escalar("SELECT LIST(PROCESSO) FROM ATOS_MOV_REG WHERE PROCESSO IS NOT NULL").toString(), "42");
     m_Outros = nullptr;
 }
 
