@@ -1,19 +1,36 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the program and the database tool (the
+# Installs what is missing, builds the program and the database tools (the
 # tests are built by test.sh), makes the office's program folder with an
 # embedded database on first run, and starts the program; when it is running
 # already, its window comes forward.
+#
+# ./run.sh --exemplo does the same in a folder of its own, instalacao_exemplo,
+# whose trial database is loaded with the fictitious example office of
+# db/exemplo_ficticio and whose MODELOS folder holds example templates. The
+# office's own database is never touched by it.
 set -euo pipefail
 cd "$(dirname "$0")"
+EXEMPLO=0
+if [ "${1:-}" = "--exemplo" ]; then
+  EXEMPLO=1
+elif [ -n "${1:-}" ]; then
+  echo "Uso: ./run.sh [--exemplo]" >&2
+  exit 2
+fi
 bash scripts/instala_dependencias.sh
-bash scripts/compila.sh cartorio criabanco
+bash scripts/compila.sh cartorio criabanco carregadados
 
 INSTALACAO="$PWD/instalacao"
+[ "$EXEMPLO" = 1 ] && INSTALACAO="$PWD/instalacao_exemplo"
 BANCO="$INSTALACAO/dados/CARTORIO.FDB"
 mkdir -p "$INSTALACAO/dados"
 if [ ! -f "$BANCO" ]; then
   ./build/criabanco "$BANCO"
   chmod 600 "$BANCO"
+  if [ "$EXEMPLO" = 1 ]; then
+    ./build/carregadados "$BANCO" db/exemplo_ficticio
+    python3 scripts/modelos_exemplo.py "$INSTALACAO"
+  fi
 fi
 # The installation's own settings, readable by its owner only: the database
 # account for a Firebird server and the number the stored texts are

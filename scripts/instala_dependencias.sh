@@ -10,7 +10,7 @@ PACOTES=(
   libfprint-2-dev libglib2.0-dev libxlsxwriter-dev
   libsane-dev libsane1 libsane-common qt6-pdf-dev qt6-multimedia-dev gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libgtest-dev libgmock-dev libbenchmark-dev
-  libpugixml-dev libreoffice-writer cups-client qt6-translations-l10n
+  libpugixml-dev libreoffice-writer libreoffice-l10n-pt-br cups-client qt6-translations-l10n python3
 )
 if [ "${1:-}" = "--testes" ]; then
   PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools xdotool imagemagick libxml2-utils)

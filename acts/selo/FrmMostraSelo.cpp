@@ -105,7 +105,12 @@ void TFrmMostraSelo::MostraSeloGerado(const QString& p_NumeroSelo)
     gv_DigitarSelo = false;
     LblAtoGeradoSucesso->show();
     QZ_MaskEdit_Selo->setReadOnly(true);
-    DefineTextoSemLiterais(*QZ_MaskEdit_Selo, p_NumeroSelo);
+    // The stock keeps the number with its hyphens; a seal with no suffix
+    // shows no empty last group (and copies no trailing "-").
+    const QString numero = QString(p_NumeroSelo).remove(QLatin1Char('-')).trimmed();
+    if (numero.size() <= 11)
+        QZ_MaskEdit_Selo->DefineEditMask(QStringLiteral(">LLL99999\\-999;0; "));
+    DefineTextoSemLiterais(*QZ_MaskEdit_Selo, numero);
     btnGerarQRCode->hide();
 }
 

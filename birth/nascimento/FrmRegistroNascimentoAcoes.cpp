@@ -13,6 +13,8 @@
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
+#include "core/system/ArquivosPastas.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Processando.h"
@@ -165,8 +167,14 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
 
     const bool gratuito = d.QZ_CheckBox_Gratuito->isChecked();
     TTipoValorAto tipoValor = gratuito ? tvaGratuito : tvaNormal;
+    const TSubTipoDocumentoNascimento variante = VarianteDocumento(
+        ValorGrade("INDIGENA"), ValorGrade("LOCALNASCIMENTO"), ValorGrade("ADOCAO"), ValorGrade("NOMEJUIZ"));
     QString selo;
     if (p_TipoDocumento != tdTermo && p_TipoDocumento != tdCertidao) {
+        if (!AcoesRegistroCivil::ModeloDeImpressaoPronto(TNascimentoCTR::RetornaModeloNascimento(
+                p_TipoDocumento, variante, gratuito ? QStringLiteral("_GRAT") : QString(),
+                ComSeparadorFinal(TInfoConexao::PastaSistemaLocal()), p_CodLocalidade)))
+            return;
         const int movimento = AcoesRegistroCivil::GeraAtoCopia(
             TGrupoAtos::Nascimento, QStringLiteral("NASCIMENTO"), livro, folha, lado, InteiroGrade("ORDEMNASCIMENTO"),
             gratuito ? QStringLiteral("S") : QStringLiteral("N"), tipoValor, ValorGrade("MATRICULA"), nome,
@@ -175,8 +183,6 @@ void TFrmRegistroNascimento::ImprimeDocumentoNascimento(int p_CodNascimento, TTi
             return;
         selo = AcoesRegistroCivil::SeloDoAtoDoRegistro(movimento, QStringLiteral("CODNASCIMENTO"), p_CodNascimento);
     }
-    const TSubTipoDocumentoNascimento variante = VarianteDocumento(
-        ValorGrade("INDIGENA"), ValorGrade("LOCALNASCIMENTO"), ValorGrade("ADOCAO"), ValorGrade("NOMEJUIZ"));
     restaura.Progresso.reset(MostraProcessando(this, QStringLiteral("Processando")));
     TNascimentoCTR::ImprimeNascimento(p_CodNascimento, p_TipoDocumento, variante, p_CodLocalidade,
                                       tipoValor != tvaNormal, d.gv_EscreventeAssina, d.gv_CargoEscreventeAssina,

@@ -152,6 +152,44 @@ bool TCartorio::TemSeloDisponivel(const QString& p_LetraSelo)
         ExibeMensagem(0, texto, MSG_AVISO);
         return true;
     }
-    ExibeMensagem(0, texto + QStringLiteral("\r\n") + QStringLiteral("Não será possível fazer o Registro."), MSG_AVISO);
+    QString aviso = texto + QStringLiteral("\r\n") + QStringLiteral("Não será possível fazer o Registro.");
+    const QString ausentes = AvisoDadosExternosAusentes();
+    if (!ausentes.isEmpty())
+        aviso += QStringLiteral("\r\n\r\n") + ausentes;
+    ExibeMensagem(0, aviso, MSG_AVISO);
     return false;
+}
+
+QStringList TCartorio::DadosExternosAusentes()
+{
+    TDMClient* cliente = DMClient();
+    if (!cliente)
+        return {};
+    // Each an existence test served by the table's key or an index, however large the table.
+    const struct {
+        const char* sql;
+        const char* descricao;
+    } verificacoes[] = {
+        {"SELECT FIRST 1 CODCARTORIO FROM ZIDAZUZO", "os dados do cartório (ZIDAZUZO)"},
+        {"SELECT FIRST 1 CODESCREVENTE FROM ESCREVENTE", "os escreventes que assinam (ESCREVENTE)"},
+        {"SELECT FIRST 1 ID_ATO FROM ATOS_TJ", "a tabela de atos do Tribunal de Justiça (ATOS_TJ)"},
+        {"SELECT FIRST 1 ID_SELO FROM SELO_ESTOQUE WHERE STATUS = 'D'", "selos livres no estoque (SELO_ESTOQUE)"},
+    };
+    QStringList faltam;
+    for (const auto& v : verificacoes) {
+        auto ds = cliente->GetClientDataSet(QString::fromLatin1(v.sql));
+        if (!ds || ds->Vazio())
+            faltam << QString::fromUtf8(v.descricao);
+    }
+    return faltam;
+}
+
+QString TCartorio::AvisoDadosExternosAusentes()
+{
+    const QStringList faltam = DadosExternosAusentes();
+    if (faltam.isEmpty())
+        return QString();
+    return QStringLiteral("Faltam no banco de dados:\r\n- ") + faltam.join(QStringLiteral("\r\n- ")) +
+           QStringLiteral("\r\n\r\nEsses dados vêm dos outros sistemas do cartório e são carregados pelo "
+                          "administrador com o programa carregadados (veja o README).");
 }

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 class TCartorio {
 public:
@@ -48,7 +49,15 @@ public:
     static bool GetParametrosCartorio(TDateTime p_DataServidor);
 
     static int RetornaEstoqueSelo(const QString& p_LetraSelo);
+    // With no seal of the class left, the message also names what else the
+    // office has yet to load (DadosExternosAusentes).
     static bool TemSeloDisponivel(const QString& p_LetraSelo);
+    // What the office keeps in its other systems and has not loaded yet, each
+    // as the clerk reads it: its own row, the staff who sign, the court's act
+    // table, free seals. Empty when all are there.
+    static QStringList DadosExternosAusentes();
+    // The text that tells them and how they are loaded; empty when none is missing.
+    static QString AvisoDadosExternosAusentes();
     static bool FeriadoCadastrado(TDateTime p_DataBase);
 
     static TTipoEtiqueta RetornaTipoEtiqueta(const QString& p_TipoImpressora, const QString& p_TipoEtiqueta)

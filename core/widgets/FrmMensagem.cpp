@@ -182,6 +182,7 @@ TFrmMensagem::TFrmMensagem(QWidget* p_Pai)
         b->setProperty(TAG, 0);
         b->hide();
         connect(b, &QPushButton::clicked, this, &TFrmMensagem::BtnOkCancelar_OkClick);
+        b->installEventFilter(this);
         *botoes[i] = b;
     }
 
@@ -284,6 +285,7 @@ void TFrmMensagem::HabilitaConfirmaveis(bool p_Habilita)
 void TFrmMensagem::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    m_Aparecimento.start();
     if (!m_Mostrado) {
         m_Mostrado = true;
         FormShow();
@@ -455,6 +457,15 @@ void TFrmMensagem::keyPressEvent(QKeyEvent* e)
 
 bool TFrmMensagem::eventFilter(QObject* o, QEvent* e)
 {
+    // One box often follows another at the same place (the saved record,
+    // then the seal it took): the second click of a double click on the
+    // first one's button, or a click given as its timer closed it, must not
+    // answer the next one unread. Keys and the timer still answer at once.
+    if ((o == BtnOpcao1 || o == BtnOpcao2 || o == BtnOpcao3) &&
+        (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+         e->type() == QEvent::MouseButtonDblClick) &&
+        m_Aparecimento.isValid() && m_Aparecimento.elapsed() < QApplication::doubleClickInterval())
+        return true;
     if (o == MmMensagem && e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
         if (k->key() == Qt::Key_Escape || TeclaEnter(k)) {

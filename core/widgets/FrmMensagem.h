@@ -7,6 +7,7 @@
 #include "core/system/Mensagem.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 
 #include <functional>
 
@@ -97,6 +98,10 @@ private:
     int m_Numero = 0;
     QString m_CaminhoArquivo;
     bool m_Mostrado = false;
+    // Since when the box is on screen: a click that comes before the
+    // double-click interval has passed was meant for the box this one
+    // replaced where it stood, and its buttons ignore it.
+    QElapsedTimer m_Aparecimento;
 };
 
 // The presenter that shows TFrmMensagem modally (and a QMessageBox for the

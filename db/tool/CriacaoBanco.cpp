@@ -7,6 +7,7 @@
 #include "db/tool/ScriptDdl.h"
 
 #include <QFile>
+#include <QProcessEnvironment>
 #include <QRandomGenerator>
 
 bool EnderecoEmServidor(const QString& p_Endereco)
@@ -140,4 +141,15 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
                    : QStringLiteral("Não foi possível dar ao banco de dados o nome ") + p_Endereco;
     }
     return QString();
+}
+
+TCredenciaisBanco CredenciaisDaFerramenta()
+{
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    TCredenciaisBanco cred = CredenciaisBanco::Le();
+    if (env.contains(QStringLiteral("ISC_USER")))
+        cred.usuario = env.value(QStringLiteral("ISC_USER"));
+    if (env.contains(QStringLiteral("ISC_PASSWORD")))
+        cred.senha = env.value(QStringLiteral("ISC_PASSWORD"));
+    return cred;
 }

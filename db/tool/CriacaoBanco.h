@@ -1,4 +1,6 @@
 #pragma once
+#include "core/system/CredenciaisBanco.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +28,10 @@ inline const QString SUFIXO_EM_CRIACAO = QStringLiteral(".criando");
 // The first administrator's initial password: the environment variable
 // CARTORIO_SENHA_ADMIN, or a new random one (then p_Gerada is true).
 QString SenhaInicialAdministrador(bool& p_Gerada);
+
+// The database account the command-line tools use: ISC_USER and
+// ISC_PASSWORD from the environment, else the installation's file.
+TCredenciaisBanco CredenciaisDaFerramenta();
 
 // User id and login of the office's first administrator.
 constexpr int ID_ADMINISTRADOR = 999999999;

@@ -5,7 +5,6 @@
 #include <QCoreApplication>
 #include <QDirIterator>
 #include <QFile>
-#include <QProcessEnvironment>
 
 #include <algorithm>
 #include <csignal>
@@ -46,13 +45,7 @@ int main(int argc, char** argv)
     std::sort(esquema.begin(), esquema.end(),
               [](const TArquivoEsquema& a, const TArquivoEsquema& b) { return a.nome < b.nome; });
 
-    // The server's credentials: from the environment, else the installation's file.
-    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    TCredenciaisBanco cred = CredenciaisBanco::Le();
-    if (env.contains(QStringLiteral("ISC_USER")))
-        cred.usuario = env.value(QStringLiteral("ISC_USER"));
-    if (env.contains(QStringLiteral("ISC_PASSWORD")))
-        cred.senha = env.value(QStringLiteral("ISC_PASSWORD"));
+    const TCredenciaisBanco cred = CredenciaisDaFerramenta();
 
     bool gerada = false;
     const QString senhaAdmin = SenhaInicialAdministrador(gerada);

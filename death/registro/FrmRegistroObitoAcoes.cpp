@@ -7,6 +7,8 @@
 #include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
+#include "core/system/ArquivosPastas.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Processando.h"
@@ -176,6 +178,10 @@ void TFrmRegistroObito::ImprimeDocumentoObito(int p_CodObito, TTipo p_TipoDocume
         // No other act's seal is left as this print's.
         TAtos_movimentoCTR::UltimoSeloObtido.clear();
         if (p_TipoDocumento == TObitoCTR::tdCertidao2Via || p_TipoDocumento == TObitoCTR::tdCertidaoInteiroTeor) {
+            if (!AcoesRegistroCivil::ModeloDeImpressaoPronto(TObitoCTR::RetornaModeloObito(
+                    tipo, ComSeparadorFinal(TInfoConexao::PastaSistemaLocal()),
+                    gratuito == QLatin1String("S") ? QStringLiteral("_GRAT") : QString())))
+                return;
             const int movimento = AtoCopia(gratuito, tipoValor, false);
             if (movimento <= 0)
                 return;

@@ -1,6 +1,7 @@
 #include "documents/word/AbridorDocumento.h"
 
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QStandardPaths>
 
 namespace {
@@ -15,7 +16,15 @@ public:
                 *p_Erro = QStringLiteral("O LibreOffice (soffice) não está instalado nesta estação.");
             return false;
         }
-        if (!QProcess::startDetached(soffice, {QStringLiteral("--writer"), QStringLiteral("--norestore"), p_Arquivo})) {
+        // The clerk's Writer speaks Portuguese whatever the workstation's own language.
+        QProcess writer;
+        writer.setProgram(soffice);
+        writer.setArguments({QStringLiteral("--writer"), QStringLiteral("--norestore"), p_Arquivo});
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("LANGUAGE"), QStringLiteral("pt_BR:pt"));
+        ambiente.insert(QStringLiteral("LC_MESSAGES"), QStringLiteral("pt_BR.UTF-8"));
+        writer.setProcessEnvironment(ambiente);
+        if (!writer.startDetached()) {
             if (p_Erro)
                 *p_Erro = QStringLiteral("Não foi possível abrir o documento no LibreOffice Writer:\r\n") + p_Arquivo;
             return false;

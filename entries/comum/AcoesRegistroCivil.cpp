@@ -22,6 +22,7 @@
 #include "core/widgets/Janelas.h"
 #include "core/widgets/Processando.h"
 #include "documents/ged/DocumentosRegistroGED.h"
+#include "documents/word/ModeloWord.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -114,6 +115,19 @@ int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& 
         p_Grupo, DataServidor::Valor(), nullptr, FormataLivroRegistro_SIG_EX(p_TipoLivro, Apara(p_Livro)), folha,
         folha, p_Termo, p_Gratuito, p_TipoValor, tamSecundario, QStringLiteral("N"), p_Matricula, 1, {p_Nome},
         Currency(), p_Tabela, p_Chave, p_PreSelecionado, QStringLiteral("N"), QString(), 0, QString());
+}
+
+bool ModeloDeImpressaoPronto(const QString& p_Modelo)
+{
+    const QString encontrado = LocalizaModeloGratuito(p_Modelo);
+    if (encontrado.isEmpty())
+        return false;
+    QString erro;
+    if (ArquivoDocxDoModelo(encontrado, &erro).isEmpty()) {
+        ExibeMensagem(0, erro, MSG_ERRO);
+        return false;
+    }
+    return true;
 }
 
 void AvisaCertidaoCRC()

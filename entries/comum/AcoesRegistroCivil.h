@@ -116,6 +116,12 @@ int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& 
                  const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
                  const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
                  bool p_PreSelecionado);
+// Whether the template a paid document prints from (its "_GRAT" name falling
+// back to the plain one) is in the templates folder and opens as a Word
+// document; otherwise the clerk is told which file is missing. Asked before
+// the act and its seal are taken, so that a document that cannot be printed
+// charges nothing.
+bool ModeloDeImpressaoPronto(const QString& p_Modelo);
 // What the clerk reads before a copy for the CRC site is made.
 void AvisaCertidaoCRC();
 

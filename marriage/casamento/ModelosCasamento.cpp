@@ -53,3 +53,13 @@ QString RetornaModeloProcessoCasamento(int p_CodModelo, const QString& p_Base, c
     return p_Base + QStringLiteral("MODELOS/") + QFileInfo(arquivo).completeBaseName() + p_Sufixo +
            QStringLiteral(".DOT");
 }
+
+QString RetornaModeloDocumentoCasamento(TTipoDocumento p_Tipo, TSubTipoDocumento p_SubTipo, int p_CodModelo,
+                                        int p_CodLocalidade, const QString& p_Base, const QString& p_Sufixo)
+{
+    if (p_Tipo == TTipoDocumento::tdProcesso)
+        return RetornaModeloProcessoCasamento(p_CodModelo, p_Base, p_Sufixo);
+    if (p_Tipo == TTipoDocumento::tdCertidaoHabilitacao)
+        return p_Base + QStringLiteral("MODELOS/HABILITACAO") + p_Sufixo + QStringLiteral(".DOT");
+    return RetornaModeloCasamento(p_Tipo, p_SubTipo, p_CodLocalidade, p_Base, p_Sufixo);
+}

@@ -12,3 +12,7 @@ QString RetornaModeloCasamento(TTipoDocumento p_TipoDocumento, TSubTipoDocumento
 // The user template p_CodModelo of the process documents; the base folder
 // alone when there is none.
 QString RetornaModeloProcessoCasamento(int p_CodModelo, const QString& p_Base, const QString& p_Sufixo);
+// The template of any marriage or process document: the user template of a
+// process document, the licence certificate's, or the entry's documents'.
+QString RetornaModeloDocumentoCasamento(TTipoDocumento p_Tipo, TSubTipoDocumento p_SubTipo, int p_CodModelo,
+                                        int p_CodLocalidade, const QString& p_Base, const QString& p_Sufixo);

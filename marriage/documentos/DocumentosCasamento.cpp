@@ -30,17 +30,6 @@ namespace {
 const QString SEM_DATA = QStringLiteral("_____/_____/_______");
 const QString SEM_NUMERO = QStringLiteral("_______");
 
-// The template of the document kind.
-QString ModeloDocumento(TTipoDocumento p_Tipo, TSubTipoDocumento p_SubTipo, int p_CodModelo, int p_CodLocalidade,
-                        const QString& p_Base, const QString& p_Sufixo)
-{
-    if (p_Tipo == TTipoDocumento::tdProcesso)
-        return RetornaModeloProcessoCasamento(p_CodModelo, p_Base, p_Sufixo);
-    if (p_Tipo == TTipoDocumento::tdCertidaoHabilitacao)
-        return p_Base + QStringLiteral("MODELOS/HABILITACAO") + p_Sufixo + QStringLiteral(".DOT");
-    return RetornaModeloCasamento(p_Tipo, p_SubTipo, p_CodLocalidade, p_Base, p_Sufixo);
-}
-
 // The registry locality's own copy of the template, when the office keeps one.
 QString ModeloDaLocalidade(const QString& p_Modelo, int p_CodLocalidade)
 {
@@ -70,8 +59,8 @@ QString TCasamentoCTR::ImprimeCasamento(int p_CodCasamento, TTipoDocumento p_Tip
 {
     const QString& log = TInfoConexao::LogAtivo;
     const QString base = ComSeparadorFinal(TInfoConexao::PastaSistemaLocal());
-    const QString modelo = ModeloDocumento(p_TipoDocumento, p_SubTipoDocumento, p_CodModelo, p_CodLocalidade, base,
-                                           p_Gratuito ? QStringLiteral("_GRAT") : QString());
+    const QString modelo = RetornaModeloDocumentoCasamento(p_TipoDocumento, p_SubTipoDocumento, p_CodModelo, p_CodLocalidade, base,
+                                                           p_Gratuito ? QStringLiteral("_GRAT") : QString());
     GravaLog(QStringLiteral("Impressão Casamento: Testar se o modelo existe ") + modelo, log);
     QString encontrado = LocalizaModeloGratuito(modelo);
     if (encontrado.isEmpty()) {

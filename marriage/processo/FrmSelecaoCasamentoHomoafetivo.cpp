@@ -4,6 +4,7 @@
 #include "registers/clientes/GrupoOpcoes.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,6 +23,10 @@ TFrmSelecaoCasamentoHomoafetivo::TFrmSelecaoCasamentoHomoafetivo(QWidget* p_Pai)
     coluna->addWidget(RdGrpCasamentoHomofetivo);
     coluna->addWidget(BtnOk, 0, Qt::AlignHCenter);
     connect(BtnOk, &QPushButton::clicked, this, &QDialog::accept);
+    // Wide enough for the window manager to show the whole title beside its buttons.
+    QFont fonteTitulo = font();
+    fonteTitulo.setBold(true);
+    setMinimumWidth(QFontMetrics(fonteTitulo).horizontalAdvance(windowTitle()) * 3 / 2 + 160);
 
     RdGrpCasamentoHomofetivo->DefineItemIndex(1);
     gv_Casa_Homoafetivo = QStringLiteral("N");

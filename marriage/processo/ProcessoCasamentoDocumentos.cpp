@@ -21,6 +21,7 @@
 #include "core/widgets/JanelaModal.h"
 #include "core/widgets/Processando.h"
 #include "documents/redacao/NomesFrases.h"
+#include "marriage/casamento/ModelosCasamento.h"
 #include "marriage/documentos/XMLImportaExportaProcesso.h"
 #include "marriage/partes/NoivaCTR.h"
 #include "marriage/partes/NoivoCTR.h"
@@ -244,8 +245,14 @@ void TFrmProcessoCasamento::ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDo
 
     TTipoValorAto tipoValor = d.QZ_CheckBox_Gratuito->isChecked() ? tvaGratuito : tvaNormal;
     const QString letraTipo = TextoLinhaAtual("TIPOCASAMENTO").left(1);
+    const TSubTipoDocumento subTipo = p_TipoDocumento == T::tdProcesso ? TSubTipoDocumento::stdCivil : SubTipo(letraTipo);
     QString selo;
     if (PedeAto(p_TipoDocumento) && (registro || p_TipoDocumento == T::tdCertidaoHabilitacao)) {
+        if (!AcoesRegistroCivil::ModeloDeImpressaoPronto(RetornaModeloDocumentoCasamento(
+                p_TipoDocumento, subTipo, p_CodModelo, p_CodLocalidade,
+                ComSeparadorFinal(TInfoConexao::PastaSistemaLocal()),
+                tipoValor == tvaGratuito ? QStringLiteral("_GRAT") : QString())))
+            return;
         QString livro, folha, matricula;
         int termo = 0;
         TGrupoAtos grupo = TGrupoAtos::Casamento;
@@ -285,7 +292,6 @@ void TFrmProcessoCasamento::ImprimeDocumentoCasamento(int p_CodProcesso, TTipoDo
             selo = AcoesRegistroCivil::SeloDoMovimento(TConsultaRegistro::Inteiro(*proprio, "ID_MOVIMENTO"));
     }
 
-    const TSubTipoDocumento subTipo = p_TipoDocumento == T::tdProcesso ? TSubTipoDocumento::stdCivil : SubTipo(letraTipo);
     const bool gratuito = tipoValor != tvaNormal;
     restaura.Progresso.reset(MostraProcessando(this, QStringLiteral("Processando"), false, 100));
     auto imprime = [&](TTipoDocumento p_Tipo, const QString& p_Parte) {

@@ -63,6 +63,7 @@ TFrmCidade::TFrmCidade(QWidget* p_Pai)
     QZ_ValidadorDoc_CodIBGE = new TQZ_ValidadorDoc(fundo);
     QZ_ValidadorDoc_CodIBGE->setObjectName(QStringLiteral("QZ_ValidadorDoc_CodIBGE"));
     QZ_ValidadorDoc_CodIBGE->DefineEditMask(QStringLiteral("99\\-99999\\-99;0; "));
+    QZ_ValidadorDoc_CodIBGE->DefineDOC_Mode(moCOD_IBGE);
     QZ_ValidadorDoc_CodIBGE->QZ_Label()->setText(QStringLiteral(" Código no IBGE*"));
 
     LblLinkIBGE = new QLabel(QStringLiteral("Clique aqui para consultar código IBGE"), fundo);

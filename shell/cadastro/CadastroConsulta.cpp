@@ -41,8 +41,9 @@ QString ApararDireita(QString p_Texto)
     return p_Texto;
 }
 
-// A client-side status filter such as "STATUS = 'A'", "(STATUS = 'A') AND (TIPO <> 'X')" or
-// "SITUACAO = 'C' OR SITUACAO = 'E'": comparisons of a field with a quoted value joined by AND,
+// A client-side status filter such as "STATUS = 'A'", "(STATUS = 'A') AND (TIPO <> 'X')",
+// "UCINATIVO = 0" or "SITUACAO = 'C' OR SITUACAO = 'E'": comparisons of a field with a quoted
+// value or a whole number joined by AND,
 // alternatives joined by OR. Anything else shows every row.
 
 std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QString& p_Filtro)
@@ -50,7 +51,7 @@ std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QSt
     if (p_Filtro.trimmed().isEmpty())
         return nullptr;
     static const QRegularExpression termo(
-        QStringLiteral("^\\(*\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*'((?:[^']|'')*)'\\s*\\)*$"));
+        QStringLiteral("^\\(*\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*(=|<>)\\s*(?:'((?:[^']|'')*)'|(-?[0-9]+))\\s*\\)*$"));
     struct TTermo {
         int campo;
         bool igual;
@@ -69,8 +70,9 @@ std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QSt
                 GravaLog(QStringLiteral("Filtro de status não reconhecido: ") + p_Filtro, QStringLiteral("S"));
                 return nullptr;
             }
-            termos.push_back({campo->Indice(), m.captured(2) == QLatin1String("="),
-                              m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'"))});
+            const QString valor = m.hasCaptured(4) ? m.captured(4)
+                                                   : m.captured(3).replace(QStringLiteral("''"), QStringLiteral("'"));
+            termos.push_back({campo->Indice(), m.captured(2) == QLatin1String("="), valor});
         }
         grupos.push_back(std::move(termos));
     }

@@ -28,4 +28,9 @@ QString EstiloEditor(const QString& p_Classe, int p_Borda, bool p_Negrito, int p
     return estilo;
 }
 
+QString EstiloListaCombo()
+{
+    return QStringLiteral(" QComboBox::item:selected { background-color: palette(highlight); color: palette(highlighted-text); }");
+}
+
 }  // namespace Aparencia

@@ -25,4 +25,8 @@ QString Css(int p_BGR);
 // border, and the focused background and border.
 QString EstiloEditor(const QString& p_Classe, int p_Borda, bool p_Negrito, int p_FundoFoco = COR_FUNDO_FOCO,
                      int p_BordaFoco = COR_BORDA_FOCO, int p_TextoFoco = -1);
+
+// A combo box's open list: the current item in the selection colours, readable
+// over the box's own white background.
+QString EstiloListaCombo();
 }  // namespace Aparencia

@@ -23,7 +23,7 @@ TQZComboDinamico::TQZComboDinamico(QWidget* p_Pai)
     setEditable(false);
     setMaxVisibleItems(12);
     setStyleSheet(EstiloEditor(QStringLiteral("QComboBox"), COR_BORDA_MASCARA, true, COR_FUNDO_FOCO, COR_BORDA_FOCO,
-                               COR_TEXTO_FOCO_DINAMICO));
+                               COR_TEXTO_FOCO_DINAMICO) + EstiloListaCombo());
     QFont fonte(QStringLiteral("Verdana"));
     fonte.setPointSize(9);
     fonte.setBold(true);

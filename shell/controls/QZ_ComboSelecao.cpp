@@ -11,7 +11,8 @@ TQZ_ComboSelecao::TQZ_ComboSelecao(QWidget* p_Pai)
     IniciaLabel(this, QStringLiteral("Label"));
     setEditable(false);
     setMaxVisibleItems(12);
-    setStyleSheet(EstiloEditor(QStringLiteral("QComboBox"), COR_BORDA_MASCARA, true, COR_FUNDO_FOCO, COR_BORDA_FOCO, 0));
+    setStyleSheet(EstiloEditor(QStringLiteral("QComboBox"), COR_BORDA_MASCARA, true, COR_FUNDO_FOCO, COR_BORDA_FOCO, 0) +
+                  EstiloListaCombo());
     QFont fonte(QStringLiteral("Verdana"));
     fonte.setPointSize(9);
     fonte.setBold(true);

@@ -10,6 +10,7 @@
 #include "core/base/Texto.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/forms/ModeloGrid.h"
+#include "shell/forms/MontaColunasGrid.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -115,8 +116,7 @@ TFrmConsulta::TFrmConsulta(QWidget* p_Dono)
         CmbBxCampoPesquisaExit();
         LbldEdtPesquisarPor->setFocus();
     });
-    connect(JvDBGrdConsulta->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TFrmConsulta::SincronizaCursor);
+    AcompanhaLinhaAtual(*JvDBGrdConsulta);
     for (QWidget* w : {static_cast<QWidget*>(JvDBGrdConsulta), static_cast<QWidget*>(LbldEdtPesquisarPor),
                        static_cast<QWidget*>(SpdBtnLocalizar), static_cast<QWidget*>(ChkBxQualquerCampo),
                        static_cast<QWidget*>(SpdBtnCapturar), static_cast<QWidget*>(CmbBxCampoPesquisa)})
@@ -395,12 +395,7 @@ void TFrmConsulta::CmbBxCampoPesquisaExit()
 
 void TFrmConsulta::SincronizaCursor()
 {
-    const QModelIndex atual = JvDBGrdConsulta->currentIndex();
-    if (!atual.isValid() || !m_CDSConsulta->Ativo())
-        return;
-    const QModelIndex origem = m_Modelo->mapToSource(atual);
-    if (origem.isValid())
-        m_CDSConsulta->DefineNumeroRegistro(origem.row() + 1);
+    SincronizaLinhaAtual(*JvDBGrdConsulta);
 }
 
 bool TFrmConsulta::eventFilter(QObject* o, QEvent* e)

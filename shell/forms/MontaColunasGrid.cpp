@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableView>
 
@@ -170,6 +171,28 @@ TModeloGrid* ModeloGridDe(const QTableView& p_View)
     return qobject_cast<TModeloGrid*>(p_View.model());
 }
 
+void SincronizaLinhaAtual(const QTableView& p_View)
+{
+    TModeloGrid* modelo = ModeloGridDe(p_View);
+    TDataSetMemoria* dados = modelo ? modelo->DataSet() : nullptr;
+    const QModelIndex atual = p_View.currentIndex();
+    if (!dados || !atual.isValid() || dados->Estado() != TDataSetMemoria::TEstado::Navegacao)
+        return;
+    const QModelIndex origem = modelo->mapToSource(atual);
+    if (origem.isValid() && origem.row() < dados->QuantidadeRegistros() && origem.row() + 1 != dados->NumeroRegistro())
+        dados->DefineNumeroRegistro(origem.row() + 1);
+}
+
+void AcompanhaLinhaAtual(QTableView& p_View)
+{
+    QItemSelectionModel* selecao = p_View.selectionModel();
+    if (!selecao || selecao->property("AcompanhaLinhaAtual").toBool())
+        return;
+    selecao->setProperty("AcompanhaLinhaAtual", true);
+    QObject::connect(selecao, &QItemSelectionModel::currentRowChanged, &p_View,
+                     [&p_View] { SincronizaLinhaAtual(p_View); });
+}
+
 void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, QTableView& p_View,
                       bool p_PermiteOrdenar, const QString& p_CampoFavorito)
 {
@@ -177,6 +200,7 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
     if (!modelo) {
         modelo = new TModeloGrid(&p_ClientDataSet, &p_View);
         p_View.setModel(modelo);
+        AcompanhaLinhaAtual(p_View);
     } else if (modelo->DataSet() != &p_ClientDataSet) {
         modelo->DefineDataSet(&p_ClientDataSet);
     }

@@ -176,6 +176,12 @@ bool TFrmPrincipal::FormShowInterno()
         TmrNotificacoes->start(IntervaloNotificacoes(10000));
         Log(QStringLiteral("Acesso ao sistema: FrmPrincipal.FormShow (final)"));
         progresso.reset();
+        // The administrator learns at once what the office has yet to load; a clerk meets it at "Novo".
+        if (TUsuarioLogado::AdministradorSistema) {
+            const QString ausentes = TCartorio::AvisoDadosExternosAusentes();
+            if (!ausentes.isEmpty())
+                ExibeMensagem(0, ausentes, MSG_AVISO);
+        }
 
         if (hoje.Data() == QDate(2018, 4, 23))
             ExibeMensagem(0,

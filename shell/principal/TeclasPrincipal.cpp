@@ -124,6 +124,10 @@ bool TTeclasPrincipal::TrataMensagemAplicacao(QObject* o, QEvent* e)
 {
     const QEvent::Type tipo = e->type();
     if (tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonDblClick) {
+        // A click is no Tab: the field it leaves must not jump on as after one.
+        // The press reaches the window before the widget that takes the focus.
+        DefineUltimaTeclaEnterTab(false);
+        DefineUltimaTeclaShiftTab(false);
         if (o->isWidgetType() && o == QApplication::widgetAt(QCursor::pos()))
             m_Principal.gv_LastTick = ContadorTicks();
         else if (o->isWidgetType())

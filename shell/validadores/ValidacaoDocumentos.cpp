@@ -111,6 +111,26 @@ bool CodigoIBGEPertenceUF(const QString& p_UF, const QString& p_Prefixo)
     return ValidaUFCodigoIBGE(p_UF, p_Prefixo);
 }
 
+// The seventh digit of a municipality's code checks the first six (weights
+// 1 and 2 in turn, the digits of each product summed, modulo 10). The IBGE
+// gave a few municipalities codes that do not follow it; they stand as given.
+bool DigitoMunicipioIBGE(const QString& p_Codigo)
+{
+    static const QStringList foraDaRegra{"2201919", "2201988", "2202251", "2611533", "3117836",
+                                         "3152131", "4305871", "5203939", "5203962"};
+    const QString municipio = p_Codigo.left(7);
+    if (municipio.size() < 7 || !SoDigitos(municipio))
+        return false;
+    if (foraDaRegra.contains(municipio))
+        return true;
+    int soma = 0;
+    for (int i = 0; i < 6; ++i) {
+        const int produto = municipio.at(i).digitValue() * (i % 2 == 0 ? 1 : 2);
+        soma += produto / 10 + produto % 10;
+    }
+    return (10 - soma % 10) % 10 == municipio.at(6).digitValue();
+}
+
 bool ValidaCPF(const QString& p_Texto, bool p_Mostra)
 {
     const QString t = SemPontuacaoImpressa(SemBrancos(p_Texto), 14, {{3, '.'}, {7, '.'}, {11, '-'}});
@@ -364,11 +384,15 @@ bool ValidaCodigoIBGE(QString& p_Codigo, const QString& p_Pais, const QString& p
     }
     if (p_Codigo.isEmpty() || p_Codigo == QLatin1String("999999999"))
         return true;
-    if (CodigoIBGEPertenceUF(uf, p_Codigo.left(2)))
+    if (!CodigoIBGEPertenceUF(uf, p_Codigo.left(2))) {
+        p_Codigo.clear();
+        return Falha(true, 111,
+                     QStringLiteral("Os 2 primeiros dígitos do Código do IBGE não pertencem ao Estado informado."));
+    }
+    // "00" opens the codes of places with no municipality of their own.
+    if (p_Codigo.startsWith(QLatin1String("00")) || DigitoMunicipioIBGE(p_Codigo))
         return true;
-    p_Codigo.clear();
-    return Falha(true, 111,
-                 QStringLiteral("Os 2 primeiros dígitos do Código do IBGE não pertencem ao Estado informado."));
+    return Falha(true, 109, QStringLiteral("Código do IBGE incorreto: o dígito verificador não confere."));
 }
 
 bool ValidaNCM(const QString& p_Texto, bool p_Mostra)

@@ -357,7 +357,8 @@ TEST_F(FrmRegistroObito, DataDeRegistroFuturaSemSeloEEntradaCancelada)
     Gravador().Limpa();
     f.ActnIncluir->trigger();
     EXPECT_EQ(f.go_Operacao, opConsulta);
-    EXPECT_EQ(Mensagens(), "Estoque de selo IGB = 0\r\nNão será possível fazer o Registro.");
+    EXPECT_TRUE(Mensagens().startsWith("Estoque de selo IGB = 0\r\nNão será possível fazer o Registro."))
+        << Mensagens().toStdString();
 
     GravaObito(95, 1, "N", 1, 1, "F", 1, "CANCELADO");
     Sql("UPDATE OBITO SET SITUACAOREGISTRO = 'C' WHERE CODOBITO = 95");

@@ -89,6 +89,20 @@ protected:
             "'063107', 'T', '11222333000181', 'RUA DA SEDE', '10', 'CENTRO', '79000000', 'OFICIAL') MATCHING (CODCARTORIO)");
     }
 
+    // What a paid certificate needs: the city 501, the office's clerk 1 who
+    // signs, the certificate act 214 with its seal class "ABC" and one free seal.
+    void TabelaDaCertidao() const
+    {
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', 'MS', '5002704')");
+        Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES "
+            "(1, 'MARIA', 'A', 'S', 'Escrevente', 'Escrevente')");
+        Sql("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, 'ABC', 1.5)");
+        Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+            "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 214, 'CERTIDÃO', 'CERTIDÃO', 'RECIBO 214', 30, "
+            "'S', 'N', 'A', 'DG', 1)");
+        Sql("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (1, 'ABC00001-001', 'D', 'ABC', 'DG')");
+    }
+
     // The login through the real window; p_Nova answers the forced change.
     bool Entra(const QString& p_Login, const QString& p_Senha, const QString& p_Nova = QString())
     {

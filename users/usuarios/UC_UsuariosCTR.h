@@ -26,7 +26,7 @@ class TUC_UsuariosCTR : public TModel {
     CAMPO(QString, UCTYPEREC, {.Titulo = "UCTYPEREC", .Tamanho = 1, .MostraNoGride = false});
     CAMPO(int, UCPROFILE, {.Titulo = "Perfil", .MostraNoGride = false, .CampoCalculado = true, .TipoCampo = ftInteger});
     CAMPO(QString, UCKEY, {.Titulo = "UCKEY", .Tamanho = 250, .MostraNoGride = false});
-    CAMPO(int, UCINATIVO, {.Titulo = "Ativo", .TamanhoColunaGrid = 6, .AlinhamentoGrid = "C", .TipoCampo = ftInteger});
+    CAMPO(int, UCINATIVO, {.Titulo = "Inativo", .MostraNoGride = false, .TipoCampo = ftInteger});
     CAMPO(QString, UCIDDUXOR, {.Titulo = "Colaborador", .Tamanho = 10, .PodeSerNulo = false, .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C"});
     CAMPO(QString, UCEMAIL_SMTP, {.Titulo = "E-mail SMTP", .Tamanho = 100, .TamanhoColunaGrid = 20});
     CAMPO(int, UCEMAIL_PORTA, {.Titulo = "E-mail Porta", .TamanhoColunaGrid = 8, .TipoCampo = ftInteger});
@@ -37,6 +37,8 @@ class TUC_UsuariosCTR : public TModel {
     CAMPO(QString, FIR_DIGITAL, {.Titulo = "FIR_DIGITAL", .MostraNoGride = false, .PermiteConsulta = false, .TipoCampo = ftMemo});
     CAMPO(QString, FINGER_ID, {.Titulo = "FINGER_ID", .Tamanho = 20, .MostraNoGride = false});
     CAMPO(QString, ADMINISTRADOR, {.Titulo = "Administrador", .Tamanho = 15, .CampoCalculado = true, .TamanhoColunaGrid = 10, .AlinhamentoGrid = "C"});
+    // The grid says whether the user is active in words: UCINATIVO holds 0 for an active one.
+    CAMPO(QString, ATIVO, {.Titulo = "Ativo", .Tamanho = 3, .CampoCalculado = true, .TamanhoColunaGrid = 6, .AlinhamentoGrid = "C"});
     CAMPO(QString, PERFIL, {.Titulo = "Perfil do Usuário Neste Módulo", .Tamanho = 30, .CampoCalculado = true, .TamanhoColunaGrid = 25});
 
 public:

@@ -111,6 +111,21 @@ TEST_F(FrmMostraSeloTest, SeloGeradoNosTresTamanhosSemConsultarOEstoque)
     EXPECT_EQ(QGuiApplication::clipboard()->text(), f.QZ_MaskEdit_Selo->text());
 }
 
+TEST_F(FrmMostraSeloTest, UmSeloSemSufixoNaoMostraHifenFinal)
+{
+    const struct {
+        const char* numero;
+        const char* mostrado;
+    } casos[] = {{"NOR00002-002", "NOR00002-002"}, {"NOR00002002", "NOR00002-002"}, {"ABC12345-678-XYZ", "ABC12345-678-XYZ"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        TFrmMostraSelo f;
+        f.MostraSeloGerado(QString::fromLatin1(c.numero));
+        f.show();
+        EXPECT_EQ(f.QZ_MaskEdit_Selo->text().trimmed(), QString::fromLatin1(c.mostrado));
+    }
+}
+
 TEST_F(FrmMostraSeloTest, DigitacaoSoGeraParaSeloUtilizado)
 {
     struct Caso {

@@ -84,10 +84,37 @@ TEST_F(Cartorio, SealStockWarnsFromThreeAndRefusesAtZero)
 
     EXPECT_FALSE(TCartorio::TemSeloDisponivel("QQQ"));
     ASSERT_EQ(Gravador().mensagens.size(), 2);
-    EXPECT_EQ(Gravador().mensagens[1].texto, "Estoque de selo QQQ = 0\r\nNão será possível fazer o Registro.");
+    // A new office also learns what it has yet to load.
+    EXPECT_TRUE(Gravador().mensagens[1].texto.startsWith("Estoque de selo QQQ = 0\r\nNão será possível fazer o "
+                                                         "Registro.\r\n\r\nFaltam no banco de dados:\r\n- os dados do "
+                                                         "cartório (ZIDAZUZO)\r\n"))
+        << Gravador().mensagens[1].texto.toStdString();
+    EXPECT_TRUE(Gravador().mensagens[1].texto.contains("carregadados"));
 
     EXPECT_EQ(TCartorio::RetornaEstoqueSelo("DIG"), 1);
     EXPECT_EQ(TCartorio::RetornaEstoqueSelo("O'B"), 0);  // quoted, never breaks the statement
+}
+
+TEST_F(Cartorio, WhatTheOfficeHasYetToLoadIsNamedOneByOne)
+{
+    const QString todos[] = {"os dados do cartório (ZIDAZUZO)", "os escreventes que assinam (ESCREVENTE)",
+                             "a tabela de atos do Tribunal de Justiça (ATOS_TJ)",
+                             "selos livres no estoque (SELO_ESTOQUE)"};
+    EXPECT_EQ(TCartorio::DadosExternosAusentes(), QStringList(std::begin(todos), std::end(todos)));
+    Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE, PAIS) VALUES (501, 'CAMPO GRANDE', 'MS', '5002704', 'BRASIL')");
+    Sql("INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, TITULAR, CODCIDADE, CODSERVENTIA, OFICIALEMEXERCICIO, CNPJ, ENDERECO, "
+        "NUMEROPREDIO, BAIRRO, CEP, CARGOTITULAR) VALUES (1, 'CARTÓRIO DA SEDE', 'ANA TITULAR', 501, '063107', 'T', "
+        "'11222333000181', 'RUA DA SEDE', '10', 'CENTRO', '79000000', 'OFICIAL')");
+    Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+        "POSSUI_FAIXA, STATUS, COR_SELO) VALUES (1, 214, 'CERTIDÃO', 'CERTIDÃO', 'RECIBO 214', 30, 'S', 'N', 'A', 'DG')");
+    // A used seal is no stock.
+    Sql("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (9001, 'U1', 'U', 'IGB', 'DG')");
+    EXPECT_EQ(TCartorio::DadosExternosAusentes(), QStringList({todos[1], todos[3]}));
+    Selos("IGB", 1);
+    Sql("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, CARGO_ZUZADADI) VALUES "
+        "(1, 'ANA', 'A', 'S', 'Escrevente', 'Escrevente')");
+    EXPECT_TRUE(TCartorio::DadosExternosAusentes().isEmpty());
+    EXPECT_TRUE(TCartorio::AvisoDadosExternosAusentes().isEmpty());
 }
 
 TEST_F(Cartorio, DocumentServerSettingsLoadWithTheirRules)

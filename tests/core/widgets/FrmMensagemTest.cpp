@@ -14,6 +14,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -219,6 +220,36 @@ TEST_F(FrmMensagem, OkAnswersByItselfAfterTheInterval)
     EsperaAte([] { return false; }, 150);
     EXPECT_TRUE(u.f->isVisible());
     EXPECT_EQ(u.f->Resposta(), -1);
+}
+
+// A box that comes up where another stood does not take the click meant for
+// that one (the second click of a double click, or a click as its timer
+// closed it); a click after the double-click interval, or a key, answers.
+TEST_F(FrmMensagem, AClickAsTheBoxComesUpIsNotAnAnswer)
+{
+    auto clica = [](QPushButton* b) {
+        const QPointF centro = QRectF(b->rect()).center();
+        for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, centro, b->mapToGlobal(centro), Qt::LeftButton,
+                          tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(b, &e);
+        }
+    };
+    TForm t(Pedido(64));
+    QPushButton* ok = t.Botao("BtnOpcao3");
+    ASSERT_TRUE(ok->isVisible());
+    clica(ok);
+    EXPECT_EQ(t.f->Resposta(), -1);
+    EXPECT_TRUE(t.f->isVisible());
+    EsperaAte([] { return false; }, QApplication::doubleClickInterval() + 50);
+    clica(ok);
+    EXPECT_EQ(t.f->Resposta(), 1);
+    EXPECT_FALSE(t.f->isVisible());
+
+    // Enter answers at once.
+    TForm u(Pedido(64));
+    Tecla(u.Botao("BtnOpcao3"), Qt::Key_Return);
+    EXPECT_EQ(u.f->Resposta(), 1);
 }
 
 TEST_F(FrmMensagem, ConfirmationBoxHoldsBackTheConfirmingButtons)

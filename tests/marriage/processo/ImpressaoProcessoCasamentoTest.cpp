@@ -305,6 +305,31 @@ TEST_F(ImpressaoProcessoCasamento, EachPrintActionGivesItsDialogActBookSeal_AndD
     EXPECT_EQ(Documentos(documentos), QStringList{"EDITAL: JOSE DA SILVA ele [#NUMERO_SELO#]"});
 }
 
+TEST_F(ImpressaoProcessoCasamento, AMissingTemplateChargesNothingAndUsesNoSeal)
+{
+    Processo(2);
+    ASSERT_TRUE(QFile::remove(Modelos() + "HABILITACAO.DOT"));
+    TFrmProcessoCasamento& f = AbreNaLinha(TFrmProcessoCasamento::FORM_PROCESSO, 2);
+    const QString livres = "SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'D'";
+    const int selos = Escalar(livres).toInt(), movimentos = Escalar("SELECT COUNT(*) FROM ATOS_MOVIMENTO").toInt();
+    f.ActnCertidaoHabilitacao->trigger();
+    EXPECT_EQ(m_AtosPedidos, 0);
+    EXPECT_EQ(Escalar(livres).toInt(), selos);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM ATOS_MOVIMENTO").toInt(), movimentos);
+    EXPECT_EQ(Atos(2), 0);
+    EXPECT_TRUE(m_Abridor.arquivos.isEmpty());
+    EXPECT_TRUE(Mensagens().join("|").contains("Arquivo não localizado.")) << Mensagens().join("|").toStdString();
+    EXPECT_TRUE(Mensagens().join("|").contains("HABILITACAO.DOT")) << Mensagens().join("|").toStdString();
+
+    // Back in its place, the same action charges the act and prints.
+    Modelo("HABILITACAO.DOT", "HABILITACAO");
+    f.ActnCertidaoHabilitacao->trigger();
+    EXPECT_EQ(m_AtosPedidos, 1);
+    EXPECT_EQ(Atos(2), 1);
+    EXPECT_EQ(Escalar(livres).toInt(), selos - 1);
+    EXPECT_EQ(m_Abridor.arquivos.size(), 1);
+}
+
 TEST_F(ImpressaoProcessoCasamento, ARefusedActOrAClosedDialogPrintsNothingAndTheButtonsComeBack)
 {
     Entrada(1);

@@ -285,6 +285,37 @@ TEST_F(FrmCidadeTest, IncludingAlteringAndRefusingThroughTheSaveButton)
     EXPECT_EQ(Escalar("SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'CIDADE' AND OPERACAO = 'ALTERAÇÃO'").toInt(), 1);
 }
 
+TEST_F(FrmCidadeTest, TheCodeIsCheckedAsAnIbgeCodeAndAWrongDigitIsRefusedAtEverySave)
+{
+    TFrmCidade& f = Abre();
+    auto* nome = Controle<TQZ_TextEdit>("QZ_TextEdit_Cidade");
+    auto* estado = Controle<TQZ_ComboSelecao>("QZ_ComboSelecao_Estado");
+    auto* codigo = Controle<TQZ_ValidadorDoc>("QZ_ValidadorDoc_CodIBGE");
+    EXPECT_EQ(codigo->DOC_Mode(), moCOD_IBGE);
+
+    f.ActnIncluir->trigger();
+    nome->setText("CORUMBÁ");
+    estado->SetTexto("MS", 1);
+    codigo->DefineTexto("5003208");
+    // Leaving the edit checks the municipality's code, never a CPF.
+    EXPECT_FALSE(codigo->Verifica());
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        Gravador().Limpa();
+        f.ActnGravar->trigger();
+        EXPECT_EQ(Numeros(), QList<int>{109});
+        EXPECT_EQ(f.go_Operacao, opInclusao);
+    }
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM CIDADE WHERE CIDADE = 'CORUMBÁ'").toInt(), 0);
+
+    Gravador().Limpa();
+    codigo->DefineTexto("5003207");
+    EXPECT_TRUE(codigo->Verifica());
+    f.ActnGravar->trigger();
+    EXPECT_EQ(Numeros(), QList<int>{15});
+    EXPECT_EQ(Escalar("SELECT CODIBGE FROM CIDADE WHERE CIDADE = 'CORUMBÁ'").toString(), "5003207");
+}
+
 }  // namespace
 
 #include "FrmCidadeTest.moc"

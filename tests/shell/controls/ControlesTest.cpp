@@ -11,10 +11,13 @@
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
 #include <QFocusEvent>
+#include <QHash>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -167,6 +170,49 @@ TEST_F(ControlesTest, ComboSelecaoMostraTextosEAnswerCodigos)
         combo.SetTexto(QString::fromUtf8(c.sigla), c.padrao);
         EXPECT_EQ(combo.currentText(), QString::fromUtf8(c.texto));
         EXPECT_EQ(combo.GetSigla(), QString::fromUtf8(c.codigo));
+    }
+}
+
+// Opened, the list shows every item readable, the current one too, with the
+// box focused as after the clerk's click.
+TEST_F(ControlesTest, ComboSelecaoAbertaMostraOItemAtual)
+{
+    m_Pagina.resize(300, 200);
+    m_Pagina.show();
+    TQZ_ComboSelecao combo(&m_Pagina);
+    combo.DefineValues({QStringLiteral("M | Masculino"), QStringLiteral("F | Feminino")});
+    combo.show();
+    combo.setFocus();
+    for (int atual : {0, 1}) {
+        SCOPED_TRACE(atual);
+        combo.setCurrentIndex(atual);
+        combo.showPopup();
+        QApplication::processEvents();
+        QAbstractItemView* lista = combo.view();
+        ASSERT_TRUE(lista->isVisible());
+        for (int linha = 0; linha < combo.count(); ++linha) {
+            SCOPED_TRACE(linha);
+            const QRect area = lista->visualRect(lista->model()->index(linha, 0));
+            const QImage img = lista->viewport()->grab(area).toImage();
+            ASSERT_FALSE(img.isNull());
+            // The row's commonest colour is its background; the text must stand out from it.
+            QHash<QRgb, int> vezes;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    ++vezes[img.pixel(x, y)];
+            QRgb fundo = 0;
+            int maximo = 0;
+            for (auto it = vezes.cbegin(); it != vezes.cend(); ++it)
+                if (it.value() > maximo) {
+                    maximo = it.value();
+                    fundo = it.key();
+                }
+            int contraste = 0;
+            for (auto it = vezes.cbegin(); it != vezes.cend(); ++it)
+                contraste = std::max(contraste, std::abs(qGray(it.key()) - qGray(fundo)));
+            EXPECT_GT(contraste, 100) << "item " << combo.itemText(linha).toStdString();
+        }
+        combo.hidePopup();
     }
 }
 

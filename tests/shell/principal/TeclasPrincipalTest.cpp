@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -107,6 +109,43 @@ TEST_F(TTeclas, EnterComoTabNumCampoDeTextoNoMemoENumBotao)
     Tecla(Qt::Key_Return, Qt::NoModifier, "\r");
     EXPECT_EQ(f->cliques, 1);
     EXPECT_FALSE(UltimaTeclaShiftTab());
+}
+
+TEST_F(TTeclas, UmCliqueDepoisDeTabNaoDeixaOCampoDeixadoSaltarComoNumTab)
+{
+    TFormCampos* f = AbreCampos();
+    auto* nome = f->findChild<QLineEdit*>("EdtNome");
+    auto* valor = f->findChild<QLineEdit*>("EdtValor");
+    nome->setFocus();
+    Tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), valor);
+    // The field reached by Tab, left by a click: its exit must not read the Tab.
+    bool saiuComTab = true;
+    struct TSaida : QObject {
+        bool* saiu;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::FocusOut)
+                *saiu = SaiuComEnterTab(true);
+            return false;
+        }
+    } saida;
+    saida.saiu = &saiuComTab;
+    valor->installEventFilter(&saida);
+    // As the window system delivers it: to the window, which passes it to the widget under the mouse.
+    QWindow* janela = m_Principal->windowHandle();
+    ASSERT_NE(janela, nullptr);
+    const QPointF ponto = nome->mapTo(m_Principal.get(), nome->rect().center());
+    QMouseEvent aperta(QEvent::MouseButtonPress, ponto, janela->mapToGlobal(ponto), Qt::LeftButton, Qt::LeftButton,
+                       Qt::NoModifier);
+    QApplication::sendEvent(janela, &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, ponto, janela->mapToGlobal(ponto), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(janela, &solta);
+    valor->removeEventFilter(&saida);
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_FALSE(saiuComTab);
+    EXPECT_FALSE(UltimaTeclaEnterTab());
 }
 
 TEST_F(TTeclas, CtrlWComUmDialogoFocadoNaoFechaNada)

@@ -307,6 +307,14 @@ TEST_F(ValidacaoDocumentos, MunicipalityCodeInItsOrderWithItsMessagesAlwaysShown
         {"", "BRASIL", "SP", true, "", 0},
         {"3550308", "BRASIL", "SP", true, "3550308", 0},
         {"3304557", "BRASIL", "SP", false, "", 111},
+        // The check digit: Campo Grande, the same with a wrong digit, a code
+        // with its district, and a municipality the IBGE numbered outside the rule.
+        {"5002704", "BRASIL", "MS", true, "5002704", 0},
+        {"5002705", "BRASIL", "MS", false, "5002705", 109},
+        {"500270405", "BRASIL", "MS", true, "500270405", 0},
+        {"500270905", "BRASIL", "MS", false, "500270905", 109},
+        {"5203939", "BRASIL", "GO", true, "5203939", 0},
+        {"50027A4", "BRASIL", "MS", false, "50027A4", 109},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE((c.codigo + "/" + c.pais + "/" + c.uf).toStdString());
