@@ -9,9 +9,7 @@
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
-#include "core/data/RelogioPrograma.h"
 #include "core/state/DataServidor.h"
-#include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/CriaComponente.h"
@@ -23,6 +21,7 @@
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
+#include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
 
 #include <QAction>
@@ -241,24 +240,10 @@ QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizad
 
 QString AuditoriaSIRC(const TValoresSIRCRegistro& p_Valores, int p_Chave, const QString& p_Descricao)
 {
-    if (TUsuarioLogado::UCIdUser >= ID_SUPORTE)
-        return QString();
-    TUc_auditoriaCTR a;
-    a.ID_AUDITORIA = int(TModel::RetornaGenerator(a, 1));
-    a.OPERACAO = TUc_auditoriaCTR::OP_ALTERACAO;
-    a.TABELA = p_Valores.Tabela;
-    a.APELIDO_AUDITORIA = p_Valores.Tabela;
-    a.CHAVE = p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
-    a.DATAOPERACAO = RelogioPrograma::AgoraTDateTime();
-    a.FORMULARIO = p_Valores.Formulario;
-    a.COMPUTADOR = TInfoConexao::NomeComputador;
-    a.EMPRESADUXOR = QStringLiteral("01");
-    a.UCIDUSER = TUsuarioLogado::UCIdUser;
-    a.INFORMACAO = p_Descricao;
-    TModel::InicializaScript();
-    const bool montou = TModel::Inserir(a);
-    const QString script = montou ? TModel::RetornaScript() : QString();
-    TModel::InicializaScript();
+    QString script;
+    ScriptAuditoria(TUc_auditoriaCTR::OP_ALTERACAO, p_Valores.Tabela, p_Valores.Tabela,
+                    p_Valores.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave), p_Valores.Formulario,
+                    p_Descricao, script);
     return script;
 }
 
