@@ -148,6 +148,21 @@ TEST_P(AverbacoesDosTipos, ADeletionAsksTheSupervisorAndTouchesNothingElse)
               t.tabela == "AVERBAOBITOS" ? 1 : 0);
 }
 
+// A row stored with a number of its own (another tool, an old book keyed in)
+// keeps it, and the numbering steps over it.
+TEST_P(AverbacoesDosTipos, ANumberAlreadyInUseInTheRecordIsSteppedOver)
+{
+    const TTipoTeste& t = GetParam();
+    Sql(QStringLiteral("INSERT INTO %1 (%2, %3, DATAREGISTRO, AVERBACAO) VALUES (7, 2, CURRENT_DATE, 'ANTIGA')")
+            .arg(t.tabela, t.chave, t.numero));
+    for (const char* texto : {"PRIMEIRA", "SEGUNDA"})
+        ASSERT_TRUE(Insere(*Nova(t, 7, QString::fromLatin1(texto)))) << Textos().join("|").toStdString();
+    EXPECT_EQ(Numeros(t, 7), QList<int>({1, 2, 3}));
+    EXPECT_EQ(Escalar(QStringLiteral("SELECT AVERBACAO FROM %1 WHERE %2 = 7 AND %3 = 3").arg(t.tabela, t.chave, t.numero))
+                  .toString(),
+              "SEGUNDA");
+}
+
 INSTANTIATE_TEST_SUITE_P(Tipos, AverbacoesDosTipos, ::testing::ValuesIn(TiposTeste()),
                          [](const ::testing::TestParamInfo<TTipoTeste>& p_Info) {
                              return std::string(p_Info.param.nome);
