@@ -12,9 +12,7 @@
 #include "core/data/FactorySQL.h"
 #include "core/data/MapaClasse.h"
 #include "core/data/Model.h"
-#include "core/data/RelogioPrograma.h"
 #include "core/state/DataServidor.h"
-#include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "core/widgets/CriaComponente.h"
@@ -338,24 +336,10 @@ QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizad
 
 QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QString& p_Descricao)
 {
-    if (TUsuarioLogado::UCIdUser >= ID_SUPORTE)
-        return QString();
-    TUc_auditoriaCTR a;
-    a.ID_AUDITORIA = int(TModel::RetornaGenerator(a, 1));
-    a.OPERACAO = TUc_auditoriaCTR::OP_ALTERACAO;
-    a.TABELA = p_Especie.Tabela;
-    a.APELIDO_AUDITORIA = p_Especie.Tabela;
-    a.CHAVE = p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
-    a.DATAOPERACAO = RelogioPrograma::AgoraTDateTime();
-    a.FORMULARIO = p_Especie.Formulario;
-    a.COMPUTADOR = TInfoConexao::NomeComputador;
-    a.EMPRESADUXOR = QStringLiteral("01");
-    a.UCIDUSER = TUsuarioLogado::UCIdUser;
-    a.INFORMACAO = p_Descricao;
-    TModel::InicializaScript();
-    const bool montou = TModel::Inserir(a);
-    const QString script = montou ? TModel::RetornaScript() : QString();
-    TModel::InicializaScript();
+    QString script;
+    ScriptAuditoria(TUc_auditoriaCTR::OP_ALTERACAO, p_Especie.Tabela, p_Especie.Tabela,
+                    p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave), p_Especie.Formulario,
+                    p_Descricao, script);
     return script;
 }
 

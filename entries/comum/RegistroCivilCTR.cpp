@@ -3,35 +3,8 @@
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"
 
-#include <algorithm>
 #include <exception>
 #include <stdexcept>
-
-TRegistroCivilCTR::~TRegistroCivilCTR()
-{
-    EsqueceCopia();
-    for (TRegistroCivilCTR* original : m_CopiaDe)
-        original->m_CopiaAntiga = nullptr;
-}
-
-void TRegistroCivilCTR::EsqueceCopia()
-{
-    if (!m_CopiaAntiga)
-        return;
-    auto& lista = m_CopiaAntiga->m_CopiaDe;
-    lista.erase(std::remove(lista.begin(), lista.end(), this), lista.end());
-    m_CopiaAntiga = nullptr;
-}
-
-void TRegistroCivilCTR::SetOldValue(TModel& p_Copia)
-{
-    EsqueceCopia();
-    auto* copia = dynamic_cast<TRegistroCivilCTR*>(&p_Copia);
-    if (!copia || copia == this)
-        return;
-    m_CopiaAntiga = copia;
-    copia->m_CopiaDe.push_back(this);
-}
 
 bool TRegistroCivilCTR::SecaoParaClasse(const std::function<void()>& p_Copia)
 {

@@ -15,12 +15,9 @@
 //   routine refuses it and nothing is saved).
 // - CarregaPorCodigo<C>: the body of the class's CarregaObjeto (no database
 //   call for a code that is not digits; an empty object then).
-// - The old copy: TModel::CopyObject hands the copy made when the entry was
-//   shown to SetOldValue; each entry keeps its own reference (CopiaAntiga),
-//   which is forgotten the moment that copy is freed (or replaced by a newer
-//   one), so no entry ever compares itself with another tab's copy or with
-//   a freed one. The copy is not owned: the form keeps it.
-#include "core/data/Model.h"
+// - The old copy (TModelComCopia): each entry keeps its own reference to
+//   the copy made when it was shown (CopiaAntiga).
+#include "core/data/ModelComCopia.h"
 
 #include <QString>
 
@@ -28,15 +25,8 @@
 #include <memory>
 #include <vector>
 
-class TRegistroCivilCTR : public TModel {
+class TRegistroCivilCTR : public TModelComCopia {
 public:
-    TRegistroCivilCTR() = default;
-    ~TRegistroCivilCTR() override;
-
-    void SetOldValue(TModel& p_Copia) override;
-    // The copy this entry was given, or nullptr (none, or freed since).
-    const TModel* CopiaAntiga() const { return m_CopiaAntiga; }
-
     // The section routine's copy step under the error message.
     static bool SecaoParaClasse(const std::function<void()>& p_Copia);
 
@@ -58,8 +48,4 @@ protected:
 
 private:
     static bool CodigoValido(const QString& p_Codigo);
-    void EsqueceCopia();
-
-    TRegistroCivilCTR* m_CopiaAntiga = nullptr;       // the copy this entry compares itself with
-    std::vector<TRegistroCivilCTR*> m_CopiaDe;        // the entries that hold this object as their copy
 };

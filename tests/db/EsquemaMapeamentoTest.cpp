@@ -11,6 +11,10 @@
 #include "acts/tabela/Atos_FaixaCTR.h"
 #include "acts/tabela/Atos_TJCTR.h"
 #include "entries/feitos/FeitoCTR.h"
+#include "livroe/averbacoes/AverbaCasamentoCTR.h"
+#include "livroe/averbacoes/AverbaLivroECTR.h"
+#include "livroe/averbacoes/AverbaNascCTR.h"
+#include "livroe/averbacoes/AverbaObitosCTR.h"
 #include "livroe/feitos/Feito_AndamentoCTR.h"
 #include "livroe/feitos/Feito_NaturezaCTR.h"
 #include "livroe/feitos/Feito_SituacaoCTR.h"
@@ -152,6 +156,10 @@ std::vector<TClasseMapeada> Classes()
         Classe<TFeito_NaturezaCTR>(),
         Classe<TFeito_SituacaoCTR>(),
         Classe<TFeito_AndamentoCTR>(),
+        Classe<TAverbaNascCTR>(),
+        Classe<TAverbaObitosCTR>(),
+        Classe<TAverbaCasamentoCTR>(),
+        Classe<TAverbaLivroECTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
         Classe<TPaternidadeCTR>(),
         Classe<TNoivoCTR>(),

@@ -1,5 +1,7 @@
 #include "users/audit/AuditoriaCadastro.h"
 
+#include "core/data/RelogioPrograma.h"
+#include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "users/audit/Uc_auditoriaCTR.h"
@@ -42,6 +44,33 @@ bool ScriptAuditoriaAlteracao(const TModel& p_Objeto, const TModel* p_CopiaObjet
         p_Script = TModel::RetornaScript();
     TModel::InicializaScript();
     return gerou;
+}
+
+bool ScriptAuditoria(const QString& p_Operacao, const QString& p_Tabela, const QString& p_Apelido,
+                     const QString& p_Chave, const QString& p_Formulario, const QString& p_Informacao,
+                     QString& p_Script)
+{
+    p_Script.clear();
+    if (TUsuarioLogado::UCIdUser >= USUARIO_SUPORTE)
+        return true;
+    TUc_auditoriaCTR a;
+    a.ID_AUDITORIA = int(TModel::RetornaGenerator(a, 1));
+    a.OPERACAO = p_Operacao;
+    a.TABELA = p_Tabela;
+    a.APELIDO_AUDITORIA = p_Apelido;
+    a.CHAVE = p_Chave;
+    a.DATAOPERACAO = RelogioPrograma::AgoraTDateTime();
+    a.FORMULARIO = p_Formulario;
+    a.COMPUTADOR = TInfoConexao::NomeComputador;
+    a.EMPRESADUXOR = QStringLiteral("01");
+    a.UCIDUSER = TUsuarioLogado::UCIdUser;
+    a.INFORMACAO = p_Informacao;
+    TModel::InicializaScript();
+    const bool montou = TModel::Inserir(a);
+    if (montou)
+        p_Script = TModel::RetornaScript();
+    TModel::InicializaScript();
+    return montou;
 }
 
 void InstalaAuditoriaCadastro()

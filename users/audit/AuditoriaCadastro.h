@@ -15,5 +15,14 @@ public:
 bool ScriptAuditoriaAlteracao(const TModel& p_Objeto, const TModel* p_CopiaObjeto, const QString& p_ClasseFormulario,
                               const QString& p_Apelido, QString& p_Script);
 
+// One UC_AUDITORIA row as the statements of a script of its own in
+// p_Script, for the caller to run with what it records (so both commit or
+// neither): a new ID_AUDITORIA, the server's date and time, this workstation,
+// company "01" and the logged user. Empty for the support users (no audit
+// rows); false when the row could not be made (the clerk was told why).
+bool ScriptAuditoria(const QString& p_Operacao, const QString& p_Tabela, const QString& p_Apelido,
+                     const QString& p_Chave, const QString& p_Formulario, const QString& p_Informacao,
+                     QString& p_Script);
+
 // Makes the process-wide writer the register forms use.
 void InstalaAuditoriaCadastro();

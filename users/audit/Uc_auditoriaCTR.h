@@ -43,6 +43,7 @@ public:
 
     static inline const QString OP_INCLUSAO = QStringLiteral("INCLUSÃO");
     static inline const QString OP_ALTERACAO = QStringLiteral("ALTERAÇÃO");
+    static inline const QString OP_EXCLUSAO = QStringLiteral("EXCLUSÃO");
 
     // Fills p_ObjetoAuditoria for p_Objeto (compared with p_ObjetoCopia, the
     // copy taken at load, on an alteration) and, when there is something to

@@ -5,9 +5,7 @@
 // filing new marriage processes at once give each process one case of its
 // own.
 #include "tests/livroe/feitos/FeitosTeste.h"
-
-#include <QProcess>
-#include <QProcessEnvironment>
+#include "tests/support/CorridaEstacoes.h"
 
 #include <set>
 #include <utility>
@@ -16,36 +14,11 @@ namespace {
 
 class FeitosConcorrentes : public TTesteFeitos {
 protected:
-    // Starts the two workstations with their arguments, waits until both
-    // print p_Pronto, lets them go together and gives what each printed to
-    // the end, after checking that it ended well.
+    // The two workstations of auxiliar_feitos in this program folder.
     void Corrida(const QStringList (&p_Argumentos)[2], const QByteArray& p_Pronto, QString (&p_Saidas)[2])
     {
-        QProcess estacoes[2];
-        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (int e = 0; e < 2; ++e) {
-            estacoes[e].setProcessEnvironment(ambiente);
-            estacoes[e].start(QStringLiteral(AUXILIAR_FEITOS_EXE), QStringList{Pasta()} + p_Argumentos[e]);
-            ASSERT_TRUE(estacoes[e].waitForStarted());
-        }
-        QByteArray saidas[2];
-        for (int e = 0; e < 2; ++e) {
-            while (!saidas[e].contains("PRONTO") && estacoes[e].waitForReadyRead(120000))
-                saidas[e] += estacoes[e].readAllStandardOutput();
-            ASSERT_TRUE(saidas[e].contains(p_Pronto)) << saidas[e].toStdString();
-        }
-        for (QProcess& p : estacoes) {
-            p.write("VAI\n");
-            p.waitForBytesWritten();
-        }
-        for (int e = 0; e < 2; ++e) {
-            ASSERT_TRUE(estacoes[e].waitForFinished(240000));
-            saidas[e] += estacoes[e].readAllStandardOutput();
-            p_Saidas[e] = QString::fromUtf8(saidas[e]);
-            EXPECT_EQ(estacoes[e].exitCode(), 0) << p_Saidas[e].toStdString();
-            EXPECT_TRUE(p_Saidas[e].contains("FIM")) << p_Saidas[e].toStdString();
-        }
+        const QStringList argumentos[2] = {QStringList{Pasta()} + p_Argumentos[0], QStringList{Pasta()} + p_Argumentos[1]};
+        CorridaEstacoes(QStringLiteral(AUXILIAR_FEITOS_EXE), argumentos, p_Pronto, p_Saidas);
     }
     // Every case's book, page, term and yearly order are its own.
     void NumeracoesUnicas(int p_Casos) const

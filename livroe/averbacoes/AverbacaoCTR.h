@@ -1,0 +1,68 @@
+#pragma once
+// What the annotations of the four kinds of record (birth, death, marriage,
+// Livro E) share: their checks at save time with the SIRC state rule, the
+// search pieces of the annotation forms, loading, a new annotation and the
+// deletion under a supervisor release. Each kind's class maps its own table
+// (one CAMPO line per column) and gives, in Tipo(), the points in which it
+// differs; every annotation table has the columns DATAREGISTRO, AVERBACAO,
+// TIPO_AVERB_ANOT, IMPRIME_NA_CERTIDAO, DATA_DIGITADO, CODESCREVENTE,
+// MOTIVO, DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, ENVIADO_SIRC,
+// MATRICULA_REF and ALTERADO_SIRC under those names.
+//
+// A new annotation is sent with number 1: the database gives it the record's
+// next number when the row is stored, and the program reads it back.
+#include "core/base/DataHora.h"
+#include "core/data/ModelComCopia.h"
+
+#include <QString>
+
+#include <memory>
+
+template <class C>
+struct TTipoAverbacao {
+    int C::*Registro;               // the record's key (first part of the primary key)
+    int C::*Numero;                 // the annotation's number within the record
+    TDateTime C::*DataDoRegistro;   // the record's registration date, set by the form
+    QString ColunaRegistro;         // "CODNASCIMENTO"
+    QString ColunaNumero;           // "NUMAVERBANASC"
+    QString FimDataAnterior;        // the end of the message of a date before the record's
+    bool AlteradoNuloSemEnvio;      // ALTERADO_SIRC of one never sent: NULL instead of "N"
+    QString TituloLiberacao;        // the title line of the release request
+    // The audit row the deletion writes with the delete (no table: none).
+    QString TabelaAuditoria, ApelidoAuditoria, FormularioAuditoria;
+};
+
+template <class C>
+class TAverbacaoCTR : public TModelComCopia {
+public:
+    // "E" passes at once; "I" and "A" run the checks and fill the lists.
+    bool PodeGravar(const QString& p_Operacao) override;
+    // Numbered by the database.
+    void DefineGeneratorFinal() override {}
+    // Saving an annotation needs no supervisor release.
+    bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
+    void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro,
+                               QString& p_Order, QString& p_FiltroAtivo, QString& p_FiltroInativo) override;
+
+    // An annotation with the row the condition finds when p_Codigo is digits
+    // only (" CODNASCIMENTO = 7 AND NUMAVERBANASC = 2"); else an empty one.
+    static std::unique_ptr<C> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
+                                            const QString& p_ListaDeCampos = QString(),
+                                            const QString& p_CondicaoWhere = QString());
+    // Number 1, typed today (the server's date), never sent to SIRC.
+    static std::unique_ptr<C> NovoRegistro();
+    // Deletes one annotation of the record after a level-40 release, in one
+    // transaction with its audit row where the kind writes one. False when
+    // the release was refused (nothing changes) or the delete failed (the
+    // clerk was told).
+    static bool ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao);
+
+private:
+    C& Eu() { return static_cast<C&>(*this); }
+    // "Averbação", "Anotação" or "Retificação", clearing the referenced
+    // registry number of those that point at no entry.
+    QString PalavraDoTipo();
+    bool ValidaDatas(const QString& p_Palavra);
+    void DefineEstadoSIRC();
+    void PreencheListas();
+};
