@@ -3,6 +3,8 @@
 // they were added, which is the order of their elements in the file. What
 // the three kinds (births, deaths, marriages) share is here: the values of
 // the head that opens every record and the annotation blocks that close it.
+#include "sirc/nascimento/DadosNascimentoSIRC.h"
+
 #include <QString>
 
 #include <memory>
@@ -70,7 +72,7 @@ struct TSIRC_RC_REGISTRO {
     bool JUSTIFICARIGNORADO = false;
 };
 
-struct TSIRC_RC_NASCIMENTO : TSIRC_RC_REGISTRO {
+struct TSIRC_RC_NASCIMENTO : TSIRC_RC_REGISTRO, TDadosNascimentoSIRC {
     bool TRANSCRICAO_NASCIMENTO = false;
     TSIRC_RC_AVERBANASCList AVERBACOESNASCIMENTO;
 };
