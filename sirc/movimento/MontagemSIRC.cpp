@@ -136,6 +136,19 @@ QString MensagemMatriculaRecusadaSIRC(const TIdentificacaoSIRC& p_Registro, cons
                           "marca de envio; corrija a matrícula e gere o arquivo de novo.");
 }
 
+QString ColunaTextoSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoTexto();
+}
+TDateTime ColunaDataSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoDataHora();
+}
+int ColunaInteiroSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoInteiro();
+}
+
 void ColetaAverbacoesSIRC(const TLinhasCandidatoSIRC& p_Linhas, TTipoMovimentoSIRC p_Tipo,
                           TSIRC_RC_AVERBANASCList& p_Averbacoes)
 {

@@ -57,6 +57,12 @@ struct TLinhasCandidatoSIRC {
     QString ColunaData;   // DATAREGISTRO, or DATA_REGISTRO for transcriptions
 };
 
+// The current row's value of a column of a candidate dataset, NULL as the
+// empty text, zero or the empty date.
+QString ColunaTextoSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+TDateTime ColunaDataSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+int ColunaInteiroSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+
 // Appends one annotation per row behind the record row, whatever their
 // marks, and leaves the cursor on the record's last row, so that the
 // caller's next step reaches the next record.

@@ -3,6 +3,7 @@
 #include "sirc/movimento/DocumentoMovimentoSIRC.h"
 #include "sirc/movimento/TextoSIRC.h"
 #include "sirc/nascimento/NascimentoSIRC.h"
+#include "sirc/obito/ObitoSIRC.h"
 
 namespace {
 
@@ -95,8 +96,8 @@ void TSIRC_RC_NASCIMENTOList::GravaRegistros_Nascimento_XML(TDocumentoMovimentoS
 
 void TSIRC_RC_OBITOList::GravaRegistros_Obito_XML(TDocumentoMovimentoSIRC& p_ArqXML, const QString& p_Operacao) const
 {
-    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_OBITO::AVERBACOESOBITO, p_Operacao, [](const TSIRC_RC_OBITO&) {},
-                   [](const TSIRC_RC_OBITO&) {});
+    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_OBITO::AVERBACOESOBITO, p_Operacao,
+                   [&](const TSIRC_RC_OBITO& r) { GravaElementosObitoSIRC(p_ArqXML, r); }, [](const TSIRC_RC_OBITO&) {});
 }
 
 void TSIRC_RC_CASAMENTOList::GravaRegistros_Casamento_XML(TDocumentoMovimentoSIRC& p_ArqXML,

@@ -4,6 +4,7 @@
 // the three kinds (births, deaths, marriages) share is here: the values of
 // the head that opens every record and the annotation blocks that close it.
 #include "sirc/nascimento/DadosNascimentoSIRC.h"
+#include "sirc/obito/DadosObitoSIRC.h"
 
 #include <QString>
 
@@ -76,7 +77,7 @@ struct TSIRC_RC_NASCIMENTO : TSIRC_RC_REGISTRO, TDadosNascimentoSIRC {
     bool TRANSCRICAO_NASCIMENTO = false;
     TSIRC_RC_AVERBANASCList AVERBACOESNASCIMENTO;
 };
-struct TSIRC_RC_OBITO : TSIRC_RC_REGISTRO {
+struct TSIRC_RC_OBITO : TSIRC_RC_REGISTRO, TDadosObitoSIRC {
     bool TRANSCRICAO_OBITO = false;
     TSIRC_RC_AVERBAOBITOList AVERBACOESOBITO;
 };

@@ -76,19 +76,6 @@ bool PreencheFiliacao(TFiliacaoNascimentoSIRC& f, TPaiMaeSIRC p)
     return justifica || f.DATANASCIMENTOIGNORADA || f.IDADEIGNORADA || f.NACIONALIDADEIGNORADA;
 }
 
-void Texto(const TDataSetMemoria& ds, const char* p_Coluna, QString& p_Valor)
-{
-    p_Valor = ds.CampoPorNome(QLatin1String(p_Coluna)).ComoTexto();
-}
-void Data(const TDataSetMemoria& ds, const char* p_Coluna, TDateTime& p_Valor)
-{
-    p_Valor = ds.CampoPorNome(QLatin1String(p_Coluna)).ComoDataHora();
-}
-void Inteiro(const TDataSetMemoria& ds, const char* p_Coluna, int& p_Valor)
-{
-    p_Valor = ds.CampoPorNome(QLatin1String(p_Coluna)).ComoInteiro();
-}
-
 void GravaProgenitor(TDocumentoMovimentoSIRC& d, const TProgenitorSIRC& p)
 {
     if (p.NOME.isEmpty())
@@ -169,71 +156,71 @@ void GravaFiliacao(TDocumentoMovimentoSIRC& d, const TFiliacaoNascimentoSIRC& f)
 TValoresNascimentoSIRC ValoresNascimentoSIRC(const TDataSetMemoria& ds, bool p_Transcricao)
 {
     TValoresNascimentoSIRC v;
-    Inteiro(ds, "O_LIVRO", v.O_LIVRO);
-    Inteiro(ds, "O_FOLHA", v.O_FOLHA);
-    Inteiro(ds, "O_TERMO", v.O_TERMO);
-    Texto(ds, "OBSERVACAO", v.OBSERVACAO);
-    Data(ds, "HORANASC", v.HORANASC);
-    Texto(ds, "CPF_REGISTRADO", v.CPF_REGISTRADO);
-    Texto(ds, "SEXO", v.SEXO);
-    Texto(ds, "PAISNASC", v.PAISNASC);
-    Texto(ds, "AVOMMAT", v.AVOMMAT);
-    Texto(ds, "AVOHMAT", v.AVOHMAT);
-    Texto(ds, "AVOMPAT", v.AVOMPAT);
-    Texto(ds, "AVOHPAT", v.AVOHPAT);
+    v.O_LIVRO = ColunaInteiroSIRC(ds, "O_LIVRO");
+    v.O_FOLHA = ColunaInteiroSIRC(ds, "O_FOLHA");
+    v.O_TERMO = ColunaInteiroSIRC(ds, "O_TERMO");
+    v.OBSERVACAO = ColunaTextoSIRC(ds, "OBSERVACAO");
+    v.HORANASC = ColunaDataSIRC(ds, "HORANASC");
+    v.CPF_REGISTRADO = ColunaTextoSIRC(ds, "CPF_REGISTRADO");
+    v.SEXO = ColunaTextoSIRC(ds, "SEXO");
+    v.PAISNASC = ColunaTextoSIRC(ds, "PAISNASC");
+    v.AVOMMAT = ColunaTextoSIRC(ds, "AVOMMAT");
+    v.AVOHMAT = ColunaTextoSIRC(ds, "AVOHMAT");
+    v.AVOMPAT = ColunaTextoSIRC(ds, "AVOMPAT");
+    v.AVOHPAT = ColunaTextoSIRC(ds, "AVOHPAT");
     if (p_Transcricao) {
-        Data(ds, "DATA_REGISTRO", v.DATAREGISTRO);
-        Texto(ds, "NOME_REGISTRADO", v.NOME);
-        Data(ds, "DATA_NASCIMENTO", v.DATANASC);
+        v.DATAREGISTRO = ColunaDataSIRC(ds, "DATA_REGISTRO");
+        v.NOME = ColunaTextoSIRC(ds, "NOME_REGISTRADO");
+        v.DATANASC = ColunaDataSIRC(ds, "DATA_NASCIMENTO");
         v.GEMEO = QStringLiteral("N");
         v.TIPOGRAVIDEZ = 1;
-        Texto(ds, "ENDERECO_FILIACAO", v.ENDERECO);
-        Texto(ds, "NUMPREDIO_FILIACAO", v.NUMEROPREDIO);
-        Texto(ds, "BAIRRO_FILIACAO", v.BAIRRO);
-        Texto(ds, "NOME_MAE", v.NOMEMAE);
-        Texto(ds, "NOME_PAI", v.NOMEPAI);
+        v.ENDERECO = ColunaTextoSIRC(ds, "ENDERECO_FILIACAO");
+        v.NUMEROPREDIO = ColunaTextoSIRC(ds, "NUMPREDIO_FILIACAO");
+        v.BAIRRO = ColunaTextoSIRC(ds, "BAIRRO_FILIACAO");
+        v.NOMEMAE = ColunaTextoSIRC(ds, "NOME_MAE");
+        v.NOMEPAI = ColunaTextoSIRC(ds, "NOME_PAI");
         return v;
     }
-    Data(ds, "DATAREGISTRO", v.DATAREGISTRO);
-    Texto(ds, "NOME", v.NOME);
-    Data(ds, "DATANASC", v.DATANASC);
-    Texto(ds, "LOCALNASCIMENTO", v.LOCALNASCIMENTO);
-    Texto(ds, "IBGEMUNNASC", v.IBGEMUNNASC);
-    Texto(ds, "REG_NASC_VIVO", v.REG_NASC_VIVO);
-    Texto(ds, "GEMEO", v.GEMEO);
-    Inteiro(ds, "TIPOGRAVIDEZ", v.TIPOGRAVIDEZ);
-    Texto(ds, "ENDERECO", v.ENDERECO);
-    Texto(ds, "NUMEROPREDIO", v.NUMEROPREDIO);
-    Texto(ds, "BAIRRO", v.BAIRRO);
-    Texto(ds, "IBGERESMAE", v.IBGERESMAE);
-    Texto(ds, "NOMEMAE", v.NOMEMAE);
-    Data(ds, "DATANASC_MAE", v.DATANASC_MAE);
-    Inteiro(ds, "IDADEMAE", v.IDADEMAE);
-    Texto(ds, "IBGENATMAE", v.IBGENATMAE);
-    Texto(ds, "CIDADENASCMAE", v.CIDADENASCMAE);
-    Texto(ds, "UFNASCMAE", v.UFNASCMAE);
-    Texto(ds, "MAENACIONAL", v.MAENACIONAL);
-    Texto(ds, "O_MAE_CPF", v.O_MAE_CPF);
-    Texto(ds, "O_MAE_RG_NUMERO", v.O_MAE_RG_NUMERO);
-    Texto(ds, "O_MAE_RG_ORGAO", v.O_MAE_RG_ORGAO);
-    Texto(ds, "O_MAE_RG_UF", v.O_MAE_RG_UF);
-    Texto(ds, "MAE_PROFISSAO", v.MAE_PROFISSAO);
-    Texto(ds, "NOMEPAI", v.NOMEPAI);
-    Data(ds, "DATANASC_PAI", v.DATANASC_PAI);
-    Inteiro(ds, "IDADEPAI", v.IDADEPAI);
-    Texto(ds, "IBGENATPAI", v.IBGENATPAI);
-    Texto(ds, "CIDADENASCPAI", v.CIDADENASCPAI);
-    Texto(ds, "UFNASCPAI", v.UFNASCPAI);
-    Texto(ds, "PAINACIONAL", v.PAINACIONAL);
-    Texto(ds, "O_PAI_CPF", v.O_PAI_CPF);
-    Texto(ds, "O_PAI_RG_NUMERO", v.O_PAI_RG_NUMERO);
-    Texto(ds, "O_PAI_RG_ORGAO", v.O_PAI_RG_ORGAO);
-    Texto(ds, "O_PAI_RG_UF", v.O_PAI_RG_UF);
-    Texto(ds, "PAI_PROFISSAO", v.PAI_PROFISSAO);
-    Texto(ds, "NOMEJUIZJUDICIAL", v.NOMEJUIZJUDICIAL);
-    Texto(ds, "NOMEJUIZADOJUDICIAL", v.NOMEJUIZADOJUDICIAL);
-    Texto(ds, "NUMEROPROCESSOJUDICIAL", v.NUMEROPROCESSOJUDICIAL);
-    Data(ds, "O_DATAMANDADO", v.O_DATAMANDADO);
+    v.DATAREGISTRO = ColunaDataSIRC(ds, "DATAREGISTRO");
+    v.NOME = ColunaTextoSIRC(ds, "NOME");
+    v.DATANASC = ColunaDataSIRC(ds, "DATANASC");
+    v.LOCALNASCIMENTO = ColunaTextoSIRC(ds, "LOCALNASCIMENTO");
+    v.IBGEMUNNASC = ColunaTextoSIRC(ds, "IBGEMUNNASC");
+    v.REG_NASC_VIVO = ColunaTextoSIRC(ds, "REG_NASC_VIVO");
+    v.GEMEO = ColunaTextoSIRC(ds, "GEMEO");
+    v.TIPOGRAVIDEZ = ColunaInteiroSIRC(ds, "TIPOGRAVIDEZ");
+    v.ENDERECO = ColunaTextoSIRC(ds, "ENDERECO");
+    v.NUMEROPREDIO = ColunaTextoSIRC(ds, "NUMEROPREDIO");
+    v.BAIRRO = ColunaTextoSIRC(ds, "BAIRRO");
+    v.IBGERESMAE = ColunaTextoSIRC(ds, "IBGERESMAE");
+    v.NOMEMAE = ColunaTextoSIRC(ds, "NOMEMAE");
+    v.DATANASC_MAE = ColunaDataSIRC(ds, "DATANASC_MAE");
+    v.IDADEMAE = ColunaInteiroSIRC(ds, "IDADEMAE");
+    v.IBGENATMAE = ColunaTextoSIRC(ds, "IBGENATMAE");
+    v.CIDADENASCMAE = ColunaTextoSIRC(ds, "CIDADENASCMAE");
+    v.UFNASCMAE = ColunaTextoSIRC(ds, "UFNASCMAE");
+    v.MAENACIONAL = ColunaTextoSIRC(ds, "MAENACIONAL");
+    v.O_MAE_CPF = ColunaTextoSIRC(ds, "O_MAE_CPF");
+    v.O_MAE_RG_NUMERO = ColunaTextoSIRC(ds, "O_MAE_RG_NUMERO");
+    v.O_MAE_RG_ORGAO = ColunaTextoSIRC(ds, "O_MAE_RG_ORGAO");
+    v.O_MAE_RG_UF = ColunaTextoSIRC(ds, "O_MAE_RG_UF");
+    v.MAE_PROFISSAO = ColunaTextoSIRC(ds, "MAE_PROFISSAO");
+    v.NOMEPAI = ColunaTextoSIRC(ds, "NOMEPAI");
+    v.DATANASC_PAI = ColunaDataSIRC(ds, "DATANASC_PAI");
+    v.IDADEPAI = ColunaInteiroSIRC(ds, "IDADEPAI");
+    v.IBGENATPAI = ColunaTextoSIRC(ds, "IBGENATPAI");
+    v.CIDADENASCPAI = ColunaTextoSIRC(ds, "CIDADENASCPAI");
+    v.UFNASCPAI = ColunaTextoSIRC(ds, "UFNASCPAI");
+    v.PAINACIONAL = ColunaTextoSIRC(ds, "PAINACIONAL");
+    v.O_PAI_CPF = ColunaTextoSIRC(ds, "O_PAI_CPF");
+    v.O_PAI_RG_NUMERO = ColunaTextoSIRC(ds, "O_PAI_RG_NUMERO");
+    v.O_PAI_RG_ORGAO = ColunaTextoSIRC(ds, "O_PAI_RG_ORGAO");
+    v.O_PAI_RG_UF = ColunaTextoSIRC(ds, "O_PAI_RG_UF");
+    v.PAI_PROFISSAO = ColunaTextoSIRC(ds, "PAI_PROFISSAO");
+    v.NOMEJUIZJUDICIAL = ColunaTextoSIRC(ds, "NOMEJUIZJUDICIAL");
+    v.NOMEJUIZADOJUDICIAL = ColunaTextoSIRC(ds, "NOMEJUIZADOJUDICIAL");
+    v.NUMEROPROCESSOJUDICIAL = ColunaTextoSIRC(ds, "NUMEROPROCESSOJUDICIAL");
+    v.O_DATAMANDADO = ColunaDataSIRC(ds, "O_DATAMANDADO");
     return v;
 }
 
