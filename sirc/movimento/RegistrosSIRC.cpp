@@ -1,5 +1,6 @@
 #include "sirc/movimento/RegistrosSIRC.h"
 
+#include "sirc/casamento/CasamentoSIRC.h"
 #include "sirc/movimento/DocumentoMovimentoSIRC.h"
 #include "sirc/movimento/TextoSIRC.h"
 #include "sirc/nascimento/NascimentoSIRC.h"
@@ -104,5 +105,6 @@ void TSIRC_RC_CASAMENTOList::GravaRegistros_Casamento_XML(TDocumentoMovimentoSIR
                                                           const QString& p_Operacao) const
 {
     GravaRegistros(p_ArqXML, *this, &TSIRC_RC_CASAMENTO::AVERBACOESCASAMENTO, p_Operacao,
-                   [](const TSIRC_RC_CASAMENTO&) {}, [](const TSIRC_RC_CASAMENTO&) {});
+                   [&](const TSIRC_RC_CASAMENTO& r) { GravaElementosCasamentoSIRC(p_ArqXML, r); },
+                   [&](const TSIRC_RC_CASAMENTO& r) { GravaConjugesCasamentoSIRC(p_ArqXML, r); });
 }
