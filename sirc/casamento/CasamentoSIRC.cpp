@@ -266,9 +266,7 @@ TValoresCasamentoSIRC ValoresCasamentoSIRC(const TDataSetMemoria& ds, bool p_Tra
 
 TLinhasCandidatoSIRC LinhasCasamentoSIRC(TDataSetMemoria& p_DataSet, bool p_Transcricao)
 {
-    if (p_Transcricao)
-        return {p_DataSet, QStringLiteral("O_CODLIVROE"), QStringLiteral("DATA_REGISTRO")};
-    return {p_DataSet, QStringLiteral("O_PROCESSO"), QStringLiteral("DATAREGISTRO")};
+    return LinhasCandidatoSIRC(p_DataSet, p_Transcricao, QStringLiteral("O_PROCESSO"));
 }
 
 TSIRC_RC_CASAMENTO* AdicionaRegistroCASAMENTO(TSIRC_RC_CASAMENTOList& p_Lista, TDataSetMemoria& p_DataSet,
@@ -276,12 +274,7 @@ TSIRC_RC_CASAMENTO* AdicionaRegistroCASAMENTO(TSIRC_RC_CASAMENTOList& p_Lista, T
                                               const QString& p_Matricula, bool p_Transcricao,
                                               const TValoresCasamentoSIRC& v, std::vector<TRecusaSIRC>& p_Recusas)
 {
-    TCabecalhoSIRC c;
-    c.Acervo = p_Acervo;
-    c.CNS = p_CNS;
-    c.Matricula = p_Matricula;
-    c.DataRegistro = v.DATAREGISTRO;
-    c.Observacoes = v.OBSERVACAO;
+    const TCabecalhoSIRC c = CabecalhoSIRC(p_Acervo, p_CNS, p_Matricula, v.DATAREGISTRO, v.OBSERVACAO);
     const TIdentificacaoSIRC id{v.NOIVO.NOME + QStringLiteral(" e ") + v.NOIVA.NOME, QString::number(v.O_LIVRO),
                                 QString::number(v.O_FOLHA), QString::number(v.O_TERMO)};
     TSIRC_RC_CASAMENTO* r =

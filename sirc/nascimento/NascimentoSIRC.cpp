@@ -226,9 +226,7 @@ TValoresNascimentoSIRC ValoresNascimentoSIRC(const TDataSetMemoria& ds, bool p_T
 
 TLinhasCandidatoSIRC LinhasNascimentoSIRC(TDataSetMemoria& p_DataSet, bool p_Transcricao)
 {
-    if (p_Transcricao)
-        return {p_DataSet, QStringLiteral("O_CODLIVROE"), QStringLiteral("DATA_REGISTRO")};
-    return {p_DataSet, QStringLiteral("CODNASCIMENTO"), QStringLiteral("DATAREGISTRO")};
+    return LinhasCandidatoSIRC(p_DataSet, p_Transcricao, QStringLiteral("CODNASCIMENTO"));
 }
 
 TSIRC_RC_NASCIMENTO* AdicionaRegistroNASCIMENTO(TSIRC_RC_NASCIMENTOList& p_Lista, TDataSetMemoria& p_DataSet,
@@ -236,12 +234,7 @@ TSIRC_RC_NASCIMENTO* AdicionaRegistroNASCIMENTO(TSIRC_RC_NASCIMENTOList& p_Lista
                                                 const QString& p_Matricula, bool p_Transcricao,
                                                 const TValoresNascimentoSIRC& v, std::vector<TRecusaSIRC>& p_Recusas)
 {
-    TCabecalhoSIRC c;
-    c.Acervo = p_Acervo;
-    c.CNS = p_CNS;
-    c.Matricula = p_Matricula;
-    c.DataRegistro = v.DATAREGISTRO;
-    c.Observacoes = v.OBSERVACAO;
+    TCabecalhoSIRC c = CabecalhoSIRC(p_Acervo, p_CNS, p_Matricula, v.DATAREGISTRO, v.OBSERVACAO);
     c.NomeJuiz = v.NOMEJUIZJUDICIAL;
     c.NomeJuizado = v.NOMEJUIZADOJUDICIAL;
     c.NumeroProcesso = v.NUMEROPROCESSOJUDICIAL;

@@ -226,21 +226,14 @@ TValoresObitoSIRC ValoresObitoSIRC(const TDataSetMemoria& ds, bool p_Transcricao
 
 TLinhasCandidatoSIRC LinhasObitoSIRC(TDataSetMemoria& p_DataSet, bool p_Transcricao)
 {
-    if (p_Transcricao)
-        return {p_DataSet, QStringLiteral("O_CODLIVROE"), QStringLiteral("DATA_REGISTRO")};
-    return {p_DataSet, QStringLiteral("CODOBITO"), QStringLiteral("DATAREGISTRO")};
+    return LinhasCandidatoSIRC(p_DataSet, p_Transcricao, QStringLiteral("CODOBITO"));
 }
 
 TSIRC_RC_OBITO* AdicionaRegistroOBITO(TSIRC_RC_OBITOList& p_Lista, TDataSetMemoria& p_DataSet, const QString& p_Acervo,
                                       const QString& p_CNS, const QString& p_Matricula, bool p_Transcricao,
                                       const TValoresObitoSIRC& v, std::vector<TRecusaSIRC>& p_Recusas)
 {
-    TCabecalhoSIRC c;
-    c.Acervo = p_Acervo;
-    c.CNS = p_CNS;
-    c.Matricula = p_Matricula;
-    c.DataRegistro = v.DATAREGISTRO;
-    c.Observacoes = v.OBSERVACAO;
+    const TCabecalhoSIRC c = CabecalhoSIRC(p_Acervo, p_CNS, p_Matricula, v.DATAREGISTRO, v.OBSERVACAO);
     const TIdentificacaoSIRC id{v.NOME, QString::number(v.LIVROOBITO), QString::number(v.FOLHAOBITO),
                                 QString::number(v.ORDEMOBITO)};
     TSIRC_RC_OBITO* r = AdicionaCabecalhoObitoSIRC(p_Lista, LinhasObitoSIRC(p_DataSet, p_Transcricao), c, id, p_Recusas);

@@ -21,17 +21,13 @@ const QString A = QStringLiteral("<ausente>");
 const QString J = QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO");
 
 // The record: the head, the marriage, then (after the annotation blocks) the spouses.
-const std::vector<TElemento> REGISTRO = {
-    {"acervo", true}, {"anoRegistro", true}, {"codServentia", true}, {"dataRegistro", true},
-    {"dvMatricula", true}, {"folha", true}, {"justificativaAusenciaCamposObrigatorios", false},
-    {"numeroLivro", true}, {"observacoes", true}, {"registroJudicial", true}, {"termo", true}, {"tipoLivro", true},
-    {"tipoServico", true},
+const std::vector<TElemento> REGISTRO = ComCabecalho({
     {"codigoMunicipioIBGECasamentoReligioso", false}, {"dataCelebracaoCasamento", false},
     {"dataCelebracaoCasamentoIgnorada", true}, {"dataPublicacaoProclamas", false},
     {"descricaoLocalCasamentoReligioso", false}, {"nomeCelebranteCasamentoReligioso", false},
     {"nomeCelebranteCasamentoReligiosoEspecial", false}, {"paisCelebracaoCasamento", false},
     {"regimeCasamento", false}, {"conjuge1", true}, {"conjuge2", true},
-};
+});
 const QStringList BLOCOS{"averbacoesCasamento", "anotacoesCasamento", "retificacoesCasamento"};
 const std::vector<TElemento> CONJUGE = {
     {"bairroConjuge", false}, {"codigoIBGEMunicipioLogradouroConjuge", false},
@@ -212,15 +208,8 @@ protected:
     }
     void Averbacoes(const char* p_Tabela, const char* p_Chave, const char* p_Numero, int p_Cod)
     {
-        const QString ins = QStringLiteral("INSERT INTO %1 (%2, %3, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
-                                           "DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, MATRICULA_REF) VALUES "
-                                           "(%4, ")
-                                .arg(QString::fromLatin1(p_Tabela), QString::fromLatin1(p_Chave),
-                                     QString::fromLatin1(p_Numero))
-                                .arg(p_Cod);
-        Sql(ins + "1, '2026-05-15', 'Divorciados.', 'V', '04', '2026-05-14', '12/2026', '2026-05-13', NULL)");
-        Sql(ins + "2, '2026-05-16', 'Interdição.', 'N', '02', NULL, NULL, NULL, '12345601552026200012034000008700')");
-        Sql(ins + "3, '2026-05-17', 'Retificado.', 'R', '04', NULL, '13/2026', NULL, NULL)");
+        for (const QString& sql : AverbacoesSIRC(p_Tabela, p_Chave, p_Numero, p_Cod, QDate(2026, 5, 15), "04"))
+            Sql(sql);
     }
 
     TNoXml Arquivo(const QString& p_Operacao)

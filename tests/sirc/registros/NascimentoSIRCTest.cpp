@@ -17,12 +17,7 @@ const QString A = QStringLiteral("<ausente>");
 
 // The record element: the common head, then the birth's own elements. The
 // elements of registrations alone are checked by the cases.
-const std::vector<TElemento> REGISTRO = {
-    {"acervo", true}, {"anoRegistro", true}, {"codServentia", true}, {"dataRegistro", true},
-    {"dataSentencaJudicial", false}, {"dvMatricula", true}, {"folha", true},
-    {"justificativaAusenciaCamposObrigatorios", false}, {"nomeJuizJudicial", false}, {"nomeJuizadoJudicial", false},
-    {"numeroLivro", true}, {"numeroProcessoJudicial", false}, {"observacoes", true}, {"registroJudicial", true},
-    {"termo", true}, {"tipoLivro", true}, {"tipoServico", true},
+const std::vector<TElemento> REGISTRO = ComCabecalho({
     {"bairroFiliacao", true}, {"codigoIBGEMunicipio", false}, {"codigoIBGEMunicipioFiliacao", false},
     {"codigoIBGEMunicipioFiliacaoIgnorado", false}, {"complementoLogradouroFiliacao", true}, {"cpf", false},
     {"cpfIgnorado", true}, {"dataNascimento", false}, {"dnv", false}, {"dnvInexistente", false},
@@ -32,7 +27,7 @@ const std::vector<TElemento> REGISTRO = {
     {"nomeEspecial", true}, {"numeroGemeos", true}, {"numeroLogradouroFiliacao", false},
     {"numeroLogradouroFiliacaoIgnorado", true}, {"paisNascimentoRegistrado", false}, {"possuiGemeos", true},
     {"sexo", true},
-};
+});
 const QStringList BLOCOS{"averbacoesNascimento", "anotacoesNascimento", "retificacoesNascimento"};
 
 // A parent with a name.
@@ -152,18 +147,10 @@ protected:
                            "VALUES (1, %1, %1, 30, 'N')")
                 .arg(p_Cod));
     }
-    // An averbação, an anotação and a retificação of the record.
     void Averbacoes(const char* p_Tabela, const char* p_Chave, const char* p_Numero, int p_Cod)
     {
-        const QString ins = QStringLiteral("INSERT INTO %1 (%2, %3, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
-                                           "DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, MATRICULA_REF) VALUES "
-                                           "(%4, ")
-                                .arg(QString::fromLatin1(p_Tabela), QString::fromLatin1(p_Chave),
-                                     QString::fromLatin1(p_Numero))
-                                .arg(p_Cod);
-        Sql(ins + "1, '2026-12-15', 'Averbado o CPF.', 'V', '06', '2026-12-14', ' 0001/2026 ', '2026-12-13', NULL)");
-        Sql(ins + "2, '2026-12-16', 'Casou-se.', 'N', '02', NULL, NULL, NULL, '06310701552026200012034000008700')");
-        Sql(ins + "3, '2026-12-17', 'Retificado o nome.', 'R', '06', NULL, '55/2026', NULL, NULL)");
+        for (const QString& sql : AverbacoesSIRC(p_Tabela, p_Chave, p_Numero, p_Cod, QDate(2026, 12, 15), "06"))
+            Sql(sql);
     }
 
     // The period's file of one operation, registrations then transcriptions.
@@ -322,7 +309,7 @@ TEST_F(NascimentoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothO
             {"filiacoesNascimento[1]/progenitores/nome", "VASCO LUSO"},
             {"filiacoesNascimento[1]/progenitores/sexo", "MASCULINO"},
             {"averbacoesNascimento/dataAverbacao", "2026-12-15T00:00:00-04:00"},
-            {"retificacoesNascimento/dadosComplementares", "Retificado o nome."},
+            {"retificacoesNascimento/dadosComplementares", "Retificado."},
         });
         // Sent, and changed since: the alteration lists both again.
         Sql("UPDATE NASCIMENTO SET ENVIADO_SIRC = '2026-12-20', ALTERADO_SIRC = 'N'");

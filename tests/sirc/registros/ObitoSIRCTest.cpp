@@ -14,11 +14,7 @@ namespace {
 const QString A = QStringLiteral("<ausente>");
 const QString J = QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO");
 
-const std::vector<TElemento> REGISTRO = {
-    {"acervo", true}, {"anoRegistro", true}, {"codServentia", true}, {"dataRegistro", true},
-    {"dvMatricula", true}, {"folha", true}, {"justificativaAusenciaCamposObrigatorios", false},
-    {"numeroLivro", true}, {"observacoes", true}, {"registroJudicial", true}, {"termo", true}, {"tipoLivro", true},
-    {"tipoServico", true},
+const std::vector<TElemento> REGISTRO = ComCabecalho({
     {"bairro", true}, {"bairroObito", true}, {"beneficiosPrevidenciarios", false},
     {"beneficiosPrevidenciarios", false}, {"beneficiosPrevidenciarios", false},
     {"beneficiosPrevidenciariosIgnorado", true}, {"causaMorteConhecida", true},
@@ -45,7 +41,7 @@ const std::vector<TElemento> REGISTRO = {
     {"numeroLogradouroObitoIgnorado", true}, {"paisFalecimento", false}, {"paisNascimento", false},
     {"paisNascimentoIgnorado", true}, {"sexo", true}, {"sexoIgnorado", true}, {"tipoLocalObito", false},
     {"tipoLocalObitoIgnorado", true}, {"tipoMorte", true}, {"tipoMorteIgnorado", true},
-};
+});
 const QStringList BLOCOS{"averbacoesObito", "anotacoesObito", "retificacoesObito"};
 const std::vector<TElemento> FILIACAO = {
     {"codigoIBGEMunicipioNaturalidade", false}, {"codigoOcupacaoSDC", false}, {"dataNascimentoIgnorada", true},
@@ -165,17 +161,10 @@ protected:
     }
     void Averbacoes(const char* p_Tabela, const char* p_Chave, const char* p_Numero, int p_Cod)
     {
-        const QString ins = QStringLiteral("INSERT INTO %1 (%2, %3, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
-                                           "DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, MATRICULA_REF) VALUES "
-                                           "(%4, ")
-                                .arg(QString::fromLatin1(p_Tabela), QString::fromLatin1(p_Chave),
-                                     QString::fromLatin1(p_Numero))
-                                .arg(p_Cod);
-        const QString hoje = Hoje().Data().toString(QStringLiteral("''yyyy-MM-dd''"));
-        Sql(ins + "1, " + hoje + ", 'Averbado.', 'V', '04', NULL, NULL, NULL, NULL)");
-        Sql(ins + "2, " + hoje + ", 'Anotado.', 'N', '02', NULL, NULL, NULL, '06310701552026200012034000008700')");
-        Sql(ins + "3, " + hoje + ", 'Retificado.', 'R', '04', NULL, '77/2026', NULL, NULL)");
+        for (const QString& sql : AverbacoesSIRC(p_Tabela, p_Chave, p_Numero, p_Cod, Hoje().Data(), "04"))
+            Sql(sql);
     }
+
     TNoXml Arquivo(const QString& p_Operacao)
     {
         TSIRC_RC_OBITOList lista;
@@ -249,7 +238,8 @@ TEST_F(ObitoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOperat
         {"numeroLogradouroObitoIgnorado", "false"}, {"paisNascimento", "076"}, {"paisNascimentoIgnorado", "false"},
         {"sexo", "MASCULINO"}, {"sexoIgnorado", "false"}, {"tipoLocalObito", "HOSPITAL"},
         {"tipoLocalObitoIgnorado", "false"}, {"tipoMorte", "NATURAL"}, {"tipoMorteIgnorado", "false"},
-        {"averbacoesObito", "{dataAverbacao,motivoAverbacao,dataMotivoAverbacao,processoJudicial,dadosComplementares}"},
+        {"averbacoesObito", "{dataAverbacao,motivoAverbacao,dataMotivoAverbacao,processoJudicial,"
+                            "dataSentencaJudicial,dadosComplementares}"},
         {"anotacoesObito", "{dataAnotacao,motivoAnotacao,matricula,dadosComplementares}"},
         {"retificacoesObito", "{dataRetificacao,processoJudicial,dadosComplementares}"},
     };
@@ -303,7 +293,7 @@ TEST_F(ObitoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOperat
             {"filiacoesObito[0]/nome", "INÊS LUSO"}, {"filiacoesObito[1]/nomeIgnorado", "true"},
             {"causaMorteConhecida", ""}, {"causaMorteConhecidaIgnorada", "true"}, {"tipoLocalObito", A},
             {"tipoLocalObitoIgnorado", "true"}, {"codigoIBGEMunicipioNaturalidade", A},
-            {"retificacoesObito/processoJudicial", "77/2026"},
+            {"retificacoesObito/processoJudicial", "55/2026"},
         });
         Sql("UPDATE OBITO SET ENVIADO_SIRC = CURRENT_DATE, ALTERADO_SIRC = 'N'");
         Sql("UPDATE LIVROE SET ENVIADO_SIRC = CURRENT_DATE, ALTERADO_SIRC = 'N'");

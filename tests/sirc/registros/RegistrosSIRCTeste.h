@@ -28,6 +28,39 @@ struct TElemento {
     bool sempre;
 };
 
+// The common head of every record, then the kind's own elements.
+inline std::vector<TElemento> ComCabecalho(const std::vector<TElemento>& p_Elementos)
+{
+    std::vector<TElemento> r = {
+        {"acervo", true}, {"anoRegistro", true}, {"codServentia", true}, {"dataRegistro", true},
+        {"dataSentencaJudicial", false}, {"dvMatricula", true}, {"folha", true},
+        {"justificativaAusenciaCamposObrigatorios", false}, {"nomeJuizJudicial", false},
+        {"nomeJuizadoJudicial", false}, {"numeroLivro", true}, {"numeroProcessoJudicial", false},
+        {"observacoes", true}, {"registroJudicial", true}, {"termo", true}, {"tipoLivro", true},
+        {"tipoServico", true},
+    };
+    r.insert(r.end(), p_Elementos.begin(), p_Elementos.end());
+    return r;
+}
+
+// The inserts of an averbação of motive p_MotivoV on p_Dia (its motive the
+// day before, case " 0001/2026 " judged two days before), an anotação of
+// motive 02 pointing to another entry the day after, and a retificação of
+// case "55/2026" two days after, into an annotation table.
+inline QStringList AverbacoesSIRC(const char* p_Tabela, const char* p_Chave, const char* p_Numero, int p_Cod,
+                                  const QDate& p_Dia, const char* p_MotivoV)
+{
+    const auto dia = [&](int p_Dias) { return p_Dia.addDays(p_Dias).toString(QStringLiteral("''yyyy-MM-dd''")); };
+    const QString ins = QStringLiteral("INSERT INTO %1 (%2, %3, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
+                                       "DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, MATRICULA_REF) VALUES (%4, ")
+                            .arg(QString::fromLatin1(p_Tabela), QString::fromLatin1(p_Chave), QString::fromLatin1(p_Numero))
+                            .arg(p_Cod);
+    return {ins + "1, " + dia(0) + ", 'Averbado.', 'V', '" + QString::fromLatin1(p_MotivoV) + "', " + dia(-1) +
+                ", ' 0001/2026 ', " + dia(-2) + ", NULL)",
+            ins + "2, " + dia(1) + ", 'Anotado.', 'N', '02', NULL, NULL, NULL, '06310701552026200012034000008700')",
+            ins + "3, " + dia(2) + ", 'Retificado.', 'R', '04', NULL, '55/2026', NULL, NULL)"};
+}
+
 // The children of p_No follow the table's order (a name may stand twice in
 // the table, as the two parents do), and every element marked always is
 // there; p_Fim names the blocks allowed at the end in any order.
