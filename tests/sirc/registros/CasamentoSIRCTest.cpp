@@ -74,12 +74,7 @@ void VerificaRegistro(const TNoXml& r)
         const TNoXml* c = No(r, QString::fromLatin1(conjuge));
         ASSERT_NE(c, nullptr);
         VerificaOrdem(*c, CONJUGE);
-        for (const TNoXml* f : c->Filhos(QStringLiteral("filiacoesConjuge"))) {
-            if (f->Texto(QStringLiteral("nomeIgnorado")) == QStringLiteral("true"))
-                EXPECT_EQ(Filhos(*f), FILIACAO_SEM_NOME);
-            else
-                VerificaOrdem(*f, FILIACAO);
-        }
+        VerificaFiliacoes(*c, QStringLiteral("filiacoesConjuge"), FILIACAO, FILIACAO_SEM_NOME);
     }
 }
 

@@ -50,12 +50,7 @@ const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME = {
 void VerificaRegistro(const TNoXml& r)
 {
     VerificaOrdem(r, REGISTRO, BLOCOS);
-    for (const TNoXml* f : r.Filhos(QStringLiteral("filiacoesNascimento"))) {
-        if (f->Texto(QStringLiteral("nomeIgnorado")) == QStringLiteral("true"))
-            EXPECT_EQ(Filhos(*f), FILIACAO_SEM_NOME);
-        else
-            VerificaOrdem(*f, FILIACAO);
-    }
+    VerificaFiliacoes(r, QStringLiteral("filiacoesNascimento"), FILIACAO, FILIACAO_SEM_NOME);
 }
 
 class NascimentoSIRC : public TTesteNascimento {

@@ -58,12 +58,7 @@ const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME = {
 void VerificaRegistro(const TNoXml& r)
 {
     VerificaOrdem(r, REGISTRO, BLOCOS);
-    for (const TNoXml* f : r.Filhos(QStringLiteral("filiacoesObito"))) {
-        if (f->Texto(QStringLiteral("nomeIgnorado")) == QStringLiteral("true"))
-            EXPECT_EQ(Filhos(*f), FILIACAO_SEM_NOME);
-        else
-            VerificaOrdem(*f, FILIACAO);
-    }
+    VerificaFiliacoes(r, QStringLiteral("filiacoesObito"), FILIACAO, FILIACAO_SEM_NOME);
 }
 
 class ObitoSIRC : public TTesteObito {

@@ -134,6 +134,19 @@ inline std::vector<std::pair<QString, QString>> Filhos(const TNoXml& p_No)
     return r;
 }
 
+// Each <p_Elemento> of p_No: a nameless parent holds exactly the elements
+// of p_SemNome, any other follows the parent's table.
+inline void VerificaFiliacoes(const TNoXml& p_No, const QString& p_Elemento, const std::vector<TElemento>& p_Filiacao,
+                              const std::vector<std::pair<QString, QString>>& p_SemNome)
+{
+    for (const TNoXml* f : p_No.Filhos(p_Elemento)) {
+        if (f->Texto(QStringLiteral("nomeIgnorado")) == QStringLiteral("true"))
+            EXPECT_EQ(Filhos(*f), p_SemNome);
+        else
+            VerificaOrdem(*f, p_Filiacao);
+    }
+}
+
 // The record of the file whose child <p_Elemento> (a path) has that text.
 inline const TNoXml* RegistroDe(const TNoXml& p_Raiz, const QString& p_Caminho, const QString& p_Texto)
 {
