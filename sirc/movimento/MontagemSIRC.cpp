@@ -136,6 +136,38 @@ QString MensagemMatriculaRecusadaSIRC(const TIdentificacaoSIRC& p_Registro, cons
                           "marca de envio; corrija a matrícula e gere o arquivo de novo.");
 }
 
+TCabecalhoSIRC CabecalhoSIRC(const QString& p_Acervo, const QString& p_CNS, const QString& p_Matricula,
+                             TDateTime p_DataRegistro, const QString& p_Observacoes)
+{
+    TCabecalhoSIRC c;
+    c.Acervo = p_Acervo;
+    c.CNS = p_CNS;
+    c.Matricula = p_Matricula;
+    c.DataRegistro = p_DataRegistro;
+    c.Observacoes = p_Observacoes;
+    return c;
+}
+
+TLinhasCandidatoSIRC LinhasCandidatoSIRC(TDataSetMemoria& p_DataSet, bool p_Transcricao, const QString& p_ChaveRegistro)
+{
+    if (p_Transcricao)
+        return {p_DataSet, QStringLiteral("O_CODLIVROE"), QStringLiteral("DATA_REGISTRO")};
+    return {p_DataSet, p_ChaveRegistro, QStringLiteral("DATAREGISTRO")};
+}
+
+QString ColunaTextoSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoTexto();
+}
+TDateTime ColunaDataSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoDataHora();
+}
+int ColunaInteiroSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna)
+{
+    return p_DataSet.CampoPorNome(QLatin1String(p_Coluna)).ComoInteiro();
+}
+
 void ColetaAverbacoesSIRC(const TLinhasCandidatoSIRC& p_Linhas, TTipoMovimentoSIRC p_Tipo,
                           TSIRC_RC_AVERBANASCList& p_Averbacoes)
 {

@@ -25,6 +25,10 @@ struct TCabecalhoSIRC {
     bool RegistroJudicial = false;
 };
 
+// The head of a record as the adders start it: no court order.
+TCabecalhoSIRC CabecalhoSIRC(const QString& p_Acervo, const QString& p_CNS, const QString& p_Matricula,
+                             TDateTime p_DataRegistro, const QString& p_Observacoes);
+
 // How the clerk knows a record: its name, book, page and term.
 struct TIdentificacaoSIRC {
     QString Nome, Livro, Folha, Termo;
@@ -56,6 +60,17 @@ struct TLinhasCandidatoSIRC {
     QString ColunaChave;  // CODNASCIMENTO, CODOBITO, O_PROCESSO or O_CODLIVROE
     QString ColunaData;   // DATAREGISTRO, or DATA_REGISTRO for transcriptions
 };
+
+// The current row's value of a column of a candidate dataset, NULL as the
+// empty text, zero or the empty date.
+QString ColunaTextoSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+TDateTime ColunaDataSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+int ColunaInteiroSIRC(const TDataSetMemoria& p_DataSet, const char* p_Coluna);
+
+// The rows of one record in a candidate dataset: a transcription's grouped
+// by O_CODLIVROE with the date DATA_REGISTRO, a registration's by its
+// entry's key with DATAREGISTRO.
+TLinhasCandidatoSIRC LinhasCandidatoSIRC(TDataSetMemoria& p_DataSet, bool p_Transcricao, const QString& p_ChaveRegistro);
 
 // Appends one annotation per row behind the record row, whatever their
 // marks, and leaves the cursor on the record's last row, so that the

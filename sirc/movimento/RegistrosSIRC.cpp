@@ -1,7 +1,10 @@
 #include "sirc/movimento/RegistrosSIRC.h"
 
+#include "sirc/casamento/CasamentoSIRC.h"
 #include "sirc/movimento/DocumentoMovimentoSIRC.h"
 #include "sirc/movimento/TextoSIRC.h"
+#include "sirc/nascimento/NascimentoSIRC.h"
+#include "sirc/obito/ObitoSIRC.h"
 
 namespace {
 
@@ -61,9 +64,11 @@ void GravaAverbacao(TDocumentoMovimentoSIRC& d, const TSIRC_RC_AVERBACAO& a)
     }
 }
 
-template <class R, class A>
+// Each record: the head, the kind's elements before its annotation blocks,
+// the blocks, then the kind's elements that close it.
+template <class R, class A, class FAntes, class FDepois>
 void GravaRegistros(TDocumentoMovimentoSIRC& d, const TListaSIRC<R>& p_Lista, TListaSIRC<A> R::*p_Averbacoes,
-                    const QString& p_Operacao)
+                    const QString& p_Operacao, FAntes p_Antes, FDepois p_Depois)
 {
     const QString elemento = QStringLiteral("registro") + d.Palavra() +
                              (p_Operacao == QStringLiteral("A") ? QStringLiteral("Alteracao") : QStringLiteral("Inclusao"));
@@ -71,9 +76,11 @@ void GravaRegistros(TDocumentoMovimentoSIRC& d, const TListaSIRC<R>& p_Lista, TL
         const R& r = *p_Lista.GetItem(i);
         d.Abre(elemento);
         GravaCabecalho(d, r);
+        p_Antes(r);
         const TListaSIRC<A>& averbacoes = r.*p_Averbacoes;
         for (int j = 0; j < averbacoes.Count(); ++j)
             GravaAverbacao(d, *averbacoes.GetItem(j));
+        p_Depois(r);
         d.Fecha();
     }
 }
@@ -83,16 +90,21 @@ void GravaRegistros(TDocumentoMovimentoSIRC& d, const TListaSIRC<R>& p_Lista, TL
 void TSIRC_RC_NASCIMENTOList::GravaRegistros_Nascimento_XML(TDocumentoMovimentoSIRC& p_ArqXML,
                                                             const QString& p_Operacao) const
 {
-    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_NASCIMENTO::AVERBACOESNASCIMENTO, p_Operacao);
+    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_NASCIMENTO::AVERBACOESNASCIMENTO, p_Operacao,
+                   [&](const TSIRC_RC_NASCIMENTO& r) { GravaElementosNascimentoSIRC(p_ArqXML, r); },
+                   [](const TSIRC_RC_NASCIMENTO&) {});
 }
 
 void TSIRC_RC_OBITOList::GravaRegistros_Obito_XML(TDocumentoMovimentoSIRC& p_ArqXML, const QString& p_Operacao) const
 {
-    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_OBITO::AVERBACOESOBITO, p_Operacao);
+    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_OBITO::AVERBACOESOBITO, p_Operacao,
+                   [&](const TSIRC_RC_OBITO& r) { GravaElementosObitoSIRC(p_ArqXML, r); }, [](const TSIRC_RC_OBITO&) {});
 }
 
 void TSIRC_RC_CASAMENTOList::GravaRegistros_Casamento_XML(TDocumentoMovimentoSIRC& p_ArqXML,
                                                           const QString& p_Operacao) const
 {
-    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_CASAMENTO::AVERBACOESCASAMENTO, p_Operacao);
+    GravaRegistros(p_ArqXML, *this, &TSIRC_RC_CASAMENTO::AVERBACOESCASAMENTO, p_Operacao,
+                   [&](const TSIRC_RC_CASAMENTO& r) { GravaElementosCasamentoSIRC(p_ArqXML, r); },
+                   [&](const TSIRC_RC_CASAMENTO& r) { GravaConjugesCasamentoSIRC(p_ArqXML, r); });
 }

@@ -3,6 +3,10 @@
 // they were added, which is the order of their elements in the file. What
 // the three kinds (births, deaths, marriages) share is here: the values of
 // the head that opens every record and the annotation blocks that close it.
+#include "sirc/casamento/DadosCasamentoSIRC.h"
+#include "sirc/nascimento/DadosNascimentoSIRC.h"
+#include "sirc/obito/DadosObitoSIRC.h"
+
 #include <QString>
 
 #include <memory>
@@ -70,15 +74,15 @@ struct TSIRC_RC_REGISTRO {
     bool JUSTIFICARIGNORADO = false;
 };
 
-struct TSIRC_RC_NASCIMENTO : TSIRC_RC_REGISTRO {
+struct TSIRC_RC_NASCIMENTO : TSIRC_RC_REGISTRO, TDadosNascimentoSIRC {
     bool TRANSCRICAO_NASCIMENTO = false;
     TSIRC_RC_AVERBANASCList AVERBACOESNASCIMENTO;
 };
-struct TSIRC_RC_OBITO : TSIRC_RC_REGISTRO {
+struct TSIRC_RC_OBITO : TSIRC_RC_REGISTRO, TDadosObitoSIRC {
     bool TRANSCRICAO_OBITO = false;
     TSIRC_RC_AVERBAOBITOList AVERBACOESOBITO;
 };
-struct TSIRC_RC_CASAMENTO : TSIRC_RC_REGISTRO {
+struct TSIRC_RC_CASAMENTO : TSIRC_RC_REGISTRO, TDadosCasamentoSIRC {
     TSIRC_RC_AVERBACASAList AVERBACOESCASAMENTO;
 };
 

@@ -64,7 +64,8 @@ TCabecalhoSIRC Cabecalho(const QString& p_Matricula = MATRICULA)
 }
 
 // The XSD of the frame: the root of births, the head and the annotation
-// blocks, every value a text.
+// blocks (the birth's own elements between them are not its business),
+// every value a text.
 const char* ESQUEMA = R"(<?xml version="1.0" encoding="UTF-8"?>
 <xs:schema xmlns:xs="http://www.w3.org/2001/XMLSchema">
   <xs:complexType name="averbacao"><xs:sequence>
@@ -93,11 +94,11 @@ const char* ESQUEMA = R"(<?xml version="1.0" encoding="UTF-8"?>
     <xs:element name="observacoes" type="xs:string"/><xs:element name="registroJudicial" type="xs:boolean"/>
     <xs:element name="termo" type="xs:string"/><xs:element name="tipoLivro" type="xs:string"/>
     <xs:element name="tipoServico" type="xs:string"/>
-    <xs:choice minOccurs="0" maxOccurs="unbounded">
-      <xs:element name="averbacoesNascimento" type="averbacao"/>
-      <xs:element name="anotacoesNascimento" type="anotacao"/>
-      <xs:element name="retificacoesNascimento" type="retificacao"/></xs:choice>
+    <xs:any processContents="lax" minOccurs="0" maxOccurs="unbounded"/>
   </xs:sequence></xs:complexType>
+  <xs:element name="averbacoesNascimento" type="averbacao"/>
+  <xs:element name="anotacoesNascimento" type="anotacao"/>
+  <xs:element name="retificacoesNascimento" type="retificacao"/>
   <xs:element name="movimentoNascimentoTO"><xs:complexType><xs:sequence>
     <xs:element name="versaoLayoutNascimento" type="xs:string" fixed="3.1"/>
     <xs:choice minOccurs="0" maxOccurs="unbounded">
@@ -220,7 +221,7 @@ TEST(MovimentoSIRC, TheOperationNamesTheRecordElementAndChangesNothingElse)
         EXPECT_EQ(o.filhos.at(1).nome, QStringLiteral("registroObito") + fim);
         EXPECT_EQ(c.filhos.at(1).nome, QStringLiteral("registroCasamento") + fim);
         for (const TNoXml* r : {&n.filhos[1], &o.filhos.at(1), &c.filhos.at(1)})
-            EXPECT_EQ(r->NomesFilhos(), CabecalhoSempre());
+            EXPECT_EQ(r->NomesFilhos().mid(0, CabecalhoSempre().size()), CabecalhoSempre());
         if (operacao == QStringLiteral("A"))
             ValidaComXsd(dn);
     }
@@ -240,7 +241,7 @@ TEST(MovimentoSIRC, TheHeadIsCutFromTheRegistryNumberWithoutLeadingZeros)
         {"registroJudicial", "false"}, {"termo", "87"},       {"tipoLivro", "1"},
         {"tipoServico", "55"},
     };
-    ASSERT_EQ(r.filhos.size(), std::size(esperado));
+    ASSERT_GE(r.filhos.size(), std::size(esperado));
     for (size_t i = 0; i < std::size(esperado); ++i) {
         SCOPED_TRACE(esperado[i][0]);
         EXPECT_EQ(r.filhos[i].nome, QString::fromLatin1(esperado[i][0]));
@@ -264,7 +265,7 @@ TEST(MovimentoSIRC, TheConditionalHeadElementsComeInTheirPlacesWhenTheirValuesAr
     TDocumentoMovimentoSIRC doc(TTipoMovimentoSIRC::Nascimento);
     lista.GravaRegistros_Nascimento_XML(doc, QStringLiteral("I"));
     const TNoXml x = LeMovimentoSIRC(doc.Conteudo()).filhos.at(1);
-    EXPECT_EQ(x.NomesFilhos(), CabecalhoCompleto());
+    EXPECT_EQ(x.NomesFilhos().mid(0, CabecalhoCompleto().size()), CabecalhoCompleto());
     EXPECT_EQ(x.Texto("dataSentencaJudicial"), QStringLiteral("2019-02-01T00:00:00-04:00"));
     EXPECT_EQ(x.Texto("justificativaAusenciaCamposObrigatorios"), QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO"));
     EXPECT_EQ(x.Texto("nomeJuizJudicial"), QStringLiteral("JOÃO DA JUSTIÇA"));
@@ -320,7 +321,9 @@ TEST(MovimentoSIRC, AnnotationsFollowTheirRecordAndARegistryNumberThatCannotBeCu
     ASSERT_EQ(raiz.filhos.size(), 3u);
     const TNoXml& r1 = raiz.filhos[1];
     const QStringList blocosR1{"averbacoesNascimento", "anotacoesNascimento", "retificacoesNascimento"};
-    EXPECT_EQ(r1.NomesFilhos(), CabecalhoSempre() + blocosR1);
+    EXPECT_EQ(r1.NomesFilhos().mid(0, CabecalhoSempre().size()), CabecalhoSempre());
+    // The blocks close the record.
+    EXPECT_EQ(r1.NomesFilhos().mid(r1.NomesFilhos().size() - blocosR1.size()), blocosR1);
     struct TBloco {
         const char* nome;
         std::vector<std::pair<const char*, QString>> filhos;
@@ -340,7 +343,7 @@ TEST(MovimentoSIRC, AnnotationsFollowTheirRecordAndARegistryNumberThatCannotBeCu
     };
     for (size_t i = 0; i < std::size(blocos); ++i) {
         SCOPED_TRACE(blocos[i].nome);
-        const TNoXml& b = r1.filhos.at(CabecalhoSempre().size() + i);
+        const TNoXml& b = r1.filhos.at(r1.filhos.size() - std::size(blocos) + i);
         EXPECT_EQ(b.nome, QString::fromLatin1(blocos[i].nome));
         ASSERT_EQ(b.filhos.size(), blocos[i].filhos.size());
         for (size_t j = 0; j < b.filhos.size(); ++j) {
@@ -349,7 +352,7 @@ TEST(MovimentoSIRC, AnnotationsFollowTheirRecordAndARegistryNumberThatCannotBeCu
         }
     }
     // The memo as stored, the control character alone dropped.
-    const TNoXml& a3 = raiz.filhos[2].filhos.at(CabecalhoSempre().size());
+    const TNoXml& a3 = raiz.filhos[2].filhos.back();
     EXPECT_EQ(a3.NomesFilhos(), (QStringList{"dataAverbacao", "motivoAverbacao", "dataMotivoAverbacao", "processoJudicial",
                                              "dataSentencaJudicial", "dadosComplementares"}));
     EXPECT_EQ(a3.Texto("motivoAverbacao"), QStringLiteral("MUDANCA_PRENOME"));
