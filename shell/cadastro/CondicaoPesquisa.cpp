@@ -138,9 +138,11 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
             QStringList foneticos;
             for (const QString& p : padroes)
                 foneticos << PadraoFonetico(p);
-            // Parenthesised, so that the alternative never escapes the fixed condition.
-            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") +
-                         Junta(p_Coluna + QStringLiteral("_FONETICO"), foneticos) + QStringLiteral("))");
+            // The phonetic column holds keys: it matches the text as typed or
+            // its key. Parenthesised, so that the alternative never escapes
+            // the fixed condition.
+            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") + Junta(p_Coluna, foneticos) +
+                         QStringLiteral("))");
         }
         return r;
     }

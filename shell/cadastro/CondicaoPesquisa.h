@@ -17,8 +17,8 @@ struct TCondicaoPesquisa {
 };
 
 // The condition on p_Coluna for a trimmed, upper-cased search text that is
-// neither empty nor "%". A phonetic column is also matched by the key of the
-// text in its companion column (the column's name + "_FONETICO").
+// neither empty nor "%". A phonetic column (one that holds the phonetic keys
+// of a name) is matched by the text and also by the key of the text.
 TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
 
 // Every keyword WHERE (upper case, a whole word) outside quoted values becomes AND.
