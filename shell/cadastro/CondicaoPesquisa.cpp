@@ -162,6 +162,37 @@ bool ContemWhere(const QString& p_Texto)
     return achou;
 }
 
+QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite)
+{
+    static const QRegularExpression inicio(QStringLiteral("^\\s*SELECT\\s+(?!FIRST\\b|SKIP\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = inicio.match(p_Select);
+    if (!m.hasMatch())
+        return p_Select;
+    return p_Select.left(m.capturedEnd()) + QStringLiteral("FIRST ") + QString::number(p_Limite + 1) +
+           QLatin1Char(' ') + p_Select.mid(m.capturedEnd());
+}
+
+bool CortaLinhasAlemDoLimite(TDataSetMemoria& p_Dados, int p_Limite)
+{
+    if (p_Dados.QuantidadeRegistros() <= p_Limite)
+        return false;
+    while (p_Dados.QuantidadeRegistros() > p_Limite) {
+        p_Dados.Ultimo();
+        p_Dados.Exclui();
+    }
+    p_Dados.ConfirmaAlteracoes();
+    p_Dados.Primeiro();
+    return true;
+}
+
+QString AvisoMaisLinhas(int p_Limite)
+{
+    return QStringLiteral("Exibidos os primeiros %1 registros localizados. Há mais registros: refine a pesquisa "
+                          "para vê-los.")
+        .arg(p_Limite);
+}
+
 bool IdentificadorValido(const QString& p_Nome)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));

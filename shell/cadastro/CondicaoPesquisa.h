@@ -4,6 +4,7 @@
 // joining of the parts. Every typed value reaches SQL through QuotedStr or as
 // a number; column names come from the program's own mapping.
 #include "core/base/DataHora.h"
+#include "core/data/DataSetMemoria.h"
 
 #include <QString>
 #include <QStringList>
@@ -25,6 +26,19 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
 QString TrocaWherePorAnd(const QString& p_Texto);
 // True when the keyword WHERE occurs outside quoted values.
 bool ContemWhere(const QString& p_Texto);
+
+// A search shows at most this many rows; a broader one shows them and says
+// that there are more, so that it answers as fast at a million entries as at
+// a thousand.
+constexpr int LIMITE_LINHAS_PESQUISA = 1000;
+// The select with "FIRST p_Limite + 1" after its SELECT (the extra row tells
+// that there are more); a select that already limits its rows is kept.
+QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite = LIMITE_LINHAS_PESQUISA);
+// The rows past the first p_Limite, read only to tell that there are more,
+// leave the dataset as if never read; answers whether there were any.
+bool CortaLinhasAlemDoLimite(TDataSetMemoria& p_Dados, int p_Limite = LIMITE_LINHAS_PESQUISA);
+// The line that tells the clerk a search showed only its first p_Limite rows.
+QString AvisoMaisLinhas(int p_Limite = LIMITE_LINHAS_PESQUISA);
 
 // A column or alias.column the program names: letters, digits, "_" and "$", one dot at most.
 bool IdentificadorValido(const QString& p_Nome);
