@@ -18,6 +18,8 @@ struct TFormulario {
     const char* acao;
     const char* tabela;  // the form's own table, its alias in the FROM
     const char* chave;   // the key column that tells the two entries apart
+    int alvo = 41;       // the entry searched for
+    int outro = 42;      // the entry that must not be found
 };
 
 class PesquisaRegistrosPrograma : public TProgramaReal {
@@ -37,6 +39,12 @@ protected:
             Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, "
                                "LIVROCASAMENTO) VALUES (%1, %1, %1, 1, 'B0', 1)")
                     .arg(k));
+            // Two processes not yet registered.
+            Sql(QStringLiteral("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, SEXO) VALUES (%1, 'NOIVO %1', 'M')").arg(k + 2));
+            Sql(QStringLiteral("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, SEXO) VALUES (%1, 'NOIVA %1', 'F')").arg(k + 2));
+            Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO) "
+                               "VALUES (%1, %1, %1, 1, 'B0')")
+                    .arg(k + 2));
             Sql(QStringLiteral("INSERT INTO PATERNIDADE (CODPATERNIDADE, NOME, CODNASCIMENTO, CODCIDADE_1, ESTADOCIVIL) "
                                "VALUES (%1, 'PAI %1', %1, 501, 'S')")
                     .arg(k));
@@ -45,8 +53,8 @@ protected:
         Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 2100) DO BEGIN "
             "INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, NOVONOMENOIVO, SEXO) VALUES (:I, 'NOIVO ' || :I, 'NOVO ' || :I, 'M'); "
             "INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, NOVONOMENOIVA, SEXO) VALUES (:I, 'NOIVA ' || :I, 'NOVA ' || :I, 'F'); "
-            "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, LIVROCASAMENTO) VALUES "
-            "(:I, :I, :I, 1, 'B0', 1); I = I + 1; END END");
+            "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, LIVROCASAMENTO, "
+            "SITUACAOREGISTRO) VALUES (:I, :I, :I, 1, 'B0', 1, 'C'); I = I + 1; END END");
         for (const char* indice : {"IX_NOIVO_NOMENOIVO", "IX_NOIVO_NOVONOMENOIVO", "IX_NOIVA_NOMENOIVA",
                                    "IX_NOIVA_NOVONOMENOIVA", "IX_CASAMENTO_NOIVO", "IX_CASAMENTO_NOIVA"})
             Sql(QStringLiteral("SET STATISTICS INDEX ") + QString::fromLatin1(indice));
@@ -107,12 +115,14 @@ protected:
             texto = QStringLiteral("02/01/2020");
             break;
         default:  // text: a value of the column's width that no other row holds
-            texto = QStringLiteral("XYZ").left(tamanho);
+            // (an active entry stays active: a form may show only those)
+            texto = p_Coluna == QLatin1String("SITUACAOREGISTRO") ? QStringLiteral("A") : QStringLiteral("XYZ").left(tamanho);
             valor = QLatin1Char('\'') + texto + QLatin1Char('\'');
         }
         Sql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5").arg(p_Tabela, p_Coluna, valor, p_ChaveTabela).arg(p_Chave41));
         // The other entry holds nothing there, or another value where the column needs one.
-        const QString outro = t == 12 ? QStringLiteral("'2019-05-06'") : t == 13 ? QStringLiteral("'08:15:00'")
+        const QString outro = p_Coluna == QLatin1String("SITUACAOREGISTRO") ? QStringLiteral("'C'")
+                              : t == 12 ? QStringLiteral("'2019-05-06'") : t == 13 ? QStringLiteral("'08:15:00'")
                               : t == 35 ? QStringLiteral("'2019-05-06 00:00:00'")
                               : t == 7 || t == 8 || t == 16 ? QStringLiteral("8") : QLatin1Char('\'') + QStringLiteral("ABC").left(tamanho) + QLatin1Char('\'');
         const bool nulo = Escalar(QStringLiteral("SELECT COALESCE(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) FROM "
@@ -132,6 +142,7 @@ const TFormulario FORMULARIOS[] = {
     {"ActnRegistroNascimento", "NASCIMENTO", "CODNASCIMENTO"},
     {"ActnRegistroObito", "OBITO", "CODOBITO"},
     {"Action4", "CASAMENTO", "PROCESSO"},
+    {"ActnProcessoCasamento", "CASAMENTO", "PROCESSO", 43, 44},
     {"ActnPaternidade", "PATERNIDADE", "CODPATERNIDADE"},
 };
 
@@ -167,7 +178,8 @@ TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
                 continue;  // both entries lie in one locality: that search cannot tell them apart
             // The key itself is the entry's number.
             const QString texto =
-                coluna == chaveTabela ? QStringLiteral("41") : Preenche(tabela, coluna, chaveTabela, 41, 42);
+                coluna == chaveTabela ? QString::number(form.alvo)
+                                      : Preenche(tabela, coluna, chaveTabela, form.alvo, form.outro);
             f->LbldEdtPesquisarPorCadastro->setText(texto);
             Gravador().Limpa();
             f->SpdBtnLocalizar->click();
@@ -182,7 +194,7 @@ TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
             ASSERT_NE(chave, nullptr);
             for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
                 achados << f->CDSConsulta().ValorEm(l, chave->Indice()).toInt();
-            EXPECT_EQ(achados, QList<int>{41}) << sql.toStdString() << " " << Textos().join("|").toStdString();
+            EXPECT_EQ(achados, QList<int>{form.alvo}) << sql.toStdString() << " " << Textos().join("|").toStdString();
             // The searched table is read through an index that begins with the
             // searched column, and the form's own table is never read whole.
             const QString plano = BancoTeste::Plano(*con, sql);
