@@ -1,4 +1,6 @@
-// The whole save of a new birth on the embedded engine: the register form's
+// The whole save of a new birth on the embedded engine, with the birth
+// table grown to 1,000, 100,000 and 1,000,000 entries in turn (or the sizes
+// CARTORIO_BENCH_TAMANHOS lists): the register form's
 // "Gravar" over a screen typed as a clerk does (screen to object, the
 // object's checks, the one-transaction script through the executor, the
 // registry number, the free act 216 and its seal), against the Firebird
@@ -9,6 +11,7 @@
 // into.
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
+#include "bench/PreencheBench.h"
 #include "bench/Rodadas.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
@@ -134,6 +137,13 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    std::vector<int> tamanhos{1000, 100000, 1000000};
+    if (qEnvironmentVariableIsSet("CARTORIO_BENCH_TAMANHOS")) {
+        tamanhos.clear();
+        for (const QString& t : qEnvironmentVariable("CARTORIO_BENCH_TAMANHOS").split(QLatin1Char(',')))
+            tamanhos.push_back(t.toInt());
+    }
+    const int rodadasTodas = int(tamanhos.size()) * (RODADAS + AQUECIMENTO);
     QTemporaryDir dir;
     const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
@@ -152,14 +162,14 @@ int main(int argc, char** argv)
         "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
         "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)"));
     // The program's saves take seals from this stock.
-    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 200) DO BEGIN INSERT INTO "
+    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 400) DO BEGIN INSERT INTO "
                                "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'IGB' || :I, 'D', "
                                "'IGB', 'DG'); I = I + 1; END END"));
     con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN INSERT INTO "
                                "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'BRUTO' || :I, 'D', "
                                "'BRT', 'DG'); I = I + 1; END END")
                     .arg(BASE_BRUTO - 1)
-                    .arg(BASE_BRUTO + RODADAS + AQUECIMENTO));
+                    .arg(BASE_BRUTO + rodadasTodas));
 
     TInfoConexao::LogAtivo = QStringLiteral("N");
     TInfoConexao::NomeComputador = QStringLiteral("BENCH");
@@ -248,27 +258,42 @@ int main(int argc, char** argv)
         for (auto i = depois.cbegin(); i != depois.cend(); ++i)
             if (i.value() != antes.value(i.key()))
                 escritas << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - antes.value(i.key()));
-        // Warm-up rounds, then the measured ones on keys of their own.
-        deslocamento = 0;
-        RodaRodadas(c, AQUECIMENTO);
-        {
-            TComparacao limpa;
-            limpa.prepara = c.prepara;
-            limpa.camada = c.camada;
-            limpa.bruto = c.bruto;
-            c = limpa;
-        }
-        deslocamento = AQUECIMENTO;
-        RodaRodadas(c, RODADAS);
-
-        const double msGravacao = c.tempoCamada * 1000.0 / double(c.razoes.size());
-        const double msBruto = c.tempoBruto * 1000.0 / double(c.razoes.size());
         std::printf("linhas por gravação (cada tabela): %s\n", escritas.join(QStringLiteral(", ")).toUtf8().constData());
         std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
-        std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
-                    msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
-        std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f)\n",
-                    c.Mediana(), c.razoes.size(), c.Razao());
+        // At each size of the birth table: warm-up rounds, then the measured ones on keys of their own.
+        std::vector<std::pair<double, double>> tempos;  // ms of a save and of the baseline, per size
+        int feitos = 0;
+        for (const int n : tamanhos) {
+            PreencheNascimentos(con, feitos, n);
+            AtualizaEstatisticas(con);
+            feitos = n;
+            TComparacao m;
+            m.prepara = c.prepara;
+            m.camada = c.camada;
+            m.bruto = c.bruto;
+            RodaRodadas(m, AQUECIMENTO);
+            deslocamento += AQUECIMENTO;
+            TComparacao r;
+            r.prepara = c.prepara;
+            r.camada = c.camada;
+            r.bruto = c.bruto;
+            RodaRodadas(r, RODADAS);
+            deslocamento += RODADAS;
+            const double msGravacao = r.tempoCamada * 1000.0 / double(r.razoes.size());
+            const double msBruto = r.tempoBruto * 1000.0 / double(r.razoes.size());
+            tempos.emplace_back(msGravacao, msBruto);
+            std::printf("\n== %d nascimentos\n", n);
+            std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
+                        msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
+            std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f; meta "
+                        "até 3)\n",
+                        r.Mediana(), r.razoes.size(), r.Razao());
+            std::fflush(stdout);
+        }
+        if (tempos.size() > 1)
+            std::printf("\ncrescimento de %d a %d nascimentos: gravação %.2fx (meta até 1,5x), bruto %.2fx\n",
+                        tamanhos.front(), tamanhos.back(), tempos.back().first / tempos.front().first,
+                        tempos.back().second / tempos.front().second);
         form.reset();
         QApplication::processEvents();
     }

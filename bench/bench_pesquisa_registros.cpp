@@ -10,7 +10,7 @@
 // first size to the last. Run by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
-#include "bench/NomesBench.h"
+#include "bench/PreencheBench.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
@@ -71,109 +71,6 @@ public:
             a->setEnabled(true);
     }
 };
-
-struct TColuna {
-    QString nome;
-    int tipo = 0;
-    int tamanho = 0;
-};
-
-std::vector<TColuna> Colunas(TConexaoFirebird& p_Con, const QString& p_Tabela)
-{
-    std::vector<TColuna> c;
-    TComandoFirebird cmd(p_Con, QStringLiteral(
-                                    "SELECT TRIM(R.RDB$FIELD_NAME), F.RDB$FIELD_TYPE, COALESCE(F.RDB$CHARACTER_LENGTH, "
-                                    "F.RDB$FIELD_LENGTH) FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON "
-                                    "(R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME) WHERE R.RDB$RELATION_NAME = ? AND "
-                                    "F.RDB$COMPUTED_BLR IS NULL ORDER BY R.RDB$FIELD_POSITION"));
-    cmd.DefineParametros({p_Tabela});
-    cmd.Abre();
-    while (cmd.Proximo())
-        c.push_back({cmd.Valor(0).toString(), cmd.Valor(1).toInt(), cmd.Valor(2).toInt()});
-    cmd.Fecha();
-    return c;
-}
-
-// A value of row :I for every column of the table, spread as an office's are:
-// names from the common first names and surnames, books of 300 pages of two
-// terms, dates over seventy years, one-letter codes over a few letters; the
-// columns in p_Fixos take the expression given.
-void Preenche(TConexaoFirebird& p_Con, const QString& p_Tabela, int p_De, int p_Ate,
-              const std::map<QString, QString>& p_Fixos)
-{
-    if (p_De >= p_Ate)
-        return;
-    const int prenomes = int(std::size(PRENOMES));
-    const int sobrenomes = int(std::size(SOBRENOMES));
-    QStringList nomes, valores;
-    for (const TColuna& c : Colunas(p_Con, p_Tabela)) {
-        QString v;
-        if (auto f = p_Fixos.find(c.nome); f != p_Fixos.end())
-            v = f->second;
-        else if (c.tipo == 261)  // blobs stay empty
-            continue;
-        else if (c.tipo == 7 || c.tipo == 8 || c.tipo == 16)
-            v = QStringLiteral("MOD(:I * 7919, 1000)");
-        else if (c.tipo == 12 || c.tipo == 35)
-            v = QStringLiteral("DATEADD(MOD(:I * 7919, 25567) DAY TO DATE '1955-01-01')");
-        else if (c.tipo == 13)
-            v = QStringLiteral("DATEADD(MOD(:I * 7919, 86400) SECOND TO TIME '00:00:00')");
-        else if (c.tipo == 23)
-            v = QStringLiteral("FALSE");
-        else if (c.tamanho <= 2)
-            v = QStringLiteral("SUBSTRING('SNFMACRI' FROM 1 + MOD(:I, 8) FOR %1)").arg(c.tamanho);
-        else if (c.nome.startsWith(QStringLiteral("NOME")) || c.nome.startsWith(QStringLiteral("AVO")) ||
-                 c.nome == QLatin1String("DECLARANTE"))
-            v = QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, %1)").arg(c.tamanho);
-        else
-            v = QStringLiteral("LEFT('%1' || :I, %2)").arg(c.nome.left(3)).arg(c.tamanho);
-        nomes << c.nome;
-        valores << v;
-    }
-    QStringList p, s;
-    for (int i = 0; i < prenomes; ++i)
-        p << QStringLiteral("WHEN %1 THEN '%2'").arg(i).arg(QString::fromLatin1(PRENOMES[i]));
-    for (int i = 0; i < sobrenomes; ++i)
-        s << QStringLiteral("WHEN %1 THEN '%2'").arg(i).arg(QString::fromLatin1(SOBRENOMES[i]));
-    const QString sql =
-        QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; DECLARE P VARCHAR(20); DECLARE S1 VARCHAR(20); "
-                       "DECLARE S2 VARCHAR(20); BEGIN WHILE (I < %2) DO BEGIN "
-                       "P = CASE MOD(:I, %3) %4 END; S1 = CASE MOD(:I / %3, %5) %6 END; "
-                       "S2 = CASE MOD(:I / %7, %5) %6 END; "
-                       "INSERT INTO %8 (%9) VALUES (%10); I = I + 1; END END")
-            .arg(p_De)
-            .arg(p_Ate)
-            .arg(prenomes)
-            .arg(p.join(QLatin1Char(' ')))
-            .arg(sobrenomes)
-            .arg(s.join(QLatin1Char(' ')))
-            .arg(prenomes * sobrenomes)
-            .arg(p_Tabela, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-    // In slices, so that no transaction grows without end.
-    constexpr int FATIA = 50000;
-    for (int de = p_De; de < p_Ate; de += FATIA) {
-        QString fatia = sql;
-        fatia.replace(QStringLiteral("DECLARE I INTEGER = %1;").arg(p_De), QStringLiteral("DECLARE I INTEGER = %1;").arg(de));
-        fatia.replace(QStringLiteral("WHILE (I < %1)").arg(p_Ate),
-                      QStringLiteral("WHILE (I < %1)").arg(std::min(p_Ate, de + FATIA)));
-        p_Con.Executa(fatia);
-    }
-}
-
-// Fresh selectivities, as an office's database has after its sweeps.
-void AtualizaEstatisticas(TConexaoFirebird& p_Con)
-{
-    QStringList indices;
-    TComandoFirebird cmd(p_Con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
-                                               "RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'CASAMENTO', 'NOIVO', "
-                                               "'NOIVA', 'PATERNIDADE', 'CLIENTE')"));
-    cmd.Abre();
-    while (cmd.Proximo())
-        indices << cmd.Valor(0).toString();
-    cmd.Fecha();
-    for (const QString& i : indices)
-        p_Con.Executa(QStringLiteral("SET STATISTICS INDEX ") + i);
-}
 
 QString Plano(TConexaoFirebird& p_Con, const QString& p_Sql)
 {
@@ -319,53 +216,10 @@ int main(int argc, char** argv)
         enchimento.start();
         const int casamentos = std::max(1, n / 10);
         const int feitosCasamento = std::max(1, feitos / 10);
-        Preenche(con, QStringLiteral("NASCIMENTO"), feitos, n,
-                 {{QStringLiteral("CODNASCIMENTO"), QStringLiteral(":I")},
-                  {QStringLiteral("CODLOCALIDADE"), QStringLiteral("1")},
-                  {QStringLiteral("TIPOREGISTRO"), QStringLiteral("'R'")},
-                  {QStringLiteral("SITUACAOREGISTRO"), QStringLiteral("'A'")},
-                  {QStringLiteral("LIVRONASCIMENTO"), QStringLiteral("1 + :I / 600")},
-                  {QStringLiteral("FOLHANASCIMENTO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
-                  {QStringLiteral("ORDEMNASCIMENTO"), QStringLiteral(":I + 1")},
-                  {QStringLiteral("MATRICULA"), QStringLiteral("'0123450155' || LPAD(:I, 22, '0')")},
-                  {QStringLiteral("ID_MOVIMENTO"), QStringLiteral("NULL")}});
-        Preenche(con, QStringLiteral("OBITO"), feitos, n,
-                 {{QStringLiteral("CODOBITO"), QStringLiteral(":I")},
-                  {QStringLiteral("CODLOCALIDADE"), QStringLiteral("1")},
-                  {QStringLiteral("TIPOREGISTRO"), QStringLiteral("'R'")},
-                  {QStringLiteral("NATIMORTO"), QStringLiteral("'N'")},
-                  {QStringLiteral("SITUACAOREGISTRO"), QStringLiteral("'A'")},
-                  {QStringLiteral("LIVROOBITO"), QStringLiteral("1 + :I / 600")},
-                  {QStringLiteral("FOLHAOBITO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
-                  {QStringLiteral("ORDEMOBITO"), QStringLiteral(":I + 1")},
-                  {QStringLiteral("MATRICULA"), QStringLiteral("'0123450155' || LPAD(:I, 22, '0')")},
-                  {QStringLiteral("ID_MOVIMENTO"), QStringLiteral("NULL")}});
-        Preenche(con, QStringLiteral("NOIVO"), feitosCasamento, casamentos,
-                 {{QStringLiteral("CODNOIVO"), QStringLiteral(":I")}});
-        Preenche(con, QStringLiteral("NOIVA"), feitosCasamento, casamentos,
-                 {{QStringLiteral("CODNOIVA"), QStringLiteral(":I")}});
-        Preenche(con, QStringLiteral("CASAMENTO"), feitosCasamento, casamentos,
-                 {{QStringLiteral("PROCESSO"), QStringLiteral(":I")},
-                  {QStringLiteral("CODNOIVO"), QStringLiteral(":I")},
-                  {QStringLiteral("CODNOIVA"), QStringLiteral(":I")},
-                  {QStringLiteral("CODLOCALIDADE"), QStringLiteral("1")},
-                  {QStringLiteral("TIPOREGISTRO"), QStringLiteral("'R'")},
-                  {QStringLiteral("SITUACAOREGISTRO"), QStringLiteral("'A'")},
-                  {QStringLiteral("LETRA_LIVRO"), QStringLiteral("'B0'")},
-                  {QStringLiteral("LIVROCASAMENTO"), QStringLiteral("1 + :I / 600")},
-                  {QStringLiteral("FOLHACASAMENTO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
-                  {QStringLiteral("ORDEMCASAMENTO"), QStringLiteral(":I + 1")},
-                  {QStringLiteral("MATRICULA"), QStringLiteral("'0123450155' || LPAD(:I, 22, '0')")},
-                  {QStringLiteral("ID_MOVIMENTO"), QStringLiteral("NULL")}});
-        Preenche(con, QStringLiteral("PATERNIDADE"), feitosCasamento, casamentos,
-                 {{QStringLiteral("CODPATERNIDADE"), QStringLiteral(":I")},
-                  {QStringLiteral("CODNASCIMENTO"), QStringLiteral(":I")},
-                  {QStringLiteral("CODCIDADE"), QStringLiteral("501")},
-                  {QStringLiteral("CODCIDADE_1"), QStringLiteral("501")}});
-        Preenche(con, QStringLiteral("CLIENTE"), feitos, n,
-                 {{QStringLiteral("CODCLIENTE"), QStringLiteral(":I")},
-                  {QStringLiteral("TIPOCLIENTE"), QStringLiteral("'F'")},
-                  {QStringLiteral("CODCIDADE"), QStringLiteral("501")}});
+        PreencheNascimentos(con, feitos, n);
+        PreencheObitos(con, feitos, n);
+        PreencheCasamentos(con, feitosCasamento, casamentos);
+        PreenchePessoas(con, feitos, n);
         AtualizaEstatisticas(con);
         feitos = n;
         std::printf("\n== %d nascimentos, %d óbitos, %d casamentos, %d pessoas (preenchidos em %.0f s)\n", n, n,
