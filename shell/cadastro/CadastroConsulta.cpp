@@ -133,6 +133,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                     tipo = TTipoColunaPesquisa::Numerica;
                 else if (TModel::EhCampoData(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Data;
+                else if (TModel::EhCampoHora(*objeto, coluna))
+                    tipo = TTipoColunaPesquisa::Hora;
                 else if (TModel::EhCampoFonetico(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Fonetica;
             }
@@ -301,7 +303,9 @@ void TFrmCadastro::CmbBxCampoPesquisaChange(QObject*)
         if (campo && campo->SomenteLeitura())
             continue;
         gv_CampoPesquisa = modelo->DicaColuna(col);
-        gv_SQLConsulta_Order = QStringLiteral("ORDER BY ") + modelo->NomeCampoDaColuna(col);
+        gv_SQLConsulta_Order = QStringLiteral("ORDER BY ") +
+                               ColunaOrdemPesquisa(gv_SQLConsulta_Select, gv_SQLConsulta_From,
+                                                   modelo->NomeCampoDaColuna(col), gv_CampoPesquisa);
         return;
     }
 }

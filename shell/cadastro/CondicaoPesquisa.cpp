@@ -130,6 +130,27 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
         r.condicao = p_Coluna + QStringLiteral(" = ") + QuotedStr(texto);
         return r;
     }
+    case TTipoColunaPesquisa::Hora: {
+        // "10" is that hour, "10:30" that minute, "10:30:15" that second;
+        // anything else is matched as the text of the time, as before.
+        static const QRegularExpression hora(QStringLiteral("^(\\d{1,2})(?::(\\d{2}))?(?::(\\d{2}))?$"));
+        const QRegularExpressionMatch m = hora.match(p_Texto);
+        const int h = m.captured(1).toInt();
+        const int mi = m.captured(2).toInt();
+        const int se = m.captured(3).toInt();
+        if (m.hasMatch() && h < 24 && mi < 60 && se < 60) {
+            const QString de = QStringLiteral("%1:%2:%3").arg(h, 2, 10, QLatin1Char('0')).arg(mi, 2, 10, QLatin1Char('0')).arg(se, 2, 10, QLatin1Char('0'));
+            const QString ate = QStringLiteral("%1:%2:%3.9999")
+                                    .arg(h, 2, 10, QLatin1Char('0'))
+                                    .arg(m.captured(2).isEmpty() ? 59 : mi, 2, 10, QLatin1Char('0'))
+                                    .arg(m.captured(3).isEmpty() ? 59 : se, 2, 10, QLatin1Char('0'));
+            r.condicao = QLatin1Char('(') + p_Coluna + QStringLiteral(" BETWEEN ") + QuotedStr(de) +
+                         QStringLiteral(" AND ") + QuotedStr(ate) + QLatin1Char(')');
+            return r;
+        }
+        r.condicao = Junta(p_Coluna, Padroes(p_Texto));
+        return r;
+    }
     case TTipoColunaPesquisa::Texto:
     case TTipoColunaPesquisa::Fonetica: {
         const QStringList padroes = Padroes(p_Texto);
@@ -148,6 +169,25 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
     }
     }
     return r;
+}
+
+QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
+                            const QString& p_ColunaPesquisa)
+{
+    if (!IdentificadorValido(p_Campo) || !IdentificadorValido(p_ColunaPesquisa))
+        return p_Campo;
+    const QRegularExpression expressao(QStringLiteral("\\bEND\\s+AS\\s+") + p_Campo + QStringLiteral("\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    if (!expressao.match(p_Select).hasMatch())
+        return p_Campo;
+    if (p_ColunaPesquisa.contains(QLatin1Char('.')))
+        return p_ColunaPesquisa;
+    static const QRegularExpression primeira(QStringLiteral("^\\s*FROM\\s+([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(?!JOIN\\b|LEFT\\b|INNER\\b|WHERE\\b)([A-Za-z_][A-Za-z0-9_$]*))?"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = primeira.match(p_From);
+    if (!m.hasMatch())
+        return p_Campo;
+    return (m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)) + QLatin1Char('.') + p_ColunaPesquisa;
 }
 
 QString TrocaWherePorAnd(const QString& p_Texto)

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QStringList>
 
-enum class TTipoColunaPesquisa { Numerica, Data, Texto, Fonetica };
+enum class TTipoColunaPesquisa { Numerica, Data, Texto, Fonetica, Hora };
 
 struct TCondicaoPesquisa {
     QString condicao;  // without its leading " AND " / "WHERE "
@@ -21,6 +21,13 @@ struct TCondicaoPesquisa {
 // neither empty nor "%". A phonetic column (one that holds the phonetic keys
 // of a name) is matched by the text and also by the key of the text.
 TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
+
+// The column the search orders by: the grid's field, or, when the select
+// names an expression with the field's name ("CASE ... END AS SITUACAOREGISTRO"),
+// the search column itself, qualified by the first table of the FROM, so that
+// its index gives the order.
+QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
+                            const QString& p_ColunaPesquisa);
 
 // Every keyword WHERE (upper case, a whole word) outside quoted values becomes AND.
 QString TrocaWherePorAnd(const QString& p_Texto);

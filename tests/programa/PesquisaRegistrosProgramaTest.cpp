@@ -219,13 +219,7 @@ TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
                 }
             }
             const QString propria = prefixo.isEmpty() ? principal : prefixo.left(1);
-            // A time is matched as the text of the hour, which no index serves.
-            const bool hora = Escalar(QStringLiteral("SELECT F.RDB$FIELD_TYPE FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
-                                                     "ON (R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME) WHERE "
-                                                     "R.RDB$RELATION_NAME = '%1' AND R.RDB$FIELD_NAME = '%2'")
-                                          .arg(tabela, coluna))
-                                  .toInt() == 13;
-            EXPECT_TRUE((porIndice || hora) && !plano.contains(QRegularExpression(QStringLiteral("\\b") + propria +
+            EXPECT_TRUE(porIndice && !plano.contains(QRegularExpression(QStringLiteral("\\b") + propria +
                                                                         QStringLiteral(" NATURAL"))))
                 << sql.toStdString() << "\n" << plano.toStdString();
         }
