@@ -68,7 +68,8 @@ inline void Preenche(TConexaoFirebird& p_Con, const QString& p_Tabela, int p_De,
                  c.nome == QLatin1String("DECLARANTE"))
             v = QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, %1)").arg(c.tamanho);
         else
-            v = QStringLiteral("LEFT('%1' || :I, %2)").arg(c.nome.left(3)).arg(c.tamanho);
+            // (no "_" in the text: LIKE would read it as a wildcard)
+            v = QStringLiteral("LEFT('%1' || :I, %2)").arg(QString(c.nome).remove(QLatin1Char('_')).left(3)).arg(c.tamanho);
         nomes << c.nome;
         valores << v;
     }

@@ -12,6 +12,7 @@
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
 #include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
 #include "bench/Rodadas.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
@@ -63,15 +64,6 @@ public:
     }
     void CaixaSistema(const QString& p_Texto, const QString&, int) override { ultimo = p_Texto; }
     QString ultimo;
-};
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
 };
 
 // Rows of every table of the office's database.
@@ -137,12 +129,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<int> tamanhos{1000, 100000, 1000000};
-    if (qEnvironmentVariableIsSet("CARTORIO_BENCH_TAMANHOS")) {
-        tamanhos.clear();
-        for (const QString& t : qEnvironmentVariable("CARTORIO_BENCH_TAMANHOS").split(QLatin1Char(',')))
-            tamanhos.push_back(t.toInt());
-    }
+    const std::vector<int> tamanhos = TamanhosBench();
     const int rodadasTodas = int(tamanhos.size()) * (RODADAS + AQUECIMENTO);
     QTemporaryDir dir;
     const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
@@ -267,18 +254,18 @@ int main(int argc, char** argv)
             PreencheNascimentos(con, feitos, n);
             AtualizaEstatisticas(con);
             feitos = n;
-            TComparacao m;
-            m.prepara = c.prepara;
-            m.camada = c.camada;
-            m.bruto = c.bruto;
-            RodaRodadas(m, AQUECIMENTO);
-            deslocamento += AQUECIMENTO;
-            TComparacao r;
-            r.prepara = c.prepara;
-            r.camada = c.camada;
-            r.bruto = c.bruto;
-            RodaRodadas(r, RODADAS);
-            deslocamento += RODADAS;
+            // Rounds on fresh counts with the same three steps.
+            const auto rodadas = [&](int p_Quantas) {
+                TComparacao r;
+                r.prepara = c.prepara;
+                r.camada = c.camada;
+                r.bruto = c.bruto;
+                RodaRodadas(r, p_Quantas);
+                deslocamento += p_Quantas;
+                return r;
+            };
+            rodadas(AQUECIMENTO);
+            const TComparacao r = rodadas(RODADAS);
             const double msGravacao = r.tempoCamada * 1000.0 / double(r.razoes.size());
             const double msBruto = r.tempoBruto * 1000.0 / double(r.razoes.size());
             tempos.emplace_back(msGravacao, msBruto);

@@ -11,6 +11,7 @@
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
 #include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
@@ -61,15 +62,6 @@ class TSilencioso : public IApresentadorMensagem {
 public:
     int Apresenta(const TPedidoMensagem& p_Pedido) override { return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK; }
     void CaixaSistema(const QString&, const QString&, int) override {}
-};
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
 };
 
 QString Plano(TConexaoFirebird& p_Con, const QString& p_Sql)
@@ -168,12 +160,7 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    std::vector<int> tamanhos{1000, 100000, 1000000};
-    if (qEnvironmentVariableIsSet("CARTORIO_BENCH_TAMANHOS")) {
-        tamanhos.clear();
-        for (const QString& t : qEnvironmentVariable("CARTORIO_BENCH_TAMANHOS").split(QLatin1Char(',')))
-            tamanhos.push_back(t.toInt());
-    }
+    const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
     const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
