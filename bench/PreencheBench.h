@@ -135,11 +135,14 @@ inline std::map<QString, QString> NumeracaoBench(const QString& p_Chave, const Q
             {QStringLiteral("ID_MOVIMENTO"), QStringLiteral("NULL")}};
 }
 
-inline void PreencheNascimentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+// p_Localidade: another locality than the seat's keeps the numbering of the
+// entries the program registers meanwhile apart from theirs.
+inline void PreencheNascimentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_Localidade = 1)
 {
-    Preenche(p_Con, QStringLiteral("NASCIMENTO"), p_De, p_Ate,
-             NumeracaoBench(QStringLiteral("CODNASCIMENTO"), QStringLiteral("LIVRONASCIMENTO"),
-                            QStringLiteral("FOLHANASCIMENTO"), QStringLiteral("ORDEMNASCIMENTO")));
+    auto fixos = NumeracaoBench(QStringLiteral("CODNASCIMENTO"), QStringLiteral("LIVRONASCIMENTO"),
+                                QStringLiteral("FOLHANASCIMENTO"), QStringLiteral("ORDEMNASCIMENTO"));
+    fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
+    Preenche(p_Con, QStringLiteral("NASCIMENTO"), p_De, p_Ate, fixos);
 }
 
 inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)

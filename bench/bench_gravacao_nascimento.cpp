@@ -148,6 +148,8 @@ int main(int argc, char** argv)
         "INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
         "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
         "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)"));
+    // The program's entries are numbered above the grown table's and the baseline's keys.
+    con.Executa(QStringLiteral("SET GENERATOR CODNASCIMENTO_GEN TO 3000000"));
     // The program's saves take seals from this stock.
     con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 400) DO BEGIN INSERT INTO "
                                "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'IGB' || :I, 'D', "
@@ -249,9 +251,10 @@ int main(int argc, char** argv)
         std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
         // At each size of the birth table: warm-up rounds, then the measured ones on keys of their own.
         std::vector<std::pair<double, double>> tempos;  // ms of a save and of the baseline, per size
+        deslocamento = 0;
         int feitos = 0;
         for (const int n : tamanhos) {
-            PreencheNascimentos(con, feitos, n);
+            PreencheNascimentos(con, feitos, n, 3);
             AtualizaEstatisticas(con);
             feitos = n;
             // Rounds on fresh counts with the same three steps.
