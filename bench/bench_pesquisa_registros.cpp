@@ -164,7 +164,8 @@ int main(int argc, char** argv)
     QTemporaryDir dir;
     const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
+    if (!AbreBancoBench(banco, con, 65536))
         return 1;
     ApontaProgramaParaBanco(dir.path(), banco);
     con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
