@@ -4,6 +4,7 @@
 // own transactions, and the indexes' selectivities brought up to date.
 #include "bench/NomesBench.h"
 
+#include "core/base/ChaveFonetica.h"
 #include "core/data/FbCliente.h"
 
 #include <QString>
@@ -171,10 +172,28 @@ inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
               {QStringLiteral("CODCIDADE_1"), QStringLiteral("501")}});
 }
 
+// The persons' phonetic keys are the program's own, looked up by name in a
+// table of every name the filler makes.
 inline void PreenchePessoas(TConexaoFirebird& p_Con, int p_De, int p_Ate)
 {
+    if (p_De == 0) {
+        p_Con.Executa(QStringLiteral("CREATE TABLE BENCH_FONETICO (NOME VARCHAR(60) NOT NULL PRIMARY KEY, CHAVE VARCHAR(60))"));
+        p_Con.IniciaTransacao();
+        TComandoFirebird insere(p_Con, QStringLiteral("INSERT INTO BENCH_FONETICO (NOME, CHAVE) VALUES (?, ?)"));
+        for (const char* p : PRENOMES)
+            for (const char* s1 : SOBRENOMES)
+                for (const char* s2 : SOBRENOMES) {
+                    const QString nome = QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(p), QString::fromLatin1(s1),
+                                                                     QString::fromLatin1(s2));
+                    insere.DefineParametros({nome, ChaveFonetica(nome)});
+                    insere.Executa();
+                }
+        p_Con.Commit();
+    }
     Preenche(p_Con, QStringLiteral("CLIENTE"), p_De, p_Ate,
              {{QStringLiteral("CODCLIENTE"), QStringLiteral(":I")},
               {QStringLiteral("TIPOCLIENTE"), QStringLiteral("'F'")},
-              {QStringLiteral("CODCIDADE"), QStringLiteral("501")}});
+              {QStringLiteral("CODCIDADE"), QStringLiteral("501")},
+              {QStringLiteral("NOME_FONETICO"), QStringLiteral("(SELECT CHAVE FROM BENCH_FONETICO WHERE NOME = "
+                                                               ":P || ' ' || :S1 || ' ' || :S2)")}});
 }
