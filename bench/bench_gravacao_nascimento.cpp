@@ -161,28 +161,13 @@ int main(int argc, char** argv)
                     .arg(BASE_BRUTO - 1)
                     .arg(BASE_BRUTO + rodadasTodas));
 
-    TInfoConexao::LogAtivo = QStringLiteral("N");
-    TInfoConexao::NomeComputador = QStringLiteral("BENCH");
-    TUsuarioLogado::UCIdUser = 7;
-    TUsuarioLogado::NomeLogin = QStringLiteral("bench");
+    TSilencioso mensagens;
+    TProgramaBench programa(mensagens);
     TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
     TCartorio::FolhasNascimento = 300;
     TCartorio::FVNascimento = QStringLiteral("N");
-    TCartorio::CodLocalidade = 1;
     TCartorio::CodEscreventePadrao = 1;
     TCartorio::SeloDigitalAtivo = true;
-    TInfoEmpresa::CodServentia = QStringLiteral("012345");
-    DataServidor::Define(TDateTime::DeData(QDate(2026, 12, 17)));
-    TSilencioso mensagens;
-    DefineApresentadorMensagem(&mensagens);
-    DefineExibeModal([](QDialog&) { return int(QDialog::Rejected); });
-    TTodosOsDireitos direitos;
-    DefineFonteDireitos(&direitos);
-    InstalaAuditoriaCadastro();
-    TDMServer servidor(false);
-    DefineDMServer(&servidor);
-    TDMClient cliente;
-    DefineDMClient(&cliente);
 
     {
         auto form = std::make_unique<TFrmRegistroNascimento>();
@@ -288,12 +273,5 @@ int main(int argc, char** argv)
         form.reset();
         QApplication::processEvents();
     }
-    DefineDMClient(nullptr);
-    DefineDMServer(nullptr);
-    TDadosCartorioMemoria::Libera();
-    DefineFonteDireitos(nullptr);
-    DefineExibeModal(nullptr);
-    DefineApresentadorMensagem(nullptr);
-    con.Fecha();
     return 0;
 }

@@ -172,23 +172,8 @@ int main(int argc, char** argv)
                                "'MS', '5002704')"));
     con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
                                "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
-    TInfoConexao::LogAtivo = QStringLiteral("N");
-    TInfoConexao::NomeComputador = QStringLiteral("BENCH");
-    TUsuarioLogado::UCIdUser = 7;
-    TUsuarioLogado::NomeLogin = QStringLiteral("bench");
-    TCartorio::CodLocalidade = 1;
-    TInfoEmpresa::CodServentia = QStringLiteral("012345");
-    DataServidor::Define(TDateTime::DeData(QDate(2026, 12, 17)));
     TSilencioso mensagens;
-    DefineApresentadorMensagem(&mensagens);
-    DefineExibeModal([](QDialog&) { return int(QDialog::Rejected); });
-    TTodosOsDireitos direitos;
-    DefineFonteDireitos(&direitos);
-    InstalaAuditoriaCadastro();
-    TDMServer servidor(false);
-    DefineDMServer(&servidor);
-    TDMClient cliente;
-    DefineDMClient(&cliente);
+    TProgramaBench programa(mensagens);
 
     const std::vector<TFormBench> forms{
         {"nascimento", [] { return new TFrmRegistroNascimento; }, "CODNASCIMENTO"},
@@ -273,12 +258,5 @@ int main(int argc, char** argv)
                             m.back().bruto / m.front().bruto, tamanhos.back(), m.back().camada,
                             m.back().camada < 20.0 ? "abaixo de 20 ms" : "ACIMA de 20 ms");
     }
-    DefineDMClient(nullptr);
-    DefineDMServer(nullptr);
-    TDadosCartorioMemoria::Libera();
-    DefineFonteDireitos(nullptr);
-    DefineExibeModal(nullptr);
-    DefineApresentadorMensagem(nullptr);
-    con.Fecha();
     return 0;
 }
