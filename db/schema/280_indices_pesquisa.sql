@@ -117,3 +117,8 @@ CREATE INDEX IX_NOIVA_NOVONOMENOIVA ON NOIVA (NOVONOMENOIVA);
 
 -- Paternity requests.
 CREATE INDEX IX_PATERNIDADE_NOME ON PATERNIDADE (NOME);
+
+-- The death form's search by the locality's name walks the few localities in
+-- the order it shows and reads each one's deaths by the locality's index, so
+-- that its first page comes without sorting every death.
+CREATE INDEX IX_LOCALIDADE_NOMELOCALIDADE ON LOCALIDADE (NOMELOCALIDADE);
