@@ -10,9 +10,14 @@
 #include <QtGlobal>
 #include <QString>
 
-inline bool AbreBancoBench(const QString& p_Banco, TConexaoFirebird& p_Con)
+// p_PaginasCache, when given, is written into the database's header (gfix
+// -buffers), as an office's administrator sizes the cache of a large database.
+inline bool AbreBancoBench(const QString& p_Banco, TConexaoFirebird& p_Con, int p_PaginasCache = 0)
 {
     if (QProcess::execute(QStringLiteral(CRIABANCO_EXE), {p_Banco}) != 0)
+        return false;
+    if (p_PaginasCache > 0 &&
+        QProcess::execute(QStringLiteral("gfix"), {QStringLiteral("-buffers"), QString::number(p_PaginasCache), p_Banco}) != 0)
         return false;
     TParametrosConexao p;
     p.database = p_Banco;

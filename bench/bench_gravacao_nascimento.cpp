@@ -1,4 +1,6 @@
-// The whole save of a new birth on the embedded engine: the register form's
+// The whole save of a new birth on the embedded engine, with the birth
+// table grown to 1,000, 100,000 and 1,000,000 entries in turn (or the sizes
+// CARTORIO_BENCH_TAMANHOS lists): the register form's
 // "Gravar" over a screen typed as a clerk does (screen to object, the
 // object's checks, the one-transaction script through the executor, the
 // registry number, the free act 216 and its seal), against the Firebird
@@ -9,6 +11,8 @@
 // into.
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
+#include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
 #include "bench/Rodadas.h"
 
 #include "acts/memoria/DadosCartorioMemoria.h"
@@ -60,15 +64,6 @@ public:
     }
     void CaixaSistema(const QString& p_Texto, const QString&, int) override { ultimo = p_Texto; }
     QString ultimo;
-};
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
 };
 
 // Rows of every table of the office's database.
@@ -134,10 +129,13 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const std::vector<int> tamanhos = TamanhosBench();
+    const int rodadasTodas = int(tamanhos.size()) * (RODADAS + AQUECIMENTO);
     QTemporaryDir dir;
     const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
+    if (!AbreBancoBench(banco, con, 65536))
         return 1;
     ApontaProgramaParaBanco(dir.path(), banco);
     con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
@@ -151,38 +149,25 @@ int main(int argc, char** argv)
         "INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
         "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
         "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)"));
+    // The program's entries are numbered above the grown table's and the baseline's keys.
+    con.Executa(QStringLiteral("SET GENERATOR CODNASCIMENTO_GEN TO 3000000"));
     // The program's saves take seals from this stock.
-    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 200) DO BEGIN INSERT INTO "
+    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 400) DO BEGIN INSERT INTO "
                                "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'IGB' || :I, 'D', "
                                "'IGB', 'DG'); I = I + 1; END END"));
     con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN INSERT INTO "
                                "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'BRUTO' || :I, 'D', "
                                "'BRT', 'DG'); I = I + 1; END END")
                     .arg(BASE_BRUTO - 1)
-                    .arg(BASE_BRUTO + RODADAS + AQUECIMENTO));
+                    .arg(BASE_BRUTO + rodadasTodas));
 
-    TInfoConexao::LogAtivo = QStringLiteral("N");
-    TInfoConexao::NomeComputador = QStringLiteral("BENCH");
-    TUsuarioLogado::UCIdUser = 7;
-    TUsuarioLogado::NomeLogin = QStringLiteral("bench");
+    TSilencioso mensagens;
+    TProgramaBench programa(mensagens);
     TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
     TCartorio::FolhasNascimento = 300;
     TCartorio::FVNascimento = QStringLiteral("N");
-    TCartorio::CodLocalidade = 1;
     TCartorio::CodEscreventePadrao = 1;
     TCartorio::SeloDigitalAtivo = true;
-    TInfoEmpresa::CodServentia = QStringLiteral("012345");
-    DataServidor::Define(TDateTime::DeData(QDate(2026, 12, 17)));
-    TSilencioso mensagens;
-    DefineApresentadorMensagem(&mensagens);
-    DefineExibeModal([](QDialog&) { return int(QDialog::Rejected); });
-    TTodosOsDireitos direitos;
-    DefineFonteDireitos(&direitos);
-    InstalaAuditoriaCadastro();
-    TDMServer servidor(false);
-    DefineDMServer(&servidor);
-    TDMClient cliente;
-    DefineDMClient(&cliente);
 
     {
         auto form = std::make_unique<TFrmRegistroNascimento>();
@@ -248,36 +233,45 @@ int main(int argc, char** argv)
         for (auto i = depois.cbegin(); i != depois.cend(); ++i)
             if (i.value() != antes.value(i.key()))
                 escritas << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - antes.value(i.key()));
-        // Warm-up rounds, then the measured ones on keys of their own.
-        deslocamento = 0;
-        RodaRodadas(c, AQUECIMENTO);
-        {
-            TComparacao limpa;
-            limpa.prepara = c.prepara;
-            limpa.camada = c.camada;
-            limpa.bruto = c.bruto;
-            c = limpa;
-        }
-        deslocamento = AQUECIMENTO;
-        RodaRodadas(c, RODADAS);
-
-        const double msGravacao = c.tempoCamada * 1000.0 / double(c.razoes.size());
-        const double msBruto = c.tempoBruto * 1000.0 / double(c.razoes.size());
         std::printf("linhas por gravação (cada tabela): %s\n", escritas.join(QStringLiteral(", ")).toUtf8().constData());
         std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
-        std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
-                    msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
-        std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f)\n",
-                    c.Mediana(), c.razoes.size(), c.Razao());
+        // At each size of the birth table: warm-up rounds, then the measured ones on keys of their own.
+        std::vector<std::pair<double, double>> tempos;  // ms of a save and of the baseline, per size
+        deslocamento = 0;
+        int feitos = 0;
+        for (const int n : tamanhos) {
+            PreencheNascimentos(con, feitos, n, 3);
+            AtualizaEstatisticas(con);
+            feitos = n;
+            // Rounds on fresh counts with the same three steps.
+            const auto rodadas = [&](int p_Quantas) {
+                TComparacao r;
+                r.prepara = c.prepara;
+                r.camada = c.camada;
+                r.bruto = c.bruto;
+                RodaRodadas(r, p_Quantas);
+                deslocamento += p_Quantas;
+                return r;
+            };
+            rodadas(AQUECIMENTO);
+            const TComparacao r = rodadas(RODADAS);
+            const double msGravacao = r.tempoCamada * 1000.0 / double(r.razoes.size());
+            const double msBruto = r.tempoBruto * 1000.0 / double(r.razoes.size());
+            tempos.emplace_back(msGravacao, msBruto);
+            std::printf("\n== %d nascimentos\n", n);
+            std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
+                        msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
+            std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f; meta "
+                        "até 3)\n",
+                        r.Mediana(), r.razoes.size(), r.Razao());
+            std::fflush(stdout);
+        }
+        if (tempos.size() > 1)
+            std::printf("\ncrescimento de %d a %d nascimentos: gravação %.2fx (meta até 1,5x), bruto %.2fx\n",
+                        tamanhos.front(), tamanhos.back(), tempos.back().first / tempos.front().first,
+                        tempos.back().second / tempos.front().second);
         form.reset();
         QApplication::processEvents();
     }
-    DefineDMClient(nullptr);
-    DefineDMServer(nullptr);
-    TDadosCartorioMemoria::Libera();
-    DefineFonteDireitos(nullptr);
-    DefineExibeModal(nullptr);
-    DefineApresentadorMensagem(nullptr);
-    con.Fecha();
     return 0;
 }

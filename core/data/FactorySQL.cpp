@@ -325,6 +325,13 @@ bool TFactorySQL::EhCampoTipoData(const TModel& pObjeto, const QString& p_NomeCa
     return c && (c->TipoCampo() == ftDate || c->TipoCampo() == ftDateTime);
 }
 
+bool TFactorySQL::EhCampoTipoHora(const TModel& pObjeto, const QString& p_NomeCampo)
+{
+    const qsizetype ponto = p_NomeCampo.indexOf(QLatin1Char('.'));
+    const TCampo* c = CampoDaColuna(pObjeto, ponto >= 0 ? p_NomeCampo.mid(ponto + 1) : p_NomeCampo);
+    return c && c->TipoCampo() == ftTime;
+}
+
 bool TFactorySQL::TemCampoFoneticoAssociado(const TModel& pObjeto, const QString& p_NomeCampo)
 {
     const TCampo* c = CampoDaColuna(pObjeto, p_NomeCampo);

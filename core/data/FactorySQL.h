@@ -57,6 +57,8 @@ public:
     static QString RetornaChaveTabelaObjeto(const TModel& pObjeto);
     static bool EhCampoTipoNumerico(const TModel& pObjeto, const QString& p_NomeCampo);
     static bool EhCampoTipoData(const TModel& pObjeto, const QString& p_NomeCampo);
+    // The column holds a time of day only.
+    static bool EhCampoTipoHora(const TModel& pObjeto, const QString& p_NomeCampo);
     static bool TemCampoFoneticoAssociado(const TModel& pObjeto, const QString& p_NomeCampo);
 
     // The one quoting routine of every value put into SQL text: apostrophes

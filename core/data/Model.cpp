@@ -195,6 +195,11 @@ bool TModel::EhCampoNumerico(const TModel& p_Objeto, const QString& p_NomeCampo)
     return TFactorySQL::EhCampoTipoNumerico(p_Objeto, p_NomeCampo);
 }
 
+bool TModel::EhCampoHora(const TModel& p_Objeto, const QString& p_NomeCampo)
+{
+    return TFactorySQL::EhCampoTipoHora(p_Objeto, p_NomeCampo);
+}
+
 bool TModel::EhCampoData(const TModel& p_Objeto, const QString& p_NomeCampo)
 {
     return TFactorySQL::EhCampoTipoData(p_Objeto, p_NomeCampo);

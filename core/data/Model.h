@@ -101,6 +101,7 @@ public:
     static QString RetornaChaveTabelaObjeto(const TModel& p_Objeto);
     static bool EhCampoNumerico(const TModel& p_Objeto, const QString& p_NomeCampo);
     static bool EhCampoData(const TModel& p_Objeto, const QString& p_NomeCampo);
+    static bool EhCampoHora(const TModel& p_Objeto, const QString& p_NomeCampo);
     static bool EhCampoFonetico(const TModel& p_Objeto, const QString& p_NomeCampo);
 
 private:

@@ -123,16 +123,19 @@ bool TCartorio::FeriadoCadastrado(TDateTime p_DataBase)
     return ds && !ds->Vazio();
 }
 
-int TCartorio::RetornaEstoqueSelo(const QString& p_LetraSelo)
+int TCartorio::RetornaEstoqueSelo(const QString& p_LetraSelo, int p_Ate)
 {
     TDMClient* cliente = DMClient();
     if (!cliente)
         return 0;
-    const QString sql =
+    const QString condicao =
         p_LetraSelo == QLatin1String("DIG")
-            ? QStringLiteral("SELECT COUNT(*) FROM SELO_ESTOQUE  WHERE (STATUS = 'D') AND (LETRAS IS NULL) AND (COR = 'DG')")
-            : QStringLiteral("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE (STATUS = 'D') AND (LETRAS = ") +
-                  QuotedStr(p_LetraSelo) + QStringLiteral(")");
+            ? QStringLiteral("(STATUS = 'D') AND (LETRAS IS NULL) AND (COR = 'DG')")
+            : QStringLiteral("(STATUS = 'D') AND (LETRAS = ") + QuotedStr(p_LetraSelo) + QStringLiteral(")");
+    // Counting only up to a bound reads that many seals, however large the stock.
+    const QString sql = p_Ate > 0 ? QStringLiteral("SELECT COUNT(*) FROM (SELECT FIRST ") + QString::number(p_Ate) +
+                                        QStringLiteral(" 1 AS UM FROM SELO_ESTOQUE WHERE ") + condicao + QLatin1Char(')')
+                                  : QStringLiteral("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE ") + condicao;
     auto ds = cliente->GetClientDataSet(sql);
     if (!ds || ds->Vazio() || ds->NumeroCampos() == 0)
         return 0;
@@ -144,7 +147,8 @@ bool TCartorio::TemSeloDisponivel(const QString& p_LetraSelo)
 {
     if (p_LetraSelo.isEmpty())
         return true;
-    const int estoque = RetornaEstoqueSelo(p_LetraSelo);
+    // Only a stock of three or fewer is told to the clerk.
+    const int estoque = RetornaEstoqueSelo(p_LetraSelo, 4);
     if (estoque > 3)
         return true;
     const QString texto = QStringLiteral("Estoque de selo ") + p_LetraSelo + QStringLiteral(" = ") + QString::number(estoque);

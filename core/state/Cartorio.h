@@ -48,7 +48,8 @@ public:
     // start. False when they could not be read (the program is then ended).
     static bool GetParametrosCartorio(TDateTime p_DataServidor);
 
-    static int RetornaEstoqueSelo(const QString& p_LetraSelo);
+    // The free seals of the kind; with p_Ate above 0, counted up to p_Ate at most.
+    static int RetornaEstoqueSelo(const QString& p_LetraSelo, int p_Ate = 0);
     // With no seal of the class left, the message also names what else the
     // office has yet to load (DadosExternosAusentes).
     static bool TemSeloDisponivel(const QString& p_LetraSelo);

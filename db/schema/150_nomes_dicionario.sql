@@ -124,6 +124,26 @@ BEGIN
   V_CONDICAO = V_CONDICAO || IIF(P_CPF = '', ' AND :CPF = ''''', ' AND C.CPF = :CPF');
   V_CONDICAO = V_CONDICAO || IIF(P_CNPJ = '', ' AND :CNPJ = ''''', ' AND C.CNPJ = :CNPJ');
 
+  -- The restrictions on the persons found (and on the CPF given) come first:
+  -- a search that shows only its first rows never leaves one out. They are
+  -- few, so each is matched against the persons by the indexes of name and CPF.
+  TIPO = 'RESTRIÇÃO';
+  FUNCAO = 'RESTRIÇÃO';
+  CNPJ = NULL;
+  LIVRO = NULL;
+  FOLHA = NULL;
+  TERMO = NULL;
+  DATA = NULL;
+  V_SQL = 'SELECT R.ID_RES_PESSOA, R.NOME, R.CPF, R.MOTIVO FROM RESTRICAO_PESSOA R WHERE EXISTS (SELECT 1 FROM '
+          || 'CLIENTE C WHERE (C.NOME = R.NOME OR (C.CPF = R.CPF AND C.CPF <> '''')) AND ' || V_CONDICAO || ')';
+  IF (P_CPF <> '') THEN
+    V_SQL = V_SQL || ' UNION SELECT R.ID_RES_PESSOA, R.NOME, R.CPF, R.MOTIVO FROM RESTRICAO_PESSOA R WHERE R.CPF = :CPF';
+  FOR EXECUTE STATEMENT (V_SQL)
+      (NOME := P_NOME, CPF := P_CPF, CNPJ := P_CNPJ)
+      INTO :V_ID, :NOME, :CPF, :RESTRICAO
+  DO
+    SUSPEND;
+
   -- Persons and companies register: the card number is the client's code.
   TIPO = 'CADASTRO';
   LIVRO = NULL;
@@ -137,21 +157,6 @@ BEGIN
     IF (V_TIPOCLIENTE = 'J') THEN FUNCAO = 'PESSOA JURÍDICA'; ELSE FUNCAO = 'PESSOA FÍSICA';
     SUSPEND;
   END
-
-  TIPO = 'RESTRIÇÃO';
-  FUNCAO = 'RESTRIÇÃO';
-  CNPJ = NULL;
-  TERMO = NULL;
-  DATA = NULL;
-  V_SQL = 'SELECT DISTINCT R.ID_RES_PESSOA, R.NOME, R.CPF, R.MOTIVO FROM CLIENTE C JOIN RESTRICAO_PESSOA R '
-          || 'ON (R.NOME = C.NOME OR (R.CPF = C.CPF AND C.CPF <> '''')) WHERE ' || V_CONDICAO;
-  IF (P_CPF <> '') THEN
-    V_SQL = V_SQL || ' UNION SELECT R.ID_RES_PESSOA, R.NOME, R.CPF, R.MOTIVO FROM RESTRICAO_PESSOA R WHERE R.CPF = :CPF';
-  FOR EXECUTE STATEMENT (V_SQL)
-      (NOME := P_NOME, CPF := P_CPF, CNPJ := P_CNPJ)
-      INTO :V_ID, :NOME, :CPF, :RESTRICAO
-  DO
-    SUSPEND;
 END^
 
 

@@ -105,7 +105,7 @@ void TFrmProcessoCasamento::ActnGerarCasamentoExecute()
     const TDateTime processo = ds.CampoPorNome(QStringLiteral("DATAPROCESSO")).ComoDataHora();
     if (processo.Valor() > 0 && processo.Data() < corte)
         if (TDMClient* c = DMClient())
-            if (auto n = c->GetClientDataSet(QStringLiteral("SELECT COUNT(*) AS QTDE FROM SELO_ESTOQUE EST WHERE "
+            if (auto n = c->GetClientDataSet(QStringLiteral("SELECT FIRST 1 1 AS QTDE FROM SELO_ESTOQUE EST WHERE "
                                                             "(EST.STATUS = 'D') AND (EST.LETRAS IS NULL) AND (EST.COR = 'DG')"));
                 n && !n->Vazio()) {
                 n->Primeiro();

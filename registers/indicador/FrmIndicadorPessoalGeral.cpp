@@ -9,6 +9,7 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "shell/cadastro/CondicaoPesquisa.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_Label.h"
 #include "shell/controls/QZ_TextEdit.h"
@@ -134,6 +135,11 @@ TFrmIndicadorPessoalGeral::TFrmIndicadorPessoalGeral(QWidget* p_Pai)
     cxGrdBusca->setEditTriggers(QAbstractItemView::NoEditTriggers);
     cxGrdBusca->horizontalHeader()->setStretchLastSection(true);
 
+    LblMaisRegistros = new QLabel(AvisoMaisLinhas(), this);
+    LblMaisRegistros->setObjectName(QStringLiteral("LblMaisRegistros"));
+    LblMaisRegistros->setWordWrap(true);
+    LblMaisRegistros->setVisible(false);
+
     auto* grade = new QGridLayout;
     grade->setColumnMinimumWidth(0, 110);
     grade->addWidget(QZ_TextEdit_Nome, 0, 1, 1, 3);
@@ -148,6 +154,7 @@ TFrmIndicadorPessoalGeral::TFrmIndicadorPessoalGeral(QWidget* p_Pai)
     coluna->addWidget(LblTitulo);
     coluna->addLayout(grade);
     coluna->addWidget(cxGrdBusca, 1);
+    coluna->addWidget(LblMaisRegistros);
 
     // The two name modes exclude each other.
     connect(QZ_CheckBox_NomeExato, &QCheckBox::toggled, this, [this](bool p_Marcado) {
@@ -180,6 +187,13 @@ void TFrmIndicadorPessoalGeral::showEvent(QShowEvent* e)
 
 QString TFrmIndicadorPessoalGeral::MontaConsulta() const
 {
+    return ChamadaProcedimento() + QStringLiteral(" ORDER BY NOME, CPF, TIPO, FUNCAO, LIVRO, FOLHA, TERMO");
+}
+
+QString TFrmIndicadorPessoalGeral::MontaConsultaPrimeiras() const { return LimitaLinhasPesquisa(ChamadaProcedimento()); }
+
+QString TFrmIndicadorPessoalGeral::ChamadaProcedimento() const
+{
     QString nome = Apara(QZ_TextEdit_Nome->text());
     if (QZ_CheckBox_Fonetico->isChecked())
         nome = ChaveFonetica(nome);
@@ -190,7 +204,7 @@ QString TFrmIndicadorPessoalGeral::MontaConsulta() const
                           "CONSULTA_CLIENTES(") +
            QuotedStr(nome) + QStringLiteral(", ") + QuotedStr(Apara(QZ_ValidadorDoc_CPF->Texto())) +
            QStringLiteral(", ") + QuotedStr(Apara(QZ_ValidadorDoc_CNPJ->Texto())) + QStringLiteral(", ") +
-           QuotedStr(modo) + QStringLiteral(") ORDER BY NOME, CPF, TIPO, FUNCAO, LIVRO, FOLHA, TERMO");
+           QuotedStr(modo) + QLatin1Char(')');
 }
 
 void TFrmIndicadorPessoalGeral::BtBtnLocalizarClick()
@@ -204,11 +218,20 @@ void TFrmIndicadorPessoalGeral::BtBtnLocalizarClick()
         return;
     }
     bool abriu = false;
+    bool mais = false;
     {
         std::unique_ptr<TfrmProcessando> progresso(MostraProcessando(this, QStringLiteral("Processando"), true, 100));
-        CDSBusca.DefineTextoComando(MontaConsulta());
+        CDSBusca.DefineTextoComando(MontaConsultaPrimeiras());
         abriu = DMServer() && DMServer()->Open_Dataset(CDSBusca);
+        mais = abriu && CortaLinhasAlemDoLimite(CDSBusca);
+        // All of them fit: they are read again in the grid's order.
+        if (abriu && !mais) {
+            CDSBusca.Fecha();
+            CDSBusca.DefineTextoComando(MontaConsulta());
+            abriu = DMServer()->Open_Dataset(CDSBusca);
+        }
     }
+    LblMaisRegistros->setVisible(mais);
     bool restricao = false;
     if (abriu) {
         TCampoMemoria& funcao = CDSBusca.CampoPorNome(QStringLiteral("FUNCAO"));

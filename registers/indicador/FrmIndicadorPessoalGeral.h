@@ -32,12 +32,22 @@ public:
     QPushButton* BtBtnLocalizar;
     QLabel* LblRestricao;
     QTableView* cxGrdBusca;
+    // Shown when the search found more persons than the grid shows.
+    QLabel* LblMaisRegistros;
     TDataSetMemoria CDSBusca;
 
     void BtBtnLocalizarClick();
-    // The statement "Localizar" opens for the screen's arguments.
+    // The statement "Localizar" opens for the screen's arguments, its rows in
+    // the grid's order.
     QString MontaConsulta() const;
+    // The same rows as the procedure hands them, its restrictions first, up
+    // to one past the grid's limit: a broad search shows its first page at
+    // once and tells that there are more.
+    QString MontaConsultaPrimeiras() const;
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    QString ChamadaProcedimento() const;
 };

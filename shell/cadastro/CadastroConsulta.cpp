@@ -91,6 +91,22 @@ std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QSt
     };
 }
 
+// The line under the grid that says a search showed only its first rows.
+void MostraAvisoMaisLinhas(QWidget& p_Pagina, bool p_Mostra)
+{
+    auto* aviso = p_Pagina.findChild<QLabel*>(QStringLiteral("LblMaisRegistros"));
+    if (!aviso) {
+        if (!p_Mostra)
+            return;
+        aviso = new QLabel(AvisoMaisLinhas(), &p_Pagina);
+        aviso->setObjectName(QStringLiteral("LblMaisRegistros"));
+        aviso->setWordWrap(true);
+        if (auto* coluna = qobject_cast<QBoxLayout*>(p_Pagina.layout()))
+            coluna->addWidget(aviso);
+    }
+    aviso->setVisible(p_Mostra);
+}
+
 }  // namespace
 
 void TFrmCadastro::SpdBtnLocalizarClick(QObject*)
@@ -119,6 +135,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                     tipo = TTipoColunaPesquisa::Numerica;
                 else if (TModel::EhCampoData(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Data;
+                else if (TModel::EhCampoHora(*objeto, coluna))
+                    tipo = TTipoColunaPesquisa::Hora;
                 else if (TModel::EhCampoFonetico(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Fonetica;
             }
@@ -203,7 +221,8 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
     } else if (ContemWhere(gv_SQLConsulta_WhereFiltro)) {
         extra = TrocaWherePorAnd(extra);
     }
-    const QString sql = (gv_SQLConsulta_Select + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
+    // A broad search shows its first rows at once, however many it matches.
+    const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
                          gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
                          extra + QLatin1Char(' ') + gv_SQLConsulta_Order)
                             .trimmed();
@@ -220,6 +239,7 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
         ExibeMensagem(58, texto, MSG_ERRO);
         throw std::runtime_error(erro.what());
     }
+    MostraAvisoMaisLinhas(*TbShtConsulta, CortaLinhasAlemDoLimite(m_CDSConsulta, LIMITE_LINHAS_PESQUISA));
     CDSConsultaAfterOpen(m_CDSConsulta);
     if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
         cxGrdConsulta->setSortingEnabled(false);
@@ -285,7 +305,9 @@ void TFrmCadastro::CmbBxCampoPesquisaChange(QObject*)
         if (campo && campo->SomenteLeitura())
             continue;
         gv_CampoPesquisa = modelo->DicaColuna(col);
-        gv_SQLConsulta_Order = QStringLiteral("ORDER BY ") + modelo->NomeCampoDaColuna(col);
+        gv_SQLConsulta_Order = QStringLiteral("ORDER BY ") +
+                               ColunaOrdemPesquisa(gv_SQLConsulta_Select, gv_SQLConsulta_From,
+                                                   modelo->NomeCampoDaColuna(col), gv_CampoPesquisa);
         return;
     }
 }

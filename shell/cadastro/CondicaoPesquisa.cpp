@@ -130,6 +130,27 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
         r.condicao = p_Coluna + QStringLiteral(" = ") + QuotedStr(texto);
         return r;
     }
+    case TTipoColunaPesquisa::Hora: {
+        // "10" is that hour, "10:30" that minute, "10:30:15" that second;
+        // anything else is matched as the text of the time, as before.
+        static const QRegularExpression hora(QStringLiteral("^(\\d{1,2})(?::(\\d{2}))?(?::(\\d{2}))?$"));
+        const QRegularExpressionMatch m = hora.match(p_Texto);
+        const int h = m.captured(1).toInt();
+        const int mi = m.captured(2).toInt();
+        const int se = m.captured(3).toInt();
+        if (m.hasMatch() && h < 24 && mi < 60 && se < 60) {
+            const QString de = QStringLiteral("%1:%2:%3").arg(h, 2, 10, QLatin1Char('0')).arg(mi, 2, 10, QLatin1Char('0')).arg(se, 2, 10, QLatin1Char('0'));
+            const QString ate = QStringLiteral("%1:%2:%3.9999")
+                                    .arg(h, 2, 10, QLatin1Char('0'))
+                                    .arg(m.captured(2).isEmpty() ? 59 : mi, 2, 10, QLatin1Char('0'))
+                                    .arg(m.captured(3).isEmpty() ? 59 : se, 2, 10, QLatin1Char('0'));
+            r.condicao = QLatin1Char('(') + p_Coluna + QStringLiteral(" BETWEEN ") + QuotedStr(de) +
+                         QStringLiteral(" AND ") + QuotedStr(ate) + QLatin1Char(')');
+            return r;
+        }
+        r.condicao = Junta(p_Coluna, Padroes(p_Texto));
+        return r;
+    }
     case TTipoColunaPesquisa::Texto:
     case TTipoColunaPesquisa::Fonetica: {
         const QStringList padroes = Padroes(p_Texto);
@@ -138,14 +159,35 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
             QStringList foneticos;
             for (const QString& p : padroes)
                 foneticos << PadraoFonetico(p);
-            // Parenthesised, so that the alternative never escapes the fixed condition.
-            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") +
-                         Junta(p_Coluna + QStringLiteral("_FONETICO"), foneticos) + QStringLiteral("))");
+            // The phonetic column holds keys: it matches the text as typed or
+            // its key. Parenthesised, so that the alternative never escapes
+            // the fixed condition.
+            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") + Junta(p_Coluna, foneticos) +
+                         QStringLiteral("))");
         }
         return r;
     }
     }
     return r;
+}
+
+QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
+                            const QString& p_ColunaPesquisa)
+{
+    if (!IdentificadorValido(p_Campo) || !IdentificadorValido(p_ColunaPesquisa))
+        return p_Campo;
+    const QRegularExpression expressao(QStringLiteral("\\bEND\\s+AS\\s+") + p_Campo + QStringLiteral("\\b"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    if (!expressao.match(p_Select).hasMatch())
+        return p_Campo;
+    if (p_ColunaPesquisa.contains(QLatin1Char('.')))
+        return p_ColunaPesquisa;
+    static const QRegularExpression primeira(QStringLiteral("^\\s*FROM\\s+([A-Za-z_][A-Za-z0-9_$]*)(?:\\s+(?!JOIN\\b|LEFT\\b|INNER\\b|WHERE\\b)([A-Za-z_][A-Za-z0-9_$]*))?"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = primeira.match(p_From);
+    if (!m.hasMatch())
+        return p_Campo;
+    return (m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)) + QLatin1Char('.') + p_ColunaPesquisa;
 }
 
 QString TrocaWherePorAnd(const QString& p_Texto)
@@ -158,6 +200,37 @@ bool ContemWhere(const QString& p_Texto)
     bool achou = false;
     PorTrechosForaDeAspas(p_Texto, [&](const QString& t) { return TrocaPalavra(t, &achou); });
     return achou;
+}
+
+QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite)
+{
+    static const QRegularExpression inicio(QStringLiteral("^\\s*SELECT\\s+(?!FIRST\\b|SKIP\\b)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = inicio.match(p_Select);
+    if (!m.hasMatch())
+        return p_Select;
+    return p_Select.left(m.capturedEnd()) + QStringLiteral("FIRST ") + QString::number(p_Limite + 1) +
+           QLatin1Char(' ') + p_Select.mid(m.capturedEnd());
+}
+
+bool CortaLinhasAlemDoLimite(TDataSetMemoria& p_Dados, int p_Limite)
+{
+    if (p_Dados.QuantidadeRegistros() <= p_Limite)
+        return false;
+    while (p_Dados.QuantidadeRegistros() > p_Limite) {
+        p_Dados.Ultimo();
+        p_Dados.Exclui();
+    }
+    p_Dados.ConfirmaAlteracoes();
+    p_Dados.Primeiro();
+    return true;
+}
+
+QString AvisoMaisLinhas(int p_Limite)
+{
+    return QStringLiteral("Exibidos os primeiros %1 registros localizados. Há mais registros: refine a pesquisa "
+                          "para vê-los.")
+        .arg(p_Limite);
 }
 
 bool IdentificadorValido(const QString& p_Nome)

@@ -4,11 +4,12 @@
 // joining of the parts. Every typed value reaches SQL through QuotedStr or as
 // a number; column names come from the program's own mapping.
 #include "core/base/DataHora.h"
+#include "core/data/DataSetMemoria.h"
 
 #include <QString>
 #include <QStringList>
 
-enum class TTipoColunaPesquisa { Numerica, Data, Texto, Fonetica };
+enum class TTipoColunaPesquisa { Numerica, Data, Texto, Fonetica, Hora };
 
 struct TCondicaoPesquisa {
     QString condicao;  // without its leading " AND " / "WHERE "
@@ -17,14 +18,34 @@ struct TCondicaoPesquisa {
 };
 
 // The condition on p_Coluna for a trimmed, upper-cased search text that is
-// neither empty nor "%". A phonetic column is also matched by the key of the
-// text in its companion column (the column's name + "_FONETICO").
+// neither empty nor "%". A phonetic column (one that holds the phonetic keys
+// of a name) is matched by the text and also by the key of the text.
 TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
+
+// The column the search orders by: the grid's field, or, when the select
+// names an expression with the field's name ("CASE ... END AS SITUACAOREGISTRO"),
+// the search column itself, qualified by the first table of the FROM, so that
+// its index gives the order.
+QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
+                            const QString& p_ColunaPesquisa);
 
 // Every keyword WHERE (upper case, a whole word) outside quoted values becomes AND.
 QString TrocaWherePorAnd(const QString& p_Texto);
 // True when the keyword WHERE occurs outside quoted values.
 bool ContemWhere(const QString& p_Texto);
+
+// A search shows at most this many rows; a broader one shows them and says
+// that there are more, so that it answers as fast at a million entries as at
+// a thousand.
+constexpr int LIMITE_LINHAS_PESQUISA = 1000;
+// The select with "FIRST p_Limite + 1" after its SELECT (the extra row tells
+// that there are more); a select that already limits its rows is kept.
+QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite = LIMITE_LINHAS_PESQUISA);
+// The rows past the first p_Limite, read only to tell that there are more,
+// leave the dataset as if never read; answers whether there were any.
+bool CortaLinhasAlemDoLimite(TDataSetMemoria& p_Dados, int p_Limite = LIMITE_LINHAS_PESQUISA);
+// The line that tells the clerk a search showed only its first p_Limite rows.
+QString AvisoMaisLinhas(int p_Limite = LIMITE_LINHAS_PESQUISA);
 
 // A column or alias.column the program names: letters, digits, "_" and "$", one dot at most.
 bool IdentificadorValido(const QString& p_Nome);

@@ -8,6 +8,7 @@
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "core/base/Texto.h"
+#include "shell/cadastro/CondicaoPesquisa.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"
@@ -209,15 +210,18 @@ bool TFrmConsulta::AbreLista(bool p_Pesquisa)
         processando.reset(MostraProcessando(this, QStringLiteral("Processando"), true, 100));
     if (TDMClient* cliente = DMClient())
         cliente->SetRemoteServer(*m_CDSConsulta, 1);
-    m_CDSConsulta->DefineTextoComando(ComandoLista(p_Pesquisa));
+    // A broad search shows its first rows at once, however many it matches.
+    m_CDSConsulta->DefineTextoComando(LimitaLinhasPesquisa(ComandoLista(p_Pesquisa)));
     TDMServer* servidor = DMServer();
     const bool aberto = servidor && servidor->Open_Dataset(*m_CDSConsulta);
     if (!aberto) {
         m_CDSConsulta->Fecha();
         return false;
     }
+    const bool mais = CortaLinhasAlemDoLimite(*m_CDSConsulta);
     ConfiguraCampos();
-    LblRegistros->setText(QString::number(m_CDSConsulta->QuantidadeRegistros()));
+    LblRegistros->setText(QString::number(m_CDSConsulta->QuantidadeRegistros()) +
+                          (mais ? QStringLiteral(" - ") + AvisoMaisLinhas() : QString()));
     if (m_Modelo->rowCount() > 0)
         JvDBGrdConsulta->setCurrentIndex(m_Modelo->index(0, 0));
     return true;

@@ -1,6 +1,8 @@
 #include "tests/support/BancoTeste.h"
 
 #include "core/data/Firebird.h"
+
+#include <firebird/Interface.h>
 #include "core/system/ArquivoIni.h"
 #include "core/system/CredenciaisBanco.h"
 #include "core/system/PastaPrograma.h"
@@ -101,6 +103,33 @@ QString PastaParaServidor()
     QDir().mkpath(pasta);
     QFile::setPermissions(pasta, QFileDevice::Permissions(0x7777));
     return pasta + '/';
+}
+
+QString Plano(TConexaoFirebird& p_Conexao, const QString& p_Sql)
+{
+    Firebird::IMaster* mestre = Firebird::fb_get_master_interface();
+    Firebird::IStatus* status = mestre->getStatus();
+    Firebird::ThrowStatusWrapper st(status);
+    const QByteArray sql = p_Conexao.Codifica(p_Sql, QString(), true);
+    const bool propria = !p_Conexao.EmTransacao();
+    if (propria)
+        p_Conexao.IniciaTransacao();
+    QString plano;
+    try {
+        Firebird::IStatement* cmd = p_Conexao.Anexo()->prepare(&st, p_Conexao.Transacao(), unsigned(sql.size()),
+                                                               sql.constData(), 3, 0);
+        const char* texto = cmd->getPlan(&st, false);
+        plano = QString::fromLatin1(texto ? texto : "").trimmed();
+        cmd->free(&st);
+    } catch (const Firebird::FbException& e) {
+        char mensagem[1024];
+        mestre->getUtilInterface()->formatStatus(mensagem, sizeof mensagem, e.getStatus());
+        plano = QStringLiteral("<erro> ") + QString::fromLatin1(mensagem);
+    }
+    if (propria)
+        p_Conexao.Rollback();
+    status->dispose();
+    return plano;
 }
 
 }  // namespace BancoTeste

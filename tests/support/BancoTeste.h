@@ -44,6 +44,9 @@ QString ServidorTeste();
 QString SenhaServidorTeste();
 // A folder the server's own user can create databases in.
 QString PastaParaServidor();
+// The plan Firebird chooses for a statement on the connection ("PLAN (...)"),
+// the statement prepared and never run.
+QString Plano(TConexaoFirebird& p_Conexao, const QString& p_Sql);
 }  // namespace BancoTeste
 
 // A test with its own program folder, a fresh embedded database, the

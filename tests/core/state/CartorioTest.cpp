@@ -93,6 +93,11 @@ TEST_F(Cartorio, SealStockWarnsFromThreeAndRefusesAtZero)
 
     EXPECT_EQ(TCartorio::RetornaEstoqueSelo("DIG"), 1);
     EXPECT_EQ(TCartorio::RetornaEstoqueSelo("O'B"), 0);  // quoted, never breaks the statement
+    // A bounded count stops at its bound; the whole count goes on.
+    EXPECT_EQ(TCartorio::RetornaEstoqueSelo("ABC", 2), 2);
+    EXPECT_EQ(TCartorio::RetornaEstoqueSelo("ABC", 10), 4);
+    EXPECT_EQ(TCartorio::RetornaEstoqueSelo("ABC"), 4);
+    EXPECT_EQ(TCartorio::RetornaEstoqueSelo("O'B", 4), 0);
 }
 
 TEST_F(Cartorio, WhatTheOfficeHasYetToLoadIsNamedOneByOne)

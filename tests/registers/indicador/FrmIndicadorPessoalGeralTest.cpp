@@ -5,6 +5,7 @@
 #include "core/base/Texto.h"
 #include "core/system/Log.h"
 #include "registers/indicador/FrmIndicadorPessoalGeral.h"
+#include "shell/cadastro/CondicaoPesquisa.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
@@ -154,6 +155,30 @@ TEST_F(FrmIndicadorPessoalGeralTest, TheStatementCarriesTheQuotedArgumentsAndThe
     EXPECT_TRUE(Localiza("X') UNION SELECT 1 FROM RDB$DATABASE --").isEmpty());
     ASSERT_EQ(Gravador().mensagens.size(), 1);
     EXPECT_EQ(Gravador().mensagens[0].texto, "Nenhum cliente localizado para os dados informados.");
+}
+
+TEST_F(FrmIndicadorPessoalGeralTest, ABroadSearchShowsItsFirstPersonsItsRestrictionsAndSaysThereAreMore)
+{
+    // 1,001 persons named MARIA, the last of them under a restriction.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I <= 2000) DO BEGIN "
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, MESMOENDERECOCONJUGE) VALUES (:I, 'MARIA ' || :I, 'F', "
+        "'N'); I = I + 1; END END");
+    Sql("INSERT INTO RESTRICAO_PESSOA (ID_RES_PESSOA, NOME, CPF, MOTIVO) VALUES (4, 'MARIA 2000', NULL, 'ORDEM "
+        "JUDICIAL')");
+    TFrmIndicadorPessoalGeral& f = *m_Form;
+    const QStringList linhas = Localiza("MARIA");
+    EXPECT_EQ(linhas.size(), LIMITE_LINHAS_PESQUISA);
+    EXPECT_TRUE(linhas.contains(QStringLiteral("MARIA 2000|RESTRIÇÃO|ORDEM JUDICIAL")));
+    EXPECT_TRUE(f.LblRestricao->isVisible());
+    EXPECT_TRUE(f.LblMaisRegistros->isVisible());
+    EXPECT_EQ(f.LblMaisRegistros->text(), QStringLiteral("Exibidos os primeiros 1000 registros localizados. Há mais "
+                                                         "registros: refine a pesquisa para vê-los."));
+    EXPECT_FALSE(f.CDSBusca.TemAlteracoes());
+
+    // A narrower search shows every row, in the grid's order, and no line.
+    const QStringList poucas = Localiza("MARIA 200");
+    EXPECT_EQ(poucas, (QStringList{"MARIA 2000|PESSOA FÍSICA|", "MARIA 2000|RESTRIÇÃO|ORDEM JUDICIAL"}));
+    EXPECT_FALSE(f.LblMaisRegistros->isVisible());
 }
 
 TEST_F(FrmIndicadorPessoalGeralTest, NothingToSearchForIsRefusedWithoutRunningTheProcedure)

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -33,7 +34,8 @@ namespace {
 class TPesqTeste : public TModel {
     MAPEAMENTO(TPesqTeste, "T_PESQ");
     CAMPO(int, COD, {.Titulo = "Código", .Chave = true, .PodeSerNulo = false, .TipoCampo = ftInteger});
-    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60, .CampoFonetico = true});
+    CAMPO(QString, NOME, {.Titulo = "Nome", .Tamanho = 60});
+    CAMPO(QString, NOME_FONETICO, {.Titulo = "Nome Fonético", .Tamanho = 60, .CampoFonetico = true});
     CAMPO(QString, CIDADE, {.Titulo = "Cidade", .Tamanho = 40});
     CAMPO(TDateTime, NASC, {.Titulo = "Nascimento", .TipoCampo = ftDate});
     CAMPO(QString, STATUS, {.Titulo = "Status", .Tamanho = 1});
@@ -44,7 +46,7 @@ public:
     void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString&, QString& p_Order,
                                QString& p_FiltroAtivo, QString& p_FiltroInativo) override
     {
-        p_Select = QStringLiteral("SELECT COD, NOME, CIDADE, NASC, STATUS");
+        p_Select = QStringLiteral("SELECT COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO");
         p_From = QStringLiteral("FROM T_PESQ");
         p_WhereFixo = whereFixo;
         p_Order = QStringLiteral("ORDER BY COD");
@@ -179,7 +181,8 @@ TEST_F(CadastroConsultaTest, SearchesByEachKindOfColumn)
         {"text with an apostrophe", "Nome", "JOANA D'A", {3}, {}},
         {"leading % searches anywhere", "Nome", "%SILVA", {1, 5}, {}},
         {"two-part %", "Nome", "%ANA%SILVA", {1}, {}},
-        {"phonetic key", "Nome", "VALDIR", {2}, {}},
+        {"phonetic key", "Nome Fonético", "VALDIR", {2}, {}},
+        {"phonetic column, the key as typed", "Nome Fonético", "BRN", {5}, {}},
         {"a keyword inside the typed text", "Nome", "NOWHERE", {4}, {}},
         {"injection text finds nothing", "Nome", "' OR 1=1 --", {}, {nada + " com:\r\nNome = ' OR 1=1 --"}},
         {"code", "Código", "12", {12}, {}},
@@ -204,7 +207,7 @@ TEST_F(CadastroConsultaTest, SearchesByEachKindOfColumn)
             for (const TPedidoMensagem& m : Mensagens())
                 textos << m.texto;
             EXPECT_EQ(textos, c.mensagens);
-            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ ") + QString::fromLatin1(fixo)));
+            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ ") + QString::fromLatin1(fixo)));
         }
         // "%" is taken out of the edit after the search.
         EXPECT_EQ(m_Form->findChild<QLineEdit*>("LbldEdtPesquisarPorCadastro")->text(), QString());
@@ -225,16 +228,16 @@ TEST_F(CadastroConsultaTest, TheExtraConditionJoinsTheFixedAndTypedParts)
     };
     const TCaso casos[] = {
         {"fixed, typed and WHERE-led extra", "WHERE (COD > 1)", "B", true,
-         "SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ WHERE (COD > 1)  AND ((NOME LIKE 'B%') OR (NOME_FONETICO LIKE 'B%'))  AND (STATUS = 'I') ORDER BY NOME",
+         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)  AND NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME",
          {5}},
         {"no fixed part, typed text", "", "B", true,
-         "SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ  WHERE ((NOME LIKE 'B%') OR (NOME_FONETICO LIKE 'B%'))  AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ  WHERE NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"fixed part, nothing typed", "WHERE (COD > 1)", "", true,
-         "SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"nothing but the extra", "", "", false,
-         "SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
         {"an AND-led extra with nothing else", "", "", false,
-         "SELECT COD, NOME, CIDADE, NASC, STATUS FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -374,6 +377,40 @@ TEST_F(CadastroConsultaTest, ListingPrintsTheGridsRowsInItsOrderAndVoltarComesBa
     EXPECT_EQ(m_Form->gvo_FormListagem, nullptr);
     EXPECT_EQ(m_Form->PgCntrlCadastro->currentWidget(), m_Form->TbShtConsulta);
     EXPECT_TRUE(m_Form->findChildren<TfrmFRPreview*>().isEmpty());
+}
+
+TEST_F(CadastroConsultaTest, ABroadSearchShowsItsFirstRowsAndSaysThereAreMore)
+{
+    // 1,000 rows named "ZZ ..." and one more named "ZZZ": only the widest search passes the limit.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 2000) DO BEGIN "
+        "INSERT INTO T_PESQ (COD, NOME, STATUS) VALUES (:I, 'ZZ ' || :I, 'A'); I = I + 1; END END");
+    Sql("INSERT INTO T_PESQ (COD, NOME, STATUS) VALUES (2000, 'ZZZ', 'A')");
+    Abre();
+    ModoTodos();
+    struct TCaso {
+        const char* texto;
+        int linhas;
+        bool aviso;
+    };
+    const TCaso casos[] = {{"ZZ", LIMITE_LINHAS_PESQUISA, true}, {"ZZ 19", 100, false}, {"ZZZ", 1, false},
+                           {"ZZ", LIMITE_LINHAS_PESQUISA, true}, {"ANA", 1, false}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Pesquisa(QStringLiteral("Nome"), QString::fromLatin1(c.texto));
+        EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), c.linhas);
+        EXPECT_EQ(Codigos().size(), c.linhas);
+        auto* aviso = m_Form->findChild<QLabel*>(QStringLiteral("LblMaisRegistros"));
+        EXPECT_EQ(aviso && aviso->isVisible(), c.aviso);
+        if (c.aviso) {
+            EXPECT_EQ(aviso->text(), QStringLiteral("Exibidos os primeiros 1000 registros localizados. Há mais "
+                                                    "registros: refine a pesquisa para vê-los."));
+            // The first rows in the search's order: "ZZ 1000" up to "ZZ 1999".
+            EXPECT_EQ(Codigos().front(), 1000);
+            EXPECT_EQ(Codigos().back(), 1999);
+            // What was cut off is no change of the clerk's.
+            EXPECT_FALSE(m_Form->CDSConsulta().TemAlteracoes());
+        }
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/widgets/Janelas.h"
+#include "shell/cadastro/CondicaoPesquisa.h"
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/forms/ExecutaConsultaF7.h"
 #include "shell/forms/FrmConsulta.h"
@@ -132,6 +133,28 @@ TEST_F(FrmConsultaTest, ModoTabelaAbreVazioEPesquisaComOsTextosDoBalcao)
     EXPECT_TRUE(TApresentadorGravador::Global().mensagens.isEmpty());  // no database error on the way
     EXPECT_EQ(Linhas(), 5);
     EXPECT_TRUE(j->ComandoAtual().contains(QStringLiteral("'X''; DELETE FROM T_NOMES; --%'")));
+}
+
+TEST_F(FrmConsultaTest, PesquisaAmplaMostraOsPrimeirosMilEDizQueHaMais)
+{
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 1001) DO BEGIN "
+        "INSERT INTO T_NOMES (CODIGO, NOME) VALUES (100 + :I, 'ZULMIRA ' || LPAD(:I, 4, '0')); I = I + 1; END END");
+    auto j = JanelaTabela();
+    j->show();
+    Processa();
+    Pesquisa(*j, QStringLiteral("zulmira"));
+    QStringList nomes = Nomes(*j);
+    ASSERT_EQ(nomes.size(), LIMITE_LINHAS_PESQUISA);
+    EXPECT_EQ(nomes.first(), QStringLiteral("ZULMIRA 0000"));  // the first rows in the list's order
+    EXPECT_EQ(nomes.last(), QStringLiteral("ZULMIRA 0999"));
+    EXPECT_EQ(j->LblRegistros->text(), QStringLiteral("1000 - ") + AvisoMaisLinhas());
+
+    // Exactly as many rows as are shown: no line about more.
+    Sql("DELETE FROM T_NOMES WHERE NOME = 'ZULMIRA 1000'");
+    Pesquisa(*j, QStringLiteral("zulmira"));
+    EXPECT_EQ(Nomes(*j).size(), LIMITE_LINHAS_PESQUISA);
+    EXPECT_EQ(j->LblRegistros->text(), QStringLiteral("1000"));
+    EXPECT_TRUE(TApresentadorGravador::Global().mensagens.isEmpty());
 }
 
 TEST_F(FrmConsultaTest, CapturaDevolveALinhaEscolhidaECapturaVaziaMostraMensagem55)

@@ -1,0 +1,262 @@
+// Every search field the birth, death, marriage and paternity forms offer,
+// and the personal index's broad searches, on the real schema grown to an
+// office's size: 1,000, 100,000 and 1,000,000 entries a kind (a tenth as many
+// marriages), or the sizes CARTORIO_BENCH_TAMANHOS lists ("1000,100000").
+// The form runs the search as the clerk does (the text typed in the field,
+// the search button), and the baseline fetches the very statement the form
+// ran, read back from its dataset, through the Firebird client called
+// directly; rounds alternate. For each search it prints both times, their
+// ratio and Firebird's plan, and at the end the growth of each from the
+// first size to the last. Run by hand: filling a million rows takes a while.
+#include "bench/BancoBench.h"
+#include "bench/FirebirdBruto.h"
+#include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
+
+#include "acts/memoria/DadosCartorioMemoria.h"
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "birth/paternidade/FrmPaternidade.h"
+#include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
+#include "core/state/Cartorio.h"
+#include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/JanelaModal.h"
+#include "death/registro/FrmRegistroObito.h"
+#include "marriage/processo/FrmProcessoCasamento.h"
+#include "registers/indicador/FrmIndicadorPessoalGeral.h"
+#include "shell/cadastro/GanchosCadastro.h"
+#include "shell/controls/QZ_CheckBox.h"
+#include "shell/controls/QZ_TextEdit.h"
+#include "shell/empresa/InfoEmpresa.h"
+#include "users/audit/AuditoriaCadastro.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int RODADAS = 5;
+
+class TSilencioso : public IApresentadorMensagem {
+public:
+    int Apresenta(const TPedidoMensagem& p_Pedido) override { return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK; }
+    void CaixaSistema(const QString&, const QString&, int) override {}
+};
+
+QString Plano(TConexaoFirebird& p_Con, const QString& p_Sql)
+{
+    Bruto::TStatus st;
+    const QByteArray sql = p_Con.Codifica(p_Sql, QString(), true);
+    Firebird::ITransaction* t = Bruto::Inicia(p_Con.Anexo(), st);
+    Firebird::IStatement* s = p_Con.Anexo()->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, 0);
+    const char* texto = s->getPlan(&st, false);
+    const QString plano = QString::fromLatin1(texto ? texto : "").simplified();
+    s->free(&st);
+    t->commit(&st);
+    return plano;
+}
+
+// The value the entry p_Chave holds in the column, as the clerk types it.
+QString TextoDigitado(TConexaoFirebird& p_Con, const QString& p_From, const QString& p_Coluna, const QString& p_Chave,
+                      int p_Valor)
+{
+    TComandoFirebird cmd(p_Con, QStringLiteral("SELECT ") + p_Coluna + QLatin1Char(' ') + p_From +
+                                    QStringLiteral(" WHERE ") + p_Chave + QStringLiteral(" = ") +
+                                    QString::number(p_Valor));
+    cmd.Abre();
+    QString texto;
+    if (cmd.Proximo() && !cmd.Nulo(0)) {
+        const QVariant v = cmd.Valor(0);
+        switch (cmd.Coluna(0).tipo) {
+        case TTipoColuna::Data:
+        case TTipoColuna::DataHora: texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
+        case TTipoColuna::Hora: texto = v.toTime().toString(QStringLiteral("HH:mm")); break;
+        default: texto = v.toString().trimmed();
+        }
+    }
+    cmd.Fecha();
+    return texto;
+}
+
+struct TMedida {
+    double camada = 0;  // ms, median of the rounds
+    double bruto = 0;
+    int linhas = 0;
+    QString plano;
+};
+
+double Mediana(std::vector<double> v)
+{
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+// The search through p_Busca, and the statement it ran fetched raw; alternating.
+TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busca, const std::function<QString()>& p_Sql,
+             const std::function<int()>& p_Linhas)
+{
+    std::vector<double> camada, bruto;
+    TMedida m;
+    for (int r = 0; r < RODADAS; ++r) {
+        const auto umaCamada = [&] {
+            QElapsedTimer t;
+            t.start();
+            p_Busca();
+            camada.push_back(double(t.nsecsElapsed()) / 1e6);
+        };
+        const auto umBruto = [&] {
+            const std::string sql = p_Con.Codifica(p_Sql(), QString(), true).toStdString();
+            QElapsedTimer t;
+            t.start();
+            Bruto::LeLinhas(p_Con.Anexo(), sql);
+            bruto.push_back(double(t.nsecsElapsed()) / 1e6);
+        };
+        if (r % 2 == 0) {
+            umaCamada();
+            umBruto();
+        } else {
+            umBruto();
+            umaCamada();
+        }
+    }
+    m.camada = Mediana(camada);
+    m.bruto = Mediana(bruto);
+    m.linhas = p_Linhas();
+    m.plano = Plano(p_Con, p_Sql());
+    return m;
+}
+
+struct TFormBench {
+    const char* nome;
+    std::function<TFrmCadastro*()> cria;
+    const char* chave;  // the key column, in the FROM's terms
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::vector<int> tamanhos = TamanhosBench();
+    QTemporaryDir dir;
+    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
+    TConexaoFirebird con;
+    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
+    if (!AbreBancoBench(banco, con, 65536))
+        return 1;
+    ApontaProgramaParaBanco(dir.path(), banco);
+    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
+                               "'MS', '5002704')"));
+    con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
+                               "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
+    TSilencioso mensagens;
+    TProgramaBench programa(mensagens);
+
+    const std::vector<TFormBench> forms{
+        {"nascimento", [] { return new TFrmRegistroNascimento; }, "CODNASCIMENTO"},
+        {"óbito", [] { return new TFrmRegistroObito; }, "O.CODOBITO"},
+        {"casamento", [] { return new TFrmProcessoCasamento; }, "PROCESSO"},
+        {"paternidade", [] { return new TFrmPaternidade; }, "P.CODPATERNIDADE"},
+    };
+    // Per search (form and field), its measure at each size.
+    std::map<std::string, std::vector<TMedida>> medidas;
+    int feitos = 0;
+    for (const int n : tamanhos) {
+        QElapsedTimer enchimento;
+        enchimento.start();
+        const int casamentos = std::max(1, n / 10);
+        const int feitosCasamento = std::max(1, feitos / 10);
+        PreencheNascimentos(con, feitos, n);
+        PreencheObitos(con, feitos, n);
+        PreencheCasamentos(con, feitosCasamento, casamentos);
+        PreenchePessoas(con, feitos, n);
+        AtualizaEstatisticas(con);
+        feitos = n;
+        std::printf("\n== %d nascimentos, %d óbitos, %d casamentos, %d pessoas (preenchidos em %.0f s)\n", n, n,
+                    casamentos, n, double(enchimento.elapsed()) / 1000.0);
+
+        for (const TFormBench& fb : forms) {
+            std::unique_ptr<TFrmCadastro> f(fb.cria());
+            f->Cria();
+            f->show();
+            QApplication::processEvents();
+            // The entry in the middle of the table is the one searched for.
+            const int chave = QString::fromLatin1(fb.nome) == QLatin1String("casamento") ||
+                                      QString::fromLatin1(fb.nome) == QLatin1String("paternidade")
+                                  ? casamentos / 2
+                                  : n / 2;
+            for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(i);
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+                const QString campo = f->gv_CampoPesquisa;
+                const QString texto = TextoDigitado(con, f->gv_SQLConsulta_From, campo, QString::fromLatin1(fb.chave), chave);
+                if (texto.isEmpty())
+                    continue;
+                const TMedida m = Mede(
+                    con,
+                    [&] {
+                        f->LbldEdtPesquisarPorCadastro->setText(texto);
+                        f->SpdBtnLocalizar->click();
+                    },
+                    [&] { return f->CDSConsulta().TextoComando(); },
+                    [&] { return f->CDSConsulta().QuantidadeRegistros(); });
+                const std::string nome = std::string(fb.nome) + " / " + campo.toStdString();
+                medidas[nome].push_back(m);
+                std::printf("%-40s %-14s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", nome.c_str(),
+                            texto.left(14).toUtf8().constData(), m.linhas, m.camada, m.bruto,
+                            m.bruto > 0 ? m.camada / m.bruto : 0, m.plano.toUtf8().constData());
+            }
+            f.reset();
+            QApplication::processEvents();
+        }
+
+        // The personal index: a common first name, and its phonetic key.
+        for (const bool fonetico : {false, true}) {
+            TFrmIndicadorPessoalGeral f;
+            f.show();
+            QApplication::processEvents();
+            f.QZ_TextEdit_Nome->setText(QStringLiteral("MARIA"));
+            f.QZ_CheckBox_Fonetico->setChecked(fonetico);
+            const TMedida m = Mede(
+                con, [&] { f.BtBtnLocalizar->click(); }, [&] { return f.CDSBusca.TextoComando(); },
+                [&] { return f.CDSBusca.QuantidadeRegistros(); });
+            const std::string nome = fonetico ? "indicador pessoal / fonético MR" : "indicador pessoal / MARIA";
+            medidas[nome].push_back(m);
+            std::printf("%-40s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f\n", nome.c_str(), m.linhas,
+                        m.camada, m.bruto, m.bruto > 0 ? m.camada / m.bruto : 0);
+        }
+    }
+
+    if (tamanhos.size() > 1) {
+        std::printf("\n== crescimento de %d a %d (form; bruto)\n", tamanhos.front(), tamanhos.back());
+        for (const auto& [nome, m] : medidas)
+            if (m.size() == tamanhos.size() && m.front().camada > 0 && m.front().bruto > 0)
+                std::printf("%-40s %6.2fx  %6.2fx  (a %d: %.2f ms, %s)\n", nome.c_str(), m.back().camada / m.front().camada,
+                            m.back().bruto / m.front().bruto, tamanhos.back(), m.back().camada,
+                            m.back().camada < 20.0 ? "abaixo de 20 ms" : "ACIMA de 20 ms");
+    }
+    return 0;
+}

@@ -1,0 +1,229 @@
+// Every search field the record forms offer, in the program as main starts
+// it on a database made by criabanco: the clerk picks the field, types the
+// value the entry holds there, and the search answers that entry and not a
+// second one that holds nothing there, through an index of its table.
+#include "birth/nascimento/FrmRegistroNascimento.h"
+#include "tests/programa/ProgramaReal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFormulario {
+    const char* acao;
+    const char* tabela;  // the form's own table, its alias in the FROM
+    const char* chave;   // the key column that tells the two entries apart
+    int alvo = 41;       // the entry searched for
+    int outro = 42;      // the entry that must not be found
+};
+
+class PesquisaRegistrosPrograma : public TProgramaReal {
+protected:
+    void SetUp() override
+    {
+        TProgramaReal::SetUp();
+        Sql("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', 'MS', '5002704')");
+        Sql("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, 'SEDE', 'A') "
+            "MATCHING (CODLOCALIDADE)");
+        // The entry searched for (key 41) and the other one (key 42).
+        for (int k : {41, 42}) {
+            Sql(QStringLiteral("INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME) VALUES (%1, 1, 'N%1')").arg(k));
+            Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE) VALUES (%1, 1)").arg(k));
+            Sql(QStringLiteral("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, SEXO) VALUES (%1, 'NOIVO %1', 'M')").arg(k));
+            Sql(QStringLiteral("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, SEXO) VALUES (%1, 'NOIVA %1', 'F')").arg(k));
+            Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, "
+                               "LIVROCASAMENTO) VALUES (%1, %1, %1, 1, 'B0', 1)")
+                    .arg(k));
+            // Two processes not yet registered.
+            Sql(QStringLiteral("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, SEXO) VALUES (%1, 'NOIVO %1', 'M')").arg(k + 2));
+            Sql(QStringLiteral("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, SEXO) VALUES (%1, 'NOIVA %1', 'F')").arg(k + 2));
+            Sql(QStringLiteral("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO) "
+                               "VALUES (%1, %1, %1, 1, 'B0')")
+                    .arg(k + 2));
+            Sql(QStringLiteral("INSERT INTO PATERNIDADE (CODPATERNIDADE, NOME, CODNASCIMENTO, CODCIDADE_1, ESTADOCIVIL) "
+                               "VALUES (%1, 'PAI %1', %1, 501, 'S')")
+                    .arg(k));
+        }
+        // Parties enough for the optimizer to weigh a name's index as an office's would.
+        Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 100; BEGIN WHILE (I < 2100) DO BEGIN "
+            "INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, NOVONOMENOIVO, SEXO) VALUES (:I, 'NOIVO ' || :I, 'NOVO ' || :I, 'M'); "
+            "INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, NOVONOMENOIVA, SEXO) VALUES (:I, 'NOIVA ' || :I, 'NOVA ' || :I, 'F'); "
+            "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, LIVROCASAMENTO, "
+            "SITUACAOREGISTRO) VALUES (:I, :I, :I, 1, 'B0', 1, 'C'); I = I + 1; END END");
+        for (const char* indice : {"IX_NOIVO_NOMENOIVO", "IX_NOIVO_NOVONOMENOIVO", "IX_NOIVA_NOMENOIVA",
+                                   "IX_NOIVA_NOVONOMENOIVA", "IX_CASAMENTO_NOIVO", "IX_CASAMENTO_NOIVA"})
+            Sql(QStringLiteral("SET STATISTICS INDEX ") + QString::fromLatin1(indice));
+    }
+
+    // The table and column behind a search column: "O.NOMENOIVO" lies in the
+    // table the FROM names with the alias O, a bare column in the first table
+    // of the FROM that holds it.
+    std::pair<QString, QString> TabelaColuna(const QString& p_From, const QString& p_Coluna) const
+    {
+        const qsizetype ponto = p_Coluna.indexOf(QLatin1Char('.'));
+        const QString alias = ponto < 0 ? QString() : p_Coluna.left(ponto);
+        const QString coluna = p_Coluna.mid(ponto + 1);
+        static const QRegularExpression tabelas(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Z_0-9]+)(?:\\s+([A-Z]\\w*))?"));
+        for (auto it = tabelas.globalMatch(p_From); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            if (!alias.isEmpty() ? m.captured(2) == alias
+                                 : Escalar(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATION_FIELDS WHERE "
+                                                          "RDB$RELATION_NAME = '%1' AND RDB$FIELD_NAME = '%2'")
+                                               .arg(m.captured(1), coluna))
+                                           .toInt() > 0)
+                return {m.captured(1), coluna};
+        }
+        return {};
+    }
+
+    // Gives the entry 41 a value in the column and leaves it empty in 42;
+    // answers the text a clerk types to find it.
+    QString Preenche(const QString& p_Tabela, const QString& p_Coluna, const QString& p_ChaveTabela, int p_Chave41,
+                     int p_Chave42) const
+    {
+        auto con = NovaConexao();
+        TComandoFirebird tipo(*con, QStringLiteral(
+                                        "SELECT F.RDB$FIELD_TYPE, F.RDB$FIELD_LENGTH FROM RDB$RELATION_FIELDS R JOIN "
+                                        "RDB$FIELDS F ON (R.RDB$FIELD_SOURCE = F.RDB$FIELD_NAME) WHERE "
+                                        "R.RDB$RELATION_NAME = ? AND R.RDB$FIELD_NAME = ?"));
+        tipo.DefineParametros({p_Tabela, p_Coluna});
+        tipo.Abre();
+        EXPECT_TRUE(tipo.Proximo()) << p_Tabela.toStdString() << "." << p_Coluna.toStdString();
+        const int t = tipo.Valor(0).toInt();
+        const int tamanho = tipo.Valor(1).toInt();
+        tipo.Fecha();
+        QString valor, texto;
+        switch (t) {
+        case 7: case 8: case 16:  // numbers
+            valor = texto = QStringLiteral("7");
+            break;
+        case 12:  // date
+            valor = QStringLiteral("'2020-01-02'");
+            texto = QStringLiteral("02/01/2020");
+            break;
+        case 13:  // time
+            valor = QStringLiteral("'10:30:00'");
+            texto = QStringLiteral("10:30");
+            break;
+        case 35:  // timestamp
+            valor = QStringLiteral("'2020-01-02 00:00:00'");
+            texto = QStringLiteral("02/01/2020");
+            break;
+        default:  // text: a value of the column's width that no other row holds
+            // (an active entry stays active: a form may show only those)
+            texto = p_Coluna == QLatin1String("SITUACAOREGISTRO") ? QStringLiteral("A") : QStringLiteral("XYZ").left(tamanho);
+            valor = QLatin1Char('\'') + texto + QLatin1Char('\'');
+        }
+        Sql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5").arg(p_Tabela, p_Coluna, valor, p_ChaveTabela).arg(p_Chave41));
+        // The other entry holds nothing there, or another value where the column needs one.
+        const QString outro = p_Coluna == QLatin1String("SITUACAOREGISTRO") ? QStringLiteral("'C'")
+                              : t == 12 ? QStringLiteral("'2019-05-06'") : t == 13 ? QStringLiteral("'08:15:00'")
+                              : t == 35 ? QStringLiteral("'2019-05-06 00:00:00'")
+                              : t == 7 || t == 8 || t == 16 ? QStringLiteral("8") : QLatin1Char('\'') + QStringLiteral("ABC").left(tamanho) + QLatin1Char('\'');
+        const bool nulo = Escalar(QStringLiteral("SELECT COALESCE(R.RDB$NULL_FLAG, F.RDB$NULL_FLAG, 0) FROM "
+                                                 "RDB$RELATION_FIELDS R JOIN RDB$FIELDS F ON (R.RDB$FIELD_SOURCE = "
+                                                 "F.RDB$FIELD_NAME) WHERE R.RDB$RELATION_NAME = '%1' AND "
+                                                 "R.RDB$FIELD_NAME = '%2'")
+                                      .arg(p_Tabela, p_Coluna))
+                              .toInt() == 0;
+        Sql(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE %4 = %5")
+                .arg(p_Tabela, p_Coluna, nulo ? QStringLiteral("NULL") : outro, p_ChaveTabela)
+                .arg(p_Chave42));
+        return texto;
+    }
+};
+
+const TFormulario FORMULARIOS[] = {
+    {"ActnRegistroNascimento", "NASCIMENTO", "CODNASCIMENTO"},
+    {"ActnRegistroObito", "OBITO", "CODOBITO"},
+    {"Action4", "CASAMENTO", "PROCESSO"},
+    {"ActnProcessoCasamento", "CASAMENTO", "PROCESSO", 43, 44},
+    {"ActnPaternidade", "PATERNIDADE", "CODPATERNIDADE"},
+};
+
+TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
+{
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto con = NovaConexao();
+    for (const TFormulario& form : FORMULARIOS) {
+        SCOPED_TRACE(form.acao);
+        TFrmCadastro* f = AbreCadastro(QString::fromLatin1(form.acao));
+        ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+        const QString from = f->gv_SQLConsulta_From;
+        const QString principal = QString::fromLatin1(form.tabela);
+        const QRegularExpression aliasPrincipal(QStringLiteral("FROM\\s+") + principal + QStringLiteral("\\s+([A-Z])\\b"));
+        const QRegularExpressionMatch ma = aliasPrincipal.match(from);
+        const QString prefixo = ma.hasMatch() ? ma.captured(1) + QLatin1Char('.') : QString();
+        ASSERT_GT(f->CmbBxCampoPesquisa->count(), 0);
+        for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+            f->CmbBxCampoPesquisa->setCurrentIndex(i);
+            f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            const QString campo = f->gv_CampoPesquisa;
+            SCOPED_TRACE((f->CmbBxCampoPesquisa->currentText() + " = " + campo).toStdString());
+            const auto [tabela, coluna] = TabelaColuna(from, campo);
+            ASSERT_FALSE(tabela.isEmpty());
+            // The row of that table the two entries join.
+            QString chaveTabela = QString::fromLatin1(form.chave);
+            if (tabela != principal)
+                chaveTabela = tabela == QLatin1String("NASCIMENTO") ? QStringLiteral("CODNASCIMENTO")
+                              : tabela == QLatin1String("NOIVO")    ? QStringLiteral("CODNOIVO")
+                              : tabela == QLatin1String("NOIVA")    ? QStringLiteral("CODNOIVA")
+                                                                    : QStringLiteral("CODLOCALIDADE");
+            if (chaveTabela == QLatin1String("CODLOCALIDADE"))
+                continue;  // both entries lie in one locality: that search cannot tell them apart
+            // The key itself is the entry's number.
+            const QString texto =
+                coluna == chaveTabela ? QString::number(form.alvo)
+                                      : Preenche(tabela, coluna, chaveTabela, form.alvo, form.outro);
+            f->LbldEdtPesquisarPorCadastro->setText(texto);
+            Gravador().Limpa();
+            f->SpdBtnLocalizar->click();
+            QApplication::processEvents();
+            const QString sql = f->CDSConsulta().TextoComando();
+            if (!f->CDSConsulta().Ativo()) {
+                ADD_FAILURE() << sql.toStdString() << " " << Textos().join("|").toStdString();
+                continue;
+            }
+            QList<int> achados;
+            const TCampoMemoria* chave = f->CDSConsulta().ProcuraCampo(QString::fromLatin1(form.chave));
+            ASSERT_NE(chave, nullptr);
+            for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
+                achados << f->CDSConsulta().ValorEm(l, chave->Indice()).toInt();
+            EXPECT_EQ(achados, QList<int>{form.alvo}) << sql.toStdString() << " " << Textos().join("|").toStdString();
+            // The searched table is read through an index that begins with the
+            // searched column, and the form's own table is never read whole.
+            const QString plano = BancoTeste::Plano(*con, sql);
+            const qsizetype ponto = campo.indexOf(QLatin1Char('.'));
+            const QString lida = ponto > 0 ? campo.left(ponto) : prefixo.isEmpty() ? tabela : prefixo.left(1);
+            bool porIndice = false;
+            // "X INDEX (A, B)", or "X ORDER A" walking the index in the search's order.
+            const QRegularExpression acesso(QStringLiteral("\\b") + lida +
+                                            QStringLiteral(" (?:ORDER (\\w+)(?: INDEX \\(([^)]*)\\))?|INDEX \\(([^)]*)\\))"));
+            for (auto it = acesso.globalMatch(plano); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                const QString indices = m.captured(1) + QLatin1Char(',') + m.captured(2) + QLatin1Char(',') + m.captured(3);
+                for (const QString& indice : indices.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                    // The column leads the index, or follows the locality the join binds.
+                    const QString segmentos =
+                        Escalar(QStringLiteral("SELECT LIST(TRIM(RDB$FIELD_NAME), ',') FROM (SELECT RDB$FIELD_NAME FROM "
+                                               "RDB$INDEX_SEGMENTS WHERE RDB$INDEX_NAME = '%1' ORDER BY RDB$FIELD_POSITION)")
+                                    .arg(indice.trimmed()))
+                            .toString();
+                    porIndice = porIndice || segmentos.section(QLatin1Char(','), 0, 0) == coluna ||
+                                segmentos.startsWith(QStringLiteral("CODLOCALIDADE,") + coluna);
+                }
+            }
+            const QString propria = prefixo.isEmpty() ? principal : prefixo.left(1);
+            EXPECT_TRUE(porIndice && !plano.contains(QRegularExpression(QStringLiteral("\\b") + propria +
+                                                                        QStringLiteral(" NATURAL"))))
+                << sql.toStdString() << "\n" << plano.toStdString();
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+// The search statement's pieces that come from typed text and the grid's
+// field: the condition of a time column and the column a search orders by.
+#include "shell/cadastro/CondicaoPesquisa.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CondicaoPesquisa, ATimeIsSearchedAsTheRangeOfWhatWasTyped)
+{
+    struct TCaso {
+        const char* texto;
+        const char* condicao;
+    };
+    const TCaso casos[] = {
+        {"10:30", "(HORANASC BETWEEN '10:30:00' AND '10:30:59.9999')"},
+        {"9", "(HORANASC BETWEEN '09:00:00' AND '09:59:59.9999')"},
+        {"23:59:59", "(HORANASC BETWEEN '23:59:59' AND '23:59:59.9999')"},
+        // Anything else is matched as the text of the time, as before.
+        {"25:00", "HORANASC LIKE '25:00%'"},
+        {"10H30", "HORANASC LIKE '10H30%'"},
+        {"1' OR '1", "HORANASC LIKE '1'' OR ''1%'"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const TCondicaoPesquisa r =
+            MontaCondicaoPesquisa(TTipoColunaPesquisa::Hora, QStringLiteral("HORANASC"), QString::fromLatin1(c.texto));
+        EXPECT_EQ(r.condicao.toStdString(), c.condicao);
+        EXPECT_TRUE(r.erro.isEmpty());
+    }
+}
+
+TEST(CondicaoPesquisa, AFieldNamedByAnExpressionIsOrderedByItsColumn)
+{
+    struct TCaso {
+        const char* select;
+        const char* from;
+        const char* campo;
+        const char* pesquisa;
+        const char* ordem;
+    };
+    const TCaso casos[] = {
+        {"SELECT NOME, CASE WHEN SITUACAOREGISTRO = 'C' THEN 'CANCELADO' ELSE 'ATIVO' END AS SITUACAOREGISTRO",
+         "FROM NASCIMENTO", "SITUACAOREGISTRO", "SITUACAOREGISTRO", "NASCIMENTO.SITUACAOREGISTRO"},
+        {"SELECT O.NOME, CASE WHEN O.SITUACAOREGISTRO = 'C' THEN 'CANCELADO' ELSE 'ATIVO' END AS SITUACAOREGISTRO",
+         "FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "SITUACAOREGISTRO",
+         "SITUACAOREGISTRO", "O.SITUACAOREGISTRO"},
+        {"SELECT C.X, CASE WHEN T = 'C' THEN 'Civil' END AS TIPOCASAMENTO", "FROM CASAMENTO C JOIN NOIVO O ON (1 = 1)",
+         "TIPOCASAMENTO", "TIPOCASAMENTO", "C.TIPOCASAMENTO"},
+        // A plain column keeps its own name, an aliased search column its alias.
+        {"SELECT NOME, SITUACAOREGISTRO", "FROM NASCIMENTO", "NOME", "NOME", "NOME"},
+        {"SELECT O.NOMENOIVO, CASE WHEN 1 = 1 THEN 'A' END AS NOMENOIVO", "FROM CASAMENTO C", "NOMENOIVO",
+         "O.NOMENOIVO", "O.NOMENOIVO"},
+        {"SELECT NOME, CASE WHEN X = 1 THEN 'A' END AS SITUACAOREGISTRO", "FROM NASCIMENTO", "NOME", "NOME", "NOME"},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.ordem);
+        EXPECT_EQ(ColunaOrdemPesquisa(QString::fromLatin1(c.select), QString::fromLatin1(c.from),
+                                      QString::fromLatin1(c.campo), QString::fromLatin1(c.pesquisa))
+                      .toStdString(),
+                  c.ordem);
+    }
+}
+
+}  // namespace
