@@ -99,8 +99,9 @@ protected:
         tipo.Fecha();
         QString valor, texto;
         switch (t) {
-        case 7: case 8: case 16:  // numbers
-            valor = texto = QStringLiteral("7");
+        case 7: case 8: case 16:  // numbers: the entry's own key, so that two forms' entries never
+                                  // hold one proclamation numbering
+            valor = texto = QString::number(p_Chave41);
             break;
         case 12:  // date
             valor = QStringLiteral("'2020-01-02'");
