@@ -1,8 +1,10 @@
 #include "core/system/Arquivos.h"
 
 #include "core/system/ArquivoIni.h"
+#include "core/system/ArquivosPastas.h"
 #include "core/system/PastaPrograma.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -48,4 +50,24 @@ bool MoveArquivoNomeUnico(const QString& p_Origem, const QString& p_Destino)
             return false;
         destino = NomeNumerado(p_Destino, n);
     }
+}
+
+QString MoveArquivosParaProcessado(const QString& p_PastaTransmitir, const QString& p_Extensao)
+{
+    QDir transmitir(p_PastaTransmitir);
+    QStringList falhas;
+    QStringList arquivos;
+    for (const QFileInfo& f : transmitir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
+        if (f.fileName().endsWith(p_Extensao, Qt::CaseInsensitive))
+            arquivos << f.fileName();
+    if (arquivos.isEmpty())
+        return QString();
+    const QString processado = QDir::cleanPath(transmitir.absoluteFilePath(QStringLiteral("../PROCESSADO")));
+    if (!CriaPasta(processado))
+        return QStringLiteral("Não foi possível criar a pasta ") + processado;
+    for (const QString& nome : arquivos)
+        if (!MoveArquivoNomeUnico(transmitir.absoluteFilePath(nome), processado + QLatin1Char('/') + nome))
+            falhas << QStringLiteral("Não foi possível mover o arquivo ") + transmitir.absoluteFilePath(nome) +
+                          QStringLiteral(" para ") + processado;
+    return falhas.join(QStringLiteral("\r\n"));
 }

@@ -16,3 +16,10 @@ bool GravaIni(const QString& p_Arquivo, const QString& p_Secao, const QString& p
 // name is free. An existing file is never overwritten. False when the move
 // failed.
 bool MoveArquivoNomeUnico(const QString& p_Origem, const QString& p_Destino);
+
+// Moves every file of the folder whose name ends in p_Extensao (".txt",
+// without regard to case) into its sibling folder "PROCESSADO", made when
+// missing, with MoveArquivoNomeUnico: what an export leaves waiting to be
+// sent goes aside before it writes the next. The empty text when all moved;
+// otherwise the reason, naming each file or folder that failed.
+QString MoveArquivosParaProcessado(const QString& p_PastaTransmitir, const QString& p_Extensao);

@@ -59,6 +59,44 @@ TEST(Arquivos, MovesWithoutOverwriting)
     EXPECT_TRUE(QFile::exists(p + "x.txt"));
 }
 
+// The files an export left waiting go to the sibling PROCESSADO, numbered
+// when a name is taken there; other files and folders stay.
+TEST(Arquivos, EarlierFilesOfAFolderMoveToProcessadoWithoutOverwriting)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString t = dir.path() + "/CRC/A_TRANSMITIR/";
+    const QString p = dir.path() + "/CRC/PROCESSADO/";
+    // Nothing to move: no PROCESSADO is made.
+    ASSERT_TRUE(QDir().mkpath(t + "sub.txt"));
+    EXPECT_EQ(MoveArquivosParaProcessado(t, ".txt"), QString());
+    EXPECT_FALSE(QDir(p).exists());
+
+    Escreve(t + "A.txt", "novo A");
+    Escreve(t + "B.TXT", "novo B");
+    Escreve(t + "C.xml", "fica");
+    EXPECT_EQ(MoveArquivosParaProcessado(t, ".txt"), QString());
+    EXPECT_EQ(Le(p + "A.txt"), "novo A");
+    EXPECT_EQ(Le(p + "B.TXT"), "novo B");
+    EXPECT_EQ(Le(t + "C.xml"), "fica");
+    EXPECT_TRUE(QDir(t + "sub.txt").exists());
+
+    Escreve(t + "A.txt", "segundo A");
+    EXPECT_EQ(MoveArquivosParaProcessado(t, ".txt"), QString());
+    EXPECT_EQ(Le(p + "A.txt"), "novo A");
+    EXPECT_EQ(Le(p + "A_1.txt"), "segundo A");
+    EXPECT_EQ(QDir(t).entryList(QDir::Files), QStringList{"C.xml"});
+
+    // A PROCESSADO that cannot be made is reported and the file stays.
+    const QString t2 = dir.path() + "/OUTRO/A_TRANSMITIR/";
+    ASSERT_TRUE(QDir().mkpath(t2));
+    Escreve(dir.path() + "/OUTRO/PROCESSADO", "um arquivo no lugar da pasta");
+    Escreve(t2 + "X.txt", "x");
+    const QString erro = MoveArquivosParaProcessado(t2, ".txt");
+    EXPECT_TRUE(erro.contains("PROCESSADO")) << erro.toStdString();
+    EXPECT_EQ(Le(t2 + "X.txt"), "x");
+}
+
 TEST(Arquivos, ProgramFolderAndIniValues)
 {
     QTemporaryDir dir;
