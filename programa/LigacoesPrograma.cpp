@@ -28,6 +28,7 @@
 #include "documents/redacao/Extenso.h"
 #include "documents/redacao/NomesFrases.h"
 #include "documents/relatorios/RegistroRelatorios.h"
+#include "exports/crc/FrmExportaCRCRegistro.h"
 #include "exports/ibge/FrmExportaIBGE.h"
 #include "programa/CarregadorEmpresa.h"
 #include "programa/VisorModeloWord.h"
@@ -135,6 +136,7 @@ void InstalaLigacoesPrograma()
     // document, the situation of each kind and the SIRC stamp.
     TFrmSelExtraiCertidao::Registra();
     TFrmExportaIBGE::Registra();
+    TFrmExportaCRCRegistro::Registra();
     RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
     RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
     RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));
