@@ -160,6 +160,36 @@ QString SexoSeHaNome(const QString& p_Nome, const char* p_Sexo)
     return p_Nome.trimmed().isEmpty() ? QString() : QString::fromLatin1(p_Sexo);
 }
 
+// The eleven fields of one spouse's side of a marriage record.
+struct TLadoConjuge {
+    QString& nomePai;
+    QString& nomeMae;
+    QString& sexoPai;
+    QString& sexoMae;
+    QString& ocupacao;
+    QString& paisNascimento;
+    QString& nacionalidade;
+    QString& codigoNaturalidade;
+    QString& textoNaturalidade;
+    QString& codigoResidencia;
+    QString& domicilioEstrangeiro;
+};
+
+void Conjuge(const TLadoConjuge& p_Lado, const QString& p_Pai, const QString& p_Mae, const QString& p_Nacionalidade,
+             const QString& p_IBGENat, const QString& p_CidadeNat, const QString& p_IBGERes)
+{
+    p_Lado.nomePai = LimpaTextoCRC(p_Pai);
+    p_Lado.nomeMae = LimpaTextoCRC(p_Mae);
+    p_Lado.sexoPai = SexoSeHaNome(p_Pai, "M");
+    p_Lado.sexoMae = SexoSeHaNome(p_Mae, "F");
+    p_Lado.ocupacao = QStringLiteral("-2");
+    p_Lado.paisNascimento = CodigoPais(p_Nacionalidade);
+    p_Lado.nacionalidade = p_Lado.paisNascimento;
+    Naturalidade(p_IBGENat, p_CidadeNat, p_Lado.codigoNaturalidade, p_Lado.textoNaturalidade);
+    p_Lado.codigoResidencia = CodigoCidade(p_IBGERes);
+    p_Lado.domicilioEstrangeiro.clear();
+}
+
 }  // namespace
 
 void AdicionaRegistroNASCIMENTO(TCRC_ZUZADADI& p_ObjREG_CIVIL, const TParametrosNascimentoCRC& p)
@@ -250,27 +280,16 @@ void AdicionaRegistroCASAMENTO(TCRC_ZUZADADI& p_ObjREG_CIVIL, const TParametrosC
     r.CODIGO_MOTIVO = QStringLiteral("2");
     r.DATA_AVERBACAO.clear();
 
-    r.NOMEPAI_CONJUGE1 = LimpaTextoCRC(p.PAI_NOIVO);
-    r.NOMEMAE_CONJUGE1 = LimpaTextoCRC(p.MAE_NOIVO);
-    r.SEXOPAI_CONJUGE1 = SexoSeHaNome(p.PAI_NOIVO, "M");
-    r.SEXOMAE_CONJUGE1 = SexoSeHaNome(p.MAE_NOIVO, "F");
-    r.CODIGOOCUPACAOSDC_CONJUGE1 = QStringLiteral("-2");
-    r.PAISNASCIMENTO_CONJUGE1 = CodigoPais(p.NACIONALIDADE_NOIVO);
-    r.NACIONALIDADE_CONJUGE1 = r.PAISNASCIMENTO_CONJUGE1;
-    Naturalidade(p.IBGE_NAT_NOIVO, p.CIDADE_NAT_NOIVO, r.CODIGOIBGEMUNNAT_CONJUGE1, r.TEXTOLIVREMUNNAT_CONJUGE1);
-    r.CODIGOIBGEMUNLOGRADOURO_CONJ1 = CodigoCidade(p.IBGE_RES_NOIVO);
-    r.DOMICILIOESTRANGEIRO_CONJ1.clear();
-
-    r.NOMEPAI_CONJUGE2 = LimpaTextoCRC(p.PAI_NOIVA);
-    r.NOMEMAE_CONJUGE2 = LimpaTextoCRC(p.MAE_NOIVA);
-    r.SEXOPAI_CONJUGE2 = SexoSeHaNome(p.PAI_NOIVA, "M");
-    r.SEXOMAE_CONJUGE2 = SexoSeHaNome(p.MAE_NOIVA, "F");
-    r.CODIGOOCUPACAOSDC_CONJUGE2 = QStringLiteral("-2");
-    r.PAISNASCIMENTO_CONJUGE2 = CodigoPais(p.NACIONALIDADE_NOIVA);
-    r.NACIONALIDADE_CONJUGE2 = r.PAISNASCIMENTO_CONJUGE2;
-    Naturalidade(p.IBGE_NAT_NOIVA, p.CIDADE_NAT_NOIVA, r.CODIGOIBGEMUNNAT_CONJUGE2, r.TEXTOLIVREMUNNAT_CONJUGE2);
-    r.CODIGOIBGEMUNLOGRADOURO_CONJ2 = CodigoCidade(p.IBGE_RES_NOIVA);
-    r.DOMICILIOESTRANGEIRO_CONJ2.clear();
+    Conjuge({r.NOMEPAI_CONJUGE1, r.NOMEMAE_CONJUGE1, r.SEXOPAI_CONJUGE1, r.SEXOMAE_CONJUGE1,
+             r.CODIGOOCUPACAOSDC_CONJUGE1, r.PAISNASCIMENTO_CONJUGE1, r.NACIONALIDADE_CONJUGE1,
+             r.CODIGOIBGEMUNNAT_CONJUGE1, r.TEXTOLIVREMUNNAT_CONJUGE1, r.CODIGOIBGEMUNLOGRADOURO_CONJ1,
+             r.DOMICILIOESTRANGEIRO_CONJ1},
+            p.PAI_NOIVO, p.MAE_NOIVO, p.NACIONALIDADE_NOIVO, p.IBGE_NAT_NOIVO, p.CIDADE_NAT_NOIVO, p.IBGE_RES_NOIVO);
+    Conjuge({r.NOMEPAI_CONJUGE2, r.NOMEMAE_CONJUGE2, r.SEXOPAI_CONJUGE2, r.SEXOMAE_CONJUGE2,
+             r.CODIGOOCUPACAOSDC_CONJUGE2, r.PAISNASCIMENTO_CONJUGE2, r.NACIONALIDADE_CONJUGE2,
+             r.CODIGOIBGEMUNNAT_CONJUGE2, r.TEXTOLIVREMUNNAT_CONJUGE2, r.CODIGOIBGEMUNLOGRADOURO_CONJ2,
+             r.DOMICILIOESTRANGEIRO_CONJ2},
+            p.PAI_NOIVA, p.MAE_NOIVA, p.NACIONALIDADE_NOIVA, p.IBGE_NAT_NOIVA, p.CIDADE_NAT_NOIVA, p.IBGE_RES_NOIVA);
 
     r.REGIMECASAMENTO = RegimeCasamento(p.REGIMEDEBENS);
     r.ORGAOEMISSOREXTERIOR.clear();
