@@ -318,12 +318,13 @@ void TFrmExportaCRCRegistro::CarregaListasCRC()
                                                    {inicio, fim});
         if (!lista)
             throw std::runtime_error("não foi possível ler a lista " + std::string(ABAS[i].progresso));
+        // The grid leaves the old list before it goes.
+        QTableView& grade = *Grades[size_t(i)];
+        if (TModeloGrid* antigo = ModeloGridDe(grade))
+            antigo->DefineDataSet(lista.get());
         m_Listas[size_t(i)] = std::move(lista);
         TDataSetMemoria& ds = *m_Listas[size_t(i)];
         const std::unique_ptr<TModel> classe = ClasseResultado(i);
-        QTableView& grade = *Grades[size_t(i)];
-        if (TModeloGrid* antigo = ModeloGridDe(grade))
-            antigo->DefineDataSet(&ds);
         MontaColunasGrid(classe.get(), ds, grade, false, QString());
         if (TModeloGrid* modelo = ModeloGridDe(grade)) {
             TDataSetMemoria* dados = &ds;

@@ -13,10 +13,10 @@ class TSP_CRC_REG_CasamentoCTR : public TModel {
     CAMPO(QString, NOMENOIVA, {.Titulo = "Nome Noiva", .TamanhoColunaGrid = 60});
     CAMPO(QString, NOVONOMENOIVA, {.Titulo = "Novo Nome Noiva", .TamanhoColunaGrid = 60});
     CAMPO(QString, MATRICULA, {.Titulo = "Matrícula", .TamanhoColunaGrid = 38});
-    CAMPO(QString, DATACASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 15});
-    CAMPO(QString, DATAREGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 12});
-    CAMPO(QString, NASC_NOIVO, {.Titulo = "Data Nasc. Noivo", .TamanhoColunaGrid = 15});
-    CAMPO(QString, NASC_NOIVA, {.Titulo = "Data Nasc. Noiva", .TamanhoColunaGrid = 15});
+    CAMPO(TDateTime, DATACASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 15, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATAREGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, NASC_NOIVO, {.Titulo = "Data Nasc. Noivo", .TamanhoColunaGrid = 15, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, NASC_NOIVA, {.Titulo = "Data Nasc. Noiva", .TamanhoColunaGrid = 15, .CampoTimeStamp = true, .TipoCampo = ftDate});
     CAMPO(QString, CPF_NOIVO, {.Titulo = "CPF Noivo", .TamanhoColunaGrid = 15});
     CAMPO(QString, PAI_NOIVO, {.Titulo = "Pai Noivo", .TamanhoColunaGrid = 50});
     CAMPO(QString, MAE_NOIVO, {.Titulo = "Mãe Noivo", .TamanhoColunaGrid = 50});

@@ -13,6 +13,6 @@ class TSP_CRC_Transcricao_CasamentoCTR : public TModel {
     CAMPO(QString, NOVONOME_CONJUGE1, {.Titulo = "Novo Nome Cônjuge 1", .TamanhoColunaGrid = 60});
     CAMPO(QString, NOVONOME_CONJUGE2, {.Titulo = "Novo Nome Cônjuge 2", .TamanhoColunaGrid = 60});
     CAMPO(QString, MATRICULA, {.Titulo = "Matrícula", .TamanhoColunaGrid = 38});
-    CAMPO(QString, DATA_CASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 12});
-    CAMPO(QString, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 12});
+    CAMPO(TDateTime, DATA_CASAMENTO, {.Titulo = "Data Casamento", .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .TipoCampo = ftDate});
 };

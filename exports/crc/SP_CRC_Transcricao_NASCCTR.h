@@ -11,9 +11,9 @@ class TSP_CRC_Transcricao_NASCCTR : public TModel {
     CAMPO(QString, NOME_PAI, {.Titulo = "Nome Pai", .TamanhoColunaGrid = 50});
     CAMPO(QString, NOME_MAE, {.Titulo = "Nome Mãe", .TamanhoColunaGrid = 50});
     CAMPO(QString, MATRICULA, {.Titulo = "Marícula", .TamanhoColunaGrid = 38});
-    CAMPO(QString, DATA_NASCIMENTO, {.Titulo = "Data Nascimento", .TamanhoColunaGrid = 15});
-    CAMPO(QString, HORANASC, {.Titulo = "Hora Nasc.", .TamanhoColunaGrid = 10});
-    CAMPO(QString, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 15});
+    CAMPO(TDateTime, DATA_NASCIMENTO, {.Titulo = "Data Nascimento", .TamanhoColunaGrid = 15, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, HORANASC, {.Titulo = "Hora Nasc.", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .TipoCampo = ftTime});
+    CAMPO(TDateTime, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 15, .CampoTimeStamp = true, .TipoCampo = ftDate});
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .TamanhoColunaGrid = 8});
     CAMPO(QString, PAISNASC, {.Titulo = "Nacionalidade", .TamanhoColunaGrid = 30});
     CAMPO(QString, CPF_REGISTRADO, {.Titulo = "CPF_REGISTRADO", .MostraNoGride = false});

@@ -11,9 +11,9 @@ class TSP_CRC_Transcricao_ObitoCTR : public TModel {
     CAMPO(QString, NOME_PAI, {.Titulo = "Nome Pai", .TamanhoColunaGrid = 50});
     CAMPO(QString, NOME_MAE, {.Titulo = "Nome Mãe", .TamanhoColunaGrid = 50});
     CAMPO(QString, MATRICULA, {.Titulo = "Matrícula", .TamanhoColunaGrid = 38});
-    CAMPO(QString, DATA_OBITO, {.Titulo = "Data Óbito", .TamanhoColunaGrid = 10});
-    CAMPO(QString, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 10});
-    CAMPO(QString, DATANASC, {.Titulo = "Data Nascimento", .TamanhoColunaGrid = 14});
+    CAMPO(TDateTime, DATA_OBITO, {.Titulo = "Data Óbito", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATA_REGISTRO, {.Titulo = "Data Registro", .TamanhoColunaGrid = 10, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    CAMPO(TDateTime, DATANASC, {.Titulo = "Data Nascimento", .TamanhoColunaGrid = 14, .CampoTimeStamp = true, .TipoCampo = ftDate});
     CAMPO(QString, PAIS, {.Titulo = "Nacionalidade", .TamanhoColunaGrid = 30});
     CAMPO(QString, SEXO, {.Titulo = "Sexo", .TamanhoColunaGrid = 8});
     CAMPO(QString, IBGE_NAT, {.Titulo = "IBGE_NAT", .MostraNoGride = false});

@@ -161,6 +161,8 @@ TEST_F(FrmExportaCRCRegistroTest, MarksCountsAndTheMarkedActsAloneReachTheFile)
         "1, 'N', '2021-03-03', 'M-TRANSCRITA')");
     Sql("INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 1, 1, "
         "30, 'N')");
+    // Loading again reads the lists afresh and counts them once.
+    Carrega();
     Carrega();
     EXPECT_TRUE(Mensagens().isEmpty()) << Mensagens().join("|").toStdString();
     ASSERT_TRUE(Form().BtBtnExportaXMLCRC_SIRC->isEnabled());
