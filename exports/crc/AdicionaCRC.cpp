@@ -190,6 +190,21 @@ void Conjuge(const TLadoConjuge& p_Lado, const QString& p_Pai, const QString& p_
     p_Lado.domicilioEstrangeiro.clear();
 }
 
+// The deceased's birthplace and residence codes, sex, address and voter
+// registration, alike in a death registered here and a transcribed one.
+template <class TRegistro, class TParametros>
+void LugaresFalecido(TRegistro& r, const TParametros& p)
+{
+    r.IBGE_NAT = ValidaCodigoMunicipioIBGE(p.IBGE_NAT);
+    r.IBGE_RES = ValidaCodigoMunicipioIBGE(p.IBGE_RES);
+    r.SEXO = p.SEXO;
+    r.ENDERECO = p.ENDERECO;
+    r.NUMERO_PREDIO = p.NUMERO;
+    r.BAIRRO = p.BAIRRO;
+    r.COMPLEMENTO = p.COMPLEMENTO;
+    r.TITULO_ELEIT = p.TITULO_ELEIT;
+}
+
 }  // namespace
 
 void AdicionaRegistroNASCIMENTO(TCRC_ZUZADADI& p_ObjREG_CIVIL, const TParametrosNascimentoCRC& p)
@@ -319,18 +334,11 @@ void AdicionaRegistroOBITO(TCRC_ZUZADADI& p_ObjREG_CIVIL, const TParametrosObito
     r.PAIS = p.PAISNASCIMENTO.trimmed().isEmpty() ? QStringLiteral("076") : CodigoPais(p.PAISNASCIMENTO);
     r.PAISNASCIMENTO = CodigoPais(p.PAISNASCIMENTO);
     r.NACIONALIDADE = r.PAISNASCIMENTO;
-    r.IBGE_NAT = ValidaCodigoMunicipioIBGE(p.IBGE_NAT);
+    LugaresFalecido(r, p);
     r.CODIGOIBGEMUNNATURALIDADE = r.IBGE_NAT;
-    r.IBGE_RES = ValidaCodigoMunicipioIBGE(p.IBGE_RES);
     r.CODIGOIBGEMUNLOGRADOURO = r.IBGE_RES;
     r.TEXTOLIVREMUNICIPIONAT.clear();
     r.DOMICILIOESTRANGEIROFALECIDO.clear();
-    r.SEXO = p.SEXO;
-    r.ENDERECO = p.ENDERECO;
-    r.NUMERO_PREDIO = p.NUMERO;
-    r.BAIRRO = p.BAIRRO;
-    r.COMPLEMENTO = p.COMPLEMENTO;
-    r.TITULO_ELEIT = p.TITULO_ELEIT;
     r.RG_NUMERO = p.RG;
     r.ORGAO_RG = p.ORGAO_RG;
     r.UF_RG = p.UF_RG;
@@ -405,14 +413,7 @@ void AdicionaRegistroTRANSCRICAO_OBITO(TCRC_ZUZADADI& p_ObjREG_CIVIL, const TPar
     r.CODIGO_MOTIVO = QStringLiteral("2");
     r.DATA_AVERBACAO.clear();
     r.PAIS = p.PAIS.trimmed().isEmpty() ? QStringLiteral("076") : CodigoPais(p.PAIS);
-    r.IBGE_NAT = ValidaCodigoMunicipioIBGE(p.IBGE_NAT);
-    r.IBGE_RES = ValidaCodigoMunicipioIBGE(p.IBGE_RES);
-    r.SEXO = p.SEXO;
-    r.ENDERECO = p.ENDERECO;
-    r.NUMERO_PREDIO = p.NUMERO;
-    r.BAIRRO = p.BAIRRO;
-    r.COMPLEMENTO = p.COMPLEMENTO;
-    r.TITULO_ELEIT = p.TITULO_ELEIT;
+    LugaresFalecido(r, p);
     r.RG = p.RG;
     r.CPF = p.CPF;
     r.DESCONHECIDO = p.DESCONHECIDO;
