@@ -260,7 +260,9 @@ TEST_F(ExportaCRCRegistroPrograma, TheRibbonActionOpensTheFormAndItExportsThePro
     QDate inicio, fim;
     PeriodoDecendioAnterior(DataServidor::Valor().Data(), inicio, fim);
     Sql(QStringLiteral("INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME, DATAREGISTRO, LIVRONASCIMENTO, "
-                       "FOLHANASCIMENTO, ORDEMNASCIMENTO, MATRICULA) VALUES (1, 1, 'ANA', '%1', 1, 2, 3, 'M1')")
+                       "FOLHANASCIMENTO, ORDEMNASCIMENTO, MATRICULA, NOMEMAE) VALUES (1, 1, "
+                       "'ANA MARIA DE ALBUQUERQUE CAVALCANTI BRAGANÇA E ORLEANS NETA', '%1', 1, 2, 3, 'M1', "
+                       "'MARIA JOSÉ DE ALBUQUERQUE CAVALCANTI BRAGANÇA E ORLEANS')")
             .arg(fim.toString(Qt::ISODate)));
     Gravador().Limpa();
     auto* form = dynamic_cast<TFrmExportaCRCRegistro*>(AbreAba("ActnExportaCRCRegistro"));
