@@ -29,6 +29,7 @@
 #include "documents/redacao/NomesFrases.h"
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "exports/comunicacao/FrmExportaCRCComunicacao.h"
+#include "exports/crc/FrmExportaCRCRegistro.h"
 #include "exports/ibge/FrmExportaIBGE.h"
 #include "exports/infodip/FrmExportaTRE_INFODIP.h"
 #include "programa/CarregadorEmpresa.h"
@@ -139,6 +140,7 @@ void InstalaLigacoesPrograma()
     TFrmExportaIBGE::Registra();
     TFrmExportaCRCComunicacao::Registra();
     TFrmExportaTRE_INFODIP::Registra();
+    TFrmExportaCRCRegistro::Registra();
     RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
     RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
     RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));

@@ -134,3 +134,19 @@ QString DiferencaHoras(const QString& p_Inicio, const QString& p_Fim)
         .arg(minutos / 60, 2, 10, QLatin1Char('0'))
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
+
+void PeriodoDecendioAnterior(const QDate& p_Hoje, QDate& p_Inicio, QDate& p_Fim)
+{
+    const int dia = p_Hoje.day();
+    if (dia <= 10) {
+        const QDate anterior = p_Hoje.addMonths(-1);
+        p_Inicio = QDate(anterior.year(), anterior.month(), 21);
+        p_Fim = QDate(anterior.year(), anterior.month(), anterior.daysInMonth());
+    } else if (dia <= 20) {
+        p_Inicio = QDate(p_Hoje.year(), p_Hoje.month(), 1);
+        p_Fim = QDate(p_Hoje.year(), p_Hoje.month(), 10);
+    } else {
+        p_Inicio = QDate(p_Hoje.year(), p_Hoje.month(), 11);
+        p_Fim = QDate(p_Hoje.year(), p_Hoje.month(), 20);
+    }
+}

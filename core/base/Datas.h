@@ -43,3 +43,8 @@ bool ValidaPeriodo(int& p_Codigo, bool p_FimPodeSerFuturo, bool p_InicioPodeSerF
 double HoraParaDecimal(const QString& p_Hora);
 // The time from start to end as hh:mm; "00:00" when the start is later.
 QString DiferencaHoras(const QString& p_Inicio, const QString& p_Fim);
+
+// The ten-day period an export of the day proposes, the last one already
+// over: on days 1 to 10 the 21st to the last day of the previous month, on
+// days 11 to 20 the 1st to the 10th, from the 21st the 11th to the 20th.
+void PeriodoDecendioAnterior(const QDate& p_Hoje, QDate& p_Inicio, QDate& p_Fim);

@@ -64,6 +64,12 @@
 #include "users/permissoes/UC_PermissoesexCTR.h"
 #include "users/usuarios/UC_UserPerfilModCTR.h"
 #include "users/usuarios/UC_UsuariosCTR.h"
+#include "exports/crc/SP_CRC_REG_NascimentoCTR.h"
+#include "exports/crc/SP_CRC_REG_CasamentoCTR.h"
+#include "exports/crc/SP_CRC_REG_ObitoCTR.h"
+#include "exports/crc/SP_CRC_Transcricao_NASCCTR.h"
+#include "exports/crc/SP_CRC_Transcricao_CasamentoCTR.h"
+#include "exports/crc/SP_CRC_Transcricao_ObitoCTR.h"
 #include "sirc/candidatos/SP_SIRC_REG_NascimentoCTR.h"
 #include "sirc/candidatos/SP_SIRC_REG_ObitoCTR.h"
 #include "sirc/candidatos/SP_SIRC_Reg_CasamentoCTR.h"
@@ -172,6 +178,12 @@ std::vector<TClasseMapeada> Classes()
         Classe<TSP_SIRC_Transcricao_CasamentoCTR>(),
         Classe<TSP_SIRC_REG_ObitoCTR>(),
         Classe<TSP_SIRC_Transcricao_ObitoCTR>(),
+        Classe<TSP_CRC_REG_NascimentoCTR>(),
+        Classe<TSP_CRC_REG_CasamentoCTR>(),
+        Classe<TSP_CRC_REG_ObitoCTR>(),
+        Classe<TSP_CRC_Transcricao_NASCCTR>(),
+        Classe<TSP_CRC_Transcricao_CasamentoCTR>(),
+        Classe<TSP_CRC_Transcricao_ObitoCTR>(),
     };
 }
 
