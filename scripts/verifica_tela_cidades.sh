@@ -61,6 +61,9 @@ confirma_mensagem || falha "A troca de senha não foi confirmada."
 # The main window, maximised; F11 takes the form finder, 111 is the cities form.
 espera_janela 'DUXOR Cartório\|Registro Civil' || falha "A janela principal não apareceu."
 sleep 3
+# A new office's administrator is told what it has yet to load from its
+# other systems (this database has none of it).
+confirma_mensagem || falha "O aviso dos dados a carregar não apareceu."
 foca 'Registro Civil' || true
 tecla F11
 escreve 111
