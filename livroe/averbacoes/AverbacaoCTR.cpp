@@ -3,13 +3,22 @@
 #include "core/base/Matricula.h"
 #include "core/base/Texto.h"
 #include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
+#include "core/system/ArquivosPastas.h"
 #include "core/system/Mensagem.h"
+#include "core/widgets/Processando.h"
+#include "documents/redacao/NomesFrases.h"
+#include "documents/word/DocumentoWord.h"
+#include "documents/word/ModeloWord.h"
+#include "documents/word/RotinasWord.h"
+#include "entries/comum/DocumentosRegistroCivil.h"
 #include "livroe/averbacoes/AverbaCasamentoCTR.h"
 #include "livroe/averbacoes/AverbaLivroECTR.h"
 #include "livroe/averbacoes/AverbaNascCTR.h"
 #include "livroe/averbacoes/AverbaObitosCTR.h"
 #include "users/audit/AuditoriaCadastro.h"
 #include "users/audit/Uc_auditoriaCTR.h"
+#include "shell/empresa/InfoEmpresa.h"
 #include "users/liberacao/LiberatransacaoCTR.h"
 
 #include <QStringList>
@@ -24,7 +33,9 @@ const TTipoAverbacao<TAverbaNascCTR>& TAverbaNascCTR::Tipo()
         &TAverbaNascCTR::CODNASCIMENTO, &TAverbaNascCTR::NUMAVERBANASC, &TAverbaNascCTR::DATA_REGISTRO_NASCIMENTO,
         QStringLiteral("CODNASCIMENTO"), QStringLiteral("NUMAVERBANASC"),
         QStringLiteral("Anterior a data do Registro de Nascimento."), false,
-        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE NASCIMENTO"), QString(), QString(), QString()};
+        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE NASCIMENTO"), QString(), QString(), QString(),
+        QStringLiteral("AVERBACAO_NASC.DOT"),
+        QStringLiteral("O documento de impressão de averbação de Nascimento\rArquivo:  ")};
     return tipo;
 }
 
@@ -35,7 +46,8 @@ const TTipoAverbacao<TAverbaObitosCTR>& TAverbaObitosCTR::Tipo()
         QStringLiteral("CODOBITO"), QStringLiteral("NUMAVERBAOBITO"),
         QStringLiteral("Anterior a data de Registro do Óbito"), false,
         QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE ÓBITO"), QStringLiteral("OBITO"), QStringLiteral("AVERBAOBITO"),
-        QStringLiteral("FrmRegistroObito")};
+        QStringLiteral("FrmRegistroObito"), QStringLiteral("AVERBACAO_OBITO.DOT"),
+        QStringLiteral("O documento de impressão de averbação de Óbito\r\nArquivo:  ")};
     return tipo;
 }
 
@@ -45,7 +57,9 @@ const TTipoAverbacao<TAverbaCasamentoCTR>& TAverbaCasamentoCTR::Tipo()
         &TAverbaCasamentoCTR::PROCESSO, &TAverbaCasamentoCTR::NUMAVERBACASA,
         &TAverbaCasamentoCTR::DATA_REGISTRO_CASAMENTO, QStringLiteral("PROCESSO"), QStringLiteral("NUMAVERBACASA"),
         QStringLiteral("Anterior a data de Registro do Casamento"), false,
-        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE CASAMENTO"), QString(), QString(), QString()};
+        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE CASAMENTO"), QString(), QString(), QString(),
+        QStringLiteral("AVERBACAO_CASA.DOT"),
+        QStringLiteral("O documento de impressão de averbação de Casamento\r\nArquivo:  ")};
     return tipo;
 }
 
@@ -55,7 +69,9 @@ const TTipoAverbacao<TAverbaLivroECTR>& TAverbaLivroECTR::Tipo()
         &TAverbaLivroECTR::CODLIVROE, &TAverbaLivroECTR::NUMAVERBALIVROE, &TAverbaLivroECTR::DATA_REGISTRO_LIVROE,
         QStringLiteral("CODLIVROE"), QStringLiteral("NUMAVERBALIVROE"),
         QStringLiteral("Anterior a data do Registro no Livro E."), true,
-        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE LIVRO E"), QString(), QString(), QString()};
+        QStringLiteral("/IEXCLUSÃO DE AVERBAÇÃO DE LIVRO E"), QString(), QString(), QString(),
+        QStringLiteral("AVERBACAO_LIVROE.DOT"),
+        QStringLiteral("O documento de impressão de averbação de Livro E\rArquivo:  ")};
     return tipo;
 }
 
@@ -244,6 +260,52 @@ bool TAverbacaoCTR<C>::ExcluirAverbacao(int p_Registro, int p_NumAverbacao, cons
     if (!auditoria.isEmpty())
         AdicionaScript(auditoria);
     return GravaScriptNoBanco();
+}
+
+template <class C>
+void TAverbacaoCTR<C>::ImprimeAverbacao(int p_Registro, int p_NumAverbacao)
+{
+    const TTipoAverbacao<C>& t = C::Tipo();
+    const QString modelo =
+        ComSeparadorFinal(TInfoConexao::PastaSistemaLocal()) + QStringLiteral("MODELOS/") + t.ModeloImpressao;
+    const QString encontrado = LocalizaArquivoSemCaixa(modelo);
+    if (encontrado.isEmpty()) {
+        ExibeMensagem(0, t.InicioModeloAusente + modelo + QStringLiteral("\r") +
+                             QStringLiteral(" não foi localizado na pasta Modelos."),
+                      MSG_INFORMACAO);
+        return;
+    }
+    // Closed on every way out, before any message.
+    std::unique_ptr<TfrmProcessando> progresso(
+        MostraProcessando(nullptr, QStringLiteral("Montando arquivo..."), true, 100));
+    const QString registro = QString::number(p_Registro), numero = QString::number(p_NumAverbacao);
+    const auto a = CarregaObjeto(registro, QString(), QString(),
+                                 QLatin1Char(' ') + t.ColunaRegistro + QStringLiteral(" = ") + registro +
+                                     QStringLiteral(" AND ") + t.ColunaNumero + QStringLiteral(" = ") + numero);
+    // Deleted by another workstation since the list was read: nothing to print.
+    if ((*a).*t.Registro != p_Registro || (*a).*t.Numero != p_NumAverbacao || p_Registro <= 0) {
+        progresso.reset();
+        ExibeMensagem(0, QStringLiteral("Nenhuma averbação selecionada para ser impressa."), MSG_INFORMACAO);
+        return;
+    }
+    AvancaProcessando(20);
+    TDocumentoWord doc;
+    QString erro;
+    if (!CarregaModeloWord(encontrado, doc, &erro)) {
+        progresso.reset();
+        ExibeMensagem(0, erro, MSG_ERRO);
+        return;
+    }
+    AvancaProcessando(60);
+    QStringList texto{QStringLiteral("Averbação Nº ") + numero + QStringLiteral("\r\n") + a->AVERBACAO +
+                      QStringLiteral("\r\n") + FormataNomeProprio(Apara(TInfoEmpresa::Cidade)) +
+                      QLatin1Char('-') + TInfoEmpresa::Estado + QStringLiteral(", ") +
+                      TextoDataDocumento(a->DATAREGISTRO)};
+    AvancaProcessando(20);
+    SubstituiTextoLongoWord_SL(doc, QStringLiteral("AVERBAÇÃO"), texto);
+    AvancaProcessando(20);
+    progresso.reset();
+    EntregaDocumentoWord(doc, encontrado, p_Registro);
 }
 
 template class TAverbacaoCTR<TAverbaNascCTR>;

@@ -30,6 +30,9 @@ struct TTipoAverbacao {
     QString TituloLiberacao;        // the title line of the release request
     // The audit row the deletion writes with the delete (no table: none).
     QString TabelaAuditoria, ApelidoAuditoria, FormularioAuditoria;
+    // The printing template under MODELOS, and the start of the message
+    // that it is missing ("...de Nascimento\rArquivo:  ").
+    QString ModeloImpressao, InicioModeloAusente;
 };
 
 template <class C>
@@ -56,6 +59,11 @@ public:
     // the release was refused (nothing changes) or the delete failed (the
     // clerk was told).
     static bool ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao);
+    // The annotation as stored, from the kind's template: its number, its
+    // text and the office's city, state and the annotation's date in place
+    // of the one marker AVERBAÇÃO, handed to the document opener. Nothing is
+    // opened when the template is missing or the annotation is gone.
+    static void ImprimeAverbacao(int p_Registro, int p_NumAverbacao);
 
 private:
     C& Eu() { return static_cast<C&>(*this); }
