@@ -4,8 +4,10 @@
 #include "core/system/RequisicaoHttp.h"
 #include "sirc/servico/Sirc.h"
 #include "tests/sirc/servico/PeerSoap.h"
+#include "tests/support/ServidorCep.h"
 
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -129,6 +131,23 @@ TEST(ClienteSirc, OnlyHttpsOrAHostOfThisMachineIsCalled)
                                 ->enviarMovimentoNascimento(1, "u", "s", CONTEUDO);
     EXPECT_FALSE(r.sucesso);
     EXPECT_TRUE(r.erro.startsWith("Endereço do serviço SIRC recusado")) << r.erro.toStdString();
+}
+
+TEST(ClienteSirc, AnHttpsPeerWhoseCertificateIsNotTrustedIsRefused)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString chave = pasta.filePath("chave.pem"), certificado = pasta.filePath("cert.pem");
+    ASSERT_TRUE(ServidorLocal::GeraCertificado(chave, certificado));
+    TServidorCepTeste https({QStringLiteral("--tls"), certificado, chave});
+    ASSERT_GT(https.Porta(), 0);
+    const TRespostaSirc r =
+        GetSirc(Configuracao(QStringLiteral("https://127.0.0.1:%1/SircWs/Movimento").arg(https.Porta())))
+            ->enviarMovimentoNascimento(1, "u", "s", CONTEUDO);
+    EXPECT_FALSE(r.sucesso);
+    EXPECT_FALSE(r.incerto);
+    EXPECT_TRUE(r.erro.startsWith("Não foi possível acessar o serviço SIRC")) << r.erro.toStdString();
+    EXPECT_TRUE(r.erro.contains("SSL", Qt::CaseInsensitive)) << r.erro.toStdString();
 }
 
 TEST(ClienteSirc, TheRequiredSettingsAreNamedWhenEmpty)
