@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace {
 
 // Accepts and reads everything, answers nothing; p_Le false: never accepts
@@ -90,6 +92,56 @@ TEST(RequisicaoHttp, ARequestThePeerDoesNotTakeInTimeRunsOutOfConnectionTime)
     EXPECT_TRUE(r.esgotado);
     EXPECT_FALSE(r.cancelado);
     EXPECT_FALSE(r.respondeu);
+}
+
+// Takes each request whole, counts it and closes the connection unanswered.
+class TPeerQueFecha {
+public:
+    TPeerQueFecha()
+    {
+        EXPECT_TRUE(m_Servidor.listen(QHostAddress::LocalHost));
+        QObject::connect(&m_Servidor, &QTcpServer::newConnection, [this] {
+            while (QTcpSocket* s = m_Servidor.nextPendingConnection())
+                QObject::connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    m_Lido[s] += s->readAll();
+                    if (m_Lido[s].endsWith("\r\n\r\nabc")) {
+                        ++pedidos;
+                        s->abort();
+                    }
+                });
+        });
+    }
+    QNetworkRequest Pedido() const
+    {
+        QNetworkRequest p(QUrl(QStringLiteral("http://127.0.0.1:%1/x").arg(m_Servidor.serverPort())));
+        p.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/octet-stream"));
+        return p;
+    }
+    int pedidos = 0;
+
+private:
+    QTcpServer m_Servidor;
+    std::map<QTcpSocket*, QByteArray> m_Lido;
+};
+
+TEST(RequisicaoHttp, APostMarkedToBeSentOnceIsNotSentAgainWhenThePeerCloses)
+{
+    const struct {
+        bool semReenvio;
+        int pedidos;
+    } casos[] = {{true, 1}, {false, 2}};  // without the mark, Qt itself sends it a second time
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.semReenvio);
+        QNetworkAccessManager rede;
+        rede.setProxy(QNetworkProxy::NoProxy);
+        TPeerQueFecha peer;
+        TControleHttp controle;
+        controle.semReenvio = c.semReenvio;
+        const TRespostaHttp r = RequisicaoHttp::Executa(rede, peer.Pedido(), "POST", "abc", 10000, controle);
+        EXPECT_FALSE(r.respondeu);
+        EXPECT_FALSE(r.esgotado);
+        EXPECT_EQ(peer.pedidos, c.pedidos);
+    }
 }
 
 }  // namespace
