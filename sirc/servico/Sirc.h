@@ -61,41 +61,41 @@ public:
     virtual TRespostaSirc Executa(TOperacaoSirc p_Operacao, int p_Cns, const QString& p_Usuario,
                                   const QString& p_Senha, const QString& p_Conteudo) = 0;
 
-    TRespostaSirc validarMovimentoCasamento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc validarMovimentoCasamento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::validarMovimentoCasamento, c, u, s, x);
+        return Executa(TOperacaoSirc::validarMovimentoCasamento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc validarMovimentoObito(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc validarMovimentoObito(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::validarMovimentoObito, c, u, s, x);
+        return Executa(TOperacaoSirc::validarMovimentoObito, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc enviarMovimentoObito(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc enviarMovimentoObito(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::enviarMovimentoObito, c, u, s, x);
+        return Executa(TOperacaoSirc::enviarMovimentoObito, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc enviarMovimentoNascimento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc enviarMovimentoNascimento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::enviarMovimentoNascimento, c, u, s, x);
+        return Executa(TOperacaoSirc::enviarMovimentoNascimento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc enviarMovimentoCasamento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc enviarMovimentoCasamento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::enviarMovimentoCasamento, c, u, s, x);
+        return Executa(TOperacaoSirc::enviarMovimentoCasamento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc validarMovimentoCancelamento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc validarMovimentoCancelamento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::validarMovimentoCancelamento, c, u, s, x);
+        return Executa(TOperacaoSirc::validarMovimentoCancelamento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc declararInexistenciaMovimento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc declararInexistenciaMovimento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::declararInexistenciaMovimento, c, u, s, x);
+        return Executa(TOperacaoSirc::declararInexistenciaMovimento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc validarMovimentoNascimento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc validarMovimentoNascimento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::validarMovimentoNascimento, c, u, s, x);
+        return Executa(TOperacaoSirc::validarMovimentoNascimento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
-    TRespostaSirc enviarMovimentoCancelamento(int c, const QString& u, const QString& s, const QString& x)
+    TRespostaSirc enviarMovimentoCancelamento(int p_Cns, const QString& p_Usuario, const QString& p_Senha, const QString& p_Conteudo)
     {
-        return Executa(TOperacaoSirc::enviarMovimentoCancelamento, c, u, s, x);
+        return Executa(TOperacaoSirc::enviarMovimentoCancelamento, p_Cns, p_Usuario, p_Senha, p_Conteudo);
     }
 };
 
