@@ -70,6 +70,16 @@ const TItemConfiguracao PROXY_USUARIO{D::Internet, QStringLiteral("PROXY"), QStr
 const TItemConfiguracao PROXY_SENHA{D::Internet, QStringLiteral("PROXY"), QStringLiteral("SENHA"), QString()};
 const TItemConfiguracao SITE_IBGE{D::Sistema, QStringLiteral("IBGE"), QStringLiteral("SITE"),
                                   QStringLiteral("https://www.ibge.gov.br/")};
+const TItemConfiguracao SIRC_ENDERECO{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("ENDERECO"), QString()};
+const TItemConfiguracao SIRC_NAMESPACE{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("NAMESPACE"), QString()};
+const TItemConfiguracao SIRC_TEMPO_CONEXAO{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("TEMPO_CONEXAO"),
+                                           QStringLiteral("30")};
+const TItemConfiguracao SIRC_TEMPO_LIMITE{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("TEMPO_LIMITE"),
+                                          QStringLiteral("300")};
+const TItemConfiguracao SIRC_USUARIO_VALIDACAO{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("USUARIO_VALIDACAO"),
+                                               QStringLiteral("907185")};
+const TItemConfiguracao SIRC_SENHA_VALIDACAO{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("SENHA_VALIDACAO"),
+                                             QString()};
 
 std::vector<TItemConfiguracao> Todos()
 {
@@ -80,7 +90,8 @@ std::vector<TItemConfiguracao> Todos()
          {&MARGEM_ESQ_CAIXA, &MENSAGEM_RODAPE, &NOME_SCANNER, &SETUP_SCANNER, &ACESSO_SERVIDOR, &NOME_SERVIDOR,
           &IP_SERVIDOR, &COR_BOTOES, &ABA_INICIAL, &JANELA_INICIAL, &ACAO_FORMULARIO, &BUSCA_FONETICA, &CAMPO_INICIAL,
           &EMAIL_SENHA_INCLUSAO, &EMAIL_SENHA_ALTERACAO, &EMAIL_SENHA_ESQUECEU, &PROXY_SERVIDOR, &PROXY_PORTA,
-          &PROXY_USUARIO, &PROXY_SENHA, &SITE_IBGE})
+          &PROXY_USUARIO, &PROXY_SENHA, &SITE_IBGE, &SIRC_ENDERECO, &SIRC_NAMESPACE, &SIRC_TEMPO_CONEXAO,
+          &SIRC_TEMPO_LIMITE, &SIRC_USUARIO_VALIDACAO, &SIRC_SENHA_VALIDACAO})
         todos.push_back(*i);
     return todos;
 }

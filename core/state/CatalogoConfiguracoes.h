@@ -72,6 +72,15 @@ extern const TItemConfiguracao PROXY_PORTA;
 extern const TItemConfiguracao PROXY_USUARIO;
 extern const TItemConfiguracao PROXY_SENHA;  // kept scrambled
 extern const TItemConfiguracao SITE_IBGE;    // where the office uploads the IBGE statistics
+// The SIRC web service ("#CONFIG_SISTEMA#", "SIRC"): its whole address and
+// namespace (no built-in value: the operator's), the connection and total
+// time limits in seconds, and the credentials of a validation.
+extern const TItemConfiguracao SIRC_ENDERECO;
+extern const TItemConfiguracao SIRC_NAMESPACE;
+extern const TItemConfiguracao SIRC_TEMPO_CONEXAO;
+extern const TItemConfiguracao SIRC_TEMPO_LIMITE;
+extern const TItemConfiguracao SIRC_USUARIO_VALIDACAO;
+extern const TItemConfiguracao SIRC_SENHA_VALIDACAO;  // kept scrambled
 
 // Every entry above, the printers first.
 std::vector<TItemConfiguracao> Todos();

@@ -137,7 +137,7 @@ TEST_F(Configuracao, OwnersOfTheRows)
 TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
 {
     const auto todos = C::Todos();
-    EXPECT_EQ(todos.size(), 11u + 21u);
+    EXPECT_EQ(todos.size(), 11u + 27u);
     QStringList chaves;
     for (const TItemConfiguracao& i : todos) {
         const QString chave = C::Maquina(i.dono) + "|" + i.identificador + "|" + i.parametro;
@@ -153,7 +153,10 @@ TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
                           {&C::MARGEM_ESQ_CAIXA, "0"},       {&C::EMAIL_SENHA_INCLUSAO, "S"},
                           {&C::EMAIL_SENHA_ALTERACAO, "N"},  {&C::EMAIL_SENHA_ESQUECEU, "S"},
                           {&C::PROXY_PORTA, "0"},            {&C::MENSAGEM_RODAPE, ""},
-                          {&C::SITE_IBGE, "https://www.ibge.gov.br/"}};
+                          {&C::SITE_IBGE, "https://www.ibge.gov.br/"},
+                          {&C::SIRC_TEMPO_CONEXAO, "30"},    {&C::SIRC_TEMPO_LIMITE, "300"},
+                          {&C::SIRC_USUARIO_VALIDACAO, "907185"}, {&C::SIRC_ENDERECO, ""},
+                          {&C::SIRC_NAMESPACE, ""},          {&C::SIRC_SENHA_VALIDACAO, ""}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item->parametro.toStdString());
         EXPECT_EQ(TConfiguracaoCTR::LeConfiguracao(*c.item), c.padrao);
