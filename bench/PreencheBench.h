@@ -146,10 +146,11 @@ inline void PreencheNascimentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, in
     Preenche(p_Con, QStringLiteral("NASCIMENTO"), p_De, p_Ate, fixos);
 }
 
-inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_Localidade = 1)
 {
     auto fixos = NumeracaoBench(QStringLiteral("CODOBITO"), QStringLiteral("LIVROOBITO"), QStringLiteral("FOLHAOBITO"),
                                 QStringLiteral("ORDEMOBITO"));
+    fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
     fixos[QStringLiteral("NATIMORTO")] = QStringLiteral("'N'");
     Preenche(p_Con, QStringLiteral("OBITO"), p_De, p_Ate, fixos);
 }
