@@ -263,14 +263,18 @@ inline TGravacaoDoPrograma LeGravacao(TConexaoFirebird& p_Con, const QString& p_
 
 // The same rows as bare INSERTs, the columns in p_Trocas given the literal
 // there (the keys, the numbering and seal p_Selo of the baseline's own), and
-// the seal's UPDATE after its use.
+// the seal's UPDATE after its use. A party's key is p_Selo's tenfold plus
+// its place, as an act may have more than one.
 inline std::vector<std::string> ComandosDaGravacao(const TGravacaoDoPrograma& p_G, const QMap<QString, QString>& p_Trocas,
                                                    const QString& p_Selo)
 {
     QMap<QString, QString> trocas = p_Trocas;
     trocas[QStringLiteral("ID_SELO")] = p_Selo;
     std::vector<std::string> comandos;
+    int parte = 0;
     for (const TLinhaGravada& l : p_G.linhas) {
+        if (l.tabela == QLatin1String("ATOS_PARTES"))
+            trocas[QStringLiteral("ID_ATOSPARTES")] = QString::number(p_Selo.toLongLong() * 10 + parte++);
         comandos.push_back(InsertDe(l, trocas));
         if (l.tabela == QLatin1String("SELO_MOVIMENTO"))
             comandos.push_back(

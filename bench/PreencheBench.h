@@ -156,7 +156,7 @@ inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_L
 }
 
 // The marriages with their two parties and, for as many births, a paternity request.
-inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_Localidade = 1)
 {
     Preenche(p_Con, QStringLiteral("NOIVO"), p_De, p_Ate, {{QStringLiteral("CODNOIVO"), QStringLiteral(":I")}});
     Preenche(p_Con, QStringLiteral("NOIVA"), p_De, p_Ate, {{QStringLiteral("CODNOIVA"), QStringLiteral(":I")}});
@@ -165,6 +165,7 @@ inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
     fixos[QStringLiteral("CODNOIVO")] = QStringLiteral(":I");
     fixos[QStringLiteral("CODNOIVA")] = QStringLiteral(":I");
     fixos[QStringLiteral("LETRA_LIVRO")] = QStringLiteral("'B0'");
+    fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
     Preenche(p_Con, QStringLiteral("CASAMENTO"), p_De, p_Ate, fixos);
     Preenche(p_Con, QStringLiteral("PATERNIDADE"), p_De, p_Ate,
              {{QStringLiteral("CODPATERNIDADE"), QStringLiteral(":I")},

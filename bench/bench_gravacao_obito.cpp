@@ -48,7 +48,7 @@ std::vector<std::string> ComandosBrutos(const TGravacaoDoPrograma& p_G, int p_Ro
 {
     const QString k = QString::number(BASE_BRUTO + p_Rodada);
     QMap<QString, QString> trocas;
-    for (const char* c : {"CODOBITO", "ID_MOVIMENTO", "ID_ATOSPARTES", "ID_SELOMOVIMENTO", "ID_AUDITORIA", "ORDEMOBITO"})
+    for (const char* c : {"CODOBITO", "ID_MOVIMENTO", "ID_SELOMOVIMENTO", "ID_AUDITORIA", "ORDEMOBITO"})
         trocas[QString::fromLatin1(c)] = k;
     trocas[QStringLiteral("CHAVE")] = QLatin1Char('\'') + k + QLatin1Char('\'');
     trocas[QStringLiteral("CODLOCALIDADE")] = QStringLiteral("3");
