@@ -166,6 +166,8 @@ inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int
     fixos[QStringLiteral("CODNOIVA")] = QStringLiteral(":I");
     fixos[QStringLiteral("LETRA_LIVRO")] = QStringLiteral("'B0'");
     fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
+    // Each process's banns hold a term of their own, as the banns' unique index asks.
+    fixos[QStringLiteral("ORDEMEDITAL")] = QStringLiteral(":I + 1");
     Preenche(p_Con, QStringLiteral("CASAMENTO"), p_De, p_Ate, fixos);
     Preenche(p_Con, QStringLiteral("PATERNIDADE"), p_De, p_Ate,
              {{QStringLiteral("CODPATERNIDADE"), QStringLiteral(":I")},

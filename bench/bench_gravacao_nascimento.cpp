@@ -4,11 +4,12 @@
 // "Gravar" over a screen typed as a clerk does (screen to object, the
 // object's checks, the one-transaction script through the executor, the
 // registry number, the free act 216 and its seal), against the Firebird
-// client called directly writing the bare INSERTs and UPDATEs of the same
-// rows in one transaction (IAttachment::execute). Rounds interleaved, each
-// side on a new entry of its own. Prints the time of a save (goal: under
-// 50 ms), the baseline's, their ratio, and the tables one save writes rows
-// into.
+// client called directly writing the same rows, read back from one save of
+// the program, as bare INSERTs and the seal's UPDATE in one transaction
+// (IAttachment::execute). Rounds interleaved, each side on a new entry of
+// its own. Prints the time of a save (goal: under 50 ms), the baseline's,
+// their ratio at each size, the growth between the sizes, and the tables
+// one save writes rows into.
 #include "bench/BancoBench.h"
 #include "bench/GravacaoBench.h"
 #include "bench/PreencheBench.h"
@@ -39,37 +40,19 @@ constexpr int AQUECIMENTO = 2;
 // follows them.
 constexpr int BASE_BRUTO = 1000000;
 
-// The rows one save writes, as bare statements: the entry, its audit row,
-// its registry number, the act, its party, its seal, the seal's use
-// and the entry's link to the act. The seal is one of the baseline's own stock.
-std::vector<std::string> ComandosBrutos(int p_Rodada)
+// The program's rows on the baseline's keys, its entry numbered in a book
+// of its own at another locality and its seal one of its own stock.
+std::vector<std::string> ComandosBrutos(const TGravacaoDoPrograma& p_G, int p_Rodada)
 {
-    const std::string k = std::to_string(BASE_BRUTO + p_Rodada);
-    const std::string selo = std::to_string(BASE_BRUTO + p_Rodada);
-    const std::string termo = std::to_string(BASE_BRUTO + p_Rodada);
-    return {
-        "INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, SEXO, DATANASC, DATAREGISTRO, DATADIGITADO, LIVRONASCIMENTO, "
-        "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, CODLOCALIDADE, CODMATERNIDADE, CODCIDADE_3, CODNATURALIDADE, "
-        "DECLARANTE, NOMEMAE, GEMEO, TIPOGRAVIDEZ, LOCALNASCIMENTO, TIPOREGISTRO, TIPOINCLUSAO, SITUACAOREGISTRO, "
-        "CODESCREVENTE, ESTADOCIVILPAI, ESTADOCIVILMAE, INDIGENA, ADOCAO, GRUPO_SANG, NUMERACAOMANUAL) VALUES (" +
-            k + ", 'REGISTRADO " + k + "', 'F', '2026-12-01', '2026-12-10', '2026-12-17', 999, 1, 'F', " + termo +
-            ", 2, 7, 501, 501, 'JOANA D''ÁVILA', 'JOANA D''ÁVILA', 'N', 1, '1', 'R', 'A', 'A', 1, '0', '0', 'N', 'N', "
-            "'NI', FALSE)",
-        "INSERT INTO UC_AUDITORIA (ID_AUDITORIA, TABELA, CHAVE, OPERACAO, DATAOPERACAO, COMPUTADOR, INFORMACAO, "
-        "FORMULARIO, UCIDUSER) VALUES (" +
-            k + ", 'NASCIMENTO', '" + k + "', 'INCLUSÃO', CURRENT_TIMESTAMP, 'BENCH', 'NOME: REGISTRADO " + k +
-            "', 'FrmRegistroNascimento', 7)",
-        "UPDATE NASCIMENTO SET MATRICULA = '01234501552026100999001" + std::to_string(p_Rodada % 10) +
-            "00000099' WHERE CODNASCIMENTO = " + k,
-        "INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, DATA, HORA_LANCOU, ID_ATO, CODESCREVENTE, COMPUTADOR) VALUES (" + k +
-            ", '2026-12-17', CURRENT_TIME, 1, 1, 'BENCH')",
-        "INSERT INTO ATOS_PARTES (ID_ATOSPARTES, NOME, ID_MOVIMENTO) VALUES (" + k + ", 'REGISTRADO " + k + "', " + k +
-            ")",
-        "INSERT INTO SELO_MOVIMENTO (ID_SELOMOVIMENTO, ID_MOVIMENTO, ID_SELO) VALUES (" + k + ", " + k + ", " + selo +
-            ")",
-        "UPDATE SELO_ESTOQUE SET STATUS = 'U' WHERE ID_SELO = " + selo,
-        "UPDATE NASCIMENTO SET ID_MOVIMENTO = " + k + " WHERE CODNASCIMENTO = " + k,
-    };
+    const QString k = QString::number(BASE_BRUTO + p_Rodada);
+    QMap<QString, QString> trocas;
+    for (const char* c : {"CODNASCIMENTO", "ID_MOVIMENTO", "ID_SELOMOVIMENTO", "ID_AUDITORIA", "ORDEMNASCIMENTO"})
+        trocas[QString::fromLatin1(c)] = k;
+    trocas[QStringLiteral("CHAVE")] = QLatin1Char('\'') + k + QLatin1Char('\'');
+    trocas[QStringLiteral("CODLOCALIDADE")] = QStringLiteral("2");
+    trocas[QStringLiteral("LIVRONASCIMENTO")] = QStringLiteral("999");
+    trocas[QStringLiteral("MATRICULA")] = QStringLiteral("'01234501552026100999%1'").arg(k, 12, QLatin1Char('0'));
+    return ComandosDaGravacao(p_G, trocas, k);
 }
 
 }  // namespace
@@ -112,6 +95,7 @@ int main(int argc, char** argv)
         int entrada = 0;
         int deslocamento = 0;
         std::vector<std::string> comandos;
+        TGravacaoDoPrograma gravacao;
 
         TComparacao c;
         c.prepara = [&](int p_Rodada) {
@@ -132,7 +116,8 @@ int main(int argc, char** argv)
                 f.QZ_TextEdit_Declarante->setText(QStringLiteral("JOANA D'ÁVILA"));
                 f.Mae.Nome->setText(QStringLiteral("JOANA D'ÁVILA"));
             }
-            comandos = ComandosBrutos(p_Rodada + deslocamento);
+            if (!gravacao.linhas.empty())
+                comandos = ComandosBrutos(gravacao, p_Rodada + deslocamento);
         };
         c.camada = [&] {
             f.ActnGravar->trigger();
@@ -147,6 +132,7 @@ int main(int argc, char** argv)
         deslocamento = -1;
         c.prepara(0);
         ImprimeLinhasGravadas(con, c.camada);
+        gravacao = LeGravacao(con, QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));
         MedeGravacoes(
             con, tamanhos, {"nascimentos", 50.0, AQUECIMENTO, RODADAS},
             [&](int p_De, int p_Ate) { PreencheNascimentos(con, p_De, p_Ate, 3); }, c,
