@@ -95,6 +95,7 @@ inline void ExecutaBruto(TConexaoFirebird& p_Con, const std::vector<std::string>
 // What the rounds at each size print and how many they are.
 struct TGravacaoPorTamanho {
     const char* registros;  // "nascimentos"
+    const char* acao;       // what one round of the program does: "gravação completa"
     double metaMs;          // a save's goal
     int aquecimento = 2;
     int rodadas = 21;
@@ -128,16 +129,16 @@ inline void MedeGravacoes(TConexaoFirebird& p_Con, const std::vector<int>& p_Tam
         const double msBruto = r.tempoBruto * 1000.0 / double(r.razoes.size());
         tempos.emplace_back(msGravacao, msBruto);
         std::printf("\n== %d %s\n", n, p_G.registros);
-        std::printf("gravação completa: %.2f ms por registro (meta < %.0f ms: %s); bruto: %.2f ms\n", msGravacao,
+        std::printf("%s: %.2f ms por registro (meta < %.0f ms: %s); bruto: %.2f ms\n", p_G.acao, msGravacao,
                     p_G.metaMs, msGravacao < p_G.metaMs ? "atingida" : "NÃO atingida", msBruto);
-        std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f; meta "
+        std::printf("%s / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f; meta "
                     "até 3)\n",
-                    r.Mediana(), r.razoes.size(), r.Razao());
+                    p_G.acao, r.Mediana(), r.razoes.size(), r.Razao());
         std::fflush(stdout);
     }
     if (tempos.size() > 1)
-        std::printf("\ncrescimento de %d a %d %s: gravação %.2fx (meta até 1,5x), bruto %.2fx\n", p_Tamanhos.front(),
-                    p_Tamanhos.back(), p_G.registros, tempos.back().first / tempos.front().first,
+        std::printf("\ncrescimento de %d a %d %s: %s %.2fx (meta até 1,5x), bruto %.2fx\n", p_Tamanhos.front(),
+                    p_Tamanhos.back(), p_G.registros, p_G.acao, tempos.back().first / tempos.front().first,
                     tempos.back().second / tempos.front().second);
 }
 

@@ -171,7 +171,7 @@ int main(int argc, char** argv)
             alteradas = Alteradas(antes.front(), l);
     std::printf("colunas do processo que a geração grava: %s\n", alteradas.join(QStringLiteral(", ")).toUtf8().constData());
     MedeGravacoes(
-        con, tamanhos, {"casamentos", 50.0, AQUECIMENTO, RODADAS},
+        con, tamanhos, {"casamentos", "geração", 50.0, AQUECIMENTO, RODADAS},
         [&](int p_De, int p_Ate) { PreencheCasamentos(con, p_De, p_Ate, 3); }, c,
         [&](int p_Inicio) { deslocamento = p_Inicio; });
     return 0;

@@ -134,7 +134,7 @@ int main(int argc, char** argv)
         ImprimeLinhasGravadas(con, c.camada);
         gravacao = LeGravacao(con, QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));
         MedeGravacoes(
-            con, tamanhos, {"nascimentos", 50.0, AQUECIMENTO, RODADAS},
+            con, tamanhos, {"nascimentos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
             [&](int p_De, int p_Ate) { PreencheNascimentos(con, p_De, p_Ate, 3); }, c,
             [&](int p_Inicio) { deslocamento = p_Inicio; });
         form.reset();

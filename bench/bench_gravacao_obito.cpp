@@ -163,7 +163,7 @@ int main(int argc, char** argv)
         ImprimeLinhasGravadas(con, c.camada);
         gravacao = LeGravacao(con, QStringLiteral("OBITO"), QStringLiteral("CODOBITO"));
         MedeGravacoes(
-            con, tamanhos, {"óbitos", 50.0, AQUECIMENTO, RODADAS},
+            con, tamanhos, {"óbitos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
             [&](int p_De, int p_Ate) { PreencheObitos(con, p_De, p_Ate, 3); }, c,
             [&](int p_Inicio) { deslocamento = p_Inicio; });
         form.reset();
