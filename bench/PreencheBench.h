@@ -146,16 +146,17 @@ inline void PreencheNascimentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, in
     Preenche(p_Con, QStringLiteral("NASCIMENTO"), p_De, p_Ate, fixos);
 }
 
-inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_Localidade = 1)
 {
     auto fixos = NumeracaoBench(QStringLiteral("CODOBITO"), QStringLiteral("LIVROOBITO"), QStringLiteral("FOLHAOBITO"),
                                 QStringLiteral("ORDEMOBITO"));
+    fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
     fixos[QStringLiteral("NATIMORTO")] = QStringLiteral("'N'");
     Preenche(p_Con, QStringLiteral("OBITO"), p_De, p_Ate, fixos);
 }
 
 // The marriages with their two parties and, for as many births, a paternity request.
-inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_Localidade = 1)
 {
     Preenche(p_Con, QStringLiteral("NOIVO"), p_De, p_Ate, {{QStringLiteral("CODNOIVO"), QStringLiteral(":I")}});
     Preenche(p_Con, QStringLiteral("NOIVA"), p_De, p_Ate, {{QStringLiteral("CODNOIVA"), QStringLiteral(":I")}});
@@ -164,6 +165,9 @@ inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
     fixos[QStringLiteral("CODNOIVO")] = QStringLiteral(":I");
     fixos[QStringLiteral("CODNOIVA")] = QStringLiteral(":I");
     fixos[QStringLiteral("LETRA_LIVRO")] = QStringLiteral("'B0'");
+    fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
+    // Each process's banns hold a term of their own, as the banns' unique index asks.
+    fixos[QStringLiteral("ORDEMEDITAL")] = QStringLiteral(":I + 1");
     Preenche(p_Con, QStringLiteral("CASAMENTO"), p_De, p_Ate, fixos);
     Preenche(p_Con, QStringLiteral("PATERNIDADE"), p_De, p_Ate,
              {{QStringLiteral("CODPATERNIDADE"), QStringLiteral(":I")},

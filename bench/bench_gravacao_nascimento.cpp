@@ -4,40 +4,25 @@
 // "Gravar" over a screen typed as a clerk does (screen to object, the
 // object's checks, the one-transaction script through the executor, the
 // registry number, the free act 216 and its seal), against the Firebird
-// client called directly writing the bare INSERTs and UPDATEs of the same
-// rows in one transaction (IAttachment::execute). Rounds interleaved, each
-// side on a new entry of its own. Prints the time of a save (goal: under
-// 50 ms), the baseline's, their ratio, and the tables one save writes rows
-// into.
+// client called directly writing the same rows, read back from one save of
+// the program, as bare INSERTs and the seal's UPDATE in one transaction
+// (IAttachment::execute). Rounds interleaved, each side on a new entry of
+// its own. Prints the time of a save (goal: under 50 ms), the baseline's,
+// their ratio at each size, the growth between the sizes, and the tables
+// one save writes rows into.
 #include "bench/BancoBench.h"
-#include "bench/FirebirdBruto.h"
+#include "bench/GravacaoBench.h"
 #include "bench/PreencheBench.h"
 #include "bench/ProgramaBench.h"
-#include "bench/Rodadas.h"
 
-#include "acts/memoria/DadosCartorioMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
-#include "core/data/DMClient.h"
-#include "core/data/DMServer.h"
-#include "core/data/FbCliente.h"
-#include "core/state/Cartorio.h"
-#include "core/state/DataServidor.h"
-#include "core/state/InfoConexao.h"
-#include "core/state/UsuarioLogado.h"
-#include "core/system/Mensagem.h"
-#include "core/widgets/JanelaModal.h"
-#include "shell/cadastro/GanchosCadastro.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
-#include "shell/empresa/InfoEmpresa.h"
 #include "shell/forms/PnlPesquisa.h"
-#include "users/audit/AuditoriaCadastro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDate>
-#include <QDialog>
-#include <QMap>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -55,71 +40,19 @@ constexpr int AQUECIMENTO = 2;
 // follows them.
 constexpr int BASE_BRUTO = 1000000;
 
-class TSilencioso : public IApresentadorMensagem {
-public:
-    int Apresenta(const TPedidoMensagem& p_Pedido) override
-    {
-        ultimo = p_Pedido.texto;
-        return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK;
-    }
-    void CaixaSistema(const QString& p_Texto, const QString&, int) override { ultimo = p_Texto; }
-    QString ultimo;
-};
-
-// Rows of every table of the office's database.
-QMap<QString, int> ContaLinhas(TConexaoFirebird& p_Con)
+// The program's rows on the baseline's keys, its entry numbered in a book
+// of its own at another locality and its seal one of its own stock.
+std::vector<std::string> ComandosBrutos(const TGravacaoDoPrograma& p_G, int p_Rodada)
 {
-    QMap<QString, int> linhas;
-    QStringList tabelas;
-    {
-        TComandoFirebird cmd(p_Con, QStringLiteral("SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE "
-                                                   "RDB$SYSTEM_FLAG = 0 AND RDB$VIEW_BLR IS NULL"));
-        cmd.Abre();
-        while (cmd.Proximo())
-            tabelas << cmd.Valor(0).toString();
-        cmd.Fecha();
-    }
-    for (const QString& t : tabelas) {
-        TComandoFirebird cmd(p_Con, QStringLiteral("SELECT COUNT(*) FROM ") + t);
-        cmd.Abre();
-        if (cmd.Proximo())
-            linhas[t] = cmd.Valor(0).toInt();
-        cmd.Fecha();
-    }
-    return linhas;
-}
-
-// The rows one save writes, as bare statements: the entry, its audit row,
-// its registry number, the act, its party, its seal, the seal's use
-// and the entry's link to the act. The seal is one of the baseline's own stock.
-std::vector<std::string> ComandosBrutos(int p_Rodada)
-{
-    const std::string k = std::to_string(BASE_BRUTO + p_Rodada);
-    const std::string selo = std::to_string(BASE_BRUTO + p_Rodada);
-    const std::string termo = std::to_string(BASE_BRUTO + p_Rodada);
-    return {
-        "INSERT INTO NASCIMENTO (CODNASCIMENTO, NOME, SEXO, DATANASC, DATAREGISTRO, DATADIGITADO, LIVRONASCIMENTO, "
-        "FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, CODLOCALIDADE, CODMATERNIDADE, CODCIDADE_3, CODNATURALIDADE, "
-        "DECLARANTE, NOMEMAE, GEMEO, TIPOGRAVIDEZ, LOCALNASCIMENTO, TIPOREGISTRO, TIPOINCLUSAO, SITUACAOREGISTRO, "
-        "CODESCREVENTE, ESTADOCIVILPAI, ESTADOCIVILMAE, INDIGENA, ADOCAO, GRUPO_SANG, NUMERACAOMANUAL) VALUES (" +
-            k + ", 'REGISTRADO " + k + "', 'F', '2026-12-01', '2026-12-10', '2026-12-17', 999, 1, 'F', " + termo +
-            ", 2, 7, 501, 501, 'JOANA D''ÁVILA', 'JOANA D''ÁVILA', 'N', 1, '1', 'R', 'A', 'A', 1, '0', '0', 'N', 'N', "
-            "'NI', FALSE)",
-        "INSERT INTO UC_AUDITORIA (ID_AUDITORIA, TABELA, CHAVE, OPERACAO, DATAOPERACAO, COMPUTADOR, INFORMACAO, "
-        "FORMULARIO, UCIDUSER) VALUES (" +
-            k + ", 'NASCIMENTO', '" + k + "', 'INCLUSÃO', CURRENT_TIMESTAMP, 'BENCH', 'NOME: REGISTRADO " + k +
-            "', 'FrmRegistroNascimento', 7)",
-        "UPDATE NASCIMENTO SET MATRICULA = '01234501552026100999001" + std::to_string(p_Rodada % 10) +
-            "00000099' WHERE CODNASCIMENTO = " + k,
-        "INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, DATA, HORA_LANCOU, ID_ATO, CODESCREVENTE, COMPUTADOR) VALUES (" + k +
-            ", '2026-12-17', CURRENT_TIME, 1, 1, 'BENCH')",
-        "INSERT INTO ATOS_PARTES (ID_ATOSPARTES, NOME, ID_MOVIMENTO) VALUES (" + k + ", 'REGISTRADO " + k + "', " + k +
-            ")",
-        "INSERT INTO SELO_MOVIMENTO (ID_SELOMOVIMENTO, ID_MOVIMENTO, ID_SELO) VALUES (" + k + ", " + k + ", " + selo +
-            ")",
-        "UPDATE SELO_ESTOQUE SET STATUS = 'U' WHERE ID_SELO = " + selo,
-        "UPDATE NASCIMENTO SET ID_MOVIMENTO = " + k + " WHERE CODNASCIMENTO = " + k,
-    };
+    const QString k = QString::number(BASE_BRUTO + p_Rodada);
+    QMap<QString, QString> trocas;
+    for (const char* c : {"CODNASCIMENTO", "ID_MOVIMENTO", "ID_SELOMOVIMENTO", "ID_AUDITORIA", "ORDEMNASCIMENTO"})
+        trocas[QString::fromLatin1(c)] = k;
+    trocas[QStringLiteral("CHAVE")] = QLatin1Char('\'') + k + QLatin1Char('\'');
+    trocas[QStringLiteral("CODLOCALIDADE")] = QStringLiteral("2");
+    trocas[QStringLiteral("LIVRONASCIMENTO")] = QStringLiteral("999");
+    trocas[QStringLiteral("MATRICULA")] = QStringLiteral("'01234501552026100999%1'").arg(k, 12, QLatin1Char('0'));
+    return ComandosDaGravacao(p_G, trocas, k);
 }
 
 }  // namespace
@@ -141,25 +74,9 @@ int main(int argc, char** argv)
     con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
                                "'MS', '5002704')"));
     con.Executa(QStringLiteral("INSERT INTO MATERNIDADE (CODMATERNIDADE, NOMEMATERNIDADE) VALUES (7, 'SANTA CASA')"));
-    con.Executa(QStringLiteral("INSERT INTO ESCREVENTE (CODESCREVENTE, NOME, STATUS, ESCREVENTE, CARGO, "
-                               "CARGO_ZUZADADI) VALUES (1, 'MARIA', 'A', 'S', 'ESCREVENTE', 'ESCREVENTE')"));
-    con.Executa(QStringLiteral("INSERT INTO SELO_CLASSIFICACAO (IDSELO_CLASSIF, LETRA_SELO, VALOR_SELO) VALUES (1, "
-                               "'IGB', 0)"));
-    con.Executa(QStringLiteral(
-        "INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
-        "POSSUI_FAIXA, STATUS, COR_SELO, IDSELO_CLASSIF) VALUES (1, 216, 'REGISTRO DE NASCIMENTO', "
-        "'REGISTRO DE NASCIMENTO', 'RECIBO 216', 0, 'S', 'N', 'A', 'DG', 1)"));
     // The program's entries are numbered above the grown table's and the baseline's keys.
     con.Executa(QStringLiteral("SET GENERATOR CODNASCIMENTO_GEN TO 3000000"));
-    // The program's saves take seals from this stock.
-    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = 1; BEGIN WHILE (I <= 400) DO BEGIN INSERT INTO "
-                               "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'IGB' || :I, 'D', "
-                               "'IGB', 'DG'); I = I + 1; END END"));
-    con.Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE I INTEGER = %1; BEGIN WHILE (I <= %2) DO BEGIN INSERT INTO "
-                               "SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES (:I, 'BRUTO' || :I, 'D', "
-                               "'BRT', 'DG'); I = I + 1; END END")
-                    .arg(BASE_BRUTO - 1)
-                    .arg(BASE_BRUTO + rodadasTodas));
+    CadastraAtoESelos(con, 216, QStringLiteral("REGISTRO DE NASCIMENTO"), BASE_BRUTO - 1, BASE_BRUTO + rodadasTodas);
 
     TSilencioso mensagens;
     TProgramaBench programa(mensagens);
@@ -178,6 +95,7 @@ int main(int argc, char** argv)
         int entrada = 0;
         int deslocamento = 0;
         std::vector<std::string> comandos;
+        TGravacaoDoPrograma gravacao;
 
         TComparacao c;
         c.prepara = [&](int p_Rodada) {
@@ -198,7 +116,8 @@ int main(int argc, char** argv)
                 f.QZ_TextEdit_Declarante->setText(QStringLiteral("JOANA D'ÁVILA"));
                 f.Mae.Nome->setText(QStringLiteral("JOANA D'ÁVILA"));
             }
-            comandos = ComandosBrutos(p_Rodada + deslocamento);
+            if (!gravacao.linhas.empty())
+                comandos = ComandosBrutos(gravacao, p_Rodada + deslocamento);
         };
         c.camada = [&] {
             f.ActnGravar->trigger();
@@ -207,69 +126,17 @@ int main(int argc, char** argv)
                 std::exit(1);
             }
         };
-        c.bruto = [&] {
-            Bruto::TStatus st;
-            Firebird::IAttachment* a = con.Anexo();
-            try {
-                Firebird::ITransaction* t = Bruto::Inicia(a, st);
-                for (const std::string& s : comandos)
-                    a->execute(&st, t, unsigned(s.size()), s.c_str(), 3, nullptr, nullptr, nullptr, nullptr);
-                t->commit(&st);
-            } catch (const Firebird::FbException& e) {
-                char texto[1024];
-                Bruto::Mestre()->getUtilInterface()->formatStatus(texto, sizeof texto, e.getStatus());
-                std::fprintf(stderr, "A base falhou: %s\n", texto);
-                std::exit(1);
-            }
-        };
+        c.bruto = [&] { ExecutaBruto(con, comandos); };
 
         // One save of the program seen alone: the tables it writes rows into.
         deslocamento = -1;
         c.prepara(0);
-        const QMap<QString, int> antes = ContaLinhas(con);
-        c.camada();
-        const QMap<QString, int> depois = ContaLinhas(con);
-        QStringList escritas;
-        for (auto i = depois.cbegin(); i != depois.cend(); ++i)
-            if (i.value() != antes.value(i.key()))
-                escritas << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - antes.value(i.key()));
-        std::printf("linhas por gravação (cada tabela): %s\n", escritas.join(QStringLiteral(", ")).toUtf8().constData());
-        std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
-        // At each size of the birth table: warm-up rounds, then the measured ones on keys of their own.
-        std::vector<std::pair<double, double>> tempos;  // ms of a save and of the baseline, per size
-        deslocamento = 0;
-        int feitos = 0;
-        for (const int n : tamanhos) {
-            PreencheNascimentos(con, feitos, n, 3);
-            AtualizaEstatisticas(con);
-            feitos = n;
-            // Rounds on fresh counts with the same three steps.
-            const auto rodadas = [&](int p_Quantas) {
-                TComparacao r;
-                r.prepara = c.prepara;
-                r.camada = c.camada;
-                r.bruto = c.bruto;
-                RodaRodadas(r, p_Quantas);
-                deslocamento += p_Quantas;
-                return r;
-            };
-            rodadas(AQUECIMENTO);
-            const TComparacao r = rodadas(RODADAS);
-            const double msGravacao = r.tempoCamada * 1000.0 / double(r.razoes.size());
-            const double msBruto = r.tempoBruto * 1000.0 / double(r.razoes.size());
-            tempos.emplace_back(msGravacao, msBruto);
-            std::printf("\n== %d nascimentos\n", n);
-            std::printf("gravação completa: %.2f ms por registro (meta < 50 ms: %s); bruto: %.2f ms\n", msGravacao,
-                        msGravacao < 50.0 ? "atingida" : "NÃO atingida", msBruto);
-            std::printf("gravação / bruto = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f; meta "
-                        "até 3)\n",
-                        r.Mediana(), r.razoes.size(), r.Razao());
-            std::fflush(stdout);
-        }
-        if (tempos.size() > 1)
-            std::printf("\ncrescimento de %d a %d nascimentos: gravação %.2fx (meta até 1,5x), bruto %.2fx\n",
-                        tamanhos.front(), tamanhos.back(), tempos.back().first / tempos.front().first,
-                        tempos.back().second / tempos.front().second);
+        ImprimeLinhasGravadas(con, c.camada);
+        gravacao = LeGravacao(con, QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));
+        MedeGravacoes(
+            con, tamanhos, {"nascimentos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
+            [&](int p_De, int p_Ate) { PreencheNascimentos(con, p_De, p_Ate, 3); }, c,
+            [&](int p_Inicio) { deslocamento = p_Inicio; });
         form.reset();
         QApplication::processEvents();
     }
