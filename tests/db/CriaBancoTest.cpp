@@ -130,6 +130,13 @@ TEST(CriaBanco, AnInterruptedRunLeavesNothingThatBlocksTheRetry)
     for (bool forcado : {true, false}) {
         SCOPED_TRACE(forcado ? "kill -9" : "SIGINT");
         QProcess p;
+        // The run stopped keeps its engine's lock files to itself: a kill -9
+        // in the middle of the engine's shared bookkeeping would otherwise
+        // hang every other process of this machine that opens a database.
+        QTemporaryDir travas;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("FIREBIRD_LOCK"), travas.path());
+        p.setProcessEnvironment(env);
         p.start(QStringLiteral(CRIABANCO_EXE), {caminho});
         ASSERT_TRUE(p.waitForStarted());
         // Partway: the database is there and has grown past its empty size,

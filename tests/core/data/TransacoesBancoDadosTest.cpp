@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -111,6 +113,12 @@ TEST_F(ExecutorScript, ProcessKilledMidScriptLeavesNothing)
     con->Fecha();  // the embedded engine: one process at a time
 
     QProcess filho;
+    // The killed process keeps its engine's lock files to itself, so its
+    // death cannot hang the other processes of this machine.
+    QTemporaryDir travas;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("FIREBIRD_LOCK"), travas.path());
+    filho.setProcessEnvironment(env);
     filho.start(AUXILIAR_SCRIPT_EXE, {CaminhoBanco()});
     ASSERT_TRUE(filho.waitForStarted());
     ASSERT_TRUE(filho.waitForReadyRead(30000));
