@@ -9,7 +9,7 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_Label.h"
 #include "shell/controls/QZ_TextEdit.h"

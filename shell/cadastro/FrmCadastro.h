@@ -5,7 +5,7 @@
 // between object and screen through the virtual operations below; the base
 // drives the order of calls, the pages, the buttons and the keys.
 #include "core/data/DataSetMemoria.h"
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 
 #include <QMap>
 #include <QString>

@@ -8,7 +8,7 @@
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "core/base/Texto.h"
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/forms/ModeloGrid.h"
 #include "shell/forms/MontaColunasGrid.h"

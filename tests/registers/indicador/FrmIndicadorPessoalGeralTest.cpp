@@ -5,7 +5,7 @@
 #include "core/base/Texto.h"
 #include "core/system/Log.h"
 #include "registers/indicador/FrmIndicadorPessoalGeral.h"
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"

@@ -1,5 +1,5 @@
 #include "core/widgets/Janelas.h"
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/forms/ExecutaConsultaF7.h"
 #include "shell/forms/FrmConsulta.h"

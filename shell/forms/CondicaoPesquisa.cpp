@@ -1,4 +1,4 @@
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 
 #include "core/base/ChaveFonetica.h"
 #include "core/base/Datas.h"

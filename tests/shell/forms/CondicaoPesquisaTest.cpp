@@ -1,6 +1,6 @@
 // The search statement's pieces that come from typed text and the grid's
 // field: the condition of a time column and the column a search orders by.
-#include "shell/cadastro/CondicaoPesquisa.h"
+#include "shell/forms/CondicaoPesquisa.h"
 
 #include <gtest/gtest.h>
 
