@@ -5,7 +5,7 @@
 // their audit in one script, then the registry number and, for a new entry,
 // the free act of the registration with its seal.
 #include "birth/nascimento/NascimentoCTR.h"
-#include "entries/comum/FrmRegistroCivil.h"
+#include "entries/formulario/FrmRegistroCivil.h"
 
 class QAction;
 class QCheckBox;

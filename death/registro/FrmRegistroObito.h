@@ -6,7 +6,7 @@
 // free act of the registration with its seal, and the local lists learn the
 // entry's first doctor, place of death and declarant.
 #include "death/ObitoCTR.h"
-#include "entries/comum/FrmRegistroCivil.h"
+#include "entries/formulario/FrmRegistroCivil.h"
 
 #include <QMap>
 

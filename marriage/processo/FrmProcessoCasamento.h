@@ -4,7 +4,7 @@
 // (rows without a book), or 290, the marriage entries (rows with a book).
 // It shows one process with its groom and bride; each open form keeps its
 // own mode on its own objects.
-#include "entries/comum/AcoesRegistroCivil.h"
+#include "entries/formulario/AcoesRegistroCivil.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/casamento/LivroCasamento.h"
 #include "shell/cadastro/FrmCadastro.h"

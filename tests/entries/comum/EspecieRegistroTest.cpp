@@ -9,7 +9,7 @@
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "death/ObitoCTR.h"
-#include "entries/comum/AcoesRegistroCivil.h"
+#include "entries/formulario/AcoesRegistroCivil.h"
 #include "entries/comum/EspecieRegistro.h"
 #include "entries/comum/FormRegistroCivil.h"
 #include "entries/comum/RegrasRegistroCivil.h"

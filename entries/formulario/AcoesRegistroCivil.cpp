@@ -1,4 +1,4 @@
-#include "entries/comum/AcoesRegistroCivil.h"
+#include "entries/formulario/AcoesRegistroCivil.h"
 
 #include "acts/certidao/FrmSelExtraiCertidao.h"
 #include "acts/movimento/Atos_movimentoCTR.h"

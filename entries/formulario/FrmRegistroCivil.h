@@ -7,7 +7,7 @@
 // in red, and the numbering another workstation took during a save. A kind
 // gives its description and its screen, and overrides the hooks that truly
 // differ.
-#include "entries/comum/AcoesRegistroCivil.h"
+#include "entries/formulario/AcoesRegistroCivil.h"
 #include "entries/comum/EspecieRegistro.h"
 #include "entries/comum/FormRegistroCivil.h"
 #include "shell/cadastro/FrmCadastro.h"

@@ -1,4 +1,4 @@
-#include "entries/comum/FrmRegistroCivil.h"
+#include "entries/formulario/FrmRegistroCivil.h"
 
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"
