@@ -326,3 +326,11 @@ void GravaConjugesCasamentoSIRC(TDocumentoMovimentoSIRC& d, const TSIRC_RC_CASAM
     GravaConjuge(d, r.C1, QStringLiteral("conjuge1"));
     GravaConjuge(d, r.C2, QStringLiteral("conjuge2"));
 }
+
+void TSIRC_RC_CASAMENTOList::GravaRegistros_Casamento_XML(TDocumentoMovimentoSIRC& p_ArqXML,
+                                                          const QString& p_Operacao) const
+{
+    GravaRegistrosSIRC(p_ArqXML, *this, &TSIRC_RC_CASAMENTO::AVERBACOESCASAMENTO, p_Operacao,
+                       [&](const TSIRC_RC_CASAMENTO& r) { GravaElementosCasamentoSIRC(p_ArqXML, r); },
+                       [&](const TSIRC_RC_CASAMENTO& r) { GravaConjugesCasamentoSIRC(p_ArqXML, r); });
+}

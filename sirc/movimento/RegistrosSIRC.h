@@ -3,9 +3,10 @@
 // they were added, which is the order of their elements in the file. What
 // the three kinds (births, deaths, marriages) share is here: the values of
 // the head that opens every record and the annotation blocks that close it.
-#include "sirc/casamento/DadosCasamentoSIRC.h"
-#include "sirc/nascimento/DadosNascimentoSIRC.h"
-#include "sirc/obito/DadosObitoSIRC.h"
+#include "sirc/movimento/DadosCasamentoSIRC.h"
+#include "sirc/movimento/DadosNascimentoSIRC.h"
+#include "sirc/movimento/DadosObitoSIRC.h"
+#include "sirc/movimento/DocumentoMovimentoSIRC.h"
 
 #include <QString>
 
@@ -86,7 +87,6 @@ struct TSIRC_RC_CASAMENTO : TSIRC_RC_REGISTRO, TDadosCasamentoSIRC {
     TSIRC_RC_AVERBACASAList AVERBACOESCASAMENTO;
 };
 
-class TDocumentoMovimentoSIRC;
 
 // The records of one file, each written by its kind's writer as one
 // element under the document's root: "A" an alteration, any other
@@ -103,3 +103,28 @@ class TSIRC_RC_CASAMENTOList : public TListaSIRC<TSIRC_RC_CASAMENTO> {
 public:
     void GravaRegistros_Casamento_XML(TDocumentoMovimentoSIRC& p_ArqXML, const QString& p_Operacao) const;
 };
+
+// The head every record opens with, and one annotation block.
+void GravaCabecalhoSIRC(TDocumentoMovimentoSIRC& d, const TSIRC_RC_REGISTRO& r);
+void GravaAverbacaoSIRC(TDocumentoMovimentoSIRC& d, const TSIRC_RC_AVERBACAO& a);
+
+// Each record: the head, the kind's elements before its annotation blocks,
+// the blocks, then the kind's elements that close it.
+template <class R, class A, class FAntes, class FDepois>
+void GravaRegistrosSIRC(TDocumentoMovimentoSIRC& d, const TListaSIRC<R>& p_Lista, TListaSIRC<A> R::*p_Averbacoes,
+                    const QString& p_Operacao, FAntes p_Antes, FDepois p_Depois)
+{
+    const QString elemento = QStringLiteral("registro") + d.Palavra() +
+                             (p_Operacao == QStringLiteral("A") ? QStringLiteral("Alteracao") : QStringLiteral("Inclusao"));
+    for (int i = 0; i < p_Lista.Count(); ++i) {
+        const R& r = *p_Lista.GetItem(i);
+        d.Abre(elemento);
+        GravaCabecalhoSIRC(d, r);
+        p_Antes(r);
+        const TListaSIRC<A>& averbacoes = r.*p_Averbacoes;
+        for (int j = 0; j < averbacoes.Count(); ++j)
+            GravaAverbacaoSIRC(d, *averbacoes.GetItem(j));
+        p_Depois(r);
+        d.Fecha();
+    }
+}

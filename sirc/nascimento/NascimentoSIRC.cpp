@@ -334,3 +334,11 @@ void GravaElementosNascimentoSIRC(TDocumentoMovimentoSIRC& d, const TSIRC_RC_NAS
     d.Elemento(QStringLiteral("possuiGemeos"), LogicoSIRC(r.POSSUIGEMEOS));
     d.Elemento(QStringLiteral("sexo"), r.SEXO);
 }
+
+void TSIRC_RC_NASCIMENTOList::GravaRegistros_Nascimento_XML(TDocumentoMovimentoSIRC& p_ArqXML,
+                                                            const QString& p_Operacao) const
+{
+    GravaRegistrosSIRC(p_ArqXML, *this, &TSIRC_RC_NASCIMENTO::AVERBACOESNASCIMENTO, p_Operacao,
+                       [&](const TSIRC_RC_NASCIMENTO& r) { GravaElementosNascimentoSIRC(p_ArqXML, r); },
+                       [](const TSIRC_RC_NASCIMENTO&) {});
+}

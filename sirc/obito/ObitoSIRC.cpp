@@ -442,3 +442,9 @@ void GravaElementosObitoSIRC(TDocumentoMovimentoSIRC& d, const TSIRC_RC_OBITO& r
     d.Elemento(QStringLiteral("tipoMorte"), r.TIPOMORTE);
     d.Elemento(QStringLiteral("tipoMorteIgnorado"), LogicoSIRC(r.TIPOMORTEIGNORADO));
 }
+
+void TSIRC_RC_OBITOList::GravaRegistros_Obito_XML(TDocumentoMovimentoSIRC& p_ArqXML, const QString& p_Operacao) const
+{
+    GravaRegistrosSIRC(p_ArqXML, *this, &TSIRC_RC_OBITO::AVERBACOESOBITO, p_Operacao,
+                       [&](const TSIRC_RC_OBITO& r) { GravaElementosObitoSIRC(p_ArqXML, r); }, [](const TSIRC_RC_OBITO&) {});
+}
