@@ -204,8 +204,8 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     gCab->addWidget(BtnImportarXML, 0, 3);
     gCab->addWidget(BtnCopiarRegistro, 0, 4);
     gCab->addWidget(PnlPesquisaMaternidade, 1, 0, 1, 5);
-    gCab->addWidget(PnlPesquisaCidadeNascimento, 2, 0, 1, 5);
-    gCab->addWidget(PnlPesquisaNaturalidade, 3, 0, 1, 5);
+    gCab->addWidget(PnlPesquisaCidadeNascimento, 2, 0, 1, 3);
+    gCab->addWidget(PnlPesquisaNaturalidade, 2, 3, 1, 2);
     gCab->addWidget(QZ_TextEdit_Nome, 4, 0, 1, 3);
     gCab->addWidget(QZ_ValidadorDoc_CPF, 4, 3, 1, 2);
     gCab->addWidget(QZ_ValidadorDoc_DNV, 5, 0);
@@ -213,10 +213,12 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     gCab->addWidget(QZ_ComboSelecao_LocalNascimento, 5, 2);
     gCab->addWidget(QZ_ComboSelecao_Gemeo, 5, 3);
     gCab->addWidget(QZ_ComboSelecao_TipoGravidez, 5, 4);
-    gCab->addWidget(QZ_TextEdit_Declarante, 6, 0, 1, 2);
-    gCab->addWidget(QZ_DateEdit_DataNascimento, 6, 2);
-    gCab->addWidget(QZ_DateEdit_DataRegistro, 6, 3);
-    gCab->addWidget(QZ_MaskEdit_HoraNascimento, 6, 4);
+    gCab->addWidget(QZ_DateEdit_DataNascimento, 6, 0);
+    gCab->addWidget(QZ_DateEdit_DataRegistro, 6, 1);
+    gCab->addWidget(QZ_MaskEdit_HoraNascimento, 6, 2);
+    // A declarant of 150 characters: the whole width, its caption above it.
+    QZ_TextEdit_Declarante->DefinePosicaoLabel(poslTop);
+    gCab->addWidget(QZ_TextEdit_Declarante, 7, 0, 1, 5);
     for (int i = 0; i < 5; ++i)
         gCab->setColumnStretch(i, 1);
 
@@ -260,6 +262,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     auto* coluna = new QVBoxLayout(fundo);
     coluna->addWidget(GrpBxCabecalho);
     coluna->addWidget(PgCntrlRegistro, 1);
+    AproximaLinhas(fundo);
 
     connect(QZ_ComboSelecao_Gemeo, &QComboBox::activated, this, [this] { GemeoChange(); });
     connect(QZ_ComboSelecao_TipoGravidez, &QComboBox::activated, this, [this] { TipoGravidezChange(); });
@@ -342,24 +345,30 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     g->addLayout(linhaNome, 0, 0, 1, 3);
     g->addWidget(f.CPF, 0, 3);
     g->addWidget(f.RG, 1, 0, 1, 4);
-    g->addWidget(f.OutroDoc, 2, 0, 1, 2);
-    g->addWidget(f.Profissao, 2, 2);
-    // A profession shows whole beside the long other-document field.
-    f.Profissao->setMinimumWidth(LarguraParaCaracteres(*f.Profissao, f.Profissao->maxLength()));
-    g->addWidget(f.EstadoCivil, 2, 3);
-    g->addWidget(f.DataNascimento, 3, 0);
     // The mother's age has a long caption: two columns.
-    g->addWidget(f.Idade, 3, 1, 1, 2);
+    g->addWidget(f.DataNascimento, 2, 0);
+    g->addWidget(f.Idade, 2, 1, 1, 2);
+    g->addWidget(f.EstadoCivil, 2, 3);
+    g->addWidget(f.Profissao, 3, 0, 1, 2);
+    // A profession shows whole beside its neighbours.
+    f.Profissao->setMinimumWidth(LarguraParaCaracteres(*f.Profissao, f.Profissao->maxLength()));
+    g->addWidget(f.DDD, 3, 2);
     g->addWidget(f.Telefone, 3, 3);
     g->addWidget(f.Endereco, 4, 0, 1, 2);
     g->addWidget(f.Numero, 4, 2);
     g->addWidget(f.CEP, 4, 3);
     g->addWidget(f.Bairro, 5, 0, 1, 2);
-    g->addWidget(f.DDD, 5, 2);
-    g->addWidget(f.CidadeResidencia, 6, 0, 1, 4);
-    g->addWidget(f.Naturalidade, 7, 0, 1, 4);
-    g->addWidget(f.Avo, 8, 0, 1, 2);
-    g->addWidget(f.Avoa, 8, 2, 1, 2);
+    g->addWidget(f.CidadeResidencia, 6, 0, 1, 2);
+    g->addWidget(f.Naturalidade, 6, 2, 1, 2);
+    // The grandparents' names of 60 characters share their row in halves.
+    auto* avos = new QHBoxLayout;
+    avos->setContentsMargins(0, 0, 0, 0);
+    avos->addWidget(f.Avo, 1);
+    avos->addWidget(f.Avoa, 1);
+    g->addLayout(avos, 7, 0, 1, 4);
+    // Another document of 150 characters: the whole width, its caption above it.
+    f.OutroDoc->DefinePosicaoLabel(poslTop);
+    g->addWidget(f.OutroDoc, 8, 0, 1, 4);
     for (int i = 0; i < 4; ++i)
         g->setColumnStretch(i, 1);
     g->setRowStretch(9, 1);
@@ -384,12 +393,13 @@ QWidget* TFrmRegistroNascimento::MontaPaginaTestemunhas()
                          i == 1 ? "DADOSTEST1" : "DADOSTEST2");
         t->Endereco = Texto(pg, QStringLiteral("QZ_TextEdit_EnderecoTestemunha") + s, QStringLiteral(" Endereço"),
                             i == 1 ? "ENDERECOTEST1" : "ENDERECOTEST2");
+        // The other data and the address hold 120 characters each: a row of their own.
         g->addWidget(t->Nome, linha, 0, 1, 2);
         g->addWidget(t->Documento, linha, 2);
         g->addWidget(t->Profissao, linha + 1, 0);
-        g->addWidget(t->Dados, linha + 1, 1, 1, 2);
-        g->addWidget(t->Endereco, linha + 2, 0, 1, 3);
-        linha += 3;
+        g->addWidget(t->Dados, linha + 2, 0, 1, 3);
+        g->addWidget(t->Endereco, linha + 3, 0, 1, 3);
+        linha += 4;
     }
     g->setRowStretch(linha, 1);
     return pg;

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -194,6 +195,7 @@ TFrmRegistroObito::TFrmRegistroObito(QWidget* p_Pai)
     PgCntrlDadosPessoais->addTab(TbShtDadosComplementares, QStringLiteral("Dados Complementares"));
     auto* coluna = new QVBoxLayout(fundo);
     coluna->addWidget(PgCntrlDadosPessoais, 1);
+    AproximaLinhas(fundo);
 
     ActnNumeracaoManual = new QAction(QStringLiteral("Numeração Manual"), this);
     ActnNumeracaoManual->setObjectName(QStringLiteral("ActnNumeracaoManual"));
@@ -324,12 +326,13 @@ QWidget* TFrmRegistroObito::MontaDadosPessoais()
     g->addWidget(QZ_TextEdit_Bairro, 4, 0, 1, 2);
     g->addWidget(PnlValidadorCEP, 4, 2);
     g->addWidget(QZ_CheckBox_PessoaDesconhecida, 4, 3);
-    g->addWidget(PnlPesquisaCidadeRes, 5, 0, 1, 4);
-    g->addWidget(PnlPesquisaNaturalidade, 6, 0, 1, 4);
-    g->addWidget(PnlPesquisaNacionalidade, 7, 0, 1, 2);
-    g->addWidget(QZ_TextEdit_NomeConjuge, 7, 2, 1, 2);
-    g->addWidget(PgCntrlIdent, 8, 0, 1, 4);
-    g->setRowStretch(8, 1);
+    // The places two by row, so the page is read without scrolling.
+    g->addWidget(PnlPesquisaCidadeRes, 5, 0, 1, 2);
+    g->addWidget(PnlPesquisaNaturalidade, 5, 2, 1, 2);
+    g->addWidget(PnlPesquisaNacionalidade, 6, 0, 1, 2);
+    g->addWidget(QZ_TextEdit_NomeConjuge, 6, 2, 1, 2);
+    g->addWidget(PgCntrlIdent, 7, 0, 1, 4);
+    g->setRowStretch(7, 1);
     return pg;
 }
 
@@ -399,29 +402,33 @@ QWidget* TFrmRegistroObito::MontaIdentificacao()
     g->addWidget(QZ_ValidadorDoc_PISPASEP, 1, 1);
     g->addWidget(QZ_DateEdit_PIS_NIS_Expedicao, 1, 2);
     g->addWidget(QZ_TextEdit_CartaoSaude_Cadastro, 1, 3);
-    g->addWidget(QZ_ValidadorDoc_TitEleitor, 2, 0);
-    g->addWidget(QZ_TextEdit_TitEleit_Zona, 2, 1);
-    g->addWidget(QZ_TextEdit_TitEleit_Secao, 2, 2);
-    g->addWidget(QZ_ComboSelecao_GrupoSang, 2, 3);
-    g->addWidget(PnlPesquisaCidEleitor, 3, 0, 1, 4);
-    g->addWidget(PnlValidadorRG, 4, 0, 1, 3);
-    g->addWidget(QZ_DateEdit_RG_Exp_Cadastro, 4, 3);
-    g->addWidget(QZ_TextEdit_CTPS, 5, 0);
-    g->addWidget(QZ_TextEdit_CTPS_Serie, 5, 1);
-    g->addWidget(QZ_ComboSelecao_CTPS_UF, 5, 2);
-    g->addWidget(QZ_DateEdit_EmissaoCTPS, 5, 3);
-    g->addWidget(QZ_ValidadorDoc_CNH, 6, 0);
-    g->addWidget(QZ_ComboSelecao_CNH_UF, 6, 1);
-    g->addWidget(QZ_DateEdit_CNH_Expedicao, 6, 2);
-    g->addWidget(QZ_DateEdit_CNH_Validade, 6, 3);
-    g->addWidget(QZ_TextEdit_Passaporte_Cadastro, 7, 0);
-    g->addWidget(QZ_DateEdit_Passaporte_Exp_Cadastro, 7, 1);
-    g->addWidget(QZ_DateEdit_Passaporte_Valid_Cadastro, 7, 2);
-    g->addWidget(QZ_TextEdit_RNE, 8, 0, 1, 2);
-    g->addWidget(QZ_DateEdit_ValidadeRNE, 8, 2);
-    g->addWidget(QZ_ComboSelecao_CertIdent, 9, 0);
-    g->addWidget(GrpBxDadosCertidao, 10, 0, 1, 4);
-    g->setRowStretch(11, 1);
+    // The voter card's zone, section and city follow it on its row.
+    auto* titulo = new QHBoxLayout;
+    titulo->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{QZ_ValidadorDoc_TitEleitor, QZ_TextEdit_TitEleit_Zona,
+                                                      QZ_TextEdit_TitEleit_Secao})
+        titulo->addWidget(w);
+    titulo->addWidget(PnlPesquisaCidEleitor, 1);
+    g->addLayout(titulo, 2, 0, 1, 4);
+    g->addWidget(PnlValidadorRG, 3, 0, 1, 3);
+    g->addWidget(QZ_DateEdit_RG_Exp_Cadastro, 3, 3);
+    g->addWidget(QZ_TextEdit_CTPS, 4, 0);
+    g->addWidget(QZ_TextEdit_CTPS_Serie, 4, 1);
+    g->addWidget(QZ_ComboSelecao_CTPS_UF, 4, 2);
+    g->addWidget(QZ_DateEdit_EmissaoCTPS, 4, 3);
+    g->addWidget(QZ_ValidadorDoc_CNH, 5, 0);
+    g->addWidget(QZ_ComboSelecao_CNH_UF, 5, 1);
+    g->addWidget(QZ_DateEdit_CNH_Expedicao, 5, 2);
+    g->addWidget(QZ_DateEdit_CNH_Validade, 5, 3);
+    g->addWidget(QZ_TextEdit_Passaporte_Cadastro, 6, 0);
+    g->addWidget(QZ_DateEdit_Passaporte_Exp_Cadastro, 6, 1);
+    g->addWidget(QZ_DateEdit_Passaporte_Valid_Cadastro, 6, 2);
+    g->addWidget(QZ_ComboSelecao_GrupoSang, 6, 3);
+    g->addWidget(QZ_TextEdit_RNE, 7, 0);
+    g->addWidget(QZ_DateEdit_ValidadeRNE, 7, 1);
+    g->addWidget(QZ_ComboSelecao_CertIdent, 7, 2, 1, 2);
+    g->addWidget(GrpBxDadosCertidao, 8, 0, 1, 4);
+    g->setRowStretch(9, 1);
     return pg;
 }
 
@@ -516,36 +523,47 @@ QWidget* TFrmRegistroObito::MontaDadosObito()
     PgCntrlDeclarante->addTab(TbShtDeclarante, QStringLiteral(" Declarante"));
     PgCntrlDeclarante->addTab(TbShtObservacao, QStringLiteral(" Observações"));
 
+    // A doctor's or an establishment's name takes what its row leaves: it holds up to 100 characters.
+    auto linha = [](std::initializer_list<QWidget*> p_Campos, QWidget* p_Largo) {
+        auto* l = new QHBoxLayout;
+        l->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* w : p_Campos)
+            l->addWidget(w, w == p_Largo ? 1 : 0, w == p_Largo ? Qt::Alignment() : Qt::AlignBottom);
+        return l;
+    };
     QGridLayout* g = Grade(pg, 6);
-    g->addWidget(lblCausa, 0, 0, 1, 6);
-    g->addWidget(MmCausaObito, 1, 0, 1, 6);
-    g->addWidget(PnlPesquisaCidadeObito, 2, 0, 1, 6);
-    g->addWidget(PnlPesquisaCemiterio, 3, 0, 1, 6);
-    g->addWidget(PnlPesquisaFuneraria, 4, 0, 1, 6);
-    g->addWidget(QZ_DateEdit_DataObito, 5, 0);
-    g->addWidget(QZ_HoraEdit_HoraObito, 5, 1);
-    g->addWidget(QZ_ComboSelecao_Natimorto, 5, 2);
-    g->addWidget(QZ_ComboSelecao_DurGestacao, 5, 3, 1, 2);
-    g->addWidget(QZ_CheckBox_Cremado, 5, 5);
-    g->addWidget(QZ_TextEdit_IdadeFalecido, 6, 0);
-    g->addWidget(QZ_ComboSelecao_UnidadeVida, 6, 1);
-    g->addWidget(QZ_ComboSelecao_NaturezaObito, 6, 2);
-    g->addWidget(QZ_ValidadorDoc_DeclaracaoObito, 6, 3, 1, 2);
-    g->addWidget(QZ_TextEdit_NomeMedico, 7, 0, 1, 4);
-    g->addWidget(BtnManutencaoMedicosCRM, 7, 4, Qt::AlignLeft | Qt::AlignBottom);
-    g->addWidget(QZ_TextEdit_CRMMedico, 7, 5);
-    g->addWidget(QZ_TextEdit_NomeMedico2, 8, 0, 1, 4);
-    g->addWidget(BtnManutencaoMedicosCRM2, 8, 4, Qt::AlignLeft | Qt::AlignBottom);
-    g->addWidget(QZ_TextEdit_CRMMedico2, 8, 5);
-    g->addWidget(QZ_ComboSelecao_LocalFalecimento, 9, 0, 1, 2);
-    g->addWidget(QZ_TextEdit_Estabelecimento, 9, 2, 1, 3);
-    g->addWidget(BtnManutEstabelecimento, 9, 5, Qt::AlignLeft | Qt::AlignBottom);
-    g->addWidget(QZ_TextEdit_EnderecoObito, 10, 0, 1, 3);
-    g->addWidget(QZ_TextEdit_NumPredioObito, 10, 3);
-    g->addWidget(QZ_TextEdit_ComplEndObito, 10, 4, 1, 2);
-    g->addWidget(QZ_TextEdit_BairroObito, 11, 0, 1, 3);
-    g->addWidget(PgCntrlDeclarante, 12, 0, 1, 6);
-    g->setRowStretch(12, 1);
+    // The places two by row: the page is read without scrolling.
+    auto* causa = new QVBoxLayout;
+    causa->setContentsMargins(0, 0, 0, 0);
+    causa->addWidget(lblCausa);
+    causa->addWidget(MmCausaObito, 1);
+    g->addLayout(causa, 0, 0, 1, 6);
+    g->addWidget(PnlPesquisaCidadeObito, 1, 0, 1, 3);
+    g->addWidget(PnlPesquisaCemiterio, 1, 3, 1, 3);
+    g->addWidget(PnlPesquisaFuneraria, 2, 0, 1, 3);
+    g->addWidget(QZ_ComboSelecao_LocalFalecimento, 2, 3, 1, 2);
+    g->addWidget(QZ_CheckBox_Cremado, 2, 5);
+    g->addWidget(QZ_DateEdit_DataObito, 3, 0);
+    g->addWidget(QZ_HoraEdit_HoraObito, 3, 1);
+    g->addWidget(QZ_ComboSelecao_Natimorto, 3, 2);
+    g->addWidget(QZ_ComboSelecao_DurGestacao, 3, 3, 1, 2);
+    g->addWidget(QZ_TextEdit_IdadeFalecido, 4, 0);
+    g->addWidget(QZ_ComboSelecao_UnidadeVida, 4, 1);
+    g->addWidget(QZ_ComboSelecao_NaturezaObito, 4, 2);
+    g->addWidget(QZ_ValidadorDoc_DeclaracaoObito, 4, 3, 1, 2);
+    g->addLayout(linha({QZ_TextEdit_NomeMedico, BtnManutencaoMedicosCRM, QZ_TextEdit_CRMMedico}, QZ_TextEdit_NomeMedico),
+                 5, 0, 1, 6);
+    g->addLayout(
+        linha({QZ_TextEdit_NomeMedico2, BtnManutencaoMedicosCRM2, QZ_TextEdit_CRMMedico2}, QZ_TextEdit_NomeMedico2), 6, 0,
+        1, 6);
+    g->addLayout(linha({QZ_TextEdit_Estabelecimento, BtnManutEstabelecimento}, QZ_TextEdit_Estabelecimento), 7, 0, 1, 5);
+    g->addWidget(QZ_TextEdit_EnderecoObito, 8, 0, 1, 3);
+    g->addWidget(QZ_TextEdit_NumPredioObito, 8, 3);
+    g->addWidget(QZ_TextEdit_ComplEndObito, 8, 4, 1, 2);
+    g->addWidget(QZ_TextEdit_BairroObito, 9, 0, 1, 3);
+    g->addWidget(PgCntrlDeclarante, 10, 0, 1, 6);
+    g->setRowStretch(0, 1);
+    g->setRowStretch(10, 1);
     return pg;
 }
 
@@ -577,19 +595,24 @@ QWidget* TFrmRegistroObito::MontaDeclarante()
     g->addWidget(BtnManutDeclarante, 0, 3, Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(PnlValidadorRGDeclarante, 1, 0, 1, 3);
     g->addWidget(QZ_DateEdit_Decl_ExpRG, 1, 3);
-    g->addWidget(QZ_ValidadorNum_DDD_Declarante, 2, 0);
-    g->addWidget(QZ_ValidadorDoc_Fone_Declarante, 2, 1);
-    g->addWidget(QZ_ValidadorDoc_CPF_Declarante, 2, 2);
-    g->addWidget(QZ_ValidadorDoc_Decl_CNH, 3, 0);
-    g->addWidget(QZ_ComboSelecao_Decl_CNH_UF, 3, 1);
-    g->addWidget(QZ_DateEdit_Decl_ExpCNH, 3, 2);
-    g->addWidget(QZ_TextEdit_Decl_CTPSNum, 4, 0);
-    g->addWidget(QZ_TextEdit_Decl_CTPSSerie, 4, 1);
-    g->addWidget(QZ_ComboSelecao_DECL_CTPS_UF, 4, 2);
-    g->addWidget(QZ_DateEdit_Decl_CTPS_Emissao, 4, 3);
-    g->addWidget(QZ_TextEdit_Decl_Qualificacao, 5, 0, 1, 4);
-    g->addWidget(QZ_TextEdit_Decl_Endereco, 6, 0, 1, 4);
-    g->setRowStretch(7, 1);
+    // The phone, CPF and driving licence share a row: each holds a few characters.
+    auto* documentos = new QHBoxLayout;
+    documentos->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* w : std::initializer_list<QWidget*>{QZ_ValidadorNum_DDD_Declarante, QZ_ValidadorDoc_Fone_Declarante,
+                                                      QZ_ValidadorDoc_CPF_Declarante, QZ_ValidadorDoc_Decl_CNH,
+                                                      QZ_ComboSelecao_Decl_CNH_UF, QZ_DateEdit_Decl_ExpCNH})
+        documentos->addWidget(w);
+    documentos->addStretch(1);
+    g->addLayout(documentos, 2, 0, 1, 4);
+    g->addWidget(QZ_TextEdit_Decl_CTPSNum, 3, 0);
+    g->addWidget(QZ_TextEdit_Decl_CTPSSerie, 3, 1);
+    g->addWidget(QZ_ComboSelecao_DECL_CTPS_UF, 3, 2);
+    g->addWidget(QZ_DateEdit_Decl_CTPS_Emissao, 3, 3);
+    // A qualification of 150 characters: the whole width, its caption above it.
+    QZ_TextEdit_Decl_Qualificacao->DefinePosicaoLabel(poslTop);
+    g->addWidget(QZ_TextEdit_Decl_Qualificacao, 4, 0, 1, 4);
+    g->addWidget(QZ_TextEdit_Decl_Endereco, 5, 0, 1, 4);
+    g->setRowStretch(6, 1);
     return pg;
 }
 
@@ -620,12 +643,13 @@ QWidget* TFrmRegistroObito::MontaDadosComplementares()
                    t.Texto("QZ_TextEdit_OutrosDadosTest2", " Outros Dados", "DADOSTEST2")};
     int linha = 0;
     for (const TCamposTestemunha* w : {&Testemunha1, &Testemunha2}) {
+        // The other data and the address hold 120 characters each: a row of their own.
         gt->addWidget(w->Nome, linha, 0, 1, 2);
         gt->addWidget(w->RG_CPF, linha, 2);
         gt->addWidget(w->Profissao, linha + 1, 0);
-        gt->addWidget(w->OutrosDados, linha + 1, 1, 1, 2);
-        gt->addWidget(w->Endereco, linha + 2, 0, 1, 3);
-        linha += 3;
+        gt->addWidget(w->OutrosDados, linha + 2, 0, 1, 3);
+        gt->addWidget(w->Endereco, linha + 3, 0, 1, 3);
+        linha += 4;
     }
     QZ_ComboSelecao_DeixouBens = c.Combo("QZ_ComboSelecao_DeixouBens", " Deixou Bens", SimNaoIgnorado());
     QZ_ComboSelecao_DeixouTestamento =

@@ -140,6 +140,7 @@ TFrmProcessoCasamento::TFrmProcessoCasamento(QWidget* p_Pai)
         PintaPaginas(t);
     auto* coluna = new QVBoxLayout(fundo);
     coluna->addWidget(PgCntrlPrincipal, 1);
+    AproximaLinhas(fundo);
 
     MontaPaginaConsulta();
     MontaAcoes();
@@ -343,16 +344,17 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     l->addWidget(p.NumPredio, 4, 2);
     l->addWidget(p.Compl, 5, 0);
     l->addWidget(p.Bairro, 5, 1, 1, 2);
-    l->addWidget(p.Cidade, 6, 0, 1, 3);
-    l->addWidget(p.Naturalidade, 7, 0, 1, 3);
-    l->addWidget(p.Nacionalidade, 8, 0, 1, 3);
-    l->addWidget(p.ConsPai, 9, 0);
-    l->addWidget(p.ConsMae, 9, 1);
-    l->addWidget(p.DDD, 10, 0);
-    l->addWidget(p.Telefone, 10, 1);
-    l->addWidget(p.PgCntrlDados, 11, 0, 1, 4);
-    l->setRowStretch(11, 1);
-    l->setColumnStretch(3, 1);
+    // The places, consents and phone beside the name and address, so the page is read without scrolling.
+    l->addWidget(p.Cidade, 0, 4, 1, 2);
+    l->addWidget(p.Naturalidade, 1, 4, 1, 2);
+    l->addWidget(p.Nacionalidade, 2, 4, 1, 2);
+    l->addWidget(p.ConsPai, 3, 4);
+    l->addWidget(p.ConsMae, 3, 5);
+    l->addWidget(p.DDD, 4, 4);
+    l->addWidget(p.Telefone, 4, 5);
+    l->addWidget(p.PgCntrlDados, 6, 0, 1, 6);
+    l->setRowStretch(6, 1);
+    l->setColumnStretch(5, 1);
     return g;
 }
 
@@ -492,11 +494,15 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     l->addWidget(QZ_CheckBox_Judicial, 2, 2);
     l->addWidget(QZ_ComboSelecao_RegimeDeBens, 3, 0, 1, 2);
     l->addWidget(QZ_ComboSelecao_DocIncisos, 3, 2);
-    l->addWidget(QZ_TextEdit_AnotacaoRegime, 4, 0, 1, 3);
-    l->addWidget(BtnTextoPadraoAnotacaoRegime, 4, 3, Qt::AlignLeft);
-    l->addWidget(QZ_TextEdit_NomeLocalCasamento, 5, 0, 1, 3);
-    l->addWidget(QZ_TextEdit_Celebrante, 6, 0, 1, 2);
-    l->addWidget(BtnAgenda, 6, 2, Qt::AlignLeft);
+    // Texts of 250 characters: the page's whole width.
+    auto* anotacao = new QHBoxLayout;
+    anotacao->setContentsMargins(0, 0, 0, 0);
+    anotacao->addWidget(QZ_TextEdit_AnotacaoRegime, 1);
+    anotacao->addWidget(BtnTextoPadraoAnotacaoRegime);
+    l->addLayout(anotacao, 4, 0, 1, 4);
+    l->addWidget(QZ_TextEdit_NomeLocalCasamento, 5, 0, 1, 4);
+    l->addWidget(QZ_TextEdit_Celebrante, 6, 0, 1, 3);
+    l->addWidget(BtnAgenda, 6, 3, Qt::AlignLeft);
     l->addWidget(PnlPesquisaCidCasamento, 7, 0, 1, 3);
     l->addWidget(PnlPesquisaImprensa, 8, 0, 1, 3);
     l->addWidget(QZ_CheckBox_Gratuito, 9, 0);

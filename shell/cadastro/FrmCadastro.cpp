@@ -768,6 +768,11 @@ void TFrmCadastro::Muda_Cor(int p_CorBarra, bool p_MudarCor)
             QPalette pt = JvGHPnlTitulo->palette();
             pt.setColor(QPalette::Window, cor);
             JvGHPnlTitulo->setPalette(pt);
+            // The title in white or black, whichever reads better on the bar's own colour.
+            const QColor texto = RazaoContraste(Qt::black, cor) > RazaoContraste(Qt::white, cor) ? QColor(Qt::black)
+                                                                                                : QColor(Qt::white);
+            LblTitulo->setStyleSheet(QStringLiteral("color: %1; font-family: \"Arial Black\"; font-size: 24pt;")
+                                         .arg(texto.name()));
             for (TBotaoNavegacao* b : {btnActnIncluir, btnActnAlterar, BtBtnActnGravar, btnActnCancelar,
                                        BtBtnActnListar, BtBtnVoltarParaConsulta})
                 b->DefineCores(cor, cor, cor, cor, cor);

@@ -2,6 +2,8 @@
 
 #include "shell/controls/QZ_TextEdit.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -63,8 +65,9 @@ void AjustaLarguraAoConteudo(QLineEdit& p_Campo)
 {
     if (p_Campo.minimumWidth() > 0 || p_Campo.maximumWidth() < QWIDGETSIZE_MAX)
         return;
-    // Amounts and numbers take the width their form gives them; a field with no limit has no size to go by.
-    if (p_Campo.inherits("TQZ_ValidadorNum") || (p_Campo.inputMask().isEmpty() && p_Campo.maxLength() >= SEM_LIMITE_QT))
+    // A number with a limit (book, page, term, age, DDD) takes the width of its digits like any short
+    // field; an amount with none, the width its form gives it, as does any field with no size to go by.
+    if (p_Campo.inputMask().isEmpty() && p_Campo.maxLength() >= SEM_LIMITE_QT)
         return;
     const int caracteres = CaracteresDoCampo(p_Campo);
     if (caracteres <= 0)
@@ -87,4 +90,24 @@ void MostraInicioDosTextos(QWidget* p_Raiz)
     for (QLineEdit* e : p_Raiz->findChildren<QLineEdit*>())
         if (!e->text().isEmpty())
             e->setCursorPosition(0);
+}
+
+void AproximaLinhas(QWidget* p_Raiz)
+{
+    if (!p_Raiz)
+        return;
+    constexpr int ENTRE_LINHAS = 3;
+    constexpr int MARGEM = 4;
+    for (QLayout* l : p_Raiz->findChildren<QLayout*>()) {
+        if (auto* g = qobject_cast<QGridLayout*>(l); g && g->verticalSpacing() > ENTRE_LINHAS)
+            g->setVerticalSpacing(ENTRE_LINHAS);
+        else if (auto* b = qobject_cast<QBoxLayout*>(l);
+                 b && (b->direction() == QBoxLayout::TopToBottom || b->direction() == QBoxLayout::BottomToTop) &&
+                 b->spacing() > ENTRE_LINHAS)
+            b->setSpacing(ENTRE_LINHAS);
+        // Only narrower: a control's own layout keeps the margins it chose.
+        const QMargins m = l->contentsMargins();
+        l->setContentsMargins(std::min(m.left(), MARGEM), std::min(m.top(), MARGEM), std::min(m.right(), MARGEM),
+                              std::min(m.bottom(), MARGEM));
+    }
 }

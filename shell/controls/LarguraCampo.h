@@ -18,3 +18,7 @@ void AjustaLarguraAoConteudo(QLineEdit& p_Campo);
 int LarguraPreferida(const QLineEdit& p_Campo);
 // Every text field under p_Raiz shows the start of its value.
 void MostraInicioDosTextos(QWidget* p_Raiz);
+// The rows of a long record's page close together: layouts under p_Raiz keep
+// at most 3 pixels between rows and 4 around their contents, so a page of
+// many fields is read without scrolling at 1366x768.
+void AproximaLinhas(QWidget* p_Raiz);

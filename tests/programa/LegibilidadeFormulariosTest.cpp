@@ -10,6 +10,10 @@
 #include "core/widgets/FrmMensagem.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
+#include "core/base/Datas.h"
+#include "exports/comunicacao/FrmExportaCRCComunicacao.h"
+#include "exports/crc/FrmExportaCRCRegistro.h"
+#include "shell/controls/QZ_DateEdit.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
@@ -36,6 +40,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStyle>
@@ -57,6 +62,8 @@ namespace {
 
 // How much of a value longer than a line a field shows at least.
 constexpr int CARACTERES_LINHA = 40;
+// A field of at most this many characters is short: a number, an hour, a DDD.
+constexpr int CARACTERES_CURTO = 8;
 
 // The main window's smallest size.
 constexpr int LARGURA_MINIMA = 1024;
@@ -111,10 +118,13 @@ QString Nome(const QWidget* w)
 
 class TVerificacao {
 public:
-    TVerificacao(QWidget& p_Janela, QString p_Estado, bool p_Celulas = false)
+    // p_Celulas: grid cells are read too; p_Inteiros: a record's every field
+    // shows its whole value and a short one keeps to its content.
+    TVerificacao(QWidget& p_Janela, QString p_Estado, bool p_Celulas = false, bool p_Inteiros = false)
         : m_Janela(p_Janela)
         , m_Estado(std::move(p_Estado))
         , m_Celulas(p_Celulas)
+        , m_Inteiros(p_Inteiros)
     {
     }
 
@@ -279,11 +289,31 @@ private:
         const int precisa = e->fontMetrics().horizontalAdvance(texto);
         if (precisa <= cabe)
             return;
-        // A value longer than a line shows from its start, at least 40 characters of it.
-        if (texto.size() > CARACTERES_LINHA && e->cursorPosition() == 0 &&
+        // A value longer than a line shows from its start, at least 40 characters of it; on a
+        // record's page, only one wider than the window itself, and then across half the window.
+        if (!m_Inteiros && texto.size() > CARACTERES_LINHA && e->cursorPosition() == 0 &&
             cabe >= e->fontMetrics().horizontalAdvance(texto.left(CARACTERES_LINHA)))
             return;
+        if (m_Inteiros && precisa > m_Janela.width() && e->cursorPosition() == 0 && cabe >= m_Janela.width() / 2)
+            return;
         Falha(e, texto, precisa, cabe);
+    }
+
+    // A field of a few characters (an age, an hour, a DDD, a book, page or
+    // term) is about as wide as they are, leaving the row to its neighbours.
+    void ConfereCampoCurto(const QLineEdit* e)
+    {
+        // The characters it holds: its mask's places, or its limit.
+        const int caracteres = e->inputMask().isEmpty() ? e->maxLength() : int(e->displayText().size());
+        if (caracteres <= 0 || caracteres > CARACTERES_CURTO)
+            return;
+        const int cabe = e->fontMetrics().horizontalAdvance(QString(caracteres, QLatin1Char('W'))) + 30;
+        if (e->width() > cabe)
+            m_Falhas << QStringLiteral("%1 [%2]: %3 guarda %4 caracteres e ocupa %5 px (no máximo %6)")
+                            .arg(Nome(&m_Janela), m_Estado, Nome(e))
+                            .arg(caracteres)
+                            .arg(e->width())
+                            .arg(cabe);
     }
 
     // The cells of a grid's rows on screen show their whole text on one line.
@@ -329,10 +359,15 @@ private:
         const QRect naJanela(w->mapTo(&m_Janela, p_Area.topLeft()), p_Area.size());
         const QImage imagem = m_Imagem.copy(QRect(naJanela.topLeft() * escala, naJanela.size() * escala));
         QHash<QRgb, int> contagem;
+        // Each group's colour as drawn: the ratio is read on real colours, not on their group.
+        QHash<QRgb, QRgb> desenhada;
         for (int y = 0; y < imagem.height(); ++y)
-            for (int x = 0; x < imagem.width(); ++x)
+            for (int x = 0; x < imagem.width(); ++x) {
                 // Shades a step apart count as one colour: a small glyph's edges are never the same twice.
-                ++contagem[(imagem.pixel(x, y) & 0xF8F8F8) | 0xFF000000];
+                const QRgb grupo = (imagem.pixel(x, y) & 0xF8F8F8) | 0xFF000000;
+                ++contagem[grupo];
+                desenhada.insert(grupo, imagem.pixel(x, y) | 0xFF000000);
+            }
         QRgb fundo = 0;
         int maior = 0;
         for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
@@ -343,12 +378,12 @@ private:
         double melhor = 1;
         for (auto it = contagem.cbegin(); it != contagem.cend(); ++it)
             if (it.value() >= 3)
-                melhor = std::max(melhor, RazaoContraste(QColor(it.key()), QColor(fundo)));
+                melhor = std::max(melhor, RazaoContraste(QColor(desenhada.value(it.key())), QColor(desenhada.value(fundo))));
         if (melhor < CONTRASTE_MINIMO)
             m_Falhas << QStringLiteral("%1 [%2]: %3 \"%4\" contraste %5:1 sobre %6")
                             .arg(Nome(&m_Janela), m_Estado, Nome(w), p_Texto.simplified())
-                            .arg(melhor, 0, 'f', 1)
-                            .arg(QColor(fundo).name());
+                            .arg(melhor, 0, 'f', 2)
+                            .arg(QColor(desenhada.value(fundo)).name());
     }
 
     void ConfereGrupo(const QGroupBox* g)
@@ -429,6 +464,8 @@ private:
                 ConfereContraste(l, l->text(), l->contentsRect());
         } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
             ConfereCampo(e);
+            if (m_Inteiros)
+                ConfereCampoCurto(e);
             ConfereContraste(e, e->displayText(), e->rect().adjusted(2, 2, -2, -2));
         } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
             ConfereBotao(b);
@@ -471,6 +508,7 @@ private:
     QWidget& m_Janela;
     QString m_Estado;
     bool m_Celulas;
+    bool m_Inteiros;
     QImage m_Imagem;
     QStringList m_Falhas;
 };
@@ -512,7 +550,12 @@ protected:
         if (!m_Telas.isEmpty())
             p_Janela.grab().save(m_Telas + QLatin1Char('/') + p_Classe + QLatin1Char('_') + p_Estado +
                                  QStringLiteral(".png"));
-        m_Falhas << TVerificacao(p_Janela, p_Estado, m_Celulas).Verifica();
+        m_Falhas << TVerificacao(p_Janela, p_Estado, m_Celulas, m_Inteiros).Verifica();
+        // A record's page is read without scrolling down.
+        if (m_SemRolagem && m_SemRolagem->verticalScrollBar()->maximum() > 0)
+            m_Falhas << QStringLiteral("%1 [%2]: a página rola %3 px")
+                            .arg(p_Classe, p_Estado)
+                            .arg(m_SemRolagem->verticalScrollBar()->maximum());
     }
 
     // Each page of every tab set on screen, in turn.
@@ -645,7 +688,13 @@ protected:
             Processa();
             EXPECT_EQ(f->go_Operacao, opEdicao) << Textos().join("|").toStdString();
             if (f->go_Operacao == opEdicao) {
+                m_Inteiros = true;
+                // The shorter screen is the one that may scroll.
+                if (p_Tamanho.height() < 1024)
+                    m_SemRolagem = f->ScrlBxFundoTela;
                 ConferePaginas(*f, classe, tamanho + QStringLiteral("_alterar"));
+                m_Inteiros = false;
+                m_SemRolagem = nullptr;
                 if (auto* n = qobject_cast<TFrmRegistroNascimento*>(f))
                     n->PaisSocioafetivos->BtnCadastrarPaiSocioafetivo->click();
                 Gravador().Responde(RESP_SIM);
@@ -658,8 +707,119 @@ protected:
         }
     }
 
+    // A register form of the long rows at p_Tamanho: its search page listing
+    // them all, its listing, and its first row in Alterar.
+    void ConfereCadastroLongo(TFrmCadastro& f, const QString& p_Classe, const QString& p_Tamanho)
+    {
+        f.LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
+        f.SpdBtnLocalizar->click();
+        Processa();
+        EXPECT_GE(f.CDSConsulta().QuantidadeRegistros(), 3) << p_Classe.toStdString();
+        f.cxGrdConsulta->selectRow(0);
+        m_Celulas = true;
+        Confere(f, p_Classe, p_Tamanho + QStringLiteral("_consulta"));
+        m_Celulas = false;
+        if (f.ActnListar->isEnabled()) {
+            f.ActnListar->trigger();
+            Processa();
+            Confere(f, p_Classe, p_Tamanho + QStringLiteral("_listagem"));
+            f.BtBtnVoltarParaConsultaClick(nullptr);
+            Processa();
+        }
+        f.cxGrdConsulta->selectRow(0);
+        f.ActnAlterar->trigger();
+        Processa();
+        if (f.go_Operacao == opEdicao) {
+            m_Inteiros = true;
+            ConferePaginas(f, p_Classe, p_Tamanho + QStringLiteral("_alterar"));
+            m_Inteiros = false;
+            Gravador().Responde(RESP_SIM);
+            f.ActnCancelar->trigger();
+            Processa();
+        }
+    }
+
+    // The Livro de Feitos forms and the exports over the long rows at
+    // p_Tamanho, opened from the ribbon as a clerk opens them.
+    void ConfereFeitosEExportacoes(const QSize& p_Tamanho)
+    {
+        const QString tamanho = QStringLiteral("%1x%2").arg(p_Tamanho.width()).arg(p_Tamanho.height());
+        TFrmPrincipal& principal = Principal();
+        principal.showNormal();
+        principal.resize(p_Tamanho);
+        Processa();
+        const struct {
+            const char* acao;
+            const char* classe;
+        } cadastros[] = {{"ActnFeitoNatureza", "TFrmFeitosNatureza"},
+                         {"ActnFeitoSituacao", "TFrmFeitosSituacao"},
+                         {"ActnFeitos", "TFrmFeitos"}};
+        for (const auto& c : cadastros) {
+            SCOPED_TRACE(c.classe);
+            TFrmCadastro* f = AbreCadastro(QLatin1String(c.acao));
+            ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+            ConfereCadastroLongo(*f, QLatin1String(c.classe), tamanho);
+            // The progress of the first case, in its own window.
+            if (QAction* andamento = f->findChild<QAction*>(QStringLiteral("ActnAndamento"))) {
+                bool aberto = false;
+                m_Outros = [&](QDialog& p_Janela) {
+                    auto* a = p_Janela.findChild<TFrmCadastro*>();
+                    if (!a)
+                        return int(QDialog::Rejected);
+                    aberto = true;
+                    p_Janela.show();
+                    Processa();
+                    m_Celulas = true;
+                    Confere(p_Janela, QStringLiteral("TFrmFeitoAndamento"), tamanho + QStringLiteral("_consulta"));
+                    m_Celulas = false;
+                    if (a->ActnListar->isEnabled()) {
+                        a->ActnListar->trigger();
+                        Processa();
+                        Confere(p_Janela, QStringLiteral("TFrmFeitoAndamento"), tamanho + QStringLiteral("_listagem"));
+                        a->BtBtnVoltarParaConsultaClick(nullptr);
+                    }
+                    p_Janela.hide();
+                    return int(QDialog::Rejected);
+                };
+                f->cxGrdConsulta->selectRow(0);
+                andamento->trigger();
+                Processa();
+                m_Outros = nullptr;
+                EXPECT_TRUE(aberto) << Textos().join("|").toStdString();
+            }
+        }
+        // The exports over a period that holds the long entries.
+        const TDateTime inicio = TDateTime::DeData(QDate::currentDate().addDays(-60));
+        const TDateTime fim = TDateTime::DeData(QDate::currentDate());
+        const char* const exportacoes[][2] = {{"ActnExportaCRCRegistro", "TFrmExportaCRCRegistro"},
+                                              {"ActnExportaCRCComunicacao", "TFrmExportaCRCComunicacao"},
+                                              {"ActnExportaIBGE", "TFrmExportaIBGE"},
+                                              {"ActnTRE_INFODIP", "TFrmExportaTRE_INFODIP"}};
+        for (const auto& e : exportacoes) {
+            SCOPED_TRACE(e[1]);
+            QWidget* form = AbreAba(QLatin1String(e[0]));
+            ASSERT_NE(form, nullptr) << Textos().join("|").toStdString();
+            if (auto* crc = qobject_cast<TFrmExportaCRCRegistro*>(form)) {
+                crc->DtEdtInicial->DefineData(inicio);
+                crc->DtEdtFinal->DefineData(fim);
+                crc->cxButtonProcessar->click();
+            } else if (auto* com = qobject_cast<TFrmExportaCRCComunicacao*>(form)) {
+                com->QZ_DateEdit_Inicio->DefineData(inicio);
+                com->QZ_DateEdit_Final->DefineData(fim);
+                com->cxButtonProcessar->click();
+            }
+            Processa();
+            Gravador().Limpa();
+            m_Celulas = true;
+            ConferePaginas(*form, QLatin1String(e[1]), tamanho);
+            m_Celulas = false;
+        }
+    }
+
     QString m_Telas;
     bool m_Celulas = false;
+    bool m_Inteiros = false;
+    QScrollArea* m_SemRolagem = nullptr;
     QStringList m_Falhas;
 };
 
@@ -754,6 +914,27 @@ TEST_F(LegibilidadeFormulariosTest, EntriesAtTheirColumnsFullWidthsReadWholeAt13
     Gravador().Limpa();
     for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
         ConfereRegistrosLongos(tamanho);
+    EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
+                                    << m_Falhas.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LegibilidadeFormulariosTest, CasesAndExportsReadWholeOnRowsAtTheirColumnsFullWidthsAt1366x768And1280x1024)
+{
+    CarregaTraducoesQt();
+    SemeiaRegistrosLongos();
+    SemeiaCopiasLongas(QStringLiteral("NASCIMENTO"), 72, 2);
+    SemeiaCopiasLongas(QStringLiteral("OBITO"), 72, 2);
+    SemeiaFeitosLongos();
+    // The registry numbers the program writes after a save, at their 32 digits.
+    Sql("UPDATE NASCIMENTO SET MATRICULA = '1234560155' || LPAD(CODNASCIMENTO, 22, '1') WHERE CODNASCIMENTO >= 71");
+    Sql("UPDATE OBITO SET MATRICULA = '1234560355' || LPAD(CODOBITO, 22, '1') WHERE CODOBITO >= 71");
+    Sql("UPDATE CASAMENTO SET MATRICULA = '1234560255' || LPAD(PROCESSO, 22, '1') WHERE PROCESSO = 71");
+    // The administrator is the office's clerk 1, who follows the cases.
+    Sql("UPDATE UC_USUARIOS SET UCIDDUXOR = '1' WHERE UCIDUSER = 999999999");
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    Gravador().Limpa();
+    for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
+        ConfereFeitosEExportacoes(tamanho);
     EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
                                     << m_Falhas.join(QLatin1Char('\n')).toStdString();
 }

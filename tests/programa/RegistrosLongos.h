@@ -159,6 +159,49 @@ protected:
         return escritos;
     }
 
+    // More entries of the kind in p_Tabela at full width, keys p_Primeira
+    // onwards, so that a grid lists several rows of them.
+    void SemeiaCopiasLongas(const QString& p_Tabela, int p_Primeira, int p_Quantas) const
+    {
+        for (TSementeLonga s : SementesLongas())
+            if (s.tabela == p_Tabela)
+                for (int i = 0; i < p_Quantas; ++i) {
+                    s.valorChave = p_Primeira + i;
+                    // Each entry its own term of the book, at the term's full width still.
+                    for (auto it = s.fixos.begin(); it != s.fixos.end(); ++it)
+                        if (it.key().startsWith(QLatin1String("ORDEM")))
+                            it.value() = QString::number(99998 - i);
+                    InsereLongo(s);
+                }
+    }
+
+    // The Livro de Feitos at full width: natures, situations, cases of a
+    // birth, a death and a marriage process, and several steps of the first case.
+    void SemeiaFeitosLongos() const
+    {
+        for (int i = 71; i <= 73; ++i) {
+            InsereLongo({"FEITO_NATUREZA", "CODFEI_NAT", i, {{"STATUS", "'A'"}, {"PADRAO", "'N'"}}, {}, {}, {}});
+            InsereLongo({"FEITO_SITUACAO", "CODFEI_SIT", i, {{"STATUS", "'A'"}}, {}, {}, {}});
+        }
+        const char* const tipos[] = {"RN", "RO", "RC"};
+        for (int i = 0; i < 3; ++i) {
+            TSementeLonga feito{"FEITO", "CODFEITO", 71 + i, {}, {"TELEFONE"}, {}, {}};
+            feito.fixos = {{"CODFEI_NAT", "71"},          {"DATAREGISTRO", "CURRENT_DATE - 3"},
+                           {"LIVROFEITO", "12345678"},    {"FOLHAFEITO", "9999"},
+                           {"ORDEMFEITO", QString::number(99997 + i)}, {"TIPO", QStringLiteral("'%1'").arg(QLatin1String(tipos[i]))},
+                           {"TIPOINCLUSAO", "'A'"},       {"STATUS", "'A'"},
+                           {"REG_TARDIO", "'N'"},         {"CODNASCIMENTO", i == 0 ? "71" : "NULL"},
+                           {"CODOBITO", i == 1 ? "71" : "NULL"}, {"PROCESSO", i == 2 ? "71" : "NULL"}};
+            InsereLongo(feito);
+        }
+        for (int i = 0; i < 4; ++i) {
+            TSementeLonga passo{"FEITO_ANDAMENTO", "CODFEI_ANDA", 71 + i, {}, {}, {}, {}};
+            passo.fixos = {{"CODFEI_SIT", QString::number(71 + i % 3)}, {"CODESCREVENTE", "1"}, {"CODFEITO", "71"},
+                           {"DATA", QStringLiteral("CURRENT_DATE - %1").arg(4 - i)}, {"HORA", "'23:59:59'"}};
+            InsereLongo(passo);
+        }
+    }
+
     // The documents whose parts are only whole together: RG and passport.
     static QMap<QString, QString> Completos()
     {
