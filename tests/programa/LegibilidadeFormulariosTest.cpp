@@ -929,6 +929,14 @@ TEST_F(LegibilidadeFormulariosTest, CasesAndExportsReadWholeOnRowsAtTheirColumns
     Sql("UPDATE NASCIMENTO SET MATRICULA = '1234560155' || LPAD(CODNASCIMENTO, 22, '1') WHERE CODNASCIMENTO >= 71");
     Sql("UPDATE OBITO SET MATRICULA = '1234560355' || LPAD(CODOBITO, 22, '1') WHERE CODOBITO >= 71");
     Sql("UPDATE CASAMENTO SET MATRICULA = '1234560255' || LPAD(PROCESSO, 22, '1') WHERE PROCESSO = 71");
+    // The deaths are told to the office that holds the deceased's birth, and the marriage is an entry of book B.
+    InsereLongo({"CARTORIOSP", "CODCARTORIOSP", 1, {{"CODCIDADE", "501"}, {"CODSERVENTIA", "'123456'"}},
+                 {"CEP", "TELEFONE"}, {}, {}});
+    Sql("UPDATE OBITO SET CODCARTORIO = 1 WHERE CODOBITO >= 71");
+    Sql("UPDATE NOIVO SET CODCARTORIO = 1 WHERE CODNOIVO = 71");
+    Sql("UPDATE NOIVA SET CODCARTORIO = 1 WHERE CODNOIVA = 71");
+    Sql("UPDATE CASAMENTO SET LIVROCASAMENTO = 12345678, FOLHACASAMENTO = 9999, ORDEMCASAMENTO = 99999, "
+        "DATAREGISTRO = CURRENT_DATE - 3 WHERE PROCESSO = 71");
     // The administrator is the office's clerk 1, who follows the cases.
     Sql("UPDATE UC_USUARIOS SET UCIDDUXOR = '1' WHERE UCIDUSER = 999999999");
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();

@@ -183,7 +183,7 @@ protected:
             InsereLongo({"FEITO_NATUREZA", "CODFEI_NAT", i, {{"STATUS", "'A'"}, {"PADRAO", "'N'"}}, {}, {}, {}});
             InsereLongo({"FEITO_SITUACAO", "CODFEI_SIT", i, {{"STATUS", "'A'"}}, {}, {}, {}});
         }
-        const char* const tipos[] = {"RN", "RO", "RC"};
+        const char* const tipos[] = {"NA", "OB", "CC"};
         for (int i = 0; i < 3; ++i) {
             TSementeLonga feito{"FEITO", "CODFEITO", 71 + i, {}, {"TELEFONE"}, {}, {}};
             feito.fixos = {{"CODFEI_NAT", "71"},          {"DATAREGISTRO", "CURRENT_DATE - 3"},
