@@ -55,6 +55,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iostream>
 #include <memory>
 
@@ -619,16 +620,22 @@ protected:
                 m_Falhas << QStringLiteral("%1: %2 perdeu a imagem").arg(p_Classe, Nome(b));
     }
 
+    // The main window brought to p_Tamanho; answers the size's name for the pictures.
+    QString NoTamanho(const QSize& p_Tamanho)
+    {
+        Principal().showNormal();
+        Principal().resize(p_Tamanho);
+        Processa();
+        return QStringLiteral("%1x%2").arg(p_Tamanho.width()).arg(p_Tamanho.height());
+    }
+
     // Every record form of the long entries in the main window at p_Tamanho:
     // its search page with the entry, each dialog its actions open from
     // that row, and each page of the entry in Alterar.
     void ConfereRegistrosLongos(const QSize& p_Tamanho)
     {
-        const QString tamanho = QStringLiteral("%1x%2").arg(p_Tamanho.width()).arg(p_Tamanho.height());
+        const QString tamanho = NoTamanho(p_Tamanho);
         TFrmPrincipal& principal = Principal();
-        principal.showNormal();
-        principal.resize(p_Tamanho);
-        Processa();
         // Every page of the ribbon.
         QTabWidget* paginas = principal.RbnPrincipal->findChild<QTabWidget*>(QStringLiteral("RbnPrincipalPaginas"));
         EXPECT_NE(paginas, nullptr);
@@ -743,11 +750,7 @@ protected:
     // p_Tamanho, opened from the ribbon as a clerk opens them.
     void ConfereFeitosEExportacoes(const QSize& p_Tamanho)
     {
-        const QString tamanho = QStringLiteral("%1x%2").arg(p_Tamanho.width()).arg(p_Tamanho.height());
-        TFrmPrincipal& principal = Principal();
-        principal.showNormal();
-        principal.resize(p_Tamanho);
-        Processa();
+        const QString tamanho = NoTamanho(p_Tamanho);
         const struct {
             const char* acao;
             const char* classe;
@@ -814,6 +817,18 @@ protected:
             ConferePaginas(*form, QLatin1String(e[1]), tamanho);
             m_Celulas = false;
         }
+    }
+
+    // Logged in as the first administrator, p_Confere at 1366x768 and at
+    // 1280x1024; every text cut, covered or unreadable is listed.
+    void EntraEConfereNosDoisTamanhos(const std::function<void(const QSize&)>& p_Confere)
+    {
+        ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+        Gravador().Limpa();
+        for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
+            p_Confere(tamanho);
+        EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
+                                        << m_Falhas.join(QLatin1Char('\n')).toStdString();
     }
 
     QString m_Telas;
@@ -910,12 +925,7 @@ TEST_F(LegibilidadeFormulariosTest, EntriesAtTheirColumnsFullWidthsReadWholeAt13
     // As main starts the program: with the toolkit's own texts in Portuguese.
     CarregaTraducoesQt();
     SemeiaRegistrosLongos();
-    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
-    Gravador().Limpa();
-    for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
-        ConfereRegistrosLongos(tamanho);
-    EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
-                                    << m_Falhas.join(QLatin1Char('\n')).toStdString();
+    EntraEConfereNosDoisTamanhos([this](const QSize& p_Tamanho) { ConfereRegistrosLongos(p_Tamanho); });
 }
 
 TEST_F(LegibilidadeFormulariosTest, CasesAndExportsReadWholeOnRowsAtTheirColumnsFullWidthsAt1366x768And1280x1024)
@@ -939,12 +949,7 @@ TEST_F(LegibilidadeFormulariosTest, CasesAndExportsReadWholeOnRowsAtTheirColumns
         "DATAREGISTRO = CURRENT_DATE - 3 WHERE PROCESSO = 71");
     // The administrator is the office's clerk 1, who follows the cases.
     Sql("UPDATE UC_USUARIOS SET UCIDDUXOR = '1' WHERE UCIDUSER = 999999999");
-    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
-    Gravador().Limpa();
-    for (const QSize tamanho : {QSize(1366, 768), QSize(1280, 1024)})
-        ConfereFeitosEExportacoes(tamanho);
-    EXPECT_TRUE(m_Falhas.isEmpty()) << m_Falhas.size() << " textos cortados, cobertos ou ilegíveis:\n"
-                                    << m_Falhas.join(QLatin1Char('\n')).toStdString();
+    EntraEConfereNosDoisTamanhos([this](const QSize& p_Tamanho) { ConfereFeitosEExportacoes(p_Tamanho); });
 }
 
 }  // namespace
