@@ -165,7 +165,17 @@ void TFrmModeloLivroE::SelecionaModelo(TQZ_TextEdit& p_Edit)
         return;
     const QFileInfo info(arquivo);
     UltimaPasta() = info.absolutePath();
-    p_Edit.setText(info.completeBaseName() + QStringLiteral(".DOT"));
+    const QString nome = info.completeBaseName() + QStringLiteral(".DOT");
+    // A name cut to the column's width would never find its template again.
+    if (p_Edit.maxLength() > 0 && nome.size() > p_Edit.maxLength()) {
+        ExibeMensagem(0,
+                      QStringLiteral("O nome do arquivo de modelo:\r\n") + nome +
+                          QStringLiteral("\r\ntem mais de %1 caracteres. Renomeie o arquivo e selecione-o novamente.")
+                              .arg(p_Edit.maxLength()),
+                      MSG_AVISO);
+        return;
+    }
+    p_Edit.setText(nome);
 }
 
 void TFrmModeloLivroE::cxButtonArqTermoClick() { SelecionaModelo(*QZ_TextEdit_ArqTermo); }

@@ -8,12 +8,14 @@ TfrmFRPreviewRelModLivroE::TfrmFRPreviewRelModLivroE(QWidget* p_Pai)
     setObjectName(QStringLiteral("frmFRPreviewRelModLivroE"));
     setWindowTitle(QStringLiteral(" Relatório - Modelos Livro E"));
     Report.definicao.titulo = QStringLiteral("Listagem do Tipo de Modelo  Livro E");
+    // Three names of up to 40 letters each fit one line only across the page.
+    Report.definicao.orientacao = QPageLayout::Landscape;
     Report.definicao.colunas = {{QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 4},
                                 {QStringLiteral("STATUS"), QStringLiteral("Status"), 1, Qt::AlignHCenter},
                                 {QStringLiteral("TIPODOCUMENTO"), QStringLiteral("Tipo"), 1, Qt::AlignHCenter},
                                 {QStringLiteral("CODMODELOLIVROE"), QStringLiteral("Código"), 1, Qt::AlignRight},
-                                {QStringLiteral("ARQUIVO_TERMO"), QStringLiteral("Arquivo de Termo"), 3},
-                                {QStringLiteral("ARQUIVO_CERTIDAO"), QStringLiteral("Arquivo de Certidão"), 3}};
+                                {QStringLiteral("ARQUIVO_TERMO"), QStringLiteral("Arquivo de Termo"), 4},
+                                {QStringLiteral("ARQUIVO_CERTIDAO"), QStringLiteral("Arquivo de Certidão"), 4}};
 }
 
 TfrmFRPreviewTelTipoRegSentenca::TfrmFRPreviewTelTipoRegSentenca(QWidget* p_Pai)

@@ -110,8 +110,20 @@ TEST_F(FrmModelosLivroE, AModelTakesThePickedTemplatesAsDotFilesAndItsKindAndLis
     escolha.clear();
     Controle<QPushButton>("cxButtonArqTermo")->click();
     EXPECT_EQ(Controle<TQZ_TextEdit>("QZ_TextEdit_ArqTermo")->text(), "termo_obito.DOT");
+    // A name that fits the column to the letter is taken; one letter more is
+    // refused rather than cut.
+    escolha = "/outro/lugar/Termo_Interdicao_Curatela_Definitiva.docx";
+    Controle<QPushButton>("cxButtonArqTermo")->click();
+    EXPECT_EQ(Controle<TQZ_TextEdit>("QZ_TextEdit_ArqTermo")->text(), "Termo_Interdicao_Curatela_Definitiva.DOT");
+    Gravador().Limpa();
+    escolha = "/outro/lugar/Certidao_Interdicao_Curatela_Definitiva.dot";
+    Controle<QPushButton>("cxButtonArqCertidao")->click();
+    EXPECT_EQ(Controle<TQZ_TextEdit>("QZ_TextEdit_ArqCertidao")->text(), "Cert_Obito.DOT");
+    EXPECT_EQ(Textos(), QStringList({"O nome do arquivo de modelo:\r\nCertidao_Interdicao_Curatela_Definitiva.DOT\r\n"
+                                     "tem mais de 40 caracteres. Renomeie o arquivo e selecione-o novamente."}));
     f.ActnGravar->trigger();
-    EXPECT_EQ(Linha("SELECT STATUS, TIPODOCUMENTO FROM MODELOLIVROE"), "I|O");
+    EXPECT_EQ(Linha("SELECT STATUS, TIPODOCUMENTO, ARQUIVO_TERMO, ARQUIVO_CERTIDAO FROM MODELOLIVROE"),
+              "I|O|Termo_Interdicao_Curatela_Definitiva.DOT|Cert_Obito.DOT");
 
 }
 
