@@ -391,14 +391,13 @@ void TLivroECTR::ImprimeLivroE(int p_CodLivroE, TTipoDocumentoLivroE p_TipoDocum
                                               p_Gratuito ? QStringLiteral("_GRAT") : QString(),
                                               TInfoConexao::PastaSistemaLocal());
         GravaLog(QStringLiteral("Impressão Livro E: Testar se o modelo existe ") + modelo, log);
-        QString encontrado = QFileInfo(modelo).isDir() ? QString() : LocalizaArquivoSemCaixa(modelo);
-        if (encontrado.isEmpty() && modelo.contains(QLatin1String("_GRAT"))) {
-            modelo.remove(QStringLiteral("_GRAT"));
-            encontrado = LocalizaArquivoSemCaixa(modelo);
-        }
+        // A model without its row leaves the bare folder, which is no template.
+        const QString encontrado =
+            QFileInfo(modelo).isDir()
+                ? (ExibeMensagem(0, QStringLiteral("Arquivo não localizado.\r\n") + modelo, MSG_INFORMACAO), QString())
+                : LocalizaModeloGratuito(modelo);
         if (encontrado.isEmpty()) {
             GravaLog(QStringLiteral("Impressão Livro E : Modelo não localizado ") + modelo, log);
-            ExibeMensagem(0, QStringLiteral("Arquivo não localizado.\r") + modelo, MSG_INFORMACAO);
             return;
         }
         GravaLog(QStringLiteral("Impressão Livro E: Modelo localizado") + encontrado, log);

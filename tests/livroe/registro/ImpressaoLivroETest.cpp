@@ -290,7 +290,8 @@ TEST_F(ImpressaoLivroE, TheTemplateFollowsTheKindAndTheFreeFlagAndAMissingOneOpe
     const Caso casos[] = {
         {"free second copy with only the plain template", TTipoDocumentoLivroE::tdCertidao2Via, true, 1, nullptr},
         {"reduced copy missing", TTipoDocumentoLivroE::tdCertidaoReduzida, false, 1, "MODELOS/CERT_LE_RED.DOT"},
-        {"free reduced copy missing", TTipoDocumentoLivroE::tdCertidaoReduzida, true, 1, "MODELOS/CERT_LE_RED.DOT"},
+        {"free reduced copy missing", TTipoDocumentoLivroE::tdCertidaoReduzida, true, 1,
+         "MODELOS/CERT_LE_RED_GRAT.DOT"},
         {"full-content copy has no template", TTipoDocumentoLivroE::tdCertidaoInteiroTeor, false, 1, "MODELOS/.DOT"},
         {"second copy of a lower-case certificate name", TTipoDocumentoLivroE::tdCertidao2Via, false, 2,
          "MODELOS/cert_x_2VIA.DOT"},
@@ -308,7 +309,7 @@ TEST_F(ImpressaoLivroE, TheTemplateFollowsTheKindAndTheFreeFlagAndAMissingOneOpe
             continue;
         }
         EXPECT_TRUE(m_Ambiente->abridor.arquivos.isEmpty());
-        EXPECT_EQ(Textos(), QStringList({"Arquivo não localizado.\r" + Pasta() + QString::fromUtf8(c.mensagem)}));
+        EXPECT_EQ(Textos(), QStringList({"Arquivo não localizado.\r\n" + Pasta() + QString::fromUtf8(c.mensagem)}));
     }
 }
 
