@@ -1,9 +1,12 @@
 // The Livro E entry on a real database: its proposed numbering, its save
 // with the participants in one script, its checks by kind, the SIRC stamps,
-// the duplicate question, the registry number and the book's claim, and
-// the listings that name an entry by its participants.
+// the duplicate question, the registry number and the book's claim, the
+// listings that name an entry by its participants, and its acts performed.
+#include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "core/base/Matricula.h"
 #include "core/state/InfoConexao.h"
+#include "core/widgets/JanelaModal.h"
+#include "shell/controls/QZ_TextEdit.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "tests/livroe/registro/LivroETeste.h"
 
@@ -324,6 +327,59 @@ TEST_F(LivroE, TheAdditionalNamesComeTrimmedAndEmptyForMissingLinks)
                            "CEMITÉRIO SANTO AMARO", "DOURADOS", "MS"}));
     auto nenhum = TLivroECTR::CarregaDadosAdicionais(999);
     EXPECT_TRUE(nenhum->NomeJuiz.isEmpty() && nenhum->NomeCidade.isEmpty() && nenhum->NomeCemiterio.isEmpty());
+}
+
+TEST_F(LivroE, TheActsPerformedListTheEntrysOwnActAndThoseLinkedToItOnly)
+{
+    Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+        "POSSUI_FAIXA, STATUS, COR_SELO) VALUES (1, 224, 'REGISTRO LIVRO E', 'REGISTRO LIVRO E', 'R', 0, 'S', 'N', "
+        "'A', 'DG')");
+    Sql("INSERT INTO ATOS_TJ (ID_ATO, CODIGO_ATO, DESCRICAO, DESCRICAORESUMO, DESCRICAORECIBO, VALOR, UTILIZA_SELO, "
+        "POSSUI_FAIXA, STATUS, COR_SELO) VALUES (2, 214, 'CERTIDÃO', 'CERTIDÃO', 'R', 30, 'S', 'N', 'A', 'DG')");
+    for (int id : {1, 2, 3})
+        Sql(QStringLiteral("INSERT INTO ATOS_MOVIMENTO (ID_MOVIMENTO, DATA, ID_ATO, QTDE_ATOS) VALUES (%1, "
+                           "'2024-05-10', %2, 1)")
+                .arg(id)
+                .arg(id == 1 ? 1 : 2));
+    Sql("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, COR) VALUES (1, 'ABC12345-001', 'U', 'DG')");
+    Sql("INSERT INTO SELO_MOVIMENTO (ID_MOVIMENTO, ID_SELO) VALUES (1, 1)");
+    Pessoa(10, "ANA D'ÁVILA");
+    auto e = Entrada("E");
+    e->AdicionaParticipante(10, 3, 1);
+    ASSERT_TRUE(Insere(*e)) << Textos().join("|").toStdString();
+    const int outra = e->CODLIVROE + 1;
+    Sql(QStringLiteral("UPDATE LIVROE SET ID_MOVIMENTO = 1 WHERE CODLIVROE = %1").arg(e->CODLIVROE));
+    // A certificate of this entry, and one of another entry.
+    Sql(QStringLiteral("INSERT INTO ATOS_MOV_REG (ID_MOVIMENTO, CODLIVROE) VALUES (2, %1)").arg(e->CODLIVROE));
+    Sql(QStringLiteral("INSERT INTO ATOS_MOV_REG (ID_MOVIMENTO, CODLIVROE) VALUES (3, %1)").arg(outra));
+
+    TFrmConsultaAtosPraticados::Registra();
+    QStringList vistos;
+    DefineExibeModal([&vistos](QDialog& p_Janela) {
+        auto* f = qobject_cast<TFrmConsultaAtosPraticados*>(&p_Janela);
+        if (!f)
+            return int(QDialog::Rejected);
+        vistos << f->QZ_TextEdit_Identificacao->text() + "|" + f->QZ_TextEdit_Nome->text();
+        f->show();
+        for (int i = 0; i < f->cxGrid1->model()->rowCount(); ++i) {
+            f->cxGrid1->selectRow(i);
+            QString selo, codigo;
+            TDateTime data;
+            vistos << QString::number(f->AtoEscolhido(selo, codigo, data)) + "|" + codigo + "|" + selo;
+        }
+        return int(QDialog::Rejected);
+    });
+    QString selo = "ANTERIOR";
+    int ato = 214;
+    TLivroECTR::VerAtosPraticados_lIVROe(e->CODLIVROE, "ANA D'ÁVILA", selo, ato);
+    DefineExibeModal(nullptr);
+    ASSERT_FALSE(vistos.isEmpty()) << Textos().join("|").toStdString();
+    const QString cabecalho = vistos.takeFirst();
+    vistos.sort();
+    EXPECT_EQ(cabecalho, "INTERDIÇÕES E TUTELAS|ANA D'ÁVILA");
+    EXPECT_EQ(vistos, QStringList({"1|224|ABC12345-001", "2|214|"}));
+    // Closed without a choice: no seal comes back.
+    EXPECT_TRUE(selo.isEmpty());
 }
 
 }  // namespace
