@@ -40,6 +40,7 @@
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "livroe/feitos/FormulariosFeitos.h"
+#include "livroe/modelos/FrmModeloLivroE.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
 #include "registers/clientes/FrmClientes.h"
@@ -123,6 +124,8 @@ void InstalaLigacoesPrograma()
     TfrmRel_AgendaCasamentos::Registra();
     // The Livro de Feitos: cases, natures, situations and progress entries.
     RegistraFormulariosFeitos();
+    // The Livro E models and registration types with their listings.
+    RegistraFormulariosModelosLivroE();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

@@ -17,6 +17,9 @@
 #include "livroe/averbacoes/AverbaObitosCTR.h"
 #include "livroe/feitos/Feito_AndamentoCTR.h"
 #include "livroe/feitos/Feito_NaturezaCTR.h"
+#include "livroe/modelos/ModeloLivroECTR.h"
+#include "livroe/modelos/TipoRegSentencaCTR.h"
+#include "livroe/registro/LivroECTR.h"
 #include "livroe/feitos/Feito_SituacaoCTR.h"
 #include "birth/nascimento/Nasc_SocioAfetivoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
@@ -166,6 +169,10 @@ std::vector<TClasseMapeada> Classes()
         Classe<TAverbaObitosCTR>(),
         Classe<TAverbaCasamentoCTR>(),
         Classe<TAverbaLivroECTR>(),
+        Classe<TModeloLivroECTR>(),
+        Classe<TTipo_RegSentencaCTR>(),
+        Classe<TLivroECTR>(),
+        Classe<TClienteLivroECTR>(),
         Classe<TNasc_SocioAfetivoCTR>(),
         Classe<TPaternidadeCTR>(),
         Classe<TNoivoCTR>(),
@@ -291,6 +298,9 @@ const std::set<QString> NULO_PENDENTE = {
         "CASAMENTO.DATAPROCESSO", "CASAMENTO.AUTORIZADO", "CASAMENTO.CODESCREVENTE", "CASAMENTO.CODCIDADE",
         "CASAMENTO.CODLOCALIDADE", "CASAMENTO.REGIMEDEBENS", "CASAMENTO.LOCALCASAMENTO", "CASAMENTO.TIPOREGISTRO",
         "CASAMENTO.SITUACAOREGISTRO",
+        // The Livro E entry's, for the same reason (rows of the archive and
+        // of the other systems of the office may lack them).
+        "LIVROE.CODMODELOLIVROE", "LIVROE.DATAREGISTRO", "LIVROE.CODESCREVENTE", "LIVROE.CODCIDADE",
         // The row is inserted first and its file follows as a blob parameter
         // of a second statement of the same save.
         "GED_TEMP.ARQUIVO",

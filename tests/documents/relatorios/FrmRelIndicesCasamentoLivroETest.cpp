@@ -36,12 +36,18 @@ protected:
     void LivroE(int p_Cod, int p_Livro, int p_Folha, const char* p_Nome, const char* p_Situacao)
     {
         Sql(QStringLiteral("INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO, CODMODELOLIVROE, "
-                           "DATAREGISTRO, NOME, SITUACAOREGISTRO, TIPOINCLUSAO) VALUES (%1, %2, %3, %1, 'E', 7, "
-                           "'2024-07-0%1', '%4', '%5', 'M')")
+                           "DATAREGISTRO, SITUACAOREGISTRO, TIPOINCLUSAO) VALUES (%1, %2, %3, %1, 'E', 7, "
+                           "'2024-07-0%1', '%4', 'M')")
                 .arg(p_Cod)
                 .arg(p_Livro)
                 .arg(p_Folha)
-                .arg(QLatin1String(p_Nome), QLatin1String(p_Situacao)));
+                .arg(QLatin1String(p_Situacao)));
+        // The entry is named by its participant.
+        Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (%1, '%2')").arg(p_Cod + 100).arg(QLatin1String(p_Nome)));
+        Sql(QStringLiteral("INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) "
+                           "VALUES (1, %1, %2, 3, 'E')")
+                .arg(p_Cod)
+                .arg(p_Cod + 100));
     }
 };
 
