@@ -39,6 +39,7 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/averbacoes/FormulariosAverbacao.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
@@ -123,6 +124,8 @@ void InstalaLigacoesPrograma()
     TfrmRel_AgendaCasamentos::Registra();
     // The Livro de Feitos: cases, natures, situations and progress entries.
     RegistraFormulariosFeitos();
+    // The annotation forms the record forms' "Averbação" opens by name.
+    RegistraFormulariosAverbacao();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();
