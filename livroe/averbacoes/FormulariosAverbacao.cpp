@@ -10,23 +10,40 @@
 namespace {
 
 const QString MEMO_TRES_TIPOS = QStringLiteral(" Averbação / Anotação / Retificação:");
-const QString TITULO_TEXTO = QStringLiteral(" - Texto padronizado averbações");
 
 }  // namespace
 
 const TFormAverbacao& TFrmAverbaNascimento::Form()
 {
     static const TFormAverbacao f{
-        QStringLiteral("TFrmAverbaNascimento"), QStringLiteral("FrmAverbaNascimento"),
-        QStringLiteral("Averbação Nascimento"), QStringLiteral("AVERBAÇÃO NASCIMENTO"), "ExcluirAverbao1",
-        MEMO_TRES_TIPOS, TMotivosAverbacao::Nascimento, true, true, true, QStringLiteral("Imprimir"),
-        QStringLiteral("Imprimir Averbação"), true, true,
-        QStringLiteral("SELECT LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO, NOME FROM NASCIMENTO WHERE "
-                       "CODNASCIMENTO = "),
-        {QStringLiteral("NOME")}, QStringLiteral("NASCIMENTO"), tbrNASCIMENTO, QStringLiteral("N"),
-        QStringLiteral("SPDBTNAVERBANASC"), QStringLiteral("AVERBANASC"),
-        QStringLiteral("Averbação/Anotação/Retificação de Nascimento"), QStringLiteral("NASCIMENTO"),
-        QStringLiteral("AVERBANASC"), QStringLiteral("FrmRegistroNascimento"), 0};
+        .Classe = QStringLiteral("TFrmAverbaNascimento"),
+        .NomeObjeto = QStringLiteral("FrmAverbaNascimento"),
+        .Titulo = QStringLiteral("Averbação Nascimento"),
+        .TituloFaixa = QStringLiteral("AVERBAÇÃO NASCIMENTO"),
+        .NomeExcluir = "ExcluirAverbao1",
+        .RotuloMemo = MEMO_TRES_TIPOS,
+        .Motivos = TMotivosAverbacao::Nascimento,
+        .RegraPaginaExcluir = true,
+        .ExcluirSoNaConsulta = true,
+        .RecusaSuporteExcluir = true,
+        .LegendaImprimir = QStringLiteral("Imprimir"),
+        .DicaImprimir = QStringLiteral("Imprimir Averbação"),
+        .SemSelecaoSigExEmCaixa = true,
+        .SigExRecusaAnotacao = true,
+        .ConsultaSigEx = QStringLiteral("SELECT LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO, NOME FROM "
+                                        "NASCIMENTO WHERE CODNASCIMENTO = "),
+        .NomesSigEx = {QStringLiteral("NOME")},
+        .LivroSigEx = QStringLiteral("NASCIMENTO"),
+        .TabelaAto = tbrNASCIMENTO,
+        .ModuloTexto = QStringLiteral("N"),
+        .CampoTexto = QStringLiteral("SPDBTNAVERBANASC"),
+        .TabelaSIRC = QStringLiteral("AVERBANASC"),
+        .TextoTipoSIRC = QStringLiteral("Averbação/Anotação/Retificação de Nascimento"),
+        .TabelaAuditoria = QStringLiteral("NASCIMENTO"),
+        .ApelidoAuditoria = QStringLiteral("AVERBANASC"),
+        .FormularioAuditoria = QStringLiteral("FrmRegistroNascimento"),
+        .LinhasExtras = 0,
+    };
     return f;
 }
 
@@ -38,14 +55,34 @@ TFrmAverbaNascimento::TFrmAverbaNascimento(QWidget* p_Pai)
 const TFormAverbacao& TFrmAverbaObito::Form()
 {
     static const TFormAverbacao f{
-        QStringLiteral("TFrmAverbaObito"), QStringLiteral("FrmAverbaObito"), QStringLiteral("Averbação Óbito"),
-        QStringLiteral("AVERBAÇÃO ÓBITO"), "ExcluirAverbacao", QStringLiteral(" Averbação / Anotação:"),
-        TMotivosAverbacao::Obito, false, false, true, QStringLiteral("Imprimir"), QString(), false, false,
-        QStringLiteral("SELECT LIVROOBITO, FOLHAOBITO, ORDEMOBITO, NOME FROM OBITO WHERE CODOBITO = "),
-        {QStringLiteral("NOME")}, QStringLiteral("OBITO"), tbrOBITO, QStringLiteral("O"),
-        QStringLiteral("BTBTNAVERBAOBITO"), QStringLiteral("AVERBAOBITOS"),
-        QStringLiteral("Averbação/Anotação/Retificação de Óbito"), QStringLiteral("OBITO"),
-        QStringLiteral("AVERBAOBITO"), QStringLiteral("FrmRegistroObito"), 0};
+        .Classe = QStringLiteral("TFrmAverbaObito"),
+        .NomeObjeto = QStringLiteral("FrmAverbaObito"),
+        .Titulo = QStringLiteral("Averbação Óbito"),
+        .TituloFaixa = QStringLiteral("AVERBAÇÃO ÓBITO"),
+        .NomeExcluir = "ExcluirAverbacao",
+        .RotuloMemo = QStringLiteral(" Averbação / Anotação:"),
+        .Motivos = TMotivosAverbacao::Obito,
+        .RegraPaginaExcluir = false,
+        .ExcluirSoNaConsulta = false,
+        .RecusaSuporteExcluir = true,
+        .LegendaImprimir = QStringLiteral("Imprimir"),
+        .DicaImprimir = QString(),
+        .SemSelecaoSigExEmCaixa = false,
+        .SigExRecusaAnotacao = false,
+        .ConsultaSigEx =
+            QStringLiteral("SELECT LIVROOBITO, FOLHAOBITO, ORDEMOBITO, NOME FROM OBITO WHERE CODOBITO = "),
+        .NomesSigEx = {QStringLiteral("NOME")},
+        .LivroSigEx = QStringLiteral("OBITO"),
+        .TabelaAto = tbrOBITO,
+        .ModuloTexto = QStringLiteral("O"),
+        .CampoTexto = QStringLiteral("BTBTNAVERBAOBITO"),
+        .TabelaSIRC = QStringLiteral("AVERBAOBITOS"),
+        .TextoTipoSIRC = QStringLiteral("Averbação/Anotação/Retificação de Óbito"),
+        .TabelaAuditoria = QStringLiteral("OBITO"),
+        .ApelidoAuditoria = QStringLiteral("AVERBAOBITO"),
+        .FormularioAuditoria = QStringLiteral("FrmRegistroObito"),
+        .LinhasExtras = 0,
+    };
     return f;
 }
 
@@ -57,17 +94,37 @@ TFrmAverbaObito::TFrmAverbaObito(QWidget* p_Pai)
 const TFormAverbacao& TFrmAverbaCasamento::Form()
 {
     static const TFormAverbacao f{
-        QStringLiteral("TFrmAverbaCasamento"), QStringLiteral("FrmAverbaCasamento"),
-        QStringLiteral("Averbação Casamento"), QStringLiteral("AVERBAÇÃO DE CASAMENTO"), "ExcluirAverbacao",
-        MEMO_TRES_TIPOS, TMotivosAverbacao::Casamento, false, false, true, QStringLiteral("Imprimir"), QString(),
-        true, false,
-        QStringLiteral("SELECT C.LIVROCASAMENTO, C.FOLHACASAMENTO, C.ORDEMCASAMENTO, C.TIPOCASAMENTO, O.NOMENOIVO, "
-                       "A.NOMENOIVA FROM CASAMENTO C JOIN NOIVO O ON (C.CODNOIVO = O.CODNOIVO) JOIN NOIVA A ON "
-                       "(C.CODNOIVA = A.CODNOIVA) WHERE C.PROCESSO = "),
-        {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")}, QString(), tbrCASAMENTO, QStringLiteral("C"),
-        QStringLiteral("BTBTNAVERBACASAMENTO"), QStringLiteral("AVERBACASAMENTO"),
-        QStringLiteral("Averbação/Anotação/Retificação de Casamento"), QStringLiteral("CASAMENTO"),
-        QStringLiteral("AVERBACASAMENTO"), QStringLiteral("FrmProcessoCasamento"), 1};
+        .Classe = QStringLiteral("TFrmAverbaCasamento"),
+        .NomeObjeto = QStringLiteral("FrmAverbaCasamento"),
+        .Titulo = QStringLiteral("Averbação Casamento"),
+        .TituloFaixa = QStringLiteral("AVERBAÇÃO DE CASAMENTO"),
+        .NomeExcluir = "ExcluirAverbacao",
+        .RotuloMemo = MEMO_TRES_TIPOS,
+        .Motivos = TMotivosAverbacao::Casamento,
+        .RegraPaginaExcluir = false,
+        .ExcluirSoNaConsulta = false,
+        .RecusaSuporteExcluir = true,
+        .LegendaImprimir = QStringLiteral("Imprimir"),
+        .DicaImprimir = QString(),
+        .SemSelecaoSigExEmCaixa = true,
+        .SigExRecusaAnotacao = false,
+        .ConsultaSigEx = QStringLiteral(
+            "SELECT C.LIVROCASAMENTO, C.FOLHACASAMENTO, C.ORDEMCASAMENTO, C.TIPOCASAMENTO, O.NOMENOIVO, A.NOMENOIVA "
+            "FROM CASAMENTO C JOIN NOIVO O ON (C.CODNOIVO = O.CODNOIVO) JOIN NOIVA A ON (C.CODNOIVA = A.CODNOIVA) "
+            "WHERE C.PROCESSO = "),
+        .NomesSigEx = {QStringLiteral("NOMENOIVO"), QStringLiteral("NOMENOIVA")},
+        // The book kind is the marriage's own format, handed over by the opener.
+        .LivroSigEx = QString(),
+        .TabelaAto = tbrCASAMENTO,
+        .ModuloTexto = QStringLiteral("C"),
+        .CampoTexto = QStringLiteral("BTBTNAVERBACASAMENTO"),
+        .TabelaSIRC = QStringLiteral("AVERBACASAMENTO"),
+        .TextoTipoSIRC = QStringLiteral("Averbação/Anotação/Retificação de Casamento"),
+        .TabelaAuditoria = QStringLiteral("CASAMENTO"),
+        .ApelidoAuditoria = QStringLiteral("AVERBACASAMENTO"),
+        .FormularioAuditoria = QStringLiteral("FrmProcessoCasamento"),
+        .LinhasExtras = 1,
+    };
     return f;
 }
 
@@ -79,15 +136,36 @@ TFrmAverbaCasamento::TFrmAverbaCasamento(QWidget* p_Pai)
 const TFormAverbacao& TFrmAverbaLivroE::Form()
 {
     static const TFormAverbacao f{
-        QStringLiteral("TFrmAverbaLivroE"), QStringLiteral("FrmAverbaLivroE"), QStringLiteral("Averbação Livro E"),
-        QStringLiteral("AVERBAÇÃO LIVRO E"), "ExcluirAverbao1", MEMO_TRES_TIPOS, TMotivosAverbacao::PeloTipoLivroE,
-        false, true, false, QString(), QString(), false, false,
-        QStringLiteral("SELECT FIRST 1 E.LIVRO, E.FOLHA, E.ORDEM, CLI.NOME FROM LIVROE E JOIN CLIENTELIVROE L ON "
-                       "(E.CODLIVROE = L.CODLIVROE) JOIN CLIENTE CLI ON (L.CODCLIENTE = CLI.CODCLIENTE) WHERE "
-                       "L.CODLIVROE = "),
-        {QStringLiteral("NOME")}, QStringLiteral("LIVROE"), tbrLIVROE, QString(), QString(),
-        QStringLiteral("AVERBALIVROE"), QStringLiteral("Averbação/Anotação/Retificação do Livro E"),
-        QStringLiteral("LIVROE"), QStringLiteral("AVERBALIVROE"), QStringLiteral("FrmAverbaLivroE"), 2};
+        .Classe = AverbacaoRegistro::CLASSE_LIVROE,
+        .NomeObjeto = QStringLiteral("FrmAverbaLivroE"),
+        .Titulo = QStringLiteral("Averbação Livro E"),
+        .TituloFaixa = QStringLiteral("AVERBAÇÃO LIVRO E"),
+        .NomeExcluir = "ExcluirAverbao1",
+        .RotuloMemo = MEMO_TRES_TIPOS,
+        .Motivos = TMotivosAverbacao::PeloTipoLivroE,
+        .RegraPaginaExcluir = false,
+        .ExcluirSoNaConsulta = true,
+        .RecusaSuporteExcluir = false,
+        .LegendaImprimir = QString(),
+        .DicaImprimir = QString(),
+        .SemSelecaoSigExEmCaixa = false,
+        .SigExRecusaAnotacao = false,
+        .ConsultaSigEx = QStringLiteral(
+            "SELECT FIRST 1 E.LIVRO, E.FOLHA, E.ORDEM, CLI.NOME FROM LIVROE E JOIN CLIENTELIVROE L ON (E.CODLIVROE = "
+            "L.CODLIVROE) JOIN CLIENTE CLI ON (L.CODCLIENTE = CLI.CODCLIENTE) WHERE L.CODLIVROE = "),
+        .NomesSigEx = {QStringLiteral("NOME")},
+        .LivroSigEx = QStringLiteral("LIVROE"),
+        .TabelaAto = tbrLIVROE,
+        // No standard texts of its own.
+        .ModuloTexto = QString(),
+        .CampoTexto = QString(),
+        .TabelaSIRC = QStringLiteral("AVERBALIVROE"),
+        .TextoTipoSIRC = QStringLiteral("Averbação/Anotação/Retificação do Livro E"),
+        .TabelaAuditoria = QStringLiteral("LIVROE"),
+        .ApelidoAuditoria = QStringLiteral("AVERBALIVROE"),
+        .FormularioAuditoria = QStringLiteral("FrmAverbaLivroE"),
+        .LinhasExtras = 2,
+    };
     return f;
 }
 
@@ -101,5 +179,5 @@ void RegistraFormulariosAverbacao()
     RegistraClasseFormulario<TFrmAverbaNascimento>(TFrmAverbaNascimento::Form().Classe);
     RegistraClasseFormulario<TFrmAverbaObito>(TFrmAverbaObito::Form().Classe);
     RegistraClasseFormulario<TFrmAverbaCasamento>(TFrmAverbaCasamento::Form().Classe);
-    RegistraClasseFormulario<TFrmAverbaLivroE>(AverbacaoRegistro::CLASSE_LIVROE);
+    RegistraClasseFormulario<TFrmAverbaLivroE>(TFrmAverbaLivroE::Form().Classe);
 }
