@@ -129,16 +129,7 @@ protected:
             d->hide();
             return d->result();
         }
-        if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
-            a->show();
-            a->RdBtnGerarLancamento->click();
-            a->BtBtnConfirmar->click();
-            a->hide();
-            return a->result();
-        }
-        if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
-            return int(QDialog::Accepted);
-        return int(QDialog::Rejected);
+        return RespondeAto(p_Janela);
     }
     // p_Faz on the annotation form the record form's "Averbação" opens on its
     // entry (the Livro E's: the opener with its lines).
