@@ -39,6 +39,7 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/averbacoes/FormulariosAverbacao.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "livroe/modelos/FrmModeloLivroE.h"
 #include "registers/FormulariosRegistros.h"
@@ -126,6 +127,8 @@ void InstalaLigacoesPrograma()
     RegistraFormulariosFeitos();
     // The Livro E models and registration types with their listings.
     RegistraFormulariosModelosLivroE();
+    // The annotation forms the record forms' "Averbação" opens by name.
+    RegistraFormulariosAverbacao();
     TFrmConfigModulos::Registra();
     TfrmConfigPessoal::Registra();
     TFrmAtualizaModulo::Registra();

@@ -4,6 +4,7 @@
 #include "entries/comum/EspecieRegistro.h"
 #include "shell/janelas/FormularioModal.h"
 
+#include <QDialog>
 #include <QVariant>
 #include <QWidget>
 
@@ -28,6 +29,14 @@ QStringList Linhas(const TEspecieRegistro& p_Especie, int p_Chave, TDateTime p_D
            p_Outras + QStringList{QStringLiteral("NOME=") + p_Nome};
 }
 
+QStringList LinhasLivroE(int p_CodLivroE, TDateTime p_DataRegistro, const QString& p_Nome,
+                         const QString& p_TipoRegistro)
+{
+    return {QStringLiteral("CODLIVROE=") + QString::number(p_CodLivroE),
+            QStringLiteral("DATAREGISTRO=") + TextoData(p_DataRegistro), QStringLiteral("NOME=") + p_Nome,
+            QStringLiteral("TIPO_REG=") + p_TipoRegistro.trimmed()};
+}
+
 }  // namespace AverbacaoRegistro
 
 bool AbreAverbacaoRegistro(const QString& p_Classe, const QStringList& p_LinhasNovo)
@@ -36,7 +45,10 @@ bool AbreAverbacaoRegistro(const QString& p_Classe, const QStringList& p_LinhasN
         return false;
     std::unique_ptr<QWidget> janela(CriaFormularioPorClasse(p_Classe));
     janela->setProperty(AverbacaoRegistro::PROP_NOVO, p_LinhasNovo);
-    MostraModal(janela.get());
+    if (qobject_cast<QDialog*>(janela.get()))
+        MostraModal(janela.get());
+    else
+        ExibeFormularioModal(janela.get());
     return true;
 }
 

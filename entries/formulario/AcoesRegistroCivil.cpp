@@ -343,7 +343,7 @@ QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QStr
     return script;
 }
 
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TAlvoSIRC& p_Alvo)
 {
     if (p_Form.go_Operacao == opInclusao || p_Form.go_Operacao == opEdicao) {
         ExibeMensagem(0, QStringLiteral("Opção disponível somente na consulta."), MSG_INFORMACAO);
@@ -354,30 +354,31 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
         ExibeMensagem(0, QStringLiteral("Nenhum registro selecionado."), MSG_INFORMACAO);
         return false;
     }
+    if (!p_Alvo.RecusaTipo.isEmpty()) {
+        ExibeMensagem(0, p_Alvo.RecusaTipo, MSG_INFORMACAO);
+        return false;
+    }
     if (TUsuarioLogado::UCIdUser == ID_SUPORTE) {
         ExibeMensagem(0, QStringLiteral("ATENÇÃO!\r\nUsuário QUORVANTE não pode executar esta ação."), MSG_INFORMACAO,
                       QString(), QString(), 5000);
         return false;
     }
-    TCampoMemoria* chave = ds.ProcuraCampo(p_Especie.ColunaChave);
-    const int codigo = chave ? chave->ComoInteiro() : 0;
-    QStringList nomes;
-    for (const QString& c : p_Especie.ColunasNome)
-        nomes << Apara(Coluna(ds, c));
     TCampoMemoria* enviado = ds.ProcuraCampo(QStringLiteral("ENVIADO_SIRC"));
 
     TFrmSIRC_DataEnvio d(&p_Form);
-    d.gv_Tabela = p_Especie.Tabela;
-    d.gv_Chave = codigo;
-    d.QZ_TextEdit_Tipo->setText(p_Especie.TextoTipo);
-    d.QZ_TextEdit_Nome->setText(nomes.join(QStringLiteral(" e ")));
+    d.gv_Tabela = p_Alvo.Tabela;
+    d.gv_Chave = p_Alvo.Chave;
+    d.gv_ChaveAverba = p_Alvo.ChaveAverba;
+    d.QZ_TextEdit_Tipo->setText(p_Alvo.TextoTipo);
+    d.QZ_TextEdit_Nome->setText(p_Alvo.Nome);
     d.QZ_DateEdit_DataEnvioSIRC->DefineData(enviado && !enviado->Nulo() ? enviado->ComoDataHora() : TDateTime());
-    d.QZ_CheckBox_AtualizadoSIRC->setVisible(p_Especie.MostraAlteradoSIRC);
-    if (p_Especie.MostraAlteradoSIRC)
+    d.QZ_CheckBox_AtualizadoSIRC->setVisible(p_Alvo.MostraAlterado);
+    if (p_Alvo.MostraAlterado)
         d.QZ_CheckBox_AtualizadoSIRC->setChecked(Coluna(ds, QStringLiteral("ALTERADO_SIRC")) == QLatin1String("S"));
-    d.gv_AuditoriaConfirmada = [&p_Especie, codigo](bool p_NaoEnviado, TDateTime p_Data, bool p_Atualizado) {
-        return AuditoriaSIRC(p_Especie, codigo,
-                             DescricaoSIRC(p_NaoEnviado, p_Data, p_Atualizado, p_Especie.MostraAlteradoSIRC));
+    // The stamp and its audit row travel in the dialog's one script: both or neither.
+    d.gv_AuditoriaConfirmada = [&p_Alvo](bool p_NaoEnviado, TDateTime p_Data, bool p_Atualizado) {
+        return p_Alvo.Auditoria ? p_Alvo.Auditoria(DescricaoSIRC(p_NaoEnviado, p_Data, p_Atualizado, p_Alvo.MostraAlterado))
+                                : QString();
     };
     if (ExibeModal(d) != QDialog::Accepted)
         return false;
@@ -391,12 +392,34 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
         else
             enviado->DefineDataHora(d.QZ_DateEdit_DataEnvioSIRC->Data());
     }
-    if (TCampoMemoria* alterado = ds.ProcuraCampo(QStringLiteral("ALTERADO_SIRC")); alterado && p_Especie.MostraAlteradoSIRC)
+    if (TCampoMemoria* alterado = ds.ProcuraCampo(QStringLiteral("ALTERADO_SIRC")); alterado && p_Alvo.MostraAlterado)
         alterado->DefineValor(naoEnviado ? QString()
                                          : d.QZ_CheckBox_AtualizadoSIRC->isChecked() ? QStringLiteral("S")
                                                                                      : QStringLiteral("N"));
     ds.Grava();
     return true;
+}
+
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
+{
+    TDataSetMemoria& ds = p_Form.CDSConsulta();
+    TAlvoSIRC alvo;
+    alvo.Tabela = p_Especie.Tabela;
+    if (ds.Ativo() && !ds.Vazio()) {
+        TCampoMemoria* chave = ds.ProcuraCampo(p_Especie.ColunaChave);
+        alvo.Chave = chave ? chave->ComoInteiro() : 0;
+        QStringList nomes;
+        for (const QString& c : p_Especie.ColunasNome)
+            nomes << Apara(Coluna(ds, c));
+        alvo.Nome = nomes.join(QStringLiteral(" e "));
+    }
+    alvo.TextoTipo = p_Especie.TextoTipo;
+    alvo.MostraAlterado = p_Especie.MostraAlteradoSIRC;
+    const int codigo = alvo.Chave;
+    alvo.Auditoria = [&p_Especie, codigo](const QString& p_Descricao) {
+        return AuditoriaSIRC(p_Especie, codigo, p_Descricao);
+    };
+    return ControleEnvioSIRC(p_Form, alvo);
 }
 
 QString TituloLivroFolhaTermoGED(const QString& p_Livro, const QString& p_Folha, const QString& p_Lado,

@@ -162,10 +162,27 @@ QString DescricaoSIRC(bool p_NaoEnviado, TDateTime p_DataEnvio, bool p_Atualizad
 // that get no audit rows (ids of 999999998 and above).
 QString AuditoriaSIRC(const TEspecieRegistro& p_Especie, int p_Chave, const QString& p_Descricao);
 
+// What the stamp dialog is opened on: a record, or one annotation of it.
+struct TAlvoSIRC {
+    QString Tabela;          // "NASCIMENTO", "AVERBANASC"
+    int Chave = 0;
+    int ChaveAverba = 0;     // the annotation's number (annotation tables only)
+    QString TextoTipo;
+    QString Nome;
+    bool MostraAlterado = true;  // ALTERADO_SIRC shown in the dialog and kept in the grid
+    // A kind of entry SIRC never receives: told after the row test.
+    QString RecusaTipo;
+    // The audit row of the stamp confirmed (its description given), written
+    // with the stamp; empty for the users that get no audit rows.
+    std::function<QString(const QString& p_Descricao)> Auditoria;
+};
+
 // "Controle de envio ao SIRC" on the grid's current row: refused while
-// inserting or altering, without a row and for the support user; otherwise
-// the stamp dialog, and after its OK the grid row shows the stamp stored.
-// True when a stamp was stored.
+// inserting or altering, without a row, for a kind SIRC never receives and
+// for the support user; otherwise the stamp dialog, and after its OK the
+// grid row shows the stamp stored. True when a stamp was stored.
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TAlvoSIRC& p_Alvo);
+// The same on the entry of the grid's row, with the record form's audit row.
 bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie);
 
 // The document-management texts of a numbered entry.

@@ -232,7 +232,8 @@ std::unique_ptr<C> TAverbacaoCTR<C>::NovoRegistro()
 }
 
 template <class C>
-bool TAverbacaoCTR<C>::ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao)
+bool TAverbacaoCTR<C>::ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao,
+                                        const std::function<bool(QString& p_Script)>& p_AuditoriaJunta)
 {
     const TTipoAverbacao<C>& t = C::Tipo();
     const QString numero = QString::number(p_NumAverbacao);
@@ -251,6 +252,9 @@ bool TAverbacaoCTR<C>::ExcluirAverbacao(int p_Registro, int p_NumAverbacao, cons
                              p_TextoAverbacao,
                          auditoria))
         return false;
+    QString junta;
+    if (p_AuditoriaJunta && !p_AuditoriaJunta(junta))
+        return false;
     C averbacao;
     InicializaScript();
     if (!Excluir(averbacao, false, nullptr,
@@ -259,6 +263,8 @@ bool TAverbacaoCTR<C>::ExcluirAverbacao(int p_Registro, int p_NumAverbacao, cons
         return false;
     if (!auditoria.isEmpty())
         AdicionaScript(auditoria);
+    if (!junta.isEmpty())
+        AdicionaScript(junta);
     return GravaScriptNoBanco();
 }
 

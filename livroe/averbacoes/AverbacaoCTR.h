@@ -16,6 +16,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 template <class C>
@@ -55,10 +56,12 @@ public:
     // Number 1, typed today (the server's date), never sent to SIRC.
     static std::unique_ptr<C> NovoRegistro();
     // Deletes one annotation of the record after a level-40 release, in one
-    // transaction with its audit row where the kind writes one. False when
-    // the release was refused (nothing changes) or the delete failed (the
-    // clerk was told).
-    static bool ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao);
+    // transaction with its audit row where the kind writes one and then the
+    // statements p_AuditoriaJunta makes (the form's own audit row, made after
+    // the release; false from it stops the delete). False when the release
+    // was refused (nothing changes) or the delete failed (the clerk was told).
+    static bool ExcluirAverbacao(int p_Registro, int p_NumAverbacao, const QString& p_TextoAverbacao,
+                                 const std::function<bool(QString& p_Script)>& p_AuditoriaJunta = nullptr);
     // The annotation as stored, from the kind's template: its number, its
     // text and the office's city, state and the annotation's date in place
     // of the one marker AVERBAÇÃO, handed to the document opener. Nothing is

@@ -246,17 +246,23 @@ protected:
                 d->hide();
                 return d->gv_Liberado ? int(QDialog::Accepted) : int(QDialog::Rejected);
             }
-            if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
-                a->show();
-                a->RdBtnGerarLancamento->click();
-                a->BtBtnConfirmar->click();
-                a->hide();
-                return a->result();
-            }
-            if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
-                return int(QDialog::Accepted);
-            return int(QDialog::Rejected);
+            return RespondeAto(p_Janela);
         };
+    }
+    // The act choice answered with a new act recorded, and its seal window
+    // closed; every other window refused.
+    static int RespondeAto(QDialog& p_Janela)
+    {
+        if (auto* a = qobject_cast<TfrmSelecaoAto*>(&p_Janela)) {
+            a->show();
+            a->RdBtnGerarLancamento->click();
+            a->BtBtnConfirmar->click();
+            a->hide();
+            return a->result();
+        }
+        if (qobject_cast<TFrmMostraSelo*>(&p_Janela))
+            return int(QDialog::Accepted);
+        return int(QDialog::Rejected);
     }
 
     std::unique_ptr<TProgramaCartorio> m_Programa;

@@ -263,6 +263,7 @@ const TItemCatalogo CATALOGO[] = {
     {"FrmAverbaLivroE", "ActnListar", "Listar", "Averbação Livro E"},
     {"FrmAverbaLivroE", "ActnAuditoria", "Auditoria", "Averbação Livro E"},
     {"FrmAverbaLivroE", "ActnVerPermissões", "Ver Permissões", "Averbação Livro E"},
+    {"FrmAverbaLivroE", "ExcluirAverbao1", "Excluir Averbação", "Averbação Livro E"},
     {"FrmAverbaLivroE", "ControledeenvioaoSIRC1", "Controle de envio ao SIRC", "Averbação Livro E"},
 };
 

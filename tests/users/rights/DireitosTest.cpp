@@ -187,7 +187,7 @@ TEST_F(DireitosTest, AFailedReadStopsTheLogin)
 TEST(CatalogoDireitos, HoldsTheOfficesFormComponents)
 {
     const TUCExtraRights catalogo = CatalogoExtraRights();
-    EXPECT_EQ(catalogo.Count(), 253);
+    EXPECT_EQ(catalogo.Count(), 254);
     QSet<QString> grupos, formularios;
     for (const TUCExtraRightsItem& i : catalogo.Itens()) {
         grupos << i.GroupName();
@@ -199,6 +199,7 @@ TEST(CatalogoDireitos, HoldsTheOfficesFormComponents)
               QStringList({"ActnIncluir", "ActnAlterar", "ActnListar", "ActnAuditoria", "ActnVerPermissões"}));
     EXPECT_EQ(catalogo.ComponentesDoFormulario("FrmRegistroObito").size(), 14);
     EXPECT_EQ(catalogo.ComponentesDoFormulario("FrmProcessoCasamento").size(), 20);
+    EXPECT_TRUE(catalogo.ComponentesDoFormulario("FrmAverbaLivroE").contains("ExcluirAverbao1"));
     EXPECT_EQ(catalogo.Itens().front().DisplayName(), "FrmCidade.ActnIncluir");
 }
 
