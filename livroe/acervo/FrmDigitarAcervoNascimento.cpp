@@ -76,20 +76,19 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     QZ_DateEdit_DataRegistro = c.Data("QZ_DateEdit_DataRegistro", " Data do Registro");
     QZ_DateEdit_DataNascimento = c.Data("QZ_DateEdit_DataNascimento", " Data do Nascimento");
     QZ_MaskEdit_HoraNascimento = c.Hora("QZ_MaskEdit_HoraNascimento", " Hora do Nascimento");
-    auto* gi = C::Grade(GrpBxIndice, 6);
-    gi->setVerticalSpacing(22);
-    gi->setContentsMargins(9, 26, 9, 9);
+    auto* gi = C::Grade(GrpBxIndice, 5);
+    gi->setVerticalSpacing(12);
     gi->addWidget(QZ_ValidadorNum_Livro, 0, 0);
     gi->addWidget(QZ_ValidadorNum_Folha, 0, 1);
     gi->addWidget(QZ_ComboSelecao_FrenteVerso, 0, 2);
     gi->addWidget(QZ_ValidadorNum_Termo, 0, 3);
     gi->addWidget(BtnValidar, 0, 4);
-    gi->addWidget(PnlPesquisaLocalidade, 1, 0, 1, 6);
-    gi->addWidget(QZ_TextEdit_Nome, 2, 0, 1, 4);
-    gi->addWidget(QZ_ComboSelecao_Sexo, 2, 4);
-    gi->addWidget(QZ_ComboSelecao_Gemeo, 2, 5);
-    gi->addWidget(QZ_TextEdit_NomePai, 3, 0, 1, 3);
-    gi->addWidget(QZ_TextEdit_NomeMae, 3, 3, 1, 3);
+    gi->addWidget(PnlPesquisaLocalidade, 1, 0, 1, 5);
+    gi->addWidget(QZ_TextEdit_Nome, 2, 0, 1, 3);
+    gi->addWidget(QZ_ComboSelecao_Sexo, 2, 3);
+    gi->addWidget(QZ_ComboSelecao_Gemeo, 2, 4);
+    gi->addWidget(QZ_TextEdit_NomePai, 3, 0, 1, 2);
+    gi->addWidget(QZ_TextEdit_NomeMae, 3, 2, 1, 3);
     gi->addWidget(QZ_DateEdit_DataRegistro, 4, 0);
     gi->addWidget(QZ_DateEdit_DataNascimento, 4, 1);
     gi->addWidget(QZ_MaskEdit_HoraNascimento, 4, 2);
@@ -225,13 +224,11 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     auto* gc = C::Grade(TbShtAnotacoesCadastro, 4);
     gc->setVerticalSpacing(22);
     gc->setContentsMargins(9, 22, 9, 9);
-    auto* lblRG = new QLabel(QStringLiteral("RG / Cart.Prof."), TbShtAnotacoesCadastro);
-    gc->addWidget(lblRG, 0, 0, 1, 3);
-    gc->addWidget(PnlValidadorRG, 1, 0, 1, 3);
-    gc->addWidget(QZ_DateEdit_RGExpedicao, 1, 3);
-    gc->addWidget(QZ_ValidadorDoc_PIS, 2, 0);
-    gc->addWidget(QZ_DateEdit_PISExpedicao, 2, 1);
-    gc->addWidget(QZ_TextEdit_CartaoSUS, 2, 2);
+    // The RG panel has a width of its own: a row to itself.
+    gc->addWidget(PnlValidadorRG, 1, 0, 1, 4);
+    gc->addWidget(QZ_DateEdit_RGExpedicao, 2, 0);
+    gc->addWidget(QZ_ValidadorDoc_PIS, 2, 1);
+    gc->addWidget(QZ_DateEdit_PISExpedicao, 2, 2);
     gc->addWidget(QZ_ValidadorDoc_CPF, 2, 3);
     gc->addWidget(QZ_TextEdit_Passaporte, 3, 0);
     gc->addWidget(QZ_DateEdit_PassaporteExpedicao, 3, 1);
@@ -240,6 +237,7 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     gc->addWidget(QZ_ValidadorDoc_Titulo, 4, 0);
     gc->addWidget(QZ_TextEdit_TituloZona, 4, 1);
     gc->addWidget(QZ_TextEdit_TituloSecao, 4, 2);
+    gc->addWidget(QZ_TextEdit_CartaoSUS, 4, 3);
     gc->addWidget(PnlPesquisaCidadeTitulo, 5, 0, 1, 4);
     gc->addWidget(QZ_TextEdit_Email, 6, 0, 1, 4);
     gc->setRowStretch(7, 1);
@@ -334,16 +332,14 @@ QWidget* TFrmDigitarAcervoNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool
     g->addWidget(f.CPF, 0, 1);
     g->addWidget(f.DataNascimento, 0, 2);
     g->addWidget(f.Idade, 0, 3);
-    auto* lblRG = new QLabel(QStringLiteral("RG / Cart. Prof"), pg);
-    g->addWidget(lblRG, 1, 0, 1, 4);
-    g->addWidget(f.RG, 2, 0, 1, 3);
-    g->addWidget(f.Profissao, 2, 3);
+    g->addWidget(f.RG, 2, 0, 1, 4);
     g->addWidget(f.Endereco, 3, 0, 1, 2);
     g->addWidget(f.Numero, 3, 2);
     g->addWidget(f.Bairro, 3, 3);
-    g->addWidget(f.CidadeResidencia, 4, 0, 1, 4);
-    g->addWidget(f.Naturalidade, 5, 0, 1, 4);
-    g->setRowStretch(6, 1);
+    g->addWidget(f.Profissao, 4, 0, 1, 2);
+    g->addWidget(f.CidadeResidencia, 5, 0, 1, 4);
+    g->addWidget(f.Naturalidade, 6, 0, 1, 4);
+    g->setRowStretch(7, 1);
     return pg;
 }
 
