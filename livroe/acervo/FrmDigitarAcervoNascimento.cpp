@@ -2,6 +2,8 @@
 // handlers they are wired to.
 #include "livroe/acervo/FrmDigitarAcervoNascimento.h"
 
+#include "birth/nascimento/CamposNascimento.h"
+
 #include "core/state/InfoConexao.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "livroe/acervo/CamposAcervo.h"
@@ -36,20 +38,6 @@ const TNascimentoCTR& Modelo()
 {
     static const TNascimentoCTR modelo;
     return modelo;
-}
-
-QStringList EstadosCivis(bool p_Pai)
-{
-    auto g = [p_Pai](const char* m, const char* f) { return QString::fromUtf8(p_Pai ? m : f); };
-    return {QStringLiteral("0 | Nada Consta"),
-            QStringLiteral("1 | ") + g("Solteiro", "Solteira"),
-            QStringLiteral("2 | ") + g("Casado", "Casada"),
-            QStringLiteral("3 | ") + g("Viúvo", "Viúva"),
-            QStringLiteral("4 | ") + g("Separado Judicialmente", "Separada Judicialmente"),
-            QStringLiteral("5 | ") + g("Desquitado", "Desquitada"),
-            QStringLiteral("6 | ") + g("Divorciado", "Divorciada"),
-            QStringLiteral("7 | União Estável"),
-            QStringLiteral("9 | Ignorado")};
 }
 
 }  // namespace
@@ -323,7 +311,7 @@ QWidget* TFrmDigitarAcervoNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool
                           ecLowerCase);
     f.DataNascimento = c.Data(n("QZ_DateEdit_DataNascimento").c_str(), " Data Nascimento");
     f.Idade = c.Numero(n("QZ_ValidadorNum_Idade").c_str(), p_Pai ? " Idade do Pai" : " Idade da mãe (no parto)", 3);
-    f.EstadoCivil = c.Combo(n("QZ_ComboSelecao_EstadoCivil").c_str(), " Estado Civil", EstadosCivis(p_Pai));
+    f.EstadoCivil = c.Combo(n("QZ_ComboSelecao_EstadoCivil").c_str(), " Estado Civil", CamposNascimento::EstadosCivis(p_Pai));
     f.CPF = c.Documento(n("QZ_ValidadorDoc_CPF").c_str(), " CPF", moCPF);
     auto* g = TCamposAcervo::Grade(pg, 4);
     g->setVerticalSpacing(22);

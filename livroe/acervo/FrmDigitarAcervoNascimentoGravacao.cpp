@@ -2,6 +2,7 @@
 // through the birth entry's section routines, the field rules and the
 // navigation between pages.
 #include "acts/memoria/PainelMemoria.h"
+#include "birth/nascimento/CamposNascimento.h"
 #include "core/base/Texto.h"
 #include "core/data/CursorEspera.h"
 #include "core/state/Cartorio.h"
@@ -263,29 +264,20 @@ bool TFrmDigitarAcervoNascimento::CopiaTela(int p_CodLocalidade, const QString& 
 
 void TFrmDigitarAcervoNascimento::GemeoChange()
 {
-    const bool gemeo = QZ_ComboSelecao_Gemeo->GetSigla() == QLatin1String("S");
-    QZ_ComboSelecao_TipoGravidez->SetTexto(gemeo ? QStringLiteral("2") : QStringLiteral("1"), 0);
-    QZ_ComboSelecao_TipoGravidez->setEnabled(gemeo);
+    CamposNascimento::GemeoMudou(*QZ_ComboSelecao_Gemeo, *QZ_ComboSelecao_TipoGravidez);
 }
 
 void TFrmDigitarAcervoNascimento::TipoGravidezChange()
 {
-    if (QZ_ComboSelecao_TipoGravidez->GetSigla() == QLatin1String("1"))
-        QZ_ComboSelecao_Gemeo->SetTexto(QStringLiteral("N"), 0);
+    CamposNascimento::TipoGravidezMudou(*QZ_ComboSelecao_Gemeo, *QZ_ComboSelecao_TipoGravidez);
 }
 
 void TFrmDigitarAcervoNascimento::IndigenaChange()
 {
-    const bool indigena = QZ_CheckBox_Indigena->isChecked();
-    PnlIndigena->setEnabled(indigena);
-    if (indigena)
-        return;
-    for (TPnlPesquisa* p : {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae, PnlPesquisaPostoIndigena})
-        p->MostraDados(QString());
-    QZ_TextEdit_RANILivro->clear();
-    QZ_TextEdit_RANIFolha->clear();
-    QZ_ValidadorNum_RANITermo->clear();
-    QZ_DateEdit_DataRANI->DefineData(TDateTime());
+    CamposNascimento::IndigenaMudou(*QZ_CheckBox_Indigena, *PnlIndigena,
+                                    {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae, PnlPesquisaPostoIndigena},
+                                    {QZ_TextEdit_RANILivro, QZ_TextEdit_RANIFolha, QZ_ValidadorNum_RANITermo},
+                                    *QZ_DateEdit_DataRANI);
 }
 
 bool TFrmDigitarAcervoNascimento::eventFilter(QObject* p_Objeto, QEvent* p_Evento)

@@ -5,7 +5,6 @@
 // and a registry number cut into its fields.
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/base/Matricula.h"
-#include "core/data/FbCliente.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
 #include "shell/empresa/InfoEmpresa.h"
@@ -69,19 +68,14 @@ protected:
     }
     static TDateTime Data(int p_Ano, int p_Mes, int p_Dia) { return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia)); }
 
-    // The first row of a select on a connection of its own, its columns
-    // joined by "|"; NULL as "<nulo>"; empty when there is no row.
-    QString Linha(const QString& p_Sql) const
+    // The columns (comma-separated) of the first row of p_De, joined by "|",
+    // NULL as "<nulo>"; empty when there is no row.
+    QString Linha(const QString& p_Colunas, const QString& p_De) const
     {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, p_Sql);
-        cmd.Abre();
-        QStringList valores;
-        if (cmd.Proximo())
-            for (int i = 0; i < cmd.NumeroColunas(); ++i)
-                valores << (cmd.Nulo(i) ? QStringLiteral("<nulo>") : cmd.Valor(i).toString());
-        cmd.Fecha();
-        return valores.join('|');
+        QStringList partes;
+        for (const QString& c : p_Colunas.split(QLatin1Char(',')))
+            partes << "COALESCE(CAST(" + c.trimmed() + " AS VARCHAR(1000)), '<nulo>')";
+        return Escalar("SELECT " + partes.join(" || '|' || ") + " " + p_De).toString();
     }
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
     QString Mensagens() const { return Textos().join(" | "); }

@@ -66,7 +66,7 @@ protected:
     int Nascimentos() const { return Conta("SELECT COUNT(*) FROM NASCIMENTO"); }
     QString Ultimo(const QString& p_Colunas) const
     {
-        return Linha("SELECT " + p_Colunas + " FROM NASCIMENTO ORDER BY CODNASCIMENTO DESC ROWS 1");
+        return Linha(p_Colunas, "FROM NASCIMENTO ORDER BY CODNASCIMENTO DESC ROWS 1");
     }
 
     std::unique_ptr<TFrmDigitarAcervoNascimento> m_Form;
@@ -224,7 +224,7 @@ TEST_F(FrmDigitarAcervoNascimento, ArchiveEntryRepeatingARegisteredTermLeavesThe
     Grava(f, {RESP_SIM});
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO WHERE NOME = 'GABRIELA DO ACERVO' AND TIPOREGISTRO = 'I'"), 1)
         << Mensagens().toStdString();
-    EXPECT_EQ(Linha("SELECT LIST(CHAVE) || '|' || LIST(CODIGO) FROM NUMERACAO_REGISTRO"), "1/40/300|901");
+    EXPECT_EQ(Linha("LIST(CHAVE), LIST(CODIGO)", "FROM NUMERACAO_REGISTRO"), "1/40/300|901");
     auto con = NovaConexao();
     EXPECT_ANY_THROW(con->Executa("INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, TIPOREGISTRO, "
                                   "LIVRONASCIMENTO, FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, NOME) VALUES (902, "
@@ -274,8 +274,8 @@ TEST_F(FrmDigitarAcervoNascimento, EmptyHourIsStoredAsNull)
     Indice(f, 1, 2, "F", 2, "JULIA COM HORA");
     f.QZ_MaskEdit_HoraNascimento->setText("08:45");
     Grava(f);
-    EXPECT_EQ(Linha("SELECT HORANASC FROM NASCIMENTO WHERE NOME = 'IGOR SEM HORA'"), "<nulo>") << Mensagens().toStdString();
-    EXPECT_EQ(Linha("SELECT HORANASC FROM NASCIMENTO WHERE NOME = 'JULIA COM HORA'").left(8), "08:45:00");
+    EXPECT_EQ(Linha("HORANASC", "FROM NASCIMENTO WHERE NOME = 'IGOR SEM HORA'"), "<nulo>") << Mensagens().toStdString();
+    EXPECT_EQ(Linha("HORANASC", "FROM NASCIMENTO WHERE NOME = 'JULIA COM HORA'").left(8), "08:45:00");
 }
 
 // "Validar" writes nothing; "Gravar" after it runs the probes again.
