@@ -137,8 +137,8 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     c.DefinePai(TbShtMandado);
     mmAnotacaoMandado = c.Memo("mmAnotacaoMandado");
     QZ_CheckBox_Adocao = c.Marca("QZ_CheckBox_Adocao", "Mandado de Adoção");
-    QZ_TextEdit_NumAutos = c.Texto("QZ_TextEdit_NumAutos", " Número Dos Autos", nullptr, ecUpperCase, 60);
-    QZ_TextEdit_NomeJuiz = c.Texto("QZ_TextEdit_NomeJuiz", " Nome Juiz", nullptr, ecUpperCase, 60);
+    QZ_TextEdit_NumAutos = c.Texto("QZ_TextEdit_NumAutos", " Número Dos Autos", "NUM_AUTOS", ecUpperCase);
+    QZ_TextEdit_NomeJuiz = c.Texto("QZ_TextEdit_NomeJuiz", " Nome Juiz", "NOMEJUIZ", ecUpperCase);
     QZ_TextEdit_VaraLocalidade = c.Texto("QZ_TextEdit_VaraLocalidade", " Vara / Localidade", nullptr, ecUpperCase, 60);
     QZ_DateEdit_DataMandado = c.Data("QZ_DateEdit_DataMandado", " Data do Mandado");
     auto* gm = C::Grade(TbShtMandado, 3);
@@ -191,7 +191,9 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
 
     TbShtAnotacoesCadastro = C::Pagina(PgCntrlSegundaVia, "TbShtAnotacoesCadastro", "Anotações de Cadastro");
     c.DefinePai(TbShtAnotacoesCadastro);
-    PnlValidadorRG = c.RG("PnlValidadorRG", 25);
+    // The registered's RG column is narrower than the parents'.
+    PnlValidadorRG =
+        c.RG("PnlValidadorRG", Modelo().Mapa().Propriedade(QStringLiteral("RG_NUMERO"))->Campo()->Tamanho());
     QZ_DateEdit_RGExpedicao = c.Data("QZ_DateEdit_RGExpedicao", " Expedição");
     QZ_ValidadorDoc_PIS = c.Documento("QZ_ValidadorDoc_PIS", " PIS/NIS", moNIT);
     QZ_DateEdit_PISExpedicao = c.Data("QZ_DateEdit_PISExpedicao", " Expedição");
@@ -304,14 +306,16 @@ QWidget* TFrmDigitarAcervoNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool
     f.Naturalidade = c.Pesquisa(n("PnlPesquisaNaturalidade").c_str(), " Naturalidade", CONSULTA_CIDADES);
     f.Endereco = c.Texto(n("QZ_TextEdit_Endereco").c_str(), " Endereço", p_Pai ? "ENDERECO_PAI" : "ENDERECO");
     f.Endereco->DefineCapitular(capSim);
-    f.Numero = c.Texto(n("QZ_TextEdit_Numero").c_str(), " Nº", p_Pai ? "NUMEROPREDIO_PAI" : "NUMEROPREDIO", ecUpperCase);
+    f.Numero =
+        c.Texto(n("QZ_TextEdit_Numero").c_str(), " Nº", p_Pai ? "NUMEROPREDIO_PAI" : "NUMEROPREDIO", ecUpperCase);
     f.Bairro = c.Texto(n("QZ_TextEdit_Bairro").c_str(), " Bairro", p_Pai ? "BAIRRO_PAI" : "BAIRRO");
     f.Bairro->DefineCapitular(capSim);
     f.Profissao = c.Texto(n("QZ_TextEdit_Profissao").c_str(), " Profissão", p_Pai ? "PROFISSAOPAI" : "PROFISSAOMAE",
                           ecLowerCase);
     f.DataNascimento = c.Data(n("QZ_DateEdit_DataNascimento").c_str(), " Data Nascimento");
     f.Idade = c.Numero(n("QZ_ValidadorNum_Idade").c_str(), p_Pai ? " Idade do Pai" : " Idade da mãe (no parto)", 3);
-    f.EstadoCivil = c.Combo(n("QZ_ComboSelecao_EstadoCivil").c_str(), " Estado Civil", CamposNascimento::EstadosCivis(p_Pai));
+    f.EstadoCivil =
+        c.Combo(n("QZ_ComboSelecao_EstadoCivil").c_str(), " Estado Civil", CamposNascimento::EstadosCivis(p_Pai));
     f.CPF = c.Documento(n("QZ_ValidadorDoc_CPF").c_str(), " CPF", moCPF);
     auto* g = TCamposAcervo::Grade(pg, 4);
     g->setVerticalSpacing(22);

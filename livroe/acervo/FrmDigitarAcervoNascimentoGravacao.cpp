@@ -275,7 +275,8 @@ void TFrmDigitarAcervoNascimento::TipoGravidezChange()
 void TFrmDigitarAcervoNascimento::IndigenaChange()
 {
     CamposNascimento::IndigenaMudou(*QZ_CheckBox_Indigena, *PnlIndigena,
-                                    {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae, PnlPesquisaPostoIndigena},
+                                    {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae,
+                                     PnlPesquisaPostoIndigena},
                                     {QZ_TextEdit_RANILivro, QZ_TextEdit_RANIFolha, QZ_ValidadorNum_RANITermo},
                                     *QZ_DateEdit_DataRANI);
 }
@@ -349,7 +350,8 @@ void TFrmDigitarAcervoNascimento::SaiuDoCampo(QObject* p_Campo)
         else
             vai(PgCntrlSegundaVia, TbShtIndigena, PnlIndigena->isEnabled() ? posto : QZ_CheckBox_Indigena);
     } else if (p_Campo == QZ_TextEdit_Email)
-        frente ? vai(PgCntrlCRC, TbShtDadosPai, Pai.EstadoCivil) : vai(nullptr, nullptr, QZ_ComboSelecao_GrupoSanguineo);
+        frente ? vai(PgCntrlCRC, TbShtDadosPai, Pai.EstadoCivil)
+               : vai(nullptr, nullptr, QZ_ComboSelecao_GrupoSanguineo);
     else if (p_Campo == Pai.Idade)
         frente ? vai(PgCntrlCRC, TbShtDadosMae, Mae.EstadoCivil) : vai(nullptr, nullptr, Pai.DataNascimento);
     else if (p_Campo == Pai.EstadoCivil && tras)
