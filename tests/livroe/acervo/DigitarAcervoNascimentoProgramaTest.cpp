@@ -15,6 +15,7 @@
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/controls/TeclasSaida.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "shell/validadores/ValidadorRG.h"
 #include "tests/programa/ProgramaReal.h"
 
 #include <QKeyEvent>
@@ -138,6 +139,15 @@ TEST_F(DigitarAcervoNascimentoPrograma, TheRibbonOpensTheFormThatMovesByKeysAndS
     f->QZ_DateEdit_DataNascimento->DefineData(TDateTime::DeData(QDate(1979, 2, 20)));
     f->QZ_TextEdit_Declarante->setText(declarante);
     f->QZ_TextEdit_AvoMaterno->setText(avo);
+    // Typed longer than their columns.
+    const QString autos = Longo("AUTOS 0001234-56.1979", 60), juiz = Longo("JUIZ", 80);
+    f->QZ_TextEdit_NumAutos->setText(autos);
+    f->QZ_TextEdit_NomeJuiz->setText(juiz);
+    f->PnlValidadorRG->TextEditRG()->setText("12345678901234567890");
+    // The fields take no more than their columns keep, so what they show is what is stored.
+    const QString mostrado = f->QZ_TextEdit_NumAutos->text() + "|" + f->QZ_TextEdit_NomeJuiz->text() + "|" +
+                             f->PnlValidadorRG->TextEditRG()->text();
+    EXPECT_EQ(mostrado, autos.left(35) + "|" + juiz.left(60) + "|12345678901234");
     f->PgCntrlSegundaVia->setCurrentWidget(f->TbShtNascimento);
     Foto(*f, "acervo_nascimento");
     f->PgCntrlSegundaVia->setCurrentWidget(f->TbShtAnotacoesCadastro);
@@ -150,6 +160,8 @@ TEST_F(DigitarAcervoNascimentoPrograma, TheRibbonOpensTheFormThatMovesByKeysAndS
                       "'|' || TIPOREGISTRO || '|' || TIPOINCLUSAO || '|' || CODESCREVENTE FROM NASCIMENTO")
                   .toString(),
               nome + "|" + pai + "|" + mae + "|" + declarante + "|" + avo + "|S|M|1");
+    EXPECT_EQ(Escalar("SELECT NUM_AUTOS || '|' || NOMEJUIZ || '|' || RG_NUMERO FROM NASCIMENTO").toString(),
+              mostrado);
     const QString matricula = Escalar("SELECT MATRICULA FROM NASCIMENTO").toString();
     ASSERT_EQ(matricula.size(), 32) << matricula.toStdString();
     EXPECT_TRUE(ValidaMatricula(matricula));
