@@ -116,6 +116,8 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_Servidor.serverPort()).arg(CAMINHO);
     }
     std::vector<TPedidoLido> pedidos;
+    // The result of an operation answered apart from the others.
+    std::map<QString, QString> porOperacao;
 
 private:
     void Recebe(QTcpSocket* p_Socket)
@@ -151,7 +153,8 @@ private:
                      "<env:Body><ns:resposta xmlns:ns=\"" + NS.toUtf8() + "\"/></env:Body></env:Envelope>");
             return;
         case TModoPeer::Resultado: {
-            QString escapado = m_Resultado.toHtmlEscaped();
+            const auto proprio = porOperacao.find(pedidos.back().operacao);
+            QString escapado = (proprio != porOperacao.end() ? proprio->second : m_Resultado).toHtmlEscaped();
             Responde(p_Socket, "200 OK", "application/soap+xml; charset=utf-8",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?><env:Envelope "
                      "xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><ns:" +
