@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <memory>
 #include <stdexcept>
 
@@ -73,9 +74,9 @@ public:
     QString SENHA_SIRC;  // in memory only
     TTipoOperacao OPERACAO = TTipoOperacao::toSIRC_Inclusao;
 
-    // The candidates of the period.
-    TDataSetMemoria CDSNASCIMENTO, CDSOBITO, CDSCASAMENTO;
-    TDataSetMemoria CDSTRANSCNASC, CDSTRANSCOBITO, CDSTRANSCCASAM;
+    // The candidates of the period by list: births, marriages, deaths, then
+    // the transcriptions of each; empty until the export screen loads them.
+    std::array<std::unique_ptr<TDataSetMemoria>, 6> Candidatos;
 
     TSIRC_RC_NASCIMENTOList& SIRC_RC_NASCIMENTO() { return *FSIRC_RC_NASCIMENTO; }
     TSIRC_RC_OBITOList& SIRC_RC_OBITO() { return *FSIRC_RC_OBITO; }
