@@ -41,7 +41,12 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
+
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -69,6 +74,47 @@ TNoXml LeConteudo(const TPedidoLido& p_Pedido)
 TDateTime D(int p_Ano, int p_Mes, int p_Dia)
 {
     return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
+}
+
+// Two workstations started together, as CorridaEstacoes does, but waited for
+// with this process's event loop running, so that a peer of the test answers.
+void CorridaComEventos(const QString& p_Programa, const QStringList (&p_Argumentos)[2], const QByteArray& p_Pronto,
+                       QString (&p_Saidas)[2])
+{
+    QProcess estacoes[2];
+    QByteArray saidas[2];
+    const auto espera = [&](const std::function<bool()>& p_Pronto, int p_Ms) {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (!p_Pronto() && relogio.elapsed() < p_Ms) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            for (int e = 0; e < 2; ++e)
+                saidas[e] += estacoes[e].readAllStandardOutput();
+        }
+        return p_Pronto();
+    };
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (int e = 0; e < 2; ++e) {
+        estacoes[e].setProcessEnvironment(ambiente);
+        estacoes[e].start(p_Programa, p_Argumentos[e]);
+        ASSERT_TRUE(estacoes[e].waitForStarted());
+    }
+    ASSERT_TRUE(espera([&] { return saidas[0].contains(p_Pronto) && saidas[1].contains(p_Pronto); }, 120000))
+        << saidas[0].toStdString() << saidas[1].toStdString();
+    for (QProcess& p : estacoes) {
+        p.write("VAI\n");
+        p.waitForBytesWritten();
+    }
+    ASSERT_TRUE(espera([&] {
+        return estacoes[0].state() == QProcess::NotRunning && estacoes[1].state() == QProcess::NotRunning;
+    }, 240000));
+    for (int e = 0; e < 2; ++e) {
+        saidas[e] += estacoes[e].readAllStandardOutput();
+        p_Saidas[e] = QString::fromUtf8(saidas[e]);
+        EXPECT_EQ(estacoes[e].exitCode(), 0) << p_Saidas[e].toStdString();
+        EXPECT_TRUE(p_Saidas[e].contains("FIM")) << p_Saidas[e].toStdString();
+    }
 }
 
 // Takes the addresses the program opens in the browser.
@@ -100,10 +146,7 @@ protected:
         TDMClient::DefineIntervaloSemaforoMs(20);
         TDadosCartorioMemoria::Libera();
         m_Peer = std::make_unique<TPeerSoap>(TModoPeer::Resultado, Secao("true"));
-        Grava(C::SIRC_ENDERECO, m_Peer->Endereco());
-        Grava(C::SIRC_NAMESPACE, NS);
-        Grava(C::SIRC_TEMPO_LIMITE, "5");
-        Grava(C::SIRC_SENHA_VALIDACAO, CodificaTexto(SENHA_VALIDACAO, TInfoConexao::ChaveTextosGuardados()));
+        GravaConfiguracaoSirc(m_Peer->Endereco());
         DefineExibeModal([this](QDialog& p_Janela) { return Responde(p_Janela); });
     }
     void TearDown() override
@@ -118,6 +161,13 @@ protected:
         TInfoConexao::NomeComputador.clear();
         TInfoConexao::Reinicia();
         TTesteComServidor::TearDown();
+    }
+    static void GravaConfiguracaoSirc(const QString& p_Endereco)
+    {
+        Grava(C::SIRC_ENDERECO, p_Endereco);
+        Grava(C::SIRC_NAMESPACE, NS);
+        Grava(C::SIRC_TEMPO_LIMITE, "5");
+        Grava(C::SIRC_SENHA_VALIDACAO, CodificaTexto(SENHA_VALIDACAO, TInfoConexao::ChaveTextosGuardados()));
     }
     static void Grava(const TItemConfiguracao& p_Item, const QString& p_Valor)
     {
@@ -432,6 +482,96 @@ TEST_F(FrmExportaSIRC, ASentRunStampsWhatWentAndFilesTheMovementFile)
     EXPECT_EQ(m_SenhaOferecida, QString());
 }
 
+TEST_F(FrmExportaSIRC, MarriagesAndDeathsGoWithTheirTranscriptionsAndAnnotationsAndAreStamped)
+{
+    Sql("INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (1, 'ZECA NOIVO')");
+    Sql("INSERT INTO NOIVA (CODNOIVA, NOMENOIVA) VALUES (1, 'ZULMIRA NOIVA')");
+    Sql("INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, LIVROCASAMENTO, FOLHACASAMENTO, ORDEMCASAMENTO, "
+        "DATAREGISTRO) VALUES (1, 1, 1, 3, 4, 5, '2021-03-02')");
+    Sql("INSERT INTO AVERBACASAMENTO (PROCESSO, NUMAVERBACASA, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
+        "ALTERADO_SIRC) VALUES (1, 1, '2021-03-04', 'Averbado.', 'V', '06', 'N')");
+    Sql("INSERT INTO OBITO (CODOBITO, NOME, DATAREGISTRO, LIVROOBITO, FOLHAOBITO, ORDEMOBITO, ALTERADO_SIRC) "
+        "VALUES (1, 'OTÁVIO FALECIDO', '2021-03-07', 6, 7, 8, 'N')");
+    Sql("INSERT INTO AVERBAOBITOS (CODOBITO, NUMAVERBAOBITO, DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, MOTIVO, "
+        "ALTERADO_SIRC) VALUES (1, 1, '2021-03-08', 'Anotado.', 'N', '02', 'N')");
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (3, 'NOIVO TRANSCRITO', 'F')");
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (4, 'NOIVA TRANSCRITA', 'F')");
+    Sql("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (5, 'FALECIDO TRANSCRITO', 'F')");
+    const struct {
+        int cod;
+        const char* tipo;
+        int cliente, papel;
+    } transcricoes[] = {{3, "C", 3, 21}, {4, "O", 5, 40}};
+    for (const auto& e : transcricoes) {
+        Sql(QStringLiteral("INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO, DATAREGISTRO, "
+                           "DATADOCUMENTO, ALTERADO_SIRC) VALUES (%1, 1, %1, %1, '%2', '2021-03-08', '2020-12-25', 'N')")
+                .arg(e.cod)
+                .arg(QString::fromLatin1(e.tipo)));
+        Sql(QStringLiteral("INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) "
+                           "VALUES (1, %1, %2, %3, '%4')")
+                .arg(e.cod)
+                .arg(e.cliente)
+                .arg(e.papel)
+                .arg(QString::fromLatin1(e.tipo)));
+        Sql(QStringLiteral("INSERT INTO AVERBALIVROE (CODLIVROE, NUMAVERBALIVROE, DATAREGISTRO, AVERBACAO, "
+                           "TIPO_AVERB_ANOT, MOTIVO, ALTERADO_SIRC) VALUES (%1, 1, '2021-03-09', 'Averbado.', 'V', "
+                           "'06', 'N')")
+                .arg(e.cod));
+    }
+    Sql("INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) "
+        "VALUES (2, 3, 4, 20, 'C')");
+
+    const struct {
+        int tipo;
+        const char* operacao;
+        const char* arquivo;
+        const char* registro;
+        const char* tabela;
+        const char* averbacoes;
+        int livroe;
+        const char* tipoLivro;  // of the entry's number, built here; the transcription's is 7
+    } casos[] = {
+        {1, "enviarMovimentoCasamento", "SIRC_INC_CASAMENTO_01_03_2021_A_10_03_2021.xml", "registroCasamentoInclusao",
+         "CASAMENTO WHERE PROCESSO = 1", "AVERBACASAMENTO WHERE PROCESSO = 1", 3, "3"},
+        {2, "enviarMovimentoObito", "SIRC_INC_OBITO_01_03_2021_A_10_03_2021.xml", "registroObitoInclusao",
+         "OBITO WHERE CODOBITO = 1", "AVERBAOBITOS WHERE CODOBITO = 1", 4, "4"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.arquivo);
+        Form().DefineTipoRegistro(c.tipo);
+        Processa();
+        EXPECT_EQ(Form().Totais[size_t(c.tipo)]->text(), "1");
+        EXPECT_EQ(Form().Totais[size_t(c.tipo + 3)]->text(), "1");
+        Envia();
+        EXPECT_EQ(Textos(), (QStringList{"Arquivo transmitido com sucesso.",
+                                         "Controle de envio ao SIRC atualizado com sucesso."}));
+        ASSERT_EQ(m_Peer->pedidos.size(), 2u);
+        EXPECT_EQ(m_Peer->pedidos[1].operacao, c.operacao);
+        const TNoXml raiz = LeConteudo(m_Peer->pedidos[1]);
+        const auto registros = raiz.Filhos(QString::fromLatin1(c.registro));
+        ASSERT_EQ(registros.size(), 2u);
+        QStringList livros;
+        for (const TNoXml* r : registros) {
+            livros << r->Texto("tipoLivro");
+            int blocos = 0;
+            for (const TNoXml& f : r->filhos)
+                if (f.nome.startsWith("averbacoes") || f.nome.startsWith("anotacoes"))
+                    ++blocos;
+            EXPECT_EQ(blocos, 1) << r->NomesFilhos().join(',').toStdString();
+        }
+        livros.sort();
+        EXPECT_EQ(livros, (QStringList{QString::fromLatin1(c.tipoLivro), "7"}));
+        EXPECT_TRUE(QFile::exists(Processado() + c.arquivo));
+        EXPECT_EQ(Marca(QString::fromLatin1(c.tabela).section(' ', 0, 0), QString::fromLatin1(c.tabela).section("WHERE ", 1)),
+                  "15/03/2021|S");
+        EXPECT_EQ(Marca(QString::fromLatin1(c.averbacoes).section(' ', 0, 0),
+                        QString::fromLatin1(c.averbacoes).section("WHERE ", 1)),
+                  "15/03/2021|S");
+        EXPECT_EQ(Marca("LIVROE", QStringLiteral("CODLIVROE = %1").arg(c.livroe)), "15/03/2021|S");
+        EXPECT_EQ(Marca("AVERBALIVROE", QStringLiteral("CODLIVROE = %1").arg(c.livroe)), "15/03/2021|S");
+    }
+}
+
 TEST_F(FrmExportaSIRC, AFailedValidationACancelledDialogAndACancelledCallStampNothing)
 {
     Nascimento(1, "ANA");
@@ -535,6 +675,9 @@ TEST_F(FrmExportaSIRC, AStampScriptThatFailsOnceIsRetriedAndOneThatAlwaysFailsNa
 
 TEST_F(FrmExportaSIRC, AHeldLockStopsTheRunAnAbandonedOneIsTakenOverAndWhatAnotherSentStaysOut)
 {
+    // On the Firebird server when one is set, as workstations share it.
+    if (!PassaParaServidor(QStringLiteral("sirc_trava")).isEmpty())
+        GravaConfiguracaoSirc(m_Peer->Endereco());
     Nascimento(1, "ANA");
     Nascimento(2, "BRUNO");
     Processa();
@@ -561,6 +704,9 @@ TEST_F(FrmExportaSIRC, AHeldLockStopsTheRunAnAbandonedOneIsTakenOverAndWhatAnoth
 
 TEST_F(FrmExportaSIRC, TheLockIsRenewedOverACallLongerThanItsValidityAndFreedAfterIt)
 {
+    // On the Firebird server when one is set, as workstations share it.
+    if (!PassaParaServidor(QStringLiteral("sirc_trava")).isEmpty())
+        GravaConfiguracaoSirc(m_Peer->Endereco());
     Grava(C::SIRC_TEMPO_LIMITE, "120");
     Sql("INSERT INTO CONFIGURACAO (MAQUINA, IDENTIFICADOR, PARAMETRO, CONTEUDO) "
         "VALUES ('#CONFIG_SISTEMA#', 'SEMAFORO', 'VALIDADE_SEGUNDOS', '30')");
@@ -585,6 +731,78 @@ TEST_F(FrmExportaSIRC, TheLockIsRenewedOverACallLongerThanItsValidityAndFreedAft
     // Free after the failed run.
     EXPECT_EQ(SemaforoSIRC(), QString());
     EXPECT_EQ(TomadaDeOutro(), "1");
+}
+
+TEST_F(FrmExportaSIRC, ALockTakenOverDuringTheValidationStopsTheRunWithNothingSent)
+{
+    if (!PassaParaServidor(QStringLiteral("sirc_trava")).isEmpty())
+        GravaConfiguracaoSirc(m_Peer->Endereco());
+    Grava(C::SIRC_TEMPO_LIMITE, "120");
+    Sql("INSERT INTO CONFIGURACAO (MAQUINA, IDENTIFICADOR, PARAMETRO, CONTEUDO) "
+        "VALUES ('#CONFIG_SISTEMA#', 'SEMAFORO', 'VALIDADE_SEGUNDOS', '30')");
+    Nascimento(1, "ANA");
+    m_Peer->atrasoMs = 45000;
+    Processa();
+    // Another computer takes the lock over while the validation waits.
+    QTimer::singleShot(2000, [this] {
+        Sql("UPDATE SEMAFORO SET COMPUTADOR = 'OUTRA-ESTACAO', DATA_HORA = CURRENT_TIMESTAMP WHERE TIPO = 'SIRC'");
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    Envia();
+    EXPECT_LT(relogio.elapsed(), 30000);
+    ASSERT_EQ(m_Peer->pedidos.size(), 1u);
+    EXPECT_EQ(m_Peer->pedidos[0].operacao, "validarMovimentoNascimento");
+    ASSERT_FALSE(Textos().isEmpty());
+    EXPECT_TRUE(Textos().last().startsWith("O controle de envio ao SIRC passou a outro computador durante a validação."))
+        << Textos().join("|").toStdString();
+    EXPECT_EQ(Marca("NASCIMENTO", "CODNASCIMENTO = 1"), "|N");
+    // The other computer's lock stays its own.
+    EXPECT_EQ(SemaforoSIRC(), "OUTRA-ESTACAO");
+}
+
+TEST_F(FrmExportaSIRC, TwoWorkstationsSendingOverlappingMarksAtOnceSendEachRecordOnce)
+{
+    const QString endereco = PassaParaServidor(QStringLiteral("sirc"));
+    if (endereco.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+    TPeerSoap peer(TModoPeer::Resultado, Secao("true"));
+    GravaConfiguracaoSirc(peer.Endereco());
+    Nascimentos(1, 4);
+    const QString chave = QString::number(TInfoConexao::ChaveCriptografia);
+    QString saidas[2];
+    // The peer answers in this process's event loop while the workstations run.
+    CorridaComEventos(QStringLiteral(AUXILIAR_SIRC_EXE),
+                      {{Pasta(), endereco, QStringLiteral("ESTACAO-A"), Pasta(), chave, QStringLiteral("1,2,3")},
+                       {Pasta(), endereco, QStringLiteral("ESTACAO-B"), Pasta(), chave, QStringLiteral("2,3,4")}},
+                      "PRONTO 3", saidas);
+    const std::vector<TPedidoLido>& pedidos = peer.pedidos;
+
+    std::map<QString, int> enviados;  // term (the birth's key) -> times sent
+    int envios = 0;
+    for (const TPedidoLido& p : pedidos) {
+        EXPECT_EQ(p.defeito, QString());
+        if (p.operacao != QLatin1String("enviarMovimentoNascimento"))
+            continue;
+        ++envios;
+        const TNoXml raiz = LeConteudo(p);
+        for (const TNoXml* r : raiz.Filhos("registroNascimentoInclusao"))
+            ++enviados[r->Texto("termo")];
+    }
+    EXPECT_EQ(envios, 2);
+    EXPECT_EQ(enviados, (std::map<QString, int>{{"1", 1}, {"2", 1}, {"3", 1}, {"4", 1}}));
+    int avisados = 0;
+    for (const QString& s : saidas) {
+        SCOPED_TRACE(s.toStdString());
+        EXPECT_TRUE(s.contains("MSG Arquivo transmitido com sucesso.")) << s.toStdString();
+        EXPECT_TRUE(s.contains("MSG Controle de envio ao SIRC atualizado com sucesso."));
+        avisados += s.contains("por outro computador depois que a lista foi carregada") ? 1 : 0;
+    }
+    EXPECT_EQ(avisados, 1);
+    EXPECT_EQ(Escalar("SELECT COUNT(*) FROM NASCIMENTO WHERE ENVIADO_SIRC = '2021-03-15' AND ALTERADO_SIRC = 'S'")
+                  .toInt(),
+              4);
+    EXPECT_EQ(SemaforoSIRC(), QString());
 }
 
 }  // namespace
