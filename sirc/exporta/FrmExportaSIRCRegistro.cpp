@@ -22,6 +22,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "death/ObitoCTR.h"
 #include "entries/comum/RegrasRegistroCivil.h"
+#include "exports/MarcasExportacao.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/empresa/InfoEmpresa.h"
@@ -64,8 +65,8 @@
 
 namespace {
 
-const QString SIM = QStringLiteral("SIM");
-const QString NAO = QStringLiteral("Não");
+using MarcasExportacao::NAO;
+using MarcasExportacao::SIM;
 const QString DICA_DATA = QStringLiteral("Pressione + para adicionar 1 dia\r\nPressione - para subtrair 1 dia");
 
 struct TAba {
@@ -129,6 +130,7 @@ QString NomeDaLinha(int p_Lista, const TDataSetMemoria& p_DataSet)
     return ColunaTextoSIRC(p_DataSet, NOMES[p_Lista]).trimmed();
 }
 
+// A record row carries its mark; its annotations go with it.
 bool EhLinhaRegistro(const TDataSetMemoria& p_DataSet)
 {
     return ColunaInteiroSIRC(p_DataSet, "ORDEM_REG_AV") == 0;
@@ -495,19 +497,12 @@ void TFrmExportaSIRCRegistro::LimpaTela()
 
 QString TFrmExportaSIRCRegistro::Formata(int p_Valor)
 {
-    if (p_Valor == 0)
-        return QString();
-    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(p_Valor);
+    return MarcasExportacao::Total(p_Valor);
 }
 
 int TFrmExportaSIRCRegistro::LeNumero(const QLineEdit* p_Edit)
 {
-    QString t = p_Edit->text();
-    t.remove(QLatin1Char('.'));
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok ? n : 0;
+    return MarcasExportacao::LeTotal(*p_Edit);
 }
 
 void TFrmExportaSIRCRegistro::cxButtonProcessarClick()
@@ -574,14 +569,11 @@ void TFrmExportaSIRCRegistro::CarregaLista(int p_Lista, const QDate& p_Inicio, c
     MontaColunasGrid(classe.get(), ds, grade, false, QString());
     if (TModeloGrid* modelo = ModeloGridDe(grade)) {
         TDataSetMemoria* dados = &ds;
-        const int enviar = ds.CampoPorNome(QStringLiteral("ENVIAR")).Indice();
         const int ordem = ds.CampoPorNome(QStringLiteral("ORDEM_REG_AV")).Indice();
         // Only the record rows are shown; their annotations go with them.
         modelo->DefineFiltroLinhas([dados, ordem](int p_Linha) { return dados->ValorEm(p_Linha, ordem).toInt() == 0; });
-        modelo->DefineCorLinha([dados, enviar](int p_Linha) {
-            return dados->ValorEm(p_Linha, enviar).toString() == NAO ? QColor(Qt::red) : QColor();
-        });
     }
+    MarcasExportacao::DestacaDesmarcadas(ds, grade);
     const int n = LinhasRegistro(p_Lista);
     Totais[size_t(p_Lista)]->setText(Formata(n));
     gv_TotalExportar += n;
@@ -591,15 +583,7 @@ void TFrmExportaSIRCRegistro::CarregaLista(int p_Lista, const QDate& p_Inicio, c
 
 int TFrmExportaSIRCRegistro::LinhasRegistro(int p_Lista) const
 {
-    const TDataSetMemoria& ds = *Lista(p_Lista);
-    if (!ds.Ativo())
-        return 0;
-    const int ordem = ds.CampoPorNome(QStringLiteral("ORDEM_REG_AV")).Indice();
-    int n = 0;
-    for (int linha = 0; linha < ds.QuantidadeRegistros(); ++linha)
-        if (ds.ValorEm(linha, ordem).toInt() == 0)
-            ++n;
-    return n;
+    return MarcasExportacao::ContaLinhas(*Lista(p_Lista), EhLinhaRegistro);
 }
 
 void TFrmExportaSIRCRegistro::MarcaTodos(int p_Lista, const QString& p_Valor)
@@ -607,51 +591,22 @@ void TFrmExportaSIRCRegistro::MarcaTodos(int p_Lista, const QString& p_Valor)
     TDataSetMemoria& ds = *Lista(p_Lista);
     if (!ds.Ativo() || ds.Vazio())
         return;
-    QTableView* grade = Grades[size_t(p_Lista)];
-    grade->setUpdatesEnabled(false);
-    for (ds.Primeiro(); !ds.Fim(); ds.Proximo()) {
-        if (!EhLinhaRegistro(ds))
-            continue;
-        TCampoMemoria& enviar = ds.CampoPorNome(QStringLiteral("ENVIAR"));
-        if (enviar.ComoTexto() == p_Valor)
-            continue;
-        ds.Edita();
-        enviar.DefineValor(p_Valor);
-        ds.Grava();
-        gv_TotalExportar += p_Valor == SIM ? 1 : -1;
-    }
-    ds.Primeiro();
-    grade->setUpdatesEnabled(true);
+    gv_TotalExportar += MarcasExportacao::MarcaTodas(ds, *Grades[size_t(p_Lista)], p_Valor, EhLinhaRegistro);
     Totais[size_t(p_Lista)]->setText(p_Valor == SIM ? Formata(LinhasRegistro(p_Lista)) : QStringLiteral("0"));
     QZ_ValidadorNum_ToRegExport->setText(Formata(gv_TotalExportar));
-    grade->viewport()->update();
 }
 
 void TFrmExportaSIRCRegistro::InverteMarca(int p_Lista)
 {
-    TDataSetMemoria& ds = *Lista(p_Lista);
-    if (!ds.Ativo() || ds.Vazio())
-        return;
-    QTableView* grade = Grades[size_t(p_Lista)];
-    TModeloGrid* modelo = ModeloGridDe(*grade);
-    if (!modelo || !grade->currentIndex().isValid())
-        return;
-    ds.DefineNumeroRegistro(modelo->mapToSource(grade->currentIndex()).row() + 1);
-    if (!EhLinhaRegistro(ds))
-        return;
     const int contagem = LeNumero(Totais[size_t(p_Lista)]);
     const int total = LeNumero(QZ_ValidadorNum_ToRegExport);
-    TCampoMemoria& enviar = ds.CampoPorNome(QStringLiteral("ENVIAR"));
-    const bool marcada = enviar.ComoTexto() == SIM;
-    ds.Edita();
-    enviar.DefineValor(marcada ? NAO : SIM);
-    ds.Grava();
-    const int nova = contagem + (marcada ? -1 : 1);
+    const int mudanca = MarcasExportacao::InverteAtual(*Lista(p_Lista), *Grades[size_t(p_Lista)], EhLinhaRegistro);
+    if (mudanca == 0)
+        return;
     const QLocale br(QLocale::Portuguese, QLocale::Brazil);
-    Totais[size_t(p_Lista)]->setText(br.toString(nova));
-    gv_TotalExportar = total + (nova - contagem);
+    Totais[size_t(p_Lista)]->setText(br.toString(contagem + mudanca));
+    gv_TotalExportar = total + mudanca;
     QZ_ValidadorNum_ToRegExport->setText(br.toString(gv_TotalExportar));
-    grade->viewport()->update();
 }
 
 bool TFrmExportaSIRCRegistro::PedeCredenciais()
