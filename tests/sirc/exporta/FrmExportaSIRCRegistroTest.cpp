@@ -29,6 +29,7 @@
 #include "tests/sirc/servico/PeerSoap.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/CorridaEstacoes.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -42,7 +43,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QElapsedTimer>
-#include <QProcess>
 #include <QTimer>
 
 #include <functional>
@@ -74,47 +74,6 @@ TNoXml LeConteudo(const TPedidoLido& p_Pedido)
 TDateTime D(int p_Ano, int p_Mes, int p_Dia)
 {
     return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
-
-// Two workstations started together, as CorridaEstacoes does, but waited for
-// with this process's event loop running, so that a peer of the test answers.
-void CorridaComEventos(const QString& p_Programa, const QStringList (&p_Argumentos)[2], const QByteArray& p_Pronto,
-                       QString (&p_Saidas)[2])
-{
-    QProcess estacoes[2];
-    QByteArray saidas[2];
-    const auto espera = [&](const std::function<bool()>& p_Pronto, int p_Ms) {
-        QElapsedTimer relogio;
-        relogio.start();
-        while (!p_Pronto() && relogio.elapsed() < p_Ms) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            for (int e = 0; e < 2; ++e)
-                saidas[e] += estacoes[e].readAllStandardOutput();
-        }
-        return p_Pronto();
-    };
-    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
-    ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    for (int e = 0; e < 2; ++e) {
-        estacoes[e].setProcessEnvironment(ambiente);
-        estacoes[e].start(p_Programa, p_Argumentos[e]);
-        ASSERT_TRUE(estacoes[e].waitForStarted());
-    }
-    ASSERT_TRUE(espera([&] { return saidas[0].contains(p_Pronto) && saidas[1].contains(p_Pronto); }, 120000))
-        << saidas[0].toStdString() << saidas[1].toStdString();
-    for (QProcess& p : estacoes) {
-        p.write("VAI\n");
-        p.waitForBytesWritten();
-    }
-    ASSERT_TRUE(espera([&] {
-        return estacoes[0].state() == QProcess::NotRunning && estacoes[1].state() == QProcess::NotRunning;
-    }, 240000));
-    for (int e = 0; e < 2; ++e) {
-        saidas[e] += estacoes[e].readAllStandardOutput();
-        p_Saidas[e] = QString::fromUtf8(saidas[e]);
-        EXPECT_EQ(estacoes[e].exitCode(), 0) << p_Saidas[e].toStdString();
-        EXPECT_TRUE(p_Saidas[e].contains("FIM")) << p_Saidas[e].toStdString();
-    }
 }
 
 // Takes the addresses the program opens in the browser.
@@ -772,10 +731,10 @@ TEST_F(FrmExportaSIRC, TwoWorkstationsSendingOverlappingMarksAtOnceSendEachRecor
     const QString chave = QString::number(TInfoConexao::ChaveCriptografia);
     QString saidas[2];
     // The peer answers in this process's event loop while the workstations run.
-    CorridaComEventos(QStringLiteral(AUXILIAR_SIRC_EXE),
-                      {{Pasta(), endereco, QStringLiteral("ESTACAO-A"), Pasta(), chave, QStringLiteral("1,2,3")},
-                       {Pasta(), endereco, QStringLiteral("ESTACAO-B"), Pasta(), chave, QStringLiteral("2,3,4")}},
-                      "PRONTO 3", saidas);
+    CorridaEstacoes(QStringLiteral(AUXILIAR_SIRC_EXE),
+                    {{Pasta(), endereco, QStringLiteral("ESTACAO-A"), Pasta(), chave, QStringLiteral("1,2,3")},
+                     {Pasta(), endereco, QStringLiteral("ESTACAO-B"), Pasta(), chave, QStringLiteral("2,3,4")}},
+                    "PRONTO 3", saidas, true);
     const std::vector<TPedidoLido>& pedidos = peer.pedidos;
 
     std::map<QString, int> enviados;  // term (the birth's key) -> times sent
