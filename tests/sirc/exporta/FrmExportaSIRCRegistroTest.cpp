@@ -531,6 +531,22 @@ TEST_F(FrmExportaSIRC, MarriagesAndDeathsGoWithTheirTranscriptionsAndAnnotations
     }
 }
 
+TEST_F(FrmExportaSIRC, ARecordTheBuildRefusesIsNamedLeftOutAndNotStamped)
+{
+    Nascimento(1, "ANA");
+    Nascimento(2, "BRUNO DE NÚMERO TRUNCADO", "2021-03-05", 1, "1234");
+    Processa();
+    Envia();
+    ASSERT_EQ(m_Peer->pedidos.size(), 2u) << Textos().join("|").toStdString();
+    EXPECT_EQ(LeConteudo(m_Peer->pedidos[1]).Filhos("registroNascimentoInclusao").size(), 1u);
+    ASSERT_FALSE(Textos().isEmpty());
+    EXPECT_TRUE(Textos()[0].startsWith("Registros que não foram incluídos no arquivo")) << Textos()[0].toStdString();
+    EXPECT_TRUE(Textos()[0].contains("BRUNO DE NÚMERO TRUNCADO")) << Textos()[0].toStdString();
+    EXPECT_TRUE(Textos().contains("Arquivo transmitido com sucesso."));
+    EXPECT_EQ(Marca("NASCIMENTO", "CODNASCIMENTO = 1"), "15/03/2021|S");
+    EXPECT_EQ(Marca("NASCIMENTO", "CODNASCIMENTO = 2"), "|N");
+}
+
 TEST_F(FrmExportaSIRC, AFailedValidationACancelledDialogAndACancelledCallStampNothing)
 {
     Nascimento(1, "ANA");
