@@ -479,9 +479,12 @@ void TFrmExportaSIRCRegistro::TipoRegistroMudou()
 void TFrmExportaSIRCRegistro::LimpaTela()
 {
     for (size_t i = 0; i < 6; ++i) {
-        if (TModeloGrid* m = ModeloGridDe(*Grades[i]))
+        // The columns go with the grid's model; the next list builds its own.
+        if (TModeloGrid* m = ModeloGridDe(*Grades[i])) {
             m->DefineDataSet(nullptr);
-        Grades[i]->setModel(nullptr);
+            Grades[i]->setModel(nullptr);
+            delete m;
+        }
         gvo_RegistroCivil->Candidatos[i]->Fecha();
         Totais[i]->clear();
     }
