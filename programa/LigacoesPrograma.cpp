@@ -30,6 +30,8 @@
 #include "documents/relatorios/RegistroRelatorios.h"
 #include "exports/comunicacao/FrmExportaCRCComunicacao.h"
 #include "exports/crc/FrmExportaCRCRegistro.h"
+#include "sirc/exporta/FrmExportaSIRCRegistro.h"
+#include "sirc/exporta/FrmProcessandoTarefas.h"
 #include "exports/ibge/FrmExportaIBGE.h"
 #include "exports/infodip/FrmExportaTRE_INFODIP.h"
 #include "programa/CarregadorEmpresa.h"
@@ -149,6 +151,8 @@ void InstalaLigacoesPrograma()
     TFrmExportaCRCComunicacao::Registra();
     TFrmExportaTRE_INFODIP::Registra();
     TFrmExportaCRCRegistro::Registra();
+    TFrmExportaSIRCRegistro::Registra();
+    TFrmProcessandoTarefas::Registra();
     RegistraClasseFormulario<TFrmSituacaoRegNascimento>(QStringLiteral("TFrmSituacaoRegNascimento"));
     RegistraClasseFormulario<TFrmSituacaoRegObito>(QStringLiteral("TFrmSituacaoRegObito"));
     RegistraClasseFormulario<TFrmSituacaoRegCasamento>(QStringLiteral("TFrmSituacaoRegCasamento"));

@@ -80,6 +80,12 @@ const TItemConfiguracao SIRC_USUARIO_VALIDACAO{D::Sistema, QStringLiteral("SIRC"
                                                QStringLiteral("907185")};
 const TItemConfiguracao SIRC_SENHA_VALIDACAO{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("SENHA_VALIDACAO"),
                                              QString()};
+const TItemConfiguracao SIRC_CPF_TESTE{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("CPF_TESTE"),
+                                       QStringLiteral("58406172849")};
+const TItemConfiguracao SIRC_SENHA_TESTE{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("SENHA_TESTE"),
+                                         QStringLiteral("gimbrosa")};
+const TItemConfiguracao SIRC_SITE{D::Sistema, QStringLiteral("SIRC"), QStringLiteral("SITE"),
+                                  QStringLiteral("https://sirc.dataprev.gov.br/")};
 
 std::vector<TItemConfiguracao> Todos()
 {
@@ -91,7 +97,8 @@ std::vector<TItemConfiguracao> Todos()
           &IP_SERVIDOR, &COR_BOTOES, &ABA_INICIAL, &JANELA_INICIAL, &ACAO_FORMULARIO, &BUSCA_FONETICA, &CAMPO_INICIAL,
           &EMAIL_SENHA_INCLUSAO, &EMAIL_SENHA_ALTERACAO, &EMAIL_SENHA_ESQUECEU, &PROXY_SERVIDOR, &PROXY_PORTA,
           &PROXY_USUARIO, &PROXY_SENHA, &SITE_IBGE, &SIRC_ENDERECO, &SIRC_NAMESPACE, &SIRC_TEMPO_CONEXAO,
-          &SIRC_TEMPO_LIMITE, &SIRC_USUARIO_VALIDACAO, &SIRC_SENHA_VALIDACAO})
+          &SIRC_TEMPO_LIMITE, &SIRC_USUARIO_VALIDACAO, &SIRC_SENHA_VALIDACAO, &SIRC_CPF_TESTE, &SIRC_SENHA_TESTE,
+          &SIRC_SITE})
         todos.push_back(*i);
     return todos;
 }

@@ -81,6 +81,12 @@ extern const TItemConfiguracao SIRC_TEMPO_CONEXAO;
 extern const TItemConfiguracao SIRC_TEMPO_LIMITE;
 extern const TItemConfiguracao SIRC_USUARIO_VALIDACAO;
 extern const TItemConfiguracao SIRC_SENHA_VALIDACAO;  // kept scrambled
+// The login pair that stands for the validation credentials when typed in
+// the export's credentials dialog (the password kept scrambled; the default
+// is the clear text while no row is stored), and the public site of SIRC.
+extern const TItemConfiguracao SIRC_CPF_TESTE;
+extern const TItemConfiguracao SIRC_SENHA_TESTE;
+extern const TItemConfiguracao SIRC_SITE;
 
 // Every entry above, the printers first.
 std::vector<TItemConfiguracao> Todos();

@@ -54,20 +54,27 @@ bool MoveArquivoNomeUnico(const QString& p_Origem, const QString& p_Destino)
 
 QString MoveArquivosParaProcessado(const QString& p_PastaTransmitir, const QString& p_Extensao)
 {
-    QDir transmitir(p_PastaTransmitir);
-    QStringList falhas;
+    const QDir transmitir(p_PastaTransmitir);
+    return MoveArquivosPasta(p_PastaTransmitir, QStringLiteral("*") + p_Extensao,
+                             QDir::cleanPath(transmitir.absoluteFilePath(QStringLiteral("../PROCESSADO"))));
+}
+
+QString MoveArquivosPasta(const QString& p_Origem, const QString& p_Mascara, const QString& p_Destino)
+{
+    const QDir origem(p_Origem);
     QStringList arquivos;
-    for (const QFileInfo& f : transmitir.entryInfoList(QDir::Files | QDir::Hidden, QDir::Name))
-        if (f.fileName().endsWith(p_Extensao, Qt::CaseInsensitive))
-            arquivos << f.fileName();
+    for (const QString& nome : ListaArquivosPasta(p_Origem, p_Mascara))
+        if (QFileInfo(origem.absoluteFilePath(nome)).isFile())
+            arquivos << nome;
     if (arquivos.isEmpty())
         return QString();
-    const QString processado = QDir::cleanPath(transmitir.absoluteFilePath(QStringLiteral("../PROCESSADO")));
-    if (!CriaPasta(processado))
-        return QStringLiteral("Não foi possível criar a pasta ") + processado;
+    arquivos.sort();
+    if (!CriaPasta(p_Destino))
+        return QStringLiteral("Não foi possível criar a pasta ") + p_Destino;
+    QStringList falhas;
     for (const QString& nome : arquivos)
-        if (!MoveArquivoNomeUnico(transmitir.absoluteFilePath(nome), processado + QLatin1Char('/') + nome))
-            falhas << QStringLiteral("Não foi possível mover o arquivo ") + transmitir.absoluteFilePath(nome) +
-                          QStringLiteral(" para ") + processado;
+        if (!MoveArquivoNomeUnico(origem.absoluteFilePath(nome), p_Destino + QLatin1Char('/') + nome))
+            falhas << QStringLiteral("Não foi possível mover o arquivo ") + origem.absoluteFilePath(nome) +
+                          QStringLiteral(" para ") + p_Destino;
     return falhas.join(QStringLiteral("\r\n"));
 }

@@ -23,3 +23,9 @@ bool MoveArquivoNomeUnico(const QString& p_Origem, const QString& p_Destino);
 // sent goes aside before it writes the next. The empty text when all moved;
 // otherwise the reason, naming each file or folder that failed.
 QString MoveArquivosParaProcessado(const QString& p_PastaTransmitir, const QString& p_Extensao);
+
+// Moves every file of p_Origem whose name matches p_Mascara (without regard
+// to case) into p_Destino, made when missing, with MoveArquivoNomeUnico; the
+// process's current folder stays as it is. The empty text when all moved;
+// otherwise the reason, naming each file or folder that failed.
+QString MoveArquivosPasta(const QString& p_Origem, const QString& p_Mascara, const QString& p_Destino);

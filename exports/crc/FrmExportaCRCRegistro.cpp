@@ -8,6 +8,7 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/Processando.h"
 #include "core/widgets/RegistroFormularios.h"
+#include "exports/MarcasExportacao.h"
 #include "exports/crc/CRC_ZuzAdadi.h"
 #include "exports/crc/ColetaCRC.h"
 #include "exports/crc/ProcedimentosCRC.h"
@@ -38,8 +39,8 @@
 
 namespace {
 
-const QString SIM = QStringLiteral("SIM");
-const QString NAO = QString::fromUtf8("Não");
+using MarcasExportacao::NAO;
+using MarcasExportacao::SIM;
 
 struct TAba {
     const char* aba;
@@ -241,22 +242,12 @@ void TFrmExportaCRCRegistro::FormShow()
 
 QString TFrmExportaCRCRegistro::Formata(int p_Valor)
 {
-    if (p_Valor == 0)
-        return QString();
-    QString s = QString::number(qAbs(p_Valor));
-    for (int i = s.size() - 3; i > 0; i -= 3)
-        s.insert(i, QLatin1Char('.'));
-    return p_Valor < 0 ? QStringLiteral("-") + s : s;
+    return MarcasExportacao::Total(p_Valor);
 }
 
 int TFrmExportaCRCRegistro::LeNumero(const QLineEdit* p_Edit)
 {
-    QString t = p_Edit->text();
-    t.remove(QLatin1Char('.'));
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const int n = t.toInt(&ok);
-    return ok ? n : 0;
+    return MarcasExportacao::LeTotal(*p_Edit);
 }
 
 void TFrmExportaCRCRegistro::LimpaListasCRC()
@@ -326,13 +317,7 @@ void TFrmExportaCRCRegistro::CarregaListasCRC()
         TDataSetMemoria& ds = *m_Listas[size_t(i)];
         const std::unique_ptr<TModel> classe = ClasseResultado(i);
         MontaColunasGrid(classe.get(), ds, grade, false, QString());
-        if (TModeloGrid* modelo = ModeloGridDe(grade)) {
-            TDataSetMemoria* dados = &ds;
-            const int coluna = ds.CampoPorNome(QStringLiteral("ENVIAR")).Indice();
-            modelo->DefineCorLinha([dados, coluna](int p_Linha) {
-                return dados->ValorEm(p_Linha, coluna).toString() == NAO ? QColor(Qt::red) : QColor();
-            });
-        }
+        MarcasExportacao::DestacaDesmarcadas(ds, grade);
         AtualizaTotaisCRC(i);
         ds.Primeiro();
         if (!ds.Vazio())
@@ -342,14 +327,8 @@ void TFrmExportaCRCRegistro::CarregaListasCRC()
 
 void TFrmExportaCRCRegistro::AtualizaTotaisCRC(int p_Lista)
 {
-    const int n = m_Listas[size_t(p_Lista)]->QuantidadeRegistros();
     // Only the rows delivered marked count toward the total.
-    TDataSetMemoria& ds = *m_Listas[size_t(p_Lista)];
-    const int coluna = ds.CampoPorNome(QStringLiteral("ENVIAR")).Indice();
-    int marcadas = 0;
-    for (int linha = 0; linha < n; ++linha)
-        if (ds.ValorEm(linha, coluna).toString() == SIM)
-            ++marcadas;
+    const int marcadas = MarcasExportacao::ContaMarcadas(*m_Listas[size_t(p_Lista)]);
     Totais[size_t(p_Lista)]->setText(Formata(marcadas));
     gv_TotalExportar += marcadas;
     QZ_ValidadorNum_ToRegExport->setText(Formata(gv_TotalExportar));
@@ -360,46 +339,21 @@ void TFrmExportaCRCRegistro::MarcaTodosCRC(int p_Lista, const QString& p_Valor)
     TDataSetMemoria& ds = *m_Listas[size_t(p_Lista)];
     if (!ds.Ativo() || ds.Vazio())
         return;
-    QTableView* grade = Grades[size_t(p_Lista)];
-    grade->setUpdatesEnabled(false);
-    for (ds.Primeiro(); !ds.Fim(); ds.Proximo()) {
-        TCampoMemoria& enviar = ds.CampoPorNome(QStringLiteral("ENVIAR"));
-        if (enviar.ComoTexto() == p_Valor)
-            continue;
-        ds.Edita();
-        enviar.DefineValor(p_Valor);
-        ds.Grava();
-        gv_TotalExportar += p_Valor == SIM ? 1 : -1;
-    }
-    ds.Primeiro();
-    grade->setUpdatesEnabled(true);
+    gv_TotalExportar += MarcasExportacao::MarcaTodas(ds, *Grades[size_t(p_Lista)], p_Valor);
     Totais[size_t(p_Lista)]->setText(p_Valor == SIM ? Formata(ds.QuantidadeRegistros()) : QStringLiteral("0"));
     QZ_ValidadorNum_ToRegExport->setText(Formata(gv_TotalExportar));
-    grade->viewport()->update();
 }
 
 void TFrmExportaCRCRegistro::InverteMarcaCRC(int p_Lista)
 {
-    TDataSetMemoria& ds = *m_Listas[size_t(p_Lista)];
     const int contagem = LeNumero(Totais[size_t(p_Lista)]);
     const int total = LeNumero(QZ_ValidadorNum_ToRegExport);
-    if (!ds.Ativo() || ds.Vazio())
+    const int mudanca = MarcasExportacao::InverteAtual(*m_Listas[size_t(p_Lista)], *Grades[size_t(p_Lista)]);
+    if (mudanca == 0)
         return;
-    if (QTableView* grade = Grades[size_t(p_Lista)]; grade->currentIndex().isValid()) {
-        TModeloGrid* modelo = ModeloGridDe(*grade);
-        if (modelo) {
-            const QModelIndex origem = modelo->mapToSource(grade->currentIndex());
-            ds.DefineNumeroRegistro(origem.row() + 1);
-        }
-    }
-    TCampoMemoria& enviar = ds.CampoPorNome(QStringLiteral("ENVIAR"));
-    const bool marcada = enviar.ComoTexto() == SIM;
-    ds.Edita();
-    enviar.DefineValor(marcada ? NAO : SIM);
-    ds.Grava();
-    const int nova = contagem + (marcada ? -1 : 1);
+    const int nova = contagem + mudanca;
     Totais[size_t(p_Lista)]->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(nova));
-    gv_TotalExportar = total + (nova - contagem);
+    gv_TotalExportar = total + mudanca;
     QZ_ValidadorNum_ToRegExport->setText(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(gv_TotalExportar));
 }
 

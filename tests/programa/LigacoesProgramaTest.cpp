@@ -57,7 +57,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRelNomesMaisRegistrados", "TFrmRelMaternidadePeriodo", "TFrmRel_RelacaoRegistroIndigena",
         "TFrmRel_ResumoIdadeRegistroIndigena", "TFrmRel_IndiceObito", "TFrmRel_IndiceCasamento",
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
-        "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
+        "TFrmExportaCRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
         "TFrmDigitarAcervoObito",
         "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",

@@ -137,7 +137,7 @@ TEST_F(Configuracao, OwnersOfTheRows)
 TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
 {
     const auto todos = C::Todos();
-    EXPECT_EQ(todos.size(), 11u + 27u);
+    EXPECT_EQ(todos.size(), 11u + 30u);
     QStringList chaves;
     for (const TItemConfiguracao& i : todos) {
         const QString chave = C::Maquina(i.dono) + "|" + i.identificador + "|" + i.parametro;
@@ -156,7 +156,9 @@ TEST_F(Configuracao, EveryCatalogEntryHasItsKeyOnceAndItsDefault)
                           {&C::SITE_IBGE, "https://www.ibge.gov.br/"},
                           {&C::SIRC_TEMPO_CONEXAO, "30"},    {&C::SIRC_TEMPO_LIMITE, "300"},
                           {&C::SIRC_USUARIO_VALIDACAO, "907185"}, {&C::SIRC_ENDERECO, ""},
-                          {&C::SIRC_NAMESPACE, ""},          {&C::SIRC_SENHA_VALIDACAO, ""}};
+                          {&C::SIRC_NAMESPACE, ""},          {&C::SIRC_SENHA_VALIDACAO, ""},
+                          {&C::SIRC_CPF_TESTE, "58406172849"}, {&C::SIRC_SENHA_TESTE, "gimbrosa"},
+                          {&C::SIRC_SITE, "https://sirc.dataprev.gov.br/"}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.item->parametro.toStdString());
         EXPECT_EQ(TConfiguracaoCTR::LeConfiguracao(*c.item), c.padrao);

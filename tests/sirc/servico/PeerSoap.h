@@ -8,6 +8,7 @@
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
@@ -116,6 +117,10 @@ public:
         return QStringLiteral("http://127.0.0.1:%1%2").arg(m_Servidor.serverPort()).arg(CAMINHO);
     }
     std::vector<TPedidoLido> pedidos;
+    // The result of an operation answered apart from the others.
+    std::map<QString, QString> porOperacao;
+    // How long a result waits before it is answered.
+    int atrasoMs = 0;
 
 private:
     void Recebe(QTcpSocket* p_Socket)
@@ -151,13 +156,19 @@ private:
                      "<env:Body><ns:resposta xmlns:ns=\"" + NS.toUtf8() + "\"/></env:Body></env:Envelope>");
             return;
         case TModoPeer::Resultado: {
-            QString escapado = m_Resultado.toHtmlEscaped();
-            Responde(p_Socket, "200 OK", "application/soap+xml; charset=utf-8",
-                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?><env:Envelope "
-                     "xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><ns:" +
-                         pedidos.back().operacao.toUtf8() + "Response xmlns:ns=\"" + NS.toUtf8() +
-                         "\"><resultado>" + escapado.toUtf8() + "</resultado></ns:" +
-                         pedidos.back().operacao.toUtf8() + "Response></env:Body></env:Envelope>");
+            const auto proprio = porOperacao.find(pedidos.back().operacao);
+            QString escapado = (proprio != porOperacao.end() ? proprio->second : m_Resultado).toHtmlEscaped();
+            const QByteArray corpo = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><env:Envelope "
+                                     "xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><ns:" +
+                                     pedidos.back().operacao.toUtf8() + "Response xmlns:ns=\"" + NS.toUtf8() +
+                                     "\"><resultado>" + escapado.toUtf8() + "</resultado></ns:" +
+                                     pedidos.back().operacao.toUtf8() + "Response></env:Body></env:Envelope>";
+            if (atrasoMs <= 0)
+                Responde(p_Socket, "200 OK", "application/soap+xml; charset=utf-8", corpo);
+            else
+                QTimer::singleShot(atrasoMs, p_Socket, [p_Socket, corpo] {
+                    Responde(p_Socket, "200 OK", "application/soap+xml; charset=utf-8", corpo);
+                });
             return;
         }
         }
