@@ -2,6 +2,9 @@
 
 #include "core/base/Datas.h"
 #include "core/base/Numeros.h"
+#include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
+#include "registers/listas/ListasLocaisTela.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -106,4 +109,18 @@ void CalculaIdadeFalecido(const QString& p_HoraNascimento, const QString& p_Hora
     }
     p_Idade->setText(idade);
     p_UnidadeVida->SetTexto(unidade, PosicaoUnidade(unidade));
+}
+
+QString NomeParaEditorLista(const QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente)
+{
+    const QString nome = Apara(p_Nome.text());
+    if (nome.isEmpty()) {
+        ExibeMensagem(0, p_Vazio, MSG_INFORMACAO);
+        return QString();
+    }
+    if (ListasLocaisTela::PosicaoNome(p_Nome, nome) < 0) {
+        ExibeMensagem(0, p_Ausente, MSG_INFORMACAO);
+        return QString();
+    }
+    return nome;
 }

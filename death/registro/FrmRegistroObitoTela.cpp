@@ -710,41 +710,23 @@ bool TFrmRegistroObito::eventFilter(QObject* o, QEvent* e)
 
 // ---- List editors ----
 
-template <class TEditor>
-bool TFrmRegistroObito::AbreEditor(QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente,
-                                   QString TEditor::*p_Campo)
-{
-    const QString nome = Apara(p_Nome.text());
-    if (nome.isEmpty()) {
-        ExibeMensagem(0, p_Vazio, MSG_INFORMACAO);
-        return false;
-    }
-    if (ListasLocaisTela::PosicaoNome(p_Nome, nome) < 0) {
-        ExibeMensagem(0, p_Ausente, MSG_INFORMACAO);
-        return false;
-    }
-    TEditor editor(this);
-    editor.*p_Campo = nome;
-    return ExibeModal(editor) == QDialog::Rejected;
-}
-
 void TFrmRegistroObito::BtnManutencaoMedicosCRMClick()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeMedico, QStringLiteral("Informe o nome do médico"),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeMedico, QStringLiteral("Informe o nome do médico"),
                    QStringLiteral("Médico ainda não está lista."), &TFrmManutencaoMedicosCRM::gv_NomeMedico))
         CarregaMedicos();
 }
 
 void TFrmRegistroObito::BtnManutencaoMedicosCRM2Click()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeMedico2, QStringLiteral("Informe o nome do segundo médico"),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeMedico2, QStringLiteral("Informe o nome do segundo médico"),
                    QStringLiteral("Médico ainda não está lista."), &TFrmManutencaoMedicosCRM::gv_NomeMedico))
         CarregaMedicos();
 }
 
 void TFrmRegistroObito::BtnManutEstabelecimentoClick()
 {
-    if (AbreEditor(*QZ_TextEdit_Estabelecimento, QStringLiteral("Informe o Estabelecimento onde ocorreu o óbito."),
+    if (AbreEditorLista(this, *QZ_TextEdit_Estabelecimento, QStringLiteral("Informe o Estabelecimento onde ocorreu o óbito."),
                    QStringLiteral("Estabelecimento ainda não está lista."),
                    &TFrmManutencaoLocalObito::gv_Estabelecimento))
         CarregaLocaisObito();
@@ -752,7 +734,7 @@ void TFrmRegistroObito::BtnManutEstabelecimentoClick()
 
 void TFrmRegistroObito::BtnManutDeclaranteClick()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeDeclarante, QStringLiteral("Informe o Declarante."),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeDeclarante, QStringLiteral("Informe o Declarante."),
                    QStringLiteral("Declarante ainda não está lista."), &TFrmManutencaoDeclarante::gv_Declarante))
         CarregaDeclarantes();
 }
