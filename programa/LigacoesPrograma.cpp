@@ -39,6 +39,8 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "registers/FormulariosRegistros.h"
 #include "registers/atualizacao/FrmAtualizaModulo.h"
@@ -118,6 +120,9 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmProcessoCasamento::Registra();
+    // The keying-in of old death and marriage entries.
+    TFrmDigitarAcervoObito::Registra();
+    TFrmDigitarAcervoCasamento::Registra();
     // The ceremony agenda of the process form and its report of the ribbon.
     TFrmAgendaCasamentos::Registra();
     TfrmRel_AgendaCasamentos::Registra();

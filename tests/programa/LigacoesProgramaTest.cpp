@@ -59,8 +59,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
-        "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
+        "TFrmDigitarAcervoNascimento", "TfrmDigitarAcervoLivroE",
     };
     return porVir;
 }
