@@ -40,6 +40,7 @@
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "livroe/acervo/FrmDigitarAcervoCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoNascimento.h"
 #include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "registers/FormulariosRegistros.h"
@@ -98,6 +99,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Modelos::Registra();
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
+    TFrmDigitarAcervoNascimento::Registra();
     // The death form and the editors of its local lists.
     TFrmRegistroObito::Registra();
     TFrmManutencaoMedicosCRM::Registra();

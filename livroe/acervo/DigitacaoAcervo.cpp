@@ -77,7 +77,7 @@ bool LocalidadeRegistro(const QString& p_Codigo, bool p_AvisaVazia, QWidget* p_C
     return true;
 }
 
-TDateTime DataDigitado() { return DataServidor::Valor(); }
+TDateTime DataDigitado() { return TDateTime::DeData(DataServidor::Valor().Data()); }
 
 int CidadeDoCartorio() { return TInfoEmpresa::CodCidade; }
 

@@ -42,9 +42,9 @@ bool LocalidadeRegistro(const QString& p_Codigo, bool p_AvisaVazia, QWidget* p_C
 // True when the code names a registry locality of the office.
 bool LocalidadeExiste(int p_CodLocalidade);
 
-// The day and time an entry is keyed in: the server's, never this
-// workstation's clock (so no release for an entry typed before today is
-// ever asked of an archive save).
+// The day an entry is keyed in: the server's, never this workstation's
+// clock (so no release for an entry typed before today is ever asked of an
+// archive save). The day alone: the record tables keep it as a DATE.
 TDateTime DataDigitado();
 
 // The office's own city, the default of an empty city field.

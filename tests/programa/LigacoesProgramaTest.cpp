@@ -59,7 +59,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmDigitarAcervoNascimento", "TfrmDigitarAcervoLivroE",
+        "TfrmDigitarAcervoLivroE",
     };
     return porVir;
 }
