@@ -4,6 +4,7 @@
 #include "core/base/Numeros.h"
 #include "core/base/Texto.h"
 #include "core/system/Mensagem.h"
+#include "acts/memoria/PainelMemoria.h"
 #include "registers/listas/ListasLocaisTela.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -123,4 +124,17 @@ QString NomeParaEditorLista(const QLineEdit& p_Nome, const QString& p_Vazio, con
         return QString();
     }
     return nome;
+}
+
+void EnderecoDoEstabelecimento(const TListasLocais& p_Listas, const QLineEdit& p_Estabelecimento,
+                               QLineEdit& p_Endereco, QLineEdit& p_NumeroPredio, QLineEdit& p_Complemento,
+                               QLineEdit& p_Bairro, TPnlPesquisa& p_Cidade)
+{
+    if (!Apara(p_Endereco.text()).isEmpty())
+        return;
+    ListasLocaisTela::RetornaEnderecoObito(p_Listas,
+                                           ListasLocaisTela::PosicaoNome(p_Estabelecimento, p_Estabelecimento.text()),
+                                           p_Endereco, p_NumeroPredio, p_Complemento, p_Bairro, p_Cidade);
+    // The city's name from the cache, else through the panel's own look-up.
+    MostraPainelMemoria(tmtCidade, p_Cidade, CodigoPainel(p_Cidade));
 }

@@ -12,6 +12,7 @@
 class QGroupBox;
 class QLineEdit;
 class QWidget;
+class TListasLocais;
 class TPnlPesquisa;
 class TQZ_ComboSelecao;
 class TQZ_DateEdit;
@@ -38,6 +39,12 @@ void CalculaIdadeFalecido(const QString& p_HoraNascimento, const QString& p_Hora
 // The name beside a local list's editor button, trimmed, when the list holds
 // it; empty after p_Vazio (no name typed) or p_Ausente (not in the list).
 QString NomeParaEditorLista(const QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente);
+
+// The address of the place of death chosen from the local list, unless an
+// address is already typed; the city's name shown with it.
+void EnderecoDoEstabelecimento(const TListasLocais& p_Listas, const QLineEdit& p_Estabelecimento,
+                               QLineEdit& p_Endereco, QLineEdit& p_NumeroPredio, QLineEdit& p_Complemento,
+                               QLineEdit& p_Bairro, TPnlPesquisa& p_Cidade);
 
 // Opens the list editor modally on that name; true when it closed through
 // its delete button, so the caller reloads the list.

@@ -585,14 +585,9 @@ void TFrmRegistroObito::NomeMedicoSaida(bool p_Segundo)
 
 void TFrmRegistroObito::EstabelecimentoSaida()
 {
-    if (!Apara(QZ_TextEdit_EnderecoObito->text()).isEmpty())
-        return;
-    ListasLocaisTela::RetornaEnderecoObito(
-        Listas(), ListasLocaisTela::PosicaoNome(*QZ_TextEdit_Estabelecimento, QZ_TextEdit_Estabelecimento->text()),
-        *QZ_TextEdit_EnderecoObito, *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
-        *PnlPesquisaCidadeObito);
-    // The city's name from the cache, else through the panel's own look-up.
-    MostraPainelMemoria(tmtCidade, *PnlPesquisaCidadeObito, Codigo(*PnlPesquisaCidadeObito));
+    EnderecoDoEstabelecimento(Listas(), *QZ_TextEdit_Estabelecimento, *QZ_TextEdit_EnderecoObito,
+                              *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
+                              *PnlPesquisaCidadeObito);
 }
 
 void TFrmRegistroObito::NomeDeclaranteSaida()

@@ -304,13 +304,9 @@ void TFrmDigitarAcervoObito::NomeMedicoSaida()
 
 void TFrmDigitarAcervoObito::EstabelecimentoSaida()
 {
-    if (!Apara(QZ_TextEdit_EnderecoObito->text()).isEmpty())
-        return;
-    ListasLocaisTela::RetornaEnderecoObito(
-        Listas(), ListasLocaisTela::PosicaoNome(*QZ_TextEdit_Estabelecimento, QZ_TextEdit_Estabelecimento->text()),
-        *QZ_TextEdit_EnderecoObito, *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
-        *PnlPesquisaCidadeObito);
-    MostraPainelMemoria(tmtCidade, *PnlPesquisaCidadeObito, Codigo(*PnlPesquisaCidadeObito));
+    EnderecoDoEstabelecimento(Listas(), *QZ_TextEdit_Estabelecimento, *QZ_TextEdit_EnderecoObito,
+                              *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
+                              *PnlPesquisaCidadeObito);
 }
 
 void TFrmDigitarAcervoObito::BtnManutencaoMedicosCRMClick()

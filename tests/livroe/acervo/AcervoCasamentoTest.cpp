@@ -11,10 +11,10 @@
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
-#include "shell/controls/TeclasSaida.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
+#include "tests/livroe/acervo/RotaCampos.h"
 #include "tests/marriage/CasamentoBanco.h"
 
 #include <QApplication>
@@ -417,41 +417,17 @@ TEST_F(AcervoCasamento, LeavingAFieldGoesToTheNextFieldOfItsRoute)
         {localidade, true, f.QZ_ValidadorNum_Livro},
         {localidade, false, f.MemoObs},
     };
-    auto mostra = [&f](QWidget* p_Campo) {
-        for (QTabWidget* abas : f.findChildren<QTabWidget*>())
-            for (QWidget* w = p_Campo; w; w = w->parentWidget())
-                if (abas->indexOf(w) >= 0)
-                    abas->setCurrentWidget(w);
-    };
     int i = 0;
     for (const TCaso& c : casos) {
         SCOPED_TRACE(i++);
-        mostra(c.sai);
-        c.sai->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), c.sai);
-        // The key the program's key handler saw, then the focus leaves.
-        DefineUltimaTeclaEnterTab(true);
-        DefineUltimaTeclaShiftTab(!c.avante);
-        f.BtnCancelar->setFocus();
-        QApplication::processEvents();
-        DefineUltimaTeclaEnterTab(false);
-        DefineUltimaTeclaShiftTab(false);
-        EXPECT_EQ(QApplication::focusWidget(), c.campo) << c.campo->objectName().toStdString();
+        EXPECT_EQ(SaiDoCampo(f, c.sai, c.avante, f.BtnCancelar), c.campo) << c.campo->objectName().toStdString();
         EXPECT_TRUE(c.campo->isVisible()) << c.campo->objectName().toStdString();
     }
     // A party that is not single goes to the last spouse before the father.
     f.Noivo.EstadoCivil->SetTexto("D", 0);
-    mostra(cartorioNoivo);
-    cartorioNoivo->setFocus();
-    QApplication::processEvents();
-    DefineUltimaTeclaEnterTab(true);
-    f.BtnCancelar->setFocus();
-    QApplication::processEvents();
-    DefineUltimaTeclaEnterTab(false);
-    EXPECT_EQ(QApplication::focusWidget(), f.Noivo.UltimoConjuge);
+    EXPECT_EQ(SaiDoCampo(f, cartorioNoivo, true, f.BtnCancelar), f.Noivo.UltimoConjuge);
     // The observations memo: Enter breaks a line, Tab goes to the book, Shift+Tab to the radio.
-    mostra(f.MemoObs);
+    MostraCampo(f, f.MemoObs);
     f.MemoObs->setFocus();
     Tecla(f.MemoObs, Qt::Key_A, Qt::NoModifier, "a");
     Tecla(f.MemoObs, Qt::Key_Return, Qt::NoModifier, "\r");
@@ -459,7 +435,7 @@ TEST_F(AcervoCasamento, LeavingAFieldGoesToTheNextFieldOfItsRoute)
     EXPECT_EQ(f.MemoObs->toPlainText(), "a\nb");
     Tecla(f.MemoObs, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), f.QZ_ValidadorNum_Livro);
-    mostra(f.MemoObs);
+    MostraCampo(f, f.MemoObs);
     f.MemoObs->setFocus();
     Tecla(f.MemoObs, Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), f.RdBtnHomoafetivoNao);

@@ -11,9 +11,9 @@
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
-#include "shell/controls/TeclasSaida.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/ValidadorRG.h"
+#include "tests/livroe/acervo/RotaCampos.h"
 #include "tests/death/ObitoTeste.h"
 
 #include <QApplication>
@@ -337,31 +337,12 @@ TEST_F(AcervoObito, LeavingAFieldGoesToTheNextFieldOfItsRoute)
         {f.QZ_ComboSelecao_DeixouBens, false, f.MemoObs},
         {f.PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, true, f.QZ_ValidadorNum_Livro},
     };
-    auto mostra = [&f](QWidget* p_Campo) {
-        for (QTabWidget* abas : f.findChildren<QTabWidget*>())
-            for (QWidget* w = p_Campo; w; w = w->parentWidget())
-                if (abas->indexOf(w) >= 0)
-                    abas->setCurrentWidget(w);
-    };
     int i = 0;
     for (const TCaso& c : casos) {
         SCOPED_TRACE(i++);
-        mostra(c.sai);
-        c.sai->setFocus();
-        QApplication::processEvents();
-        ASSERT_EQ(QApplication::focusWidget(), c.sai);
-        // The key the program's key handler saw, then the focus leaves.
-        DefineUltimaTeclaEnterTab(true);
-        DefineUltimaTeclaShiftTab(!c.avante);
-        f.BtnCancelar->setFocus();
-        QApplication::processEvents();
-        DefineUltimaTeclaEnterTab(false);
-        DefineUltimaTeclaShiftTab(false);
-        EXPECT_EQ(QApplication::focusWidget(), c.campo) << c.campo->objectName().toStdString();
+        EXPECT_EQ(SaiDoCampo(f, c.sai, c.avante, f.BtnCancelar), c.campo) << c.campo->objectName().toStdString();
         EXPECT_TRUE(c.campo->isVisible()) << c.campo->objectName().toStdString();
     }
-    DefineUltimaTeclaEnterTab(false);
-    DefineUltimaTeclaShiftTab(false);
 }
 
 // "Cancelar" asks first; "Não" keeps what was typed, "Sim" clears it.
