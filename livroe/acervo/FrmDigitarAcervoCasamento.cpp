@@ -171,20 +171,21 @@ void TFrmDigitarAcervoCasamento::MontaIndice()
         C::Itens({"CP | Comunhão Parcial de Bens", "CU | Comunhão Universal de Bens",
                   "PF | Participação Final nos Aquestos", "SB | Separação de Bens",
                   "SO | Separação Obrigatória de Bens", "NI | Não Informado"}));
+    // Four rows, so that the panel fits the main window's smallest width.
     QGridLayout* g = C::Grade(GrpBxIndice, 6);
     g->addWidget(QZ_ValidadorNum_Livro, 0, 0);
     g->addWidget(QZ_ValidadorNum_Folha, 0, 1);
     g->addWidget(QZ_ComboSelecao_FrenteVerso, 0, 2);
     g->addWidget(QZ_ValidadorNum_Termo, 0, 3);
-    g->addWidget(QZ_ComboSelecao_TipoCasamento, 0, 4);
     g->addWidget(BtnValidar, 0, 5, Qt::AlignBottom);
     g->addWidget(QZ_DateEdit_DataRegistro, 1, 0);
     g->addWidget(QZ_DateEdit_DataCasamento, 1, 1);
     g->addWidget(QZ_HoraEdit_HoraCasamento, 1, 2);
-    g->addWidget(QZ_ComboSelecao_RegimeBens, 1, 3, 1, 2);
+    g->addWidget(QZ_ComboSelecao_TipoCasamento, 1, 3, 1, 2);
     g->addWidget(QZ_CheckBox_Gratuito, 1, 5, Qt::AlignBottom);
-    g->addWidget(QZ_TextEdit_NomeNoivo, 2, 0, 1, 3);
-    g->addWidget(QZ_TextEdit_NomeNoiva, 2, 3, 1, 3);
+    g->addWidget(QZ_ComboSelecao_RegimeBens, 2, 0, 1, 3);
+    g->addWidget(QZ_TextEdit_NomeNoivo, 3, 0, 1, 3);
+    g->addWidget(QZ_TextEdit_NomeNoiva, 3, 3, 1, 3);
 }
 
 void TFrmDigitarAcervoCasamento::MontaParte(TCamposParte& p, bool p_Noiva)
@@ -232,23 +233,24 @@ void TFrmDigitarAcervoCasamento::MontaParte(TCamposParte& p, bool p_Noiva)
     p.UltimoConjuge = C(p.TbShtUltimoConjuge, ModeloParte()).Memo(Nome("MmUltimoConjuge", p_Noiva).constData());
     (new QVBoxLayout(p.TbShtUltimoConjuge))->addWidget(p.UltimoConjuge);
 
+    // The RG panel on a row of its own, so that the page fits the main window's smallest width.
     QGridLayout* g = C::Grade(pg, 4);
-    g->addWidget(p.PnlValidadorRG, 0, 0, 1, 3);
-    g->addWidget(p.CPF, 0, 3);
-    g->addWidget(p.DataNascimento, 1, 0);
-    g->addWidget(p.EstadoCivil, 1, 1);
-    g->addWidget(p.Sexo, 1, 2);
-    g->addWidget(p.Profissao, 1, 3);
+    g->addWidget(p.PnlValidadorRG, 0, 0, 1, 4);
+    g->addWidget(p.CPF, 1, 0);
+    g->addWidget(p.DataNascimento, 1, 1);
+    g->addWidget(p.EstadoCivil, 1, 2);
+    g->addWidget(p.Sexo, 1, 3);
     g->addWidget(p.Endereco, 2, 0, 1, 2);
     g->addWidget(p.NumPredio, 2, 2);
     g->addWidget(p.Complemento, 2, 3);
     g->addWidget(p.Bairro, 3, 0, 1, 2);
-    g->addWidget(p.NovoNome, 3, 2, 1, 2);
-    g->addWidget(p.CidadeRes, 4, 0, 1, 4);
-    g->addWidget(p.Naturalidade, 5, 0, 1, 4);
-    g->addWidget(p.Nacionalidade, 6, 0, 1, 4);
-    g->addWidget(p.Abas, 7, 0, 1, 4);
-    g->setRowStretch(7, 1);
+    g->addWidget(p.Profissao, 3, 2, 1, 2);
+    g->addWidget(p.NovoNome, 4, 0, 1, 4);
+    g->addWidget(p.CidadeRes, 5, 0, 1, 4);
+    g->addWidget(p.Naturalidade, 6, 0, 1, 4);
+    g->addWidget(p.Nacionalidade, 7, 0, 1, 4);
+    g->addWidget(p.Abas, 8, 0, 1, 4);
+    g->setRowStretch(8, 1);
 }
 
 void TFrmDigitarAcervoCasamento::MontaGenitor(TCamposGenitor& p, const char* p_Pagina, const char* p_Titulo,

@@ -308,8 +308,7 @@ void TFrmDigitarAcervoObito::MontaObito()
     g->addWidget(QZ_TextEdit_IdadeFalecido, 5, 0);
     g->addWidget(QZ_ComboSelecao_UnidadeVida, 5, 1);
     g->addWidget(QZ_ComboSelecao_DurGestacao, 5, 2, 1, 2);
-    g->addWidget(QZ_ValidadorDoc_DeclaracaoObito, 5, 4);
-    g->addWidget(QZ_ComboSelecao_NaturezaObito, 5, 5);
+    g->addWidget(QZ_ValidadorDoc_DeclaracaoObito, 5, 4, 1, 2);
     g->addWidget(QZ_TextEdit_NomeMedico, 6, 0, 1, 4);
     g->addWidget(BtnManutencaoMedicosCRM, 6, 4, Qt::AlignLeft | Qt::AlignBottom);
     g->addWidget(QZ_TextEdit_CRMMedico, 6, 5);
@@ -320,6 +319,8 @@ void TFrmDigitarAcervoObito::MontaObito()
     g->addWidget(QZ_TextEdit_NumPredioObito, 8, 3);
     g->addWidget(QZ_TextEdit_ComplEndObito, 8, 4, 1, 2);
     g->addWidget(QZ_TextEdit_BairroObito, 9, 0, 1, 3);
+    // Beside the district: the row of the age has no room for it at the main window's smallest width.
+    g->addWidget(QZ_ComboSelecao_NaturezaObito, 9, 3, 1, 2);
     g->setRowStretch(10, 1);
 }
 

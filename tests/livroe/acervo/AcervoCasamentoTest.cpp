@@ -1,7 +1,6 @@
 // Keying in old marriage entries on a fresh database: the form driven by its
 // object names, the three rows read back and the registry number cut into
 // its fields.
-#include "core/base/Matricula.h"
 #include "core/widgets/BotaoNavegacao.h"
 #include "livroe/acervo/FrmDigitarAcervoCasamento.h"
 #include "marriage/processo/FramesCasamento.h"
@@ -14,6 +13,7 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
+#include "tests/livroe/acervo/MatriculaTeste.h"
 #include "tests/livroe/acervo/RotaCampos.h"
 #include "tests/marriage/CasamentoBanco.h"
 
@@ -95,23 +95,6 @@ protected:
     std::unique_ptr<TFrmDigitarAcervoCasamento> m_Form;
 };
 
-// The registry number read field by field: office code, collection "01",
-// service "55", year, kind, book, page, term and the check digits.
-void ConfereMatricula(const QString& m, const QString& p_Ano, const QString& p_Tipo, int p_Livro, int p_Folha,
-                      int p_Termo)
-{
-    ASSERT_EQ(m.size(), 32) << m.toStdString();
-    EXPECT_TRUE(ValidaMatricula(m)) << m.toStdString();
-    EXPECT_EQ(m.mid(0, 6), "123456");
-    EXPECT_EQ(m.mid(6, 2), "01");
-    EXPECT_EQ(m.mid(8, 2), "55");
-    EXPECT_EQ(m.mid(10, 4), p_Ano);
-    EXPECT_EQ(m.mid(14, 1), p_Tipo);
-    EXPECT_EQ(m.mid(15, 5), QString::number(p_Livro).rightJustified(5, '0'));
-    EXPECT_EQ(m.mid(20, 3), QString::number(p_Folha).rightJustified(3, '0'));
-    EXPECT_EQ(m.mid(23, 7), QString::number(p_Termo).rightJustified(7, '0'));
-}
-
 // The letter of the book the entry is in and the kind of its registry
 // number: a civil marriage in Livro B, a religious one in B-Auxiliar, a
 // stable union by the office's parameter and the date. The kind is always
@@ -142,7 +125,8 @@ TEST_F(AcervoCasamento, TheBookLetterGivesTheKindOfTheRegistryNumber)
         ASSERT_EQ(Mensagens(), QStringList{"Dados gravados com sucesso!"});
         EXPECT_EQ(Linha("LETRA_LIVRO || '|' || TIPOCASAMENTO || '|' || ORDEMCASAMENTO"),
                   QString("%1|%2|%3").arg(c.letra, c.tipo).arg(termo));
-        ConfereMatricula(Linha("MATRICULA"), QString::number(c.registro.Data().year()), c.especie, 4, termo, termo);
+        ConfereMatricula(Linha("MATRICULA"), "123456", QString::number(c.registro.Data().year()), c.especie, 4,
+                         termo, termo);
         ++termo;
     }
     EXPECT_EQ(Contagens(), "7/7/7");

@@ -2,7 +2,6 @@
 // index lines and second-copy entries typed as the clerk types them, the
 // rows read back on a connection of their own, and the registry numbers
 // read field by field.
-#include "core/base/Matricula.h"
 #include "core/widgets/BotaoNavegacao.h"
 #include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "shell/controls/QZ_CheckBox.h"
@@ -13,6 +12,7 @@
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/ValidadorRG.h"
+#include "tests/livroe/acervo/MatriculaTeste.h"
 #include "tests/livroe/acervo/RotaCampos.h"
 #include "tests/death/ObitoTeste.h"
 
@@ -68,23 +68,6 @@ protected:
 
     std::unique_ptr<TFrmDigitarAcervoObito> m_Form;
 };
-
-// The registry number read field by field: office code, collection "01",
-// service "55", year, kind, book, page, term and the check digits.
-void ConfereMatricula(const QString& m, const QString& p_Serventia, const QString& p_Ano, const QString& p_Tipo,
-                      int p_Livro, int p_Folha, int p_Termo)
-{
-    ASSERT_EQ(m.size(), 32) << m.toStdString();
-    EXPECT_TRUE(ValidaMatricula(m)) << m.toStdString();
-    EXPECT_EQ(m.mid(0, 6), p_Serventia);
-    EXPECT_EQ(m.mid(6, 2), "01");
-    EXPECT_EQ(m.mid(8, 2), "55");
-    EXPECT_EQ(m.mid(10, 4), p_Ano);
-    EXPECT_EQ(m.mid(14, 1), p_Tipo);
-    EXPECT_EQ(m.mid(15, 5), QString::number(p_Livro).rightJustified(5, '0'));
-    EXPECT_EQ(m.mid(20, 3), QString::number(p_Folha).rightJustified(3, '0'));
-    EXPECT_EQ(m.mid(23, 7), QString::number(p_Termo).rightJustified(7, '0'));
-}
 
 // An index line of a death and one of a stillbirth: kind 4 and 5, the
 // archive's classification, "N" for the missing doctor and declarant, and
