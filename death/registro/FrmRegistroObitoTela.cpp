@@ -13,6 +13,7 @@
 #include "death/registro/CtrlTelaObito.h"
 #include "death/registro/FrmRegistroObito.h"
 #include "registers/listas/ListasLocaisTela.h"
+#include "shell/controls/ListaProfissoes.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -86,14 +87,8 @@ void TFrmRegistroObito::FormCreate(QObject* Sender)
     ConfiguraConsultaF7(*PnlPesquisaFuneraria, FUNERARIAS);
     ConfiguraConsultaF7(*PnlPesquisaCemiterio, CEMITERIOS);
     ConfiguraConsultaF7(*PnlPesquisaLocalidadeRegistro, LOCALIDADES);
-    // Without a file-server folder mapped here the professions are typed without a list.
-    try {
-        const QString lista = TInfoConexao::PastaSistemaLocal() + QStringLiteral("PROFISSOES.TXT");
-        for (TQZ_TextEdit* e : {QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
-                                Testemunha1.Profissao, Testemunha2.Profissao})
-            e->DefineArquivoLookUpItems(lista);
-    } catch (const std::exception&) {
-    }
+    OfereceProfissoes({QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
+                       Testemunha1.Profissao, Testemunha2.Profissao});
     CarregaMedicos();
     CarregaLocaisObito();
     CarregaDeclarantes();

@@ -3,7 +3,6 @@
 #include "acts/memoria/PainelMemoria.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
-#include "core/state/InfoConexao.h"
 #include "entries/comum/RegrasRegistroCivil.h"
 #include "livroe/acervo/FrmDigitarAcervoCasamento.h"
 #include "livroe/acervo/DigitacaoAcervo.h"
@@ -12,6 +11,7 @@
 #include "marriage/partes/NoivoCTR.h"
 #include "marriage/processo/FramesCasamento.h"
 #include "registers/textos/TextoPadraoBotao.h"
+#include "shell/controls/ListaProfissoes.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -50,15 +50,9 @@ void TFrmDigitarAcervoCasamento::FormCreate()
     Casamento().NUMERACAOMANUAL = false;
     Casamento().DIGITACAO_ACERVO = true;
     Casamento().TipoCadastro = TTipoCadastro::tcCasamento;
-    // Without a file-server folder mapped here the professions are typed without a list.
-    try {
-        const QString lista = TInfoConexao::PastaSistemaLocal() + QStringLiteral("PROFISSOES.TXT");
-        for (TQZ_TextEdit* e : {Noivo.Profissao, Noiva.Profissao, PaiNoivo.Dados->QZ_TextEdit_Profissao,
-                                MaeNoivo.Dados->QZ_TextEdit_Profissao, PaiNoiva.Dados->QZ_TextEdit_Profissao,
-                                MaeNoiva.Dados->QZ_TextEdit_Profissao})
-            e->DefineArquivoLookUpItems(lista);
-    } catch (const std::exception&) {
-    }
+    OfereceProfissoes({Noivo.Profissao, Noiva.Profissao, PaiNoivo.Dados->QZ_TextEdit_Profissao,
+                       MaeNoivo.Dados->QZ_TextEdit_Profissao, PaiNoiva.Dados->QZ_TextEdit_Profissao,
+                       MaeNoiva.Dados->QZ_TextEdit_Profissao});
     LimpaTela();
 }
 
@@ -131,20 +125,15 @@ bool TFrmDigitarAcervoCasamento::TemDadosSegundaVia() const
 
 int TFrmDigitarAcervoCasamento::LocalidadeDigitada() const
 {
-    bool numero = false;
-    const int codigo = Apara(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text()).toInt(&numero);
-    return numero ? codigo : 1;
+    return DigitacaoAcervo::LocalidadeDigitada(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text());
 }
 
 // ---- Checks and save ----
 
 bool TFrmDigitarAcervoCasamento::IndiceValido()
 {
-    return DigitacaoAcervo::NumeracaoInformada(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Termo->GetValueAsInteger(), QZ_ValidadorNum_Livro,
-                                               QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo) &&
-           DigitacaoAcervo::LadoInformado(QZ_ComboSelecao_FrenteVerso->GetSigla(), QZ_ComboSelecao_FrenteVerso);
+    return DigitacaoAcervo::IndiceInformado(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                            QZ_ComboSelecao_FrenteVerso);
 }
 
 void TFrmDigitarAcervoCasamento::ValidaIndice()
@@ -170,10 +159,9 @@ bool TFrmDigitarAcervoCasamento::GravaEntrada()
     // The index must name a real page of a book before anything is asked, as
     // "Validar" does; the registry number needs its year and its locality.
     int localidade = 0;
-    if (!IndiceValido() ||
-        !DigitacaoAcervo::DataRegistroInformada(QZ_DateEdit_DataRegistro->Data(), QZ_DateEdit_DataRegistro) ||
-        !DigitacaoAcervo::LocalidadeRegistro(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text(), false,
-                                             PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
+    if (!DigitacaoAcervo::EntradaNumeravel(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                           QZ_ComboSelecao_FrenteVerso, QZ_DateEdit_DataRegistro,
+                                           PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
         return false;
     const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
               termo = QZ_ValidadorNum_Termo->GetValueAsInteger();

@@ -4,7 +4,6 @@
 #include "acts/memoria/PainelMemoria.h"
 #include "core/base/Texto.h"
 #include "core/state/Cartorio.h"
-#include "core/state/InfoConexao.h"
 #include "core/system/Mensagem.h"
 #include "death/ObitoCTR.h"
 #include "death/listas/FrmManutencaoListas.h"
@@ -13,6 +12,7 @@
 #include "livroe/acervo/DigitacaoAcervo.h"
 #include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "registers/listas/ListasLocaisTela.h"
+#include "shell/controls/ListaProfissoes.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -50,14 +50,8 @@ void TFrmDigitarAcervoObito::FormCreate()
     gvo_Obito = std::make_unique<TObitoCTR>();
     Obito().NUMERACAOMANUAL = false;
     Obito().DIGITACAO_ACERVO = true;
-    // Without a file-server folder mapped here the professions are typed without a list.
-    try {
-        const QString lista = TInfoConexao::PastaSistemaLocal() + QStringLiteral("PROFISSOES.TXT");
-        for (TQZ_TextEdit* e : {QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
-                                Testemunha1.Profissao, Testemunha2.Profissao})
-            e->DefineArquivoLookUpItems(lista);
-    } catch (const std::exception&) {
-    }
+    OfereceProfissoes({QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
+                       Testemunha1.Profissao, Testemunha2.Profissao});
     CarregaMedicos();
     CarregaLocaisObito();
     LimpaTela();
@@ -148,20 +142,15 @@ bool TFrmDigitarAcervoObito::TemDadosSegundaVia() const { return !Apara(MmCausaO
 
 int TFrmDigitarAcervoObito::LocalidadeDigitada() const
 {
-    bool numero = false;
-    const int codigo = Apara(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text()).toInt(&numero);
-    return numero ? codigo : 1;
+    return DigitacaoAcervo::LocalidadeDigitada(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text());
 }
 
 // ---- Checks and save ----
 
 bool TFrmDigitarAcervoObito::IndiceValido()
 {
-    return DigitacaoAcervo::NumeracaoInformada(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Termo->GetValueAsInteger(), QZ_ValidadorNum_Livro,
-                                               QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo) &&
-           DigitacaoAcervo::LadoInformado(QZ_ComboSelecao_FrenteVerso->GetSigla(), QZ_ComboSelecao_FrenteVerso);
+    return DigitacaoAcervo::IndiceInformado(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                            QZ_ComboSelecao_FrenteVerso);
 }
 
 void TFrmDigitarAcervoObito::ValidaIndice()
@@ -185,10 +174,9 @@ bool TFrmDigitarAcervoObito::GravaEntrada()
     // The index must name a real page of a book before anything is asked, as
     // "Validar" does; the registry number needs its year and its locality.
     int localidade = 0;
-    if (!IndiceValido() ||
-        !DigitacaoAcervo::DataRegistroInformada(QZ_DateEdit_DataRegistro->Data(), QZ_DateEdit_DataRegistro) ||
-        !DigitacaoAcervo::LocalidadeRegistro(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit->text(), false,
-                                             PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
+    if (!DigitacaoAcervo::EntradaNumeravel(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                           QZ_ComboSelecao_FrenteVerso, QZ_DateEdit_DataRegistro,
+                                           PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
         return false;
     const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
               termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
