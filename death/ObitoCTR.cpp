@@ -353,6 +353,9 @@ void TObitoCTR::DefineListasNulosObito()
     // checks gave it, so an unchanged entry reads back as it was saved.
     if (CRMMEDICO == QLatin1String(" "))
         LISTA_NULOS.removeAll(QStringLiteral("CRMMEDICO"));
+    // An index line keyed in from an old book is one without its cause of death.
+    if (TIPOREGISTRO == QLatin1String("I") && LISTA_NAO_NULOS.removeAll(QStringLiteral("CAUSAMORTE")) > 0)
+        LISTA_NULOS << QStringLiteral("CAUSAMORTE");
 }
 
 void TObitoCTR::VerAtosPraticados_Obito(int p_CodObito, const QString& p_Nome, QString& p_NumSelo, int& p_CodAtoTJ)

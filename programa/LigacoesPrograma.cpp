@@ -41,7 +41,9 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoCasamento.h"
 #include "livroe/acervo/FrmDigitarAcervoNascimento.h"
+#include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "livroe/averbacoes/FormulariosAverbacao.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "livroe/modelos/FrmModeloLivroE.h"
@@ -124,6 +126,9 @@ void InstalaLigacoesPrograma()
     DefineRedacaoQualificacao({RetornaNomeMes, FormataNomeProprio, MontaNumeroOrgaoUF});
     TFrmModelosDocumentosProcesso::Registra();
     TFrmProcessoCasamento::Registra();
+    // The keying-in of old death and marriage entries.
+    TFrmDigitarAcervoObito::Registra();
+    TFrmDigitarAcervoCasamento::Registra();
     // The ceremony agenda of the process form and its report of the ribbon.
     TFrmAgendaCasamentos::Registra();
     TfrmRel_AgendaCasamentos::Registra();

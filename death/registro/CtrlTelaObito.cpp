@@ -2,6 +2,10 @@
 
 #include "core/base/Datas.h"
 #include "core/base/Numeros.h"
+#include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
+#include "acts/memoria/PainelMemoria.h"
+#include "registers/listas/ListasLocaisTela.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/forms/PnlPesquisa.h"
@@ -106,4 +110,31 @@ void CalculaIdadeFalecido(const QString& p_HoraNascimento, const QString& p_Hora
     }
     p_Idade->setText(idade);
     p_UnidadeVida->SetTexto(unidade, PosicaoUnidade(unidade));
+}
+
+QString NomeParaEditorLista(const QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente)
+{
+    const QString nome = Apara(p_Nome.text());
+    if (nome.isEmpty()) {
+        ExibeMensagem(0, p_Vazio, MSG_INFORMACAO);
+        return QString();
+    }
+    if (ListasLocaisTela::PosicaoNome(p_Nome, nome) < 0) {
+        ExibeMensagem(0, p_Ausente, MSG_INFORMACAO);
+        return QString();
+    }
+    return nome;
+}
+
+void EnderecoDoEstabelecimento(const TListasLocais& p_Listas, const QLineEdit& p_Estabelecimento,
+                               QLineEdit& p_Endereco, QLineEdit& p_NumeroPredio, QLineEdit& p_Complemento,
+                               QLineEdit& p_Bairro, TPnlPesquisa& p_Cidade)
+{
+    if (!Apara(p_Endereco.text()).isEmpty())
+        return;
+    ListasLocaisTela::RetornaEnderecoObito(p_Listas,
+                                           ListasLocaisTela::PosicaoNome(p_Estabelecimento, p_Estabelecimento.text()),
+                                           p_Endereco, p_NumeroPredio, p_Complemento, p_Bairro, p_Cidade);
+    // The city's name from the cache, else through the panel's own look-up.
+    MostraPainelMemoria(tmtCidade, p_Cidade, CodigoPainel(p_Cidade));
 }

@@ -4,12 +4,15 @@
 // certificate's fields by its kind, and the deceased's age from the dates
 // and times of birth and death.
 #include "core/base/DataHora.h"
+#include "core/widgets/JanelaModal.h"
 
+#include <QDialog>
 #include <QString>
 
 class QGroupBox;
 class QLineEdit;
 class QWidget;
+class TListasLocais;
 class TPnlPesquisa;
 class TQZ_ComboSelecao;
 class TQZ_DateEdit;
@@ -32,3 +35,27 @@ void HabilitaCamposCertidaoIdentificacao(const QString& p_TipoCertidao, QLineEdi
 // empty), counted in whole minutes.
 void CalculaIdadeFalecido(const QString& p_HoraNascimento, const QString& p_HoraObito, QLineEdit* p_Idade,
                           TDateTime p_DataNascimento, TDateTime p_DataObito, TQZ_ComboSelecao* p_UnidadeVida);
+
+// The name beside a local list's editor button, trimmed, when the list holds
+// it; empty after p_Vazio (no name typed) or p_Ausente (not in the list).
+QString NomeParaEditorLista(const QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente);
+
+// The address of the place of death chosen from the local list, unless an
+// address is already typed; the city's name shown with it.
+void EnderecoDoEstabelecimento(const TListasLocais& p_Listas, const QLineEdit& p_Estabelecimento,
+                               QLineEdit& p_Endereco, QLineEdit& p_NumeroPredio, QLineEdit& p_Complemento,
+                               QLineEdit& p_Bairro, TPnlPesquisa& p_Cidade);
+
+// Opens the list editor modally on that name; true when it closed through
+// its delete button, so the caller reloads the list.
+template <class TEditor>
+bool AbreEditorLista(QWidget* p_Pai, const QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente,
+                     QString TEditor::*p_Campo)
+{
+    const QString nome = NomeParaEditorLista(p_Nome, p_Vazio, p_Ausente);
+    if (nome.isEmpty())
+        return false;
+    TEditor editor(p_Pai);
+    editor.*p_Campo = nome;
+    return ExibeModal(editor) == QDialog::Rejected;
+}

@@ -278,10 +278,6 @@ private:
     // PodeImprimirDocumento of the kind with the row's values.
     bool PodeImprimirLinha(TObitoCTR::TTipoDocumento p_TipoDocumento);
     void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
-    // Opens a list editor for the name beside its button; true when it
-    // closed with the cancel result (the list is then reloaded by the caller).
-    template <class TEditor>
-    bool AbreEditor(QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente, QString TEditor::*p_Campo);
 
     bool m_CarregandoNatimorto = false;
     // Whether the user may annotate (the main window's action), read at creation.

@@ -13,6 +13,7 @@
 #include "death/registro/CtrlTelaObito.h"
 #include "death/registro/FrmRegistroObito.h"
 #include "registers/listas/ListasLocaisTela.h"
+#include "shell/controls/ListaProfissoes.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -86,14 +87,8 @@ void TFrmRegistroObito::FormCreate(QObject* Sender)
     ConfiguraConsultaF7(*PnlPesquisaFuneraria, FUNERARIAS);
     ConfiguraConsultaF7(*PnlPesquisaCemiterio, CEMITERIOS);
     ConfiguraConsultaF7(*PnlPesquisaLocalidadeRegistro, LOCALIDADES);
-    // Without a file-server folder mapped here the professions are typed without a list.
-    try {
-        const QString lista = TInfoConexao::PastaSistemaLocal() + QStringLiteral("PROFISSOES.TXT");
-        for (TQZ_TextEdit* e : {QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
-                                Testemunha1.Profissao, Testemunha2.Profissao})
-            e->DefineArquivoLookUpItems(lista);
-    } catch (const std::exception&) {
-    }
+    OfereceProfissoes({QZ_TextEdit_Profissao, QZ_TextEdit_Pai_Profissao, QZ_TextEdit_Mae_Profissao,
+                       Testemunha1.Profissao, Testemunha2.Profissao});
     CarregaMedicos();
     CarregaLocaisObito();
     CarregaDeclarantes();
@@ -585,14 +580,9 @@ void TFrmRegistroObito::NomeMedicoSaida(bool p_Segundo)
 
 void TFrmRegistroObito::EstabelecimentoSaida()
 {
-    if (!Apara(QZ_TextEdit_EnderecoObito->text()).isEmpty())
-        return;
-    ListasLocaisTela::RetornaEnderecoObito(
-        Listas(), ListasLocaisTela::PosicaoNome(*QZ_TextEdit_Estabelecimento, QZ_TextEdit_Estabelecimento->text()),
-        *QZ_TextEdit_EnderecoObito, *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
-        *PnlPesquisaCidadeObito);
-    // The city's name from the cache, else through the panel's own look-up.
-    MostraPainelMemoria(tmtCidade, *PnlPesquisaCidadeObito, Codigo(*PnlPesquisaCidadeObito));
+    EnderecoDoEstabelecimento(Listas(), *QZ_TextEdit_Estabelecimento, *QZ_TextEdit_EnderecoObito,
+                              *QZ_TextEdit_NumPredioObito, *QZ_TextEdit_ComplEndObito, *QZ_TextEdit_BairroObito,
+                              *PnlPesquisaCidadeObito);
 }
 
 void TFrmRegistroObito::NomeDeclaranteSaida()
@@ -710,41 +700,23 @@ bool TFrmRegistroObito::eventFilter(QObject* o, QEvent* e)
 
 // ---- List editors ----
 
-template <class TEditor>
-bool TFrmRegistroObito::AbreEditor(QLineEdit& p_Nome, const QString& p_Vazio, const QString& p_Ausente,
-                                   QString TEditor::*p_Campo)
-{
-    const QString nome = Apara(p_Nome.text());
-    if (nome.isEmpty()) {
-        ExibeMensagem(0, p_Vazio, MSG_INFORMACAO);
-        return false;
-    }
-    if (ListasLocaisTela::PosicaoNome(p_Nome, nome) < 0) {
-        ExibeMensagem(0, p_Ausente, MSG_INFORMACAO);
-        return false;
-    }
-    TEditor editor(this);
-    editor.*p_Campo = nome;
-    return ExibeModal(editor) == QDialog::Rejected;
-}
-
 void TFrmRegistroObito::BtnManutencaoMedicosCRMClick()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeMedico, QStringLiteral("Informe o nome do médico"),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeMedico, QStringLiteral("Informe o nome do médico"),
                    QStringLiteral("Médico ainda não está lista."), &TFrmManutencaoMedicosCRM::gv_NomeMedico))
         CarregaMedicos();
 }
 
 void TFrmRegistroObito::BtnManutencaoMedicosCRM2Click()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeMedico2, QStringLiteral("Informe o nome do segundo médico"),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeMedico2, QStringLiteral("Informe o nome do segundo médico"),
                    QStringLiteral("Médico ainda não está lista."), &TFrmManutencaoMedicosCRM::gv_NomeMedico))
         CarregaMedicos();
 }
 
 void TFrmRegistroObito::BtnManutEstabelecimentoClick()
 {
-    if (AbreEditor(*QZ_TextEdit_Estabelecimento, QStringLiteral("Informe o Estabelecimento onde ocorreu o óbito."),
+    if (AbreEditorLista(this, *QZ_TextEdit_Estabelecimento, QStringLiteral("Informe o Estabelecimento onde ocorreu o óbito."),
                    QStringLiteral("Estabelecimento ainda não está lista."),
                    &TFrmManutencaoLocalObito::gv_Estabelecimento))
         CarregaLocaisObito();
@@ -752,7 +724,7 @@ void TFrmRegistroObito::BtnManutEstabelecimentoClick()
 
 void TFrmRegistroObito::BtnManutDeclaranteClick()
 {
-    if (AbreEditor(*QZ_TextEdit_NomeDeclarante, QStringLiteral("Informe o Declarante."),
+    if (AbreEditorLista(this, *QZ_TextEdit_NomeDeclarante, QStringLiteral("Informe o Declarante."),
                    QStringLiteral("Declarante ainda não está lista."), &TFrmManutencaoDeclarante::gv_Declarante))
         CarregaDeclarantes();
 }

@@ -6,8 +6,12 @@
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
 #include "core/system/Mensagem.h"
+#include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/empresa/InfoEmpresa.h"
 
+#include <QLineEdit>
 #include <QWidget>
 
 namespace DigitacaoAcervo {
@@ -41,6 +45,30 @@ bool LadoInformado(const QString& p_FrenteVerso, QWidget* p_CampoLado)
     if (p_FrenteVerso == QLatin1String("F") || p_FrenteVerso == QLatin1String("V"))
         return true;
     return Recusa("Informe se a Folha é Frente ou Verso.", p_CampoLado);
+}
+
+bool IndiceInformado(TQZ_ValidadorNum* p_Livro, TQZ_ValidadorNum* p_Folha, TQZ_ValidadorNum* p_Termo,
+                     TQZ_ComboSelecao* p_Lado)
+{
+    return NumeracaoInformada(p_Livro->GetValueAsInteger(), p_Folha->GetValueAsInteger(), p_Termo->GetValueAsInteger(),
+                              p_Livro, p_Folha, p_Termo) &&
+           LadoInformado(p_Lado->GetSigla(), p_Lado);
+}
+
+bool EntradaNumeravel(TQZ_ValidadorNum* p_Livro, TQZ_ValidadorNum* p_Folha, TQZ_ValidadorNum* p_Termo,
+                      TQZ_ComboSelecao* p_Lado, TQZ_DateEdit* p_DataRegistro, QLineEdit* p_Localidade,
+                      int& p_CodLocalidade)
+{
+    return IndiceInformado(p_Livro, p_Folha, p_Termo, p_Lado) &&
+           DataRegistroInformada(p_DataRegistro->Data(), p_DataRegistro) &&
+           LocalidadeRegistro(p_Localidade->text(), false, p_Localidade, p_CodLocalidade);
+}
+
+int LocalidadeDigitada(const QString& p_Texto)
+{
+    bool numero = false;
+    const int codigo = Apara(p_Texto).toInt(&numero);
+    return numero ? codigo : 1;
 }
 
 bool DataRegistroInformada(TDateTime p_DataRegistro, QWidget* p_CampoData)

@@ -13,8 +13,12 @@
 #include <functional>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 class TModel;
+class TQZ_ComboSelecao;
+class TQZ_DateEdit;
+class TQZ_ValidadorNum;
 
 namespace DigitacaoAcervo {
 
@@ -27,6 +31,23 @@ bool NumeracaoInformada(int p_Livro, int p_Folha, int p_Termo, QWidget* p_CampoL
 // A side "F" or "V"; otherwise "Informe se a Folha é Frente ou Verso.", the
 // side's field focused, false.
 bool LadoInformado(const QString& p_FrenteVerso, QWidget* p_CampoLado);
+
+// The index of a form: NumeracaoInformada over its book, page and term
+// fields, then LadoInformado over its side field.
+bool IndiceInformado(TQZ_ValidadorNum* p_Livro, TQZ_ValidadorNum* p_Folha, TQZ_ValidadorNum* p_Termo,
+                     TQZ_ComboSelecao* p_Lado);
+
+// What a save needs before its probes: the index (IndiceInformado), the
+// registration date (DataRegistroInformada) and the registry locality of
+// the look-up's edit (LocalidadeRegistro, an empty one the office's without
+// a word), its code in p_CodLocalidade.
+bool EntradaNumeravel(TQZ_ValidadorNum* p_Livro, TQZ_ValidadorNum* p_Folha, TQZ_ValidadorNum* p_Termo,
+                      TQZ_ComboSelecao* p_Lado, TQZ_DateEdit* p_DataRegistro, QLineEdit* p_Localidade,
+                      int& p_CodLocalidade);
+
+// The locality the probes of "Validar" and "Gravar" look in: the code typed,
+// 1 when the text is not a number.
+int LocalidadeDigitada(const QString& p_Texto);
 
 // The registry number takes its year: an empty date gives "Informe a data
 // de Registro.", focuses the field and answers false.

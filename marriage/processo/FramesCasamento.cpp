@@ -1,5 +1,8 @@
 #include "marriage/processo/FramesCasamento.h"
 
+#include "acts/memoria/PainelMemoria.h"
+#include "core/base/Texto.h"
+#include "core/system/Mensagem.h"
 #include "marriage/processo/ControlesCasamento.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
@@ -13,6 +16,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QToolButton>
 
 namespace {
@@ -175,4 +179,18 @@ TFrameDadosPaisCasamento::TFrameDadosPaisCasamento(const QString& p_Legenda, boo
     l->addWidget(PnlPesquisaNacionalidade, 7, 0, 1, 3);
     l->addWidget(QZ_TextEdit_Identidade, 8, 0, 1, 2);
     l->setRowStretch(9, 1);
+}
+
+bool CopiaEnderecoCampos(QLineEdit* p_EnderecoOrigem, QLineEdit* p_NumeroOrigem, QLineEdit* p_BairroOrigem,
+                         TPnlPesquisa* p_CidadeOrigem, QLineEdit* p_EnderecoDestino, QLineEdit* p_NumeroDestino,
+                         QLineEdit* p_BairroDestino, TPnlPesquisa* p_CidadeDestino, const QString& p_Pergunta)
+{
+    if (!Apara(p_EnderecoDestino->text()).isEmpty() &&
+        ExibeMensagem(0, p_Pergunta, MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_1) != RESP_SIM)
+        return false;
+    p_EnderecoDestino->setText(p_EnderecoOrigem->text());
+    p_NumeroDestino->setText(p_NumeroOrigem->text());
+    p_BairroDestino->setText(p_BairroOrigem->text());
+    MostraPainelMemoria(tmtCidade, *p_CidadeDestino, CodigoPainel(*p_CidadeOrigem));
+    return true;
 }

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QGroupBox;
+class QLineEdit;
 class QToolButton;
 class TPnlPesquisa;
 class TPnlValidadorRG;
@@ -72,5 +73,9 @@ public:
     QToolButton* BtnCopiarEnderecoPais;
 };
 
-
-
+// An address copied from the source fields to the target fields (the city
+// shown from the office-data cache), after p_Pergunta when the target's
+// address is filled; false when that is answered No.
+bool CopiaEnderecoCampos(QLineEdit* p_EnderecoOrigem, QLineEdit* p_NumeroOrigem, QLineEdit* p_BairroOrigem,
+                         TPnlPesquisa* p_CidadeOrigem, QLineEdit* p_EnderecoDestino, QLineEdit* p_NumeroDestino,
+                         QLineEdit* p_BairroDestino, TPnlPesquisa* p_CidadeDestino, const QString& p_Pergunta);

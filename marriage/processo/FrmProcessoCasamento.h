@@ -322,11 +322,6 @@ public:
     // The data page's copies and look-ups.
     void CopiarPessoasClick(TPaginaParte& p_Parte);
     void PnlValidadorCepButtonBuscaCEPClick(TPaginaParte& p_Parte);
-    // An address copied from the source fields to the target fields, after
-    // the question when the target's address is filled; false when No.
-    bool CopiaEndereco(QLineEdit* p_EnderecoOrigem, QLineEdit* p_NumeroOrigem, QLineEdit* p_BairroOrigem,
-                       TPnlPesquisa* p_CidadeOrigem, QLineEdit* p_EnderecoDestino, QLineEdit* p_NumeroDestino,
-                       QLineEdit* p_BairroDestino, TPnlPesquisa* p_CidadeDestino, const QString& p_Pergunta);
     void BtnCopiarEnderecoNoivo_NoivaClick();
     void BtnCopiarEnderecoPaisClick(TPaginaParte& p_Parte, bool p_Mae);
 

@@ -27,17 +27,6 @@
 #include <functional>
 #include <optional>
 
-namespace {
-
-int CodigoPainel(const TPnlPesquisa* p_Painel)
-{
-    bool ok = false;
-    const int codigo = Apara(p_Painel->PesquisaComboEdit->text()).toInt(&ok);
-    return ok ? codigo : 0;
-}
-
-}  // namespace
-
 void TFrmProcessoCasamento::MontaAcoesDados()
 {
     using AcoesRegistroCivil::Guardada;
@@ -120,27 +109,11 @@ void TFrmProcessoCasamento::PnlValidadorCepButtonBuscaCEPClick(TPaginaParte& p)
     Vai(p.NumPredio);
 }
 
-bool TFrmProcessoCasamento::CopiaEndereco(QLineEdit* p_EnderecoOrigem, QLineEdit* p_NumeroOrigem,
-                                          QLineEdit* p_BairroOrigem, TPnlPesquisa* p_CidadeOrigem,
-                                          QLineEdit* p_EnderecoDestino, QLineEdit* p_NumeroDestino,
-                                          QLineEdit* p_BairroDestino, TPnlPesquisa* p_CidadeDestino,
-                                          const QString& p_Pergunta)
-{
-    if (!Apara(p_EnderecoDestino->text()).isEmpty() &&
-        ExibeMensagem(0, p_Pergunta, MSG_PERGUNTA | MSG_SIM_NAO | MSG_BOTAO_PADRAO_1) != RESP_SIM)
-        return false;
-    p_EnderecoDestino->setText(p_EnderecoOrigem->text());
-    p_NumeroDestino->setText(p_NumeroOrigem->text());
-    p_BairroDestino->setText(p_BairroOrigem->text());
-    MostraPesquisa(*p_CidadeDestino, CodigoPainel(p_CidadeOrigem), tmtCidade);
-    return true;
-}
-
 void TFrmProcessoCasamento::BtnCopiarEnderecoNoivo_NoivaClick()
 {
     const TPaginaParte& o = PaginaNoivo;
     TPaginaParte& a = PaginaNoiva;
-    if (!CopiaEndereco(o.Endereco, o.NumPredio, o.Bairro, o.Cidade, a.Endereco, a.NumPredio, a.Bairro, a.Cidade,
+    if (!CopiaEnderecoCampos(o.Endereco, o.NumPredio, o.Bairro, o.Cidade, a.Endereco, a.NumPredio, a.Bairro, a.Cidade,
                        QStringLiteral("O endereço da Noiva já está preenchido.\r\nSubstituir pelo endereço do Noivo "
                                       "mesmo assim?")))
         return;
@@ -162,7 +135,7 @@ void TFrmProcessoCasamento::BtnCopiarEnderecoPaisClick(TPaginaParte& p, bool p_M
                                           "Pai da Noiva mesmo assim?")
                          : QStringLiteral("O endereço da Mãe do Noivo já está preenchido.\r\nSubstituir pelo endereço do "
                                           "Pai do Noivo mesmo assim?");
-        copiou = CopiaEndereco(pai.QZ_TextEdit_Endereco, pai.QZ_TextEdit_NumPredio, pai.QZ_TextEdit_Bairro,
+        copiou = CopiaEnderecoCampos(pai.QZ_TextEdit_Endereco, pai.QZ_TextEdit_NumPredio, pai.QZ_TextEdit_Bairro,
                                pai.PnlPesquisaCidadeRes, destino.QZ_TextEdit_Endereco, destino.QZ_TextEdit_NumPredio,
                                destino.QZ_TextEdit_Bairro, destino.PnlPesquisaCidadeRes, pergunta);
     } else {
@@ -171,7 +144,7 @@ void TFrmProcessoCasamento::BtnCopiarEnderecoPaisClick(TPaginaParte& p, bool p_M
                                           "Noiva mesmo assim?")
                          : QStringLiteral("O endereço do Pai do Noivo já está preenchido.\r\nSubstituir pelo endereço do "
                                           "Noivo mesmo assim?");
-        copiou = CopiaEndereco(p.Endereco, p.NumPredio, p.Bairro, p.Cidade, destino.QZ_TextEdit_Endereco,
+        copiou = CopiaEnderecoCampos(p.Endereco, p.NumPredio, p.Bairro, p.Cidade, destino.QZ_TextEdit_Endereco,
                                destino.QZ_TextEdit_NumPredio, destino.QZ_TextEdit_Bairro, destino.PnlPesquisaCidadeRes,
                                pergunta);
     }

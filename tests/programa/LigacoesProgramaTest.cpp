@@ -59,8 +59,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmDigitarAcervoObito",
-        "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
+        "TfrmDigitarAcervoLivroE",
     };
     return porVir;
 }
