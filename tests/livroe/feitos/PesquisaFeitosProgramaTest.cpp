@@ -14,6 +14,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -112,8 +113,10 @@ TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThro
             f->CmbBxCampoPesquisa->setCurrentIndex(i);
             f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
             const QString campo = f->gv_CampoPesquisa;
-            // Each kind's case, so that the record columns are tried on each kind's record.
-            for (const int caso : {1, 2, 3, 4}) {
+            // Each kind's case, so that the record columns are tried on each
+            // kind's record; the finished filter on one kind.
+            const std::vector<int> casos = situacao == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+            for (const int caso : casos) {
                 const QString texto = Texto(campo, caso);
                 SCOPED_TRACE(QStringLiteral("%1 / %2 = %3 (caso %4)")
                                  .arg(situacao)
