@@ -4,6 +4,7 @@
 // button) against the very statement it ran fetched raw through the
 // Firebird client, rounds alternating; each search's times, ratio and plan
 // printed, and at the end the growth of each from the first size to the last.
+#include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
 
 #include "core/data/FbCliente.h"
@@ -23,6 +24,22 @@
 #include <map>
 #include <string>
 #include <vector>
+
+// A fresh office database in p_Pasta, the program folder pointing at it, with
+// the city and the seat the grown rows name; false when it cannot be made.
+inline bool AbreBancoPesquisa(const QString& p_Pasta, TConexaoFirebird& p_Con)
+{
+    const QString banco = p_Pasta + QStringLiteral("/BENCH.FDB");
+    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
+    if (!AbreBancoBench(banco, p_Con, 65536))
+        return false;
+    ApontaProgramaParaBanco(p_Pasta, banco);
+    p_Con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
+                                 "'MS', '5002704')"));
+    p_Con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
+                                 "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
+    return true;
+}
 
 // Every question answered yes, every notice taken, nothing shown.
 class TSilencioso : public IApresentadorMensagem {

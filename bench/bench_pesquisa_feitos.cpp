@@ -70,20 +70,6 @@ void PreencheLivroE(TConexaoFirebird& p_Con, int p_De, int p_Ate)
               {QStringLiteral("TIPODOCUMENTO"), QStringLiteral("'E'")}});
 }
 
-void AtualizaEstatisticasFeitos(TConexaoFirebird& p_Con)
-{
-    AtualizaEstatisticas(p_Con);
-    QStringList indices;
-    TComandoFirebird cmd(p_Con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE RDB$RELATION_NAME "
-                                               "IN ('FEITO', 'FEITO_NATUREZA', 'LIVROE', 'CLIENTELIVROE')"));
-    cmd.Abre();
-    while (cmd.Proximo())
-        indices << cmd.Valor(0).toString();
-    cmd.Fecha();
-    for (const QString& i : indices)
-        p_Con.Executa(QStringLiteral("SET STATISTICS INDEX ") + i);
-}
-
 const char* const SITUACOES[] = {"em andamento", "finalizados", "todos"};
 
 }  // namespace
@@ -95,16 +81,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
-    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
-    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
-    if (!AbreBancoBench(banco, con, 65536))
+    if (!AbreBancoPesquisa(dir.path(), con))
         return 1;
-    ApontaProgramaParaBanco(dir.path(), banco);
-    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
-                               "'MS', '5002704')"));
-    con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
-                               "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
     for (int n = 2; n <= 5; ++n)
         con.Executa(QStringLiteral("INSERT INTO FEITO_NATUREZA (CODFEI_NAT, DESCRICAO, STATUS, PADRAO) VALUES (%1, "
                                    "'NATUREZA DE TESTE %1', 'A', 'N')")
@@ -125,7 +104,8 @@ int main(int argc, char** argv)
         PreenchePessoas(con, outrosDe, outrosAte);
         PreencheLivroE(con, outrosDe, outrosAte);
         PreencheFeitos(con, feitos, n);
-        AtualizaEstatisticasFeitos(con);
+        AtualizaEstatisticas(con, {QStringLiteral("FEITO"), QStringLiteral("FEITO_NATUREZA"), QStringLiteral("LIVROE"),
+                                   QStringLiteral("CLIENTELIVROE")});
         feitos = n;
         std::printf("\n== %d feitos, %d nascimentos, %d óbitos, casamentos e entradas do Livro E (preenchidos em %.0f s)\n",
                     n, n, outrosAte, double(enchimento.elapsed()) / 1000.0);

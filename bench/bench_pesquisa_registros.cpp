@@ -71,16 +71,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
-    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
-    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
-    if (!AbreBancoBench(banco, con, 65536))
+    if (!AbreBancoPesquisa(dir.path(), con))
         return 1;
-    ApontaProgramaParaBanco(dir.path(), banco);
-    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
-                               "'MS', '5002704')"));
-    con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
-                               "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
     TSilencioso mensagens;
     TProgramaBench programa(mensagens);
 
