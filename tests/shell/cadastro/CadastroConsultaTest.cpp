@@ -208,7 +208,7 @@ TEST_F(CadastroConsultaTest, SearchesByEachKindOfColumn)
             for (const TPedidoMensagem& m : Mensagens())
                 textos << m.texto;
             EXPECT_EQ(textos, c.mensagens);
-            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ ") + QString::fromLatin1(fixo)));
+            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ ") + QString::fromLatin1(fixo)));
         }
         // "%" is taken out of the edit after the search.
         EXPECT_EQ(m_Form->findChild<QLineEdit*>("LbldEdtPesquisarPorCadastro")->text(), QString());
@@ -229,16 +229,16 @@ TEST_F(CadastroConsultaTest, TheExtraConditionJoinsTheFixedAndTypedParts)
     };
     const TCaso casos[] = {
         {"fixed, typed and WHERE-led extra", "WHERE (COD > 1)", "B", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)  AND NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME",
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)  AND NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME",
          {5}},
         {"no fixed part, typed text", "", "B", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ  WHERE NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ  WHERE NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"fixed part, nothing typed", "WHERE (COD > 1)", "", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"nothing but the extra", "", "", false,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
         {"an AND-led extra with nothing else", "", "", false,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
