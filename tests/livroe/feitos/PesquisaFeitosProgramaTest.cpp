@@ -147,12 +147,12 @@ TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThro
                 while (cmd.Proximo())
                     esperados << cmd.Valor(0).toInt();
                 cmd.Fecha();
-                if (esperados.size() <= LIMITE_LINHAS_PESQUISA) {
+                if (esperados.size() <= PAGINA_PESQUISA) {
                     EXPECT_EQ(Ordenados(codigos), Ordenados(esperados)) << sql.toStdString() << "\n"
                                                                         << Textos().join("|").toStdString();
                 } else {
                     // A broad search shows its first page, every row of it one the procedure gives.
-                    EXPECT_EQ(codigos.size(), LIMITE_LINHAS_PESQUISA) << sql.toStdString();
+                    EXPECT_EQ(codigos.size(), PAGINA_PESQUISA) << sql.toStdString();
                     for (const int c : codigos)
                         EXPECT_TRUE(esperados.contains(c)) << c << " " << sql.toStdString();
                 }
