@@ -105,12 +105,17 @@ inline void Preenche(TConexaoFirebird& p_Con, const QString& p_Tabela, int p_De,
 }
 
 // Fresh selectivities, as an office's database has after its sweeps.
-inline void AtualizaEstatisticas(TConexaoFirebird& p_Con)
+// p_Tabelas: the tables whose indexes it reads afresh, besides the record tables'.
+inline void AtualizaEstatisticas(TConexaoFirebird& p_Con, const QStringList& p_Tabelas = {})
 {
+    QStringList tabelas{QStringLiteral("NASCIMENTO"), QStringLiteral("OBITO"), QStringLiteral("CASAMENTO"),
+                        QStringLiteral("NOIVO"), QStringLiteral("NOIVA"), QStringLiteral("PATERNIDADE"),
+                        QStringLiteral("CLIENTE")};
+    tabelas += p_Tabelas;
     QStringList indices;
     TComandoFirebird cmd(p_Con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
-                                               "RDB$RELATION_NAME IN ('NASCIMENTO', 'OBITO', 'CASAMENTO', 'NOIVO', "
-                                               "'NOIVA', 'PATERNIDADE', 'CLIENTE')"));
+                                               "RDB$RELATION_NAME IN ('") +
+                                    tabelas.join(QStringLiteral("', '")) + QStringLiteral("')"));
     cmd.Abre();
     while (cmd.Proximo())
         indices << cmd.Valor(0).toString();

@@ -9,7 +9,7 @@
 // ratio and Firebird's plan, and at the end the growth of each from the
 // first size to the last. Run by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
-#include "bench/FirebirdBruto.h"
+#include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
 #include "bench/ProgramaBench.h"
 
@@ -56,97 +56,6 @@
 
 namespace {
 
-constexpr int RODADAS = 5;
-
-class TSilencioso : public IApresentadorMensagem {
-public:
-    int Apresenta(const TPedidoMensagem& p_Pedido) override { return p_Pedido.flags & MSG_PERGUNTA ? RESP_SIM : RESP_OK; }
-    void CaixaSistema(const QString&, const QString&, int) override {}
-};
-
-QString Plano(TConexaoFirebird& p_Con, const QString& p_Sql)
-{
-    Bruto::TStatus st;
-    const QByteArray sql = p_Con.Codifica(p_Sql, QString(), true);
-    Firebird::ITransaction* t = Bruto::Inicia(p_Con.Anexo(), st);
-    Firebird::IStatement* s = p_Con.Anexo()->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, 0);
-    const char* texto = s->getPlan(&st, false);
-    const QString plano = QString::fromLatin1(texto ? texto : "").simplified();
-    s->free(&st);
-    t->commit(&st);
-    return plano;
-}
-
-// The value the entry p_Chave holds in the column, as the clerk types it.
-QString TextoDigitado(TConexaoFirebird& p_Con, const QString& p_From, const QString& p_Coluna, const QString& p_Chave,
-                      int p_Valor)
-{
-    TComandoFirebird cmd(p_Con, QStringLiteral("SELECT ") + p_Coluna + QLatin1Char(' ') + p_From +
-                                    QStringLiteral(" WHERE ") + p_Chave + QStringLiteral(" = ") +
-                                    QString::number(p_Valor));
-    cmd.Abre();
-    QString texto;
-    if (cmd.Proximo() && !cmd.Nulo(0)) {
-        const QVariant v = cmd.Valor(0);
-        switch (cmd.Coluna(0).tipo) {
-        case TTipoColuna::Data:
-        case TTipoColuna::DataHora: texto = v.toDate().toString(QStringLiteral("dd/MM/yyyy")); break;
-        case TTipoColuna::Hora: texto = v.toTime().toString(QStringLiteral("HH:mm")); break;
-        default: texto = v.toString().trimmed();
-        }
-    }
-    cmd.Fecha();
-    return texto;
-}
-
-struct TMedida {
-    double camada = 0;  // ms, median of the rounds
-    double bruto = 0;
-    int linhas = 0;
-    QString plano;
-};
-
-double Mediana(std::vector<double> v)
-{
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(v.size() / 2), v.end());
-    return v[v.size() / 2];
-}
-
-// The search through p_Busca, and the statement it ran fetched raw; alternating.
-TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busca, const std::function<QString()>& p_Sql,
-             const std::function<int()>& p_Linhas)
-{
-    std::vector<double> camada, bruto;
-    TMedida m;
-    for (int r = 0; r < RODADAS; ++r) {
-        const auto umaCamada = [&] {
-            QElapsedTimer t;
-            t.start();
-            p_Busca();
-            camada.push_back(double(t.nsecsElapsed()) / 1e6);
-        };
-        const auto umBruto = [&] {
-            const std::string sql = p_Con.Codifica(p_Sql(), QString(), true).toStdString();
-            QElapsedTimer t;
-            t.start();
-            Bruto::LeLinhas(p_Con.Anexo(), sql);
-            bruto.push_back(double(t.nsecsElapsed()) / 1e6);
-        };
-        if (r % 2 == 0) {
-            umaCamada();
-            umBruto();
-        } else {
-            umBruto();
-            umaCamada();
-        }
-    }
-    m.camada = Mediana(camada);
-    m.bruto = Mediana(bruto);
-    m.linhas = p_Linhas();
-    m.plano = Plano(p_Con, p_Sql());
-    return m;
-}
-
 struct TFormBench {
     const char* nome;
     std::function<TFrmCadastro*()> cria;
@@ -162,16 +71,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
-    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
     TConexaoFirebird con;
-    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
-    if (!AbreBancoBench(banco, con, 65536))
+    if (!AbreBancoPesquisa(dir.path(), con))
         return 1;
-    ApontaProgramaParaBanco(dir.path(), banco);
-    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
-                               "'MS', '5002704')"));
-    con.Executa(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (1, "
-                               "'SEDE', 'A') MATCHING (CODLOCALIDADE)"));
     TSilencioso mensagens;
     TProgramaBench programa(mensagens);
 
@@ -181,8 +83,7 @@ int main(int argc, char** argv)
         {"casamento", [] { return new TFrmProcessoCasamento; }, "PROCESSO"},
         {"paternidade", [] { return new TFrmPaternidade; }, "P.CODPATERNIDADE"},
     };
-    // Per search (form and field), its measure at each size.
-    std::map<std::string, std::vector<TMedida>> medidas;
+    TMedidasPesquisa medidas;
     int feitos = 0;
     for (const int n : tamanhos) {
         QElapsedTimer enchimento;
@@ -208,27 +109,7 @@ int main(int argc, char** argv)
                                       QString::fromLatin1(fb.nome) == QLatin1String("paternidade")
                                   ? casamentos / 2
                                   : n / 2;
-            for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
-                f->CmbBxCampoPesquisa->setCurrentIndex(i);
-                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
-                const QString campo = f->gv_CampoPesquisa;
-                const QString texto = TextoDigitado(con, f->gv_SQLConsulta_From, campo, QString::fromLatin1(fb.chave), chave);
-                if (texto.isEmpty())
-                    continue;
-                const TMedida m = Mede(
-                    con,
-                    [&] {
-                        f->LbldEdtPesquisarPorCadastro->setText(texto);
-                        f->SpdBtnLocalizar->click();
-                    },
-                    [&] { return f->CDSConsulta().TextoComando(); },
-                    [&] { return f->CDSConsulta().QuantidadeRegistros(); });
-                const std::string nome = std::string(fb.nome) + " / " + campo.toStdString();
-                medidas[nome].push_back(m);
-                std::printf("%-40s %-14s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", nome.c_str(),
-                            texto.left(14).toUtf8().constData(), m.linhas, m.camada, m.bruto,
-                            m.bruto > 0 ? m.camada / m.bruto : 0, m.plano.toUtf8().constData());
-            }
+            MedeCamposOferecidos(con, *f, fb.nome, QString::fromLatin1(fb.chave), chave, medidas);
             f.reset();
             QApplication::processEvents();
         }
@@ -250,13 +131,6 @@ int main(int argc, char** argv)
         }
     }
 
-    if (tamanhos.size() > 1) {
-        std::printf("\n== crescimento de %d a %d (form; bruto)\n", tamanhos.front(), tamanhos.back());
-        for (const auto& [nome, m] : medidas)
-            if (m.size() == tamanhos.size() && m.front().camada > 0 && m.front().bruto > 0)
-                std::printf("%-40s %6.2fx  %6.2fx  (a %d: %.2f ms, %s)\n", nome.c_str(), m.back().camada / m.front().camada,
-                            m.back().bruto / m.front().bruto, tamanhos.back(), m.back().camada,
-                            m.back().camada < 20.0 ? "abaixo de 20 ms" : "ACIMA de 20 ms");
-    }
+    ImprimeCrescimento(medidas, tamanhos);
     return 0;
 }

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACOTES=(
-  build-essential cmake ninja-build ccache pkg-config
+  build-essential cmake ninja-build ccache pkg-config lld
   qt6-base-dev libgl-dev
   firebird-dev libfbclient2 firebird3.0-server-core firebird3.0-utils
   libcurl4-openssl-dev libzip-dev libqrencode-dev qt6-image-formats-plugins

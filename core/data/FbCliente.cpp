@@ -329,6 +329,8 @@ static IXpbBuilder* MontaDpb(ThrowStatusWrapper* st, const TParametrosConexao& p
             dpb->insertString(st, isc_dpb_password, p.senha.toUtf8().constData());
         dpb->insertString(st, isc_dpb_lc_ctype, p.charset.toLatin1().constData());
         dpb->insertInt(st, isc_dpb_sql_dialect, p.dialeto);
+        if (p.escritaForcada >= 0)
+            dpb->insertInt(st, isc_dpb_force_write, p.escritaForcada);
     } catch (...) {
         dpb->dispose();
         throw;

@@ -45,6 +45,9 @@ struct TParametrosConexao {
     QString senha;                 // not needed by the embedded engine
     QString charset = QStringLiteral("ISO8859_1");
     int dialeto = 3;
+    // 0 or 1 turns the database's synchronous writes off or on as it is
+    // opened or made (its owner only); -1 leaves them as the database has them.
+    int escritaForcada = -1;
 };
 
 // Kinds of column a cursor answers.

@@ -10,6 +10,8 @@
 #include <QProcessEnvironment>
 #include <QRandomGenerator>
 
+#include <unistd.h>
+
 bool EnderecoEmServidor(const QString& p_Endereco)
 {
     const qsizetype doisPontos = p_Endereco.indexOf(':');
@@ -90,6 +92,11 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
     p.database = emCriacao;
     p.usuario = p_Usuario;
     p.senha = p_Senha;
+    // A local database under its own name is written without waiting on the
+    // disk at each of its hundreds of statements: until it takes its final
+    // name, a run that stops leaves only a file the next run deletes.
+    if (local)
+        p.escritaForcada = 0;
     con.DefineParametros(p);
     try {
         con.CriaBanco();
@@ -132,6 +139,24 @@ QString CriaBancoEscritorio(const QString& p_Endereco, const QString& p_Usuario,
     if (parou())
         return desfaz(interrompida);
     con.Fecha();
+    if (local) {
+        // The finished database waits on the disk again at every commit, and
+        // lies whole on the disk before it takes its final name.
+        try {
+            p.escritaForcada = 1;
+            con.DefineParametros(p);
+            con.Abre();
+            con.Fecha();
+        } catch (const EFirebird& e) {
+            QFile::remove(emCriacao);
+            return QStringLiteral("Erro ao ligar a escrita síncrona do banco de dados:\n") + e.Mensagem();
+        }
+        QFile arquivo(emCriacao);
+        if (!arquivo.open(QIODevice::ReadWrite) || ::fsync(arquivo.handle()) != 0) {
+            QFile::remove(emCriacao);
+            return QStringLiteral("Não foi possível gravar no disco o banco de dados ") + emCriacao;
+        }
+    }
     // Never over a database that appeared meanwhile: the rename refuses an
     // existing name.
     if (local && !QFile::rename(emCriacao, p_Endereco)) {

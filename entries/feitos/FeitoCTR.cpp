@@ -107,7 +107,7 @@ void TFeitoCTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QStrin
         "TERMOREG, CODFEI_NAT, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, DATAREGISTRO, TIPO, REG_TARDIO, NUMPROCESSO_MP, "
         "CODFEITO, CASE WHEN STATUS = 'A' THEN 'Em Andamento' ELSE 'Finalizado' END AS STATUS, CODNASCIMENTO, "
         "CODOBITO, PROCESSO, CODLIVROE");
-    p_From = QStringLiteral("FROM SP_CONSULTAFEITOS('%') ");
+    p_From = QStringLiteral("FROM V_CONSULTAFEITOS V ");
     p_WhereFixo.clear();
     p_WhereFiltro = QStringLiteral("WHERE CODFEITO IS NULL");
     p_Order = QStringLiteral("ORDER BY REQUERENTE");

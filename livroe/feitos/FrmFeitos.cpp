@@ -272,7 +272,7 @@ int TFrmFeitos::AlturaFiltro() const
 void TFrmFeitos::CarregaVariaveisSQL()
 {
     TFrmCadastro::CarregaVariaveisSQL();
-    gv_SQLConsulta_From = QStringLiteral("FROM SP_CONSULTAFEITOS('%')");
+    gv_SQLConsulta_From = QStringLiteral("FROM V_CONSULTAFEITOS V");
 }
 
 QString TFrmFeitos::StatusFiltro() const
@@ -284,9 +284,26 @@ QString TFrmFeitos::StatusFiltro() const
     }
 }
 
-void TFrmFeitos::MontaCondicaoFiltro(TCondicaoFiltro&)
+// The status is a condition of the search itself, so that the cases' index
+// serves it together with the search text; a search by the nature or by the
+// record a case concerns reads the listing from the natures' or the records'
+// side, where their indexes lie. One alias for the three: the order by a
+// column of the listing names it alike in each.
+void TFrmFeitos::MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao)
 {
-    gv_SQLConsulta_From = QStringLiteral("FROM SP_CONSULTAFEITOS(") + QuotedStr(StatusFiltro()) + QLatin1Char(')');
+    static const QStringList doRegistro{QStringLiteral("NOME"), QStringLiteral("LIVROREG"), QStringLiteral("FOLHAREG"),
+                                        QStringLiteral("TERMOREG")};
+    const QString campo = gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper();
+    const bool comTexto = !gv_SQLConsulta_WhereFiltro.trimmed().isEmpty();
+    QString visao = QStringLiteral("V_CONSULTAFEITOS");
+    if (comTexto && doRegistro.contains(campo))
+        visao = QStringLiteral("V_CONSULTAFEITOS_REGISTRO");
+    else if (comTexto && campo == QLatin1String("DESCR_NATUREZA"))
+        visao = QStringLiteral("V_CONSULTAFEITOS_NATUREZA");
+    gv_SQLConsulta_From = QStringLiteral("FROM ") + visao + QStringLiteral(" V");
+    const QString status = StatusFiltro();
+    if (status != QLatin1String("%"))
+        p_Condicao.And().Igual(QStringLiteral("STATUS"), status);
 }
 
 void TFrmFeitos::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet)

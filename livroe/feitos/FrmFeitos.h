@@ -72,7 +72,7 @@ public:
     void ActnAndamentoExecute();
     void JvCptnPnlFiltroButtonClick(const QString& p_Botao);
 
-    // The status filter the search passes to the listing procedure.
+    // The status the radio group chooses: "A", "F", or "%" for every case.
     QString StatusFiltro() const;
 
 private:

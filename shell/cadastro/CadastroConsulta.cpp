@@ -21,6 +21,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 
@@ -91,20 +92,22 @@ std::function<bool(int)> FiltroDeTexto(const TDataSetMemoria& p_Dados, const QSt
     };
 }
 
-// The line under the grid that says a search showed only its first rows.
-void MostraAvisoMaisLinhas(QWidget& p_Pagina, bool p_Mostra)
+// The line under the grid that says a search showed only its first rows
+// (p_Texto; empty: it showed them all).
+void MostraAvisoMaisLinhas(QWidget& p_Pagina, const QString& p_Texto)
 {
     auto* aviso = p_Pagina.findChild<QLabel*>(QStringLiteral("LblMaisRegistros"));
     if (!aviso) {
-        if (!p_Mostra)
+        if (p_Texto.isEmpty())
             return;
-        aviso = new QLabel(AvisoMaisLinhas(), &p_Pagina);
+        aviso = new QLabel(&p_Pagina);
         aviso->setObjectName(QStringLiteral("LblMaisRegistros"));
         aviso->setWordWrap(true);
         if (auto* coluna = qobject_cast<QBoxLayout*>(p_Pagina.layout()))
             coluna->addWidget(aviso);
     }
-    aviso->setVisible(p_Mostra);
+    aviso->setText(p_Texto);
+    aviso->setVisible(!p_Texto.isEmpty());
 }
 
 }  // namespace
@@ -146,8 +149,9 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
             gv_SQLConsulta_WhereFiltro =
                 (gv_SQLConsulta_WhereFixo.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + c.condicao;
         }
-        // A new search shows the query's own order.
+        // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();
+        m_LinhasPesquisa = PAGINA_PESQUISA;
         if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta))
             modelo->sort(-1);
         if (CarregaConsulta(true, QString())) {
@@ -222,7 +226,7 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
         extra = TrocaWherePorAnd(extra);
     }
     // A broad search shows its first rows at once, however many it matches.
-    const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
+    const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select, m_LinhasPesquisa) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
                          gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
                          extra + QLatin1Char(' ') + gv_SQLConsulta_Order)
                             .trimmed();
@@ -239,7 +243,10 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
         ExibeMensagem(58, texto, MSG_ERRO);
         throw std::runtime_error(erro.what());
     }
-    MostraAvisoMaisLinhas(*TbShtConsulta, CortaLinhasAlemDoLimite(m_CDSConsulta, LIMITE_LINHAS_PESQUISA));
+    m_MaisLinhas = CortaLinhasAlemDoLimite(m_CDSConsulta, m_LinhasPesquisa);
+    MostraAvisoMaisLinhas(*TbShtConsulta, !m_MaisLinhas                           ? QString()
+                                          : m_LinhasPesquisa < LIMITE_LINHAS_PESQUISA ? AvisoRolarParaMais(m_LinhasPesquisa)
+                                                                                      : AvisoMaisLinhas(m_LinhasPesquisa));
     CDSConsultaAfterOpen(m_CDSConsulta);
     if (TModeloGrid* modelo = ModeloGridDe(*cxGrdConsulta)) {
         cxGrdConsulta->setSortingEnabled(false);
@@ -261,6 +268,24 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
         }
     }
     return true;
+}
+
+void TFrmCadastro::BuscaMaisLinhas()
+{
+    if (!m_MaisLinhas || m_LinhasPesquisa >= LIMITE_LINHAS_PESQUISA || !m_CDSConsulta.Ativo())
+        return;
+    // The row the clerk reached stays the current one, in view.
+    const int ultima = m_CDSConsulta.QuantidadeRegistros();
+    m_LinhasPesquisa = LIMITE_LINHAS_PESQUISA;
+    try {
+        CarregaConsulta(true, QString());
+    } catch (const std::exception&) {
+        // A failed open has been reported by CarregaConsulta.
+        m_CDSConsulta.Fecha();
+        return;
+    }
+    if (QAbstractItemModel* modelo = cxGrdConsulta->model(); modelo && ultima > 0 && ultima <= modelo->rowCount())
+        cxGrdConsulta->scrollTo(modelo->index(ultima - 1, 0), QAbstractItemView::PositionAtBottom);
 }
 
 void TFrmCadastro::AplicaFiltroStatus()
@@ -329,6 +354,8 @@ void TFrmCadastro::ActnListarExecute(QObject*)
     if (go_Operacao != opConsulta)
         return;
     if (m_CDSConsulta.Ativo() && cxGrdConsulta->model() && cxGrdConsulta->model()->rowCount() > 0) {
+        // The listing holds every row the search may show, not its first page alone.
+        BuscaMaisLinhas();
         ExibePagina(peListagem, nullptr);
         GeraListagem();
         return;

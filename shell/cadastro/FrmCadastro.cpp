@@ -35,6 +35,7 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTextEdit>
@@ -318,6 +319,11 @@ void TFrmCadastro::MontaTela()
     cxGrdConsulta->installEventFilter(this);
     cxGrdConsulta->viewport()->installEventFilter(this);
     consulta->addWidget(cxGrdConsulta, 1);
+    // The end of a first page reached, by scrolling or by the keys: the search's further rows.
+    connect(cxGrdConsulta->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int p_Valor) {
+        if (p_Valor > 0 && p_Valor == cxGrdConsulta->verticalScrollBar()->maximum())
+            BuscaMaisLinhas();
+    });
     connect(cxGrdConsulta, &QTableView::doubleClicked, this, [this] {
         if (ActnAlterar->isEnabled())
             ActnAlterarExecute(cxGrdConsulta);

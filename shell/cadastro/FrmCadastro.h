@@ -235,6 +235,8 @@ private:
     void AvancaCampoPesquisa(int p_Passo);
     void AtualizaBotaoLocalizar();
     TModel* ObjetoConsulta() const;
+    // The grid scrolled to its last row of a search that has more: the rows up to the limit.
+    void BuscaMaisLinhas();
 
     TDataSetMemoria m_CDSConsulta;
     std::unique_ptr<class TProvedorConsultaCad> m_Provedor;
@@ -242,4 +244,8 @@ private:
     bool m_Mostrado = false;
     bool m_AfterOpenLigado = true;
     QString m_IndiceConsulta;
+    // The rows the search shows (its first page, or up to the limit once the
+    // clerk scrolled), and whether the search holds more.
+    int m_LinhasPesquisa = PAGINA_PESQUISA;
+    bool m_MaisLinhas = false;
 };

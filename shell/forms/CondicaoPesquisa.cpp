@@ -233,6 +233,13 @@ QString AvisoMaisLinhas(int p_Limite)
         .arg(p_Limite);
 }
 
+QString AvisoRolarParaMais(int p_Pagina)
+{
+    return QStringLiteral("Exibidos os primeiros %1 registros localizados. Há mais registros: role a grade até o "
+                          "fim para vê-los.")
+        .arg(p_Pagina);
+}
+
 bool IdentificadorValido(const QString& p_Nome)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$"));

@@ -38,6 +38,10 @@ bool ContemWhere(const QString& p_Texto);
 // that there are more, so that it answers as fast at a million entries as at
 // a thousand.
 constexpr int LIMITE_LINHAS_PESQUISA = 1000;
+// A register form's search shows this many rows first, and the rest up to
+// LIMITE_LINHAS_PESQUISA as the clerk scrolls to its end: a broad search
+// shows its first rows at once.
+constexpr int PAGINA_PESQUISA = 100;
 // The select with "FIRST p_Limite + 1" after its SELECT (the extra row tells
 // that there are more); a select that already limits its rows is kept.
 QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite = LIMITE_LINHAS_PESQUISA);
@@ -46,6 +50,8 @@ QString LimitaLinhasPesquisa(const QString& p_Select, int p_Limite = LIMITE_LINH
 bool CortaLinhasAlemDoLimite(TDataSetMemoria& p_Dados, int p_Limite = LIMITE_LINHAS_PESQUISA);
 // The line that tells the clerk a search showed only its first p_Limite rows.
 QString AvisoMaisLinhas(int p_Limite = LIMITE_LINHAS_PESQUISA);
+// The line under a first page: scrolling the grid shows more.
+QString AvisoRolarParaMais(int p_Pagina = PAGINA_PESQUISA);
 
 // A column or alias.column the program names: letters, digits, "_" and "$", one dot at most.
 bool IdentificadorValido(const QString& p_Nome);

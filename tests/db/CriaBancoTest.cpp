@@ -111,6 +111,11 @@ TEST(CriaBanco, MakesAWorkingDatabaseAndRefusesToOverwriteIt)
     cs.Executa();
     EXPECT_EQ(cs.Valor(0).toString(), "ISO8859_1");
     cs.Fecha();
+    // Made without waiting on the disk, it waits on it at every commit once made.
+    TComandoFirebird fw(con, "SELECT MON$FORCED_WRITES FROM MON$DATABASE");
+    fw.Executa();
+    EXPECT_EQ(fw.Valor(0).toInt(), 1);
+    fw.Fecha();
     con.Fecha();
 
     const qint64 tamanho = QFile(caminho).size();

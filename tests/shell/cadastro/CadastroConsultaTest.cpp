@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QLineEdit>
 #include <QStringDecoder>
 #include <QTabWidget>
@@ -207,7 +208,7 @@ TEST_F(CadastroConsultaTest, SearchesByEachKindOfColumn)
             for (const TPedidoMensagem& m : Mensagens())
                 textos << m.texto;
             EXPECT_EQ(textos, c.mensagens);
-            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ ") + QString::fromLatin1(fixo)));
+            EXPECT_TRUE(m_Form->CDSConsulta().TextoComando().startsWith(QStringLiteral("SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ ") + QString::fromLatin1(fixo)));
         }
         // "%" is taken out of the edit after the search.
         EXPECT_EQ(m_Form->findChild<QLineEdit*>("LbldEdtPesquisarPorCadastro")->text(), QString());
@@ -228,16 +229,16 @@ TEST_F(CadastroConsultaTest, TheExtraConditionJoinsTheFixedAndTypedParts)
     };
     const TCaso casos[] = {
         {"fixed, typed and WHERE-led extra", "WHERE (COD > 1)", "B", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)  AND NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME",
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)  AND NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME",
          {5}},
         {"no fixed part, typed text", "", "B", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ  WHERE NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ  WHERE NOME LIKE 'B%'  AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"fixed part, nothing typed", "WHERE (COD > 1)", "", true,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ WHERE (COD > 1)   AND (STATUS = 'I') ORDER BY NOME", {5}},
         {"nothing but the extra", "", "", false,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
         {"an AND-led extra with nothing else", "", "", false,
-         "SELECT FIRST 1001 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
+         "SELECT FIRST 101 COD, NOME, CIDADE, NASC, STATUS, NOME_FONETICO FROM T_PESQ    WHERE (STATUS = 'I') ORDER BY NOME", {5}},
     };
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -387,13 +388,20 @@ TEST_F(CadastroConsultaTest, ABroadSearchShowsItsFirstRowsAndSaysThereAreMore)
     Sql("INSERT INTO T_PESQ (COD, NOME, STATUS) VALUES (2000, 'ZZZ', 'A')");
     Abre();
     ModoTodos();
+    // Its first page at once; the grid scrolled to its end, the rows up to the limit.
     struct TCaso {
         const char* texto;
         int linhas;
+        int rolada;  // rows once scrolled to the end
         bool aviso;
     };
-    const TCaso casos[] = {{"ZZ", LIMITE_LINHAS_PESQUISA, true}, {"ZZ 19", 100, false}, {"ZZZ", 1, false},
-                           {"ZZ", LIMITE_LINHAS_PESQUISA, true}, {"ANA", 1, false}};
+    const TCaso casos[] = {{"ZZ", PAGINA_PESQUISA, LIMITE_LINHAS_PESQUISA, true},
+                           {"ZZ 19", 100, 100, false},
+                           {"ZZ 1", PAGINA_PESQUISA, 1000, true},
+                           {"ZZZ", 1, 1, false},
+                           {"ZZ", PAGINA_PESQUISA, LIMITE_LINHAS_PESQUISA, true},
+                           {"ANA", 1, 1, false}};
+    auto* barra = m_Form->cxGrdConsulta->verticalScrollBar();
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.texto);
         Pesquisa(QStringLiteral("Nome"), QString::fromLatin1(c.texto));
@@ -402,6 +410,22 @@ TEST_F(CadastroConsultaTest, ABroadSearchShowsItsFirstRowsAndSaysThereAreMore)
         auto* aviso = m_Form->findChild<QLabel*>(QStringLiteral("LblMaisRegistros"));
         EXPECT_EQ(aviso && aviso->isVisible(), c.aviso);
         if (c.aviso) {
+            EXPECT_EQ(aviso->text(), QStringLiteral("Exibidos os primeiros 100 registros localizados. Há mais "
+                                                    "registros: role a grade até o fim para vê-los."));
+            EXPECT_EQ(Codigos().front(), 1000);
+            EXPECT_EQ(Codigos().back(), 1099);
+        }
+        QApplication::processEvents();
+        // Half-way down fetches nothing; the end fetches the rest.
+        barra->setValue(barra->maximum() / 2);
+        EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), c.linhas);
+        barra->setValue(barra->maximum());
+        QApplication::processEvents();
+        EXPECT_EQ(m_Form->CDSConsulta().QuantidadeRegistros(), c.rolada);
+        EXPECT_EQ(Codigos().size(), c.rolada);
+        const bool limite = c.rolada == LIMITE_LINHAS_PESQUISA && c.aviso && QString::fromLatin1(c.texto) == "ZZ";
+        EXPECT_EQ(aviso && aviso->isVisible(), limite);
+        if (limite) {
             EXPECT_EQ(aviso->text(), QStringLiteral("Exibidos os primeiros 1000 registros localizados. Há mais "
                                                     "registros: refine a pesquisa para vê-los."));
             // The first rows in the search's order: "ZZ 1000" up to "ZZ 1999".
@@ -409,6 +433,8 @@ TEST_F(CadastroConsultaTest, ABroadSearchShowsItsFirstRowsAndSaysThereAreMore)
             EXPECT_EQ(Codigos().back(), 1999);
             // What was cut off is no change of the clerk's.
             EXPECT_FALSE(m_Form->CDSConsulta().TemAlteracoes());
+            // The row the clerk scrolled to is still in view.
+            EXPECT_GT(barra->value(), 0);
         }
     }
 }

@@ -1,0 +1,145 @@
+// Every search field the Livro de Feitos form offers, under each status of
+// its filter, on the real schema grown to an office's size: 1,000, 100,000
+// and 1,000,000 cases (or the sizes CARTORIO_BENCH_TAMANHOS lists), each
+// concerning a birth, a death, a marriage or a Livro E entry of tables grown
+// beside them. The form runs the search as the clerk does, and the baseline
+// fetches the very statement the form ran through the Firebird client called
+// directly; rounds alternate. For each search it prints both times, their
+// ratio and Firebird's plan, and at the end the growth of each. The listing
+// procedure the form searched before is timed once at each size, for the
+// record. Run by hand: filling a million rows takes a while.
+#include "bench/BancoBench.h"
+#include "bench/PesquisaBench.h"
+#include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
+
+#include "core/base/Texto.h"
+#include "livroe/feitos/FrmFeitos.h"
+#include "registers/clientes/GrupoOpcoes.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Cases p_De to p_Ate - 1: six in ten of births, then one each of deaths,
+// civil marriages, Livro E entries and stable unions; one in twenty in
+// progress; five natures; numbered in books of 300 pages of two terms.
+void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+{
+    Preenche(p_Con, QStringLiteral("FEITO"), p_De, p_Ate,
+             {{QStringLiteral("CODFEITO"), QStringLiteral(":I")},
+              {QStringLiteral("CODFEI_NAT"), QStringLiteral("1 + MOD(:I, 5)")},
+              {QStringLiteral("LIVROFEITO"), QStringLiteral("1 + :I / 600")},
+              {QStringLiteral("FOLHAFEITO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
+              {QStringLiteral("ORDEMFEITO"), QStringLiteral(":I + 1")},
+              {QStringLiteral("ORDEMANUAL"), QStringLiteral("1 + MOD(:I, 5000)")},
+              {QStringLiteral("REQUERENTE"), QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, 60)")},
+              {QStringLiteral("TIPO"), QStringLiteral("CASE MOD(:I, 10) WHEN 6 THEN 'OB' WHEN 7 THEN 'CC' WHEN 8 THEN "
+                                                      "'LE' WHEN 9 THEN 'UE' ELSE 'NA' END")},
+              {QStringLiteral("TIPOINCLUSAO"), QStringLiteral("'A'")},
+              {QStringLiteral("STATUS"), QStringLiteral("IIF(MOD(:I, 20) = 0, 'A', 'F')")},
+              {QStringLiteral("REG_TARDIO"), QStringLiteral("IIF(MOD(:I, 7) = 0, 'S', 'N')")},
+              {QStringLiteral("CODNASCIMENTO"), QStringLiteral("IIF(MOD(:I, 10) < 6, :I, NULL)")},
+              {QStringLiteral("CODOBITO"), QStringLiteral("IIF(MOD(:I, 10) = 6, :I / 10, NULL)")},
+              {QStringLiteral("PROCESSO"), QStringLiteral("IIF(MOD(:I, 10) IN (7, 9), :I / 10, NULL)")},
+              {QStringLiteral("CODLIVROE"), QStringLiteral("IIF(MOD(:I, 10) = 8, :I / 10, NULL)")}});
+}
+
+// The Livro E entries, each with its first participant among the persons.
+void PreencheLivroE(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+{
+    Preenche(p_Con, QStringLiteral("LIVROE"), p_De, p_Ate,
+             {{QStringLiteral("CODLIVROE"), QStringLiteral(":I")},
+              {QStringLiteral("LIVRO"), QStringLiteral("1 + :I / 600")},
+              {QStringLiteral("FOLHA"), QStringLiteral("1 + MOD(:I, 600) / 2")},
+              {QStringLiteral("ORDEM"), QStringLiteral(":I + 1")},
+              {QStringLiteral("ID_MOVIMENTO"), QStringLiteral("NULL")}});
+    Preenche(p_Con, QStringLiteral("CLIENTELIVROE"), p_De, p_Ate,
+             {{QStringLiteral("SEQUENCIA"), QStringLiteral("1")},
+              {QStringLiteral("CODLIVROE"), QStringLiteral(":I")},
+              {QStringLiteral("CODCLIENTE"), QStringLiteral(":I")},
+              {QStringLiteral("CODCLIENTE_1"), QStringLiteral("NULL")},
+              {QStringLiteral("PARTICIPACAO"), QStringLiteral("1")},
+              {QStringLiteral("TIPODOCUMENTO"), QStringLiteral("'E'")}});
+}
+
+const char* const SITUACOES[] = {"em andamento", "finalizados", "todos"};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const std::vector<int> tamanhos = TamanhosBench();
+    QTemporaryDir dir;
+    TConexaoFirebird con;
+    if (!AbreBancoPesquisa(dir.path(), con))
+        return 1;
+    for (int n = 2; n <= 5; ++n)
+        con.Executa(QStringLiteral("INSERT INTO FEITO_NATUREZA (CODFEI_NAT, DESCRICAO, STATUS, PADRAO) VALUES (%1, "
+                                   "'NATUREZA DE TESTE %1', 'A', 'N')")
+                        .arg(n));
+    TSilencioso mensagens;
+    TProgramaBench programa(mensagens);
+
+    TMedidasPesquisa medidas;
+    int feitos = 0;
+    for (const int n : tamanhos) {
+        QElapsedTimer enchimento;
+        enchimento.start();
+        // A tenth as many deaths, marriages and Livro E entries as cases.
+        const int outrosDe = feitos / 10, outrosAte = n / 10;
+        PreencheNascimentos(con, feitos, n);
+        PreencheObitos(con, outrosDe, outrosAte);
+        PreencheCasamentos(con, outrosDe, outrosAte);
+        PreenchePessoas(con, outrosDe, outrosAte);
+        PreencheLivroE(con, outrosDe, outrosAte);
+        PreencheFeitos(con, feitos, n);
+        AtualizaEstatisticas(con, {QStringLiteral("FEITO"), QStringLiteral("FEITO_NATUREZA"), QStringLiteral("LIVROE"),
+                                   QStringLiteral("CLIENTELIVROE")});
+        feitos = n;
+        std::printf("\n== %d feitos, %d nascimentos, %d óbitos, casamentos e entradas do Livro E (preenchidos em %.0f s)\n",
+                    n, n, outrosAte, double(enchimento.elapsed()) / 1000.0);
+
+        // What the form searched before: the listing procedure read whole, for one requester.
+        {
+            const QString requerente = TextoDigitado(con, QStringLiteral("FROM FEITO"), QStringLiteral("REQUERENTE"),
+                                                     QStringLiteral("CODFEITO"), n / 2);
+            const std::string sql =
+                con.Codifica(QStringLiteral("SELECT FIRST 1001 * FROM SP_CONSULTAFEITOS('%') WHERE REQUERENTE LIKE ") +
+                                 QuotedStr(requerente + QLatin1Char('%')) + QStringLiteral(" ORDER BY REQUERENTE"),
+                             QString(), true)
+                    .toStdString();
+            QElapsedTimer t;
+            t.start();
+            const int linhas = Bruto::LeLinhas(con.Anexo(), sql);
+            std::printf("%-40s %6d linhas  bruto %8.2f ms\n", "procedimento anterior / REQUERENTE", linhas,
+                        double(t.nsecsElapsed()) / 1e6);
+        }
+
+        for (int situacao = 0; situacao < 3; ++situacao) {
+            auto f = std::make_unique<TFrmFeitos>();
+            f->Cria();
+            f->show();
+            f->RdGrpFiltroSituacao->DefineItemIndex(situacao);
+            QApplication::processEvents();
+            // A case in progress in the middle of the table (its key a multiple of 20),
+            // so that every status but "finalizados" finds it; that one finds its neighbours.
+            MedeCamposOferecidos(con, *f, std::string("feitos ") + SITUACOES[situacao], QStringLiteral("CODFEITO"),
+                                 n / 2 / 20 * 20, medidas);
+            f.reset();
+            QApplication::processEvents();
+        }
+    }
+    ImprimeCrescimento(medidas, tamanhos);
+    return 0;
+}

@@ -1,0 +1,172 @@
+// Every search field the Livro de Feitos form offers, under each status of
+// its filter, in the program as main starts it: the clerk types what a case
+// shows in that column, and the form answers exactly the cases the listing
+// procedure gives for the same condition, reading the cases through an
+// index, never the whole table.
+#include "livroe/feitos/FrmFeitos.h"
+#include "registers/clientes/GrupoOpcoes.h"
+#include "shell/forms/CondicaoPesquisa.h"
+#include "tests/programa/ProgramaReal.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QToolButton>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+class PesquisaFeitosPrograma : public TProgramaReal {
+protected:
+    void SetUp() override
+    {
+        TProgramaReal::SetUp();
+        const char* linhas[] = {
+            "INSERT INTO FEITO_NATUREZA (CODFEI_NAT, DESCRICAO, STATUS, PADRAO) VALUES (2, 'RETIFICAÇÃO', 'A', 'N')",
+            "INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME, LIVRONASCIMENTO, FOLHANASCIMENTO, "
+            "ORDEMNASCIMENTO, FRENTEVERSO) VALUES (11, 1, 'ANA D''ÁVILA', 77, 10, 30, 'V')",
+            "INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, NOME, LIVROOBITO, FOLHAOBITO, ORDEMOBITO) VALUES "
+            "(21, 1, 'LUIZ SOUZA', 78, 2, 4)",
+            "INSERT INTO NOIVO (CODNOIVO, NOMENOIVO, SEXO) VALUES (1, 'CARLOS', 'M')",
+            "INSERT INTO NOIVA (CODNOIVA, NOMENOIVA, SEXO) VALUES (1, 'DANIELA', 'F')",
+            "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LETRA_LIVRO, LIVROCASAMENTO, "
+            "FOLHACASAMENTO, ORDEMCASAMENTO) VALUES (100, 1, 1, 1, 'B0', 79, 5, 9)",
+            "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (5, 'MARCOS EMANCIPADO', 'F')",
+            "INSERT INTO LIVROE (CODLIVROE, NOME, LIVRO, FOLHA, ORDEM) VALUES (31, 'SEM USO', 80, 3, 5)",
+            "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES "
+            "(1, 31, 5, 1, 'E')",
+        };
+        for (const char* l : linhas)
+            Sql(QString::fromUtf8(l));
+        // One case of each kind in progress and its finished twin with the
+        // same values, and a birth case whose record is missing.
+        struct TCaso {
+            int codigo;
+            const char* tipo;
+            const char* ligacao;
+            int chave;
+        };
+        const TCaso casos[] = {{1, "NA", "CODNASCIMENTO", 11}, {2, "OB", "CODOBITO", 21},
+                               {3, "CC", "PROCESSO", 100},     {4, "LE", "CODLIVROE", 31},
+                               {5, "NA", "CODNASCIMENTO", 99}};
+        for (const TCaso& c : casos)
+            for (const char* status : {"A", "F"})
+                Sql(QStringLiteral("INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, "
+                                   "ORDEMFEITO, ORDEMANUAL, REQUERENTE, DDD, TELEFONE, TIPO, TIPOINCLUSAO, STATUS, "
+                                   "REG_TARDIO, NUMPROCESSO_MP, %1) VALUES (%2, %3, '2024-03-0%4', 5, %4, %2, %2, "
+                                   "'REQUERENTE %4', '6%4', '9999000%4', '%5', 'A', '%6', 'N', '1234567890%4', %7)")
+                        .arg(QString::fromLatin1(c.ligacao))
+                        .arg(c.codigo + (*status == 'F' ? 100 : 0))
+                        .arg(c.codigo % 2 + 1)
+                        .arg(c.codigo)
+                        .arg(QString::fromLatin1(c.tipo), QString::fromLatin1(status))
+                        .arg(c.chave));
+        // Cases enough for the optimizer to weigh the cases' indexes as an office's would.
+        Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
+            "INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, REQUERENTE, "
+            "DDD, TELEFONE, TIPO, TIPOINCLUSAO, STATUS, REG_TARDIO, NUMPROCESSO_MP) VALUES (:I, 1, DATEADD(:I DAY TO "
+            "DATE '2000-01-01'), 1 + :I / 600, 1 + MOD(:I, 300), :I, 'OUTRO ' || :I, '11', 'T' || :I, 'NA', 'A', "
+            "IIF(MOD(:I, 10) = 0, 'A', 'F'), IIF(MOD(:I, 2) = 0, 'S', 'X'), 'P' || :I); I = I + 1; END END");
+        auto con = NovaConexao();
+        TComandoFirebird indices(*con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
+                                                      "RDB$RELATION_NAME = 'FEITO'"));
+        indices.Abre();
+        QStringList nomes;
+        while (indices.Proximo())
+            nomes << indices.Valor(0).toString();
+        indices.Fecha();
+        for (const QString& i : nomes)
+            Sql(QStringLiteral("SET STATISTICS INDEX ") + i);
+    }
+
+    // What the case shows in the column, as the clerk types it.
+    QString Texto(const QString& p_Coluna, int p_Caso) const
+    {
+        const QVariant v = Escalar(QStringLiteral("SELECT %1 FROM SP_CONSULTAFEITOS('%') V WHERE CODFEITO = %2")
+                                       .arg(p_Coluna)
+                                       .arg(p_Caso));
+        if (v.typeId() == QMetaType::QDate)
+            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+        return v.toString().trimmed();
+    }
+
+    static QList<int> Ordenados(QList<int> p_Lista)
+    {
+        std::sort(p_Lista.begin(), p_Lista.end());
+        return p_Lista;
+    }
+};
+
+TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThroughAnIndex)
+{
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmFeitos*>(AbreAba("ActnFeitos"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    auto con = NovaConexao();
+    ASSERT_GT(f->CmbBxCampoPesquisa->count(), 10);
+    int achados = 0;
+    for (int situacao = 0; situacao < 3; ++situacao) {
+        f->RdGrpFiltroSituacao->DefineItemIndex(situacao);
+        for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+            f->CmbBxCampoPesquisa->setCurrentIndex(i);
+            f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            const QString campo = f->gv_CampoPesquisa;
+            // Each kind's case, so that the record columns are tried on each
+            // kind's record; the finished filter on one kind.
+            const std::vector<int> casos = situacao == 1 ? std::vector<int>{1} : std::vector<int>{1, 2, 3, 4};
+            for (const int caso : casos) {
+                const QString texto = Texto(campo, caso);
+                SCOPED_TRACE(QStringLiteral("%1 / %2 = %3 (caso %4)")
+                                 .arg(situacao)
+                                 .arg(f->CmbBxCampoPesquisa->currentText(), texto)
+                                 .arg(caso)
+                                 .toStdString());
+                ASSERT_FALSE(texto.isEmpty());
+                f->LbldEdtPesquisarPorCadastro->setText(texto);
+                Gravador().Limpa();
+                f->SpdBtnLocalizar->click();
+                const QString sql = f->CDSConsulta().TextoComando();
+                QList<int> codigos;
+                if (f->CDSConsulta().Ativo()) {
+                    const TCampoMemoria* chave = f->CDSConsulta().ProcuraCampo(QStringLiteral("CODFEITO"));
+                    ASSERT_NE(chave, nullptr);
+                    for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
+                        codigos << f->CDSConsulta().ValorEm(l, chave->Indice()).toInt();
+                }
+                // The same condition and order over the listing procedure.
+                QString antes = sql;
+                antes.replace(QRegularExpression(QStringLiteral("FROM V_CONSULTAFEITOS\\w* V")),
+                              QStringLiteral("FROM SP_CONSULTAFEITOS('%') V"));
+                antes.replace(QRegularExpression(QStringLiteral("^SELECT FIRST \\d+ .* FROM SP_")),
+                              QStringLiteral("SELECT CODFEITO FROM SP_"));
+                QList<int> esperados;
+                TComandoFirebird cmd(*con, antes);
+                cmd.Abre();
+                while (cmd.Proximo())
+                    esperados << cmd.Valor(0).toInt();
+                cmd.Fecha();
+                if (esperados.size() <= PAGINA_PESQUISA) {
+                    EXPECT_EQ(Ordenados(codigos), Ordenados(esperados)) << sql.toStdString() << "\n"
+                                                                        << Textos().join("|").toStdString();
+                } else {
+                    // A broad search shows its first page, every row of it one the procedure gives.
+                    EXPECT_EQ(codigos.size(), PAGINA_PESQUISA) << sql.toStdString();
+                    for (const int c : codigos)
+                        EXPECT_TRUE(esperados.contains(c)) << c << " " << sql.toStdString();
+                }
+                achados += codigos.contains(caso) ? 1 : 0;
+                const QString plano = BancoTeste::Plano(*con, sql);
+                EXPECT_FALSE(plano.contains(QStringLiteral("V F NATURAL"))) << sql.toStdString() << "\n"
+                                                                            << plano.toStdString();
+            }
+        }
+    }
+    // In progress and "Todos" find the typed case by every field but the kind
+    // in words, which the listing shows in small letters and a search types in
+    // capitals; finished, only the twins.
+    EXPECT_EQ(achados, 2 * 4 * (f->CmbBxCampoPesquisa->count() - 1));
+}
+
+}  // namespace
