@@ -1,6 +1,7 @@
 // The birth register form's widgets, their layout and the hooks they are wired to.
 #include "birth/nascimento/FrmRegistroNascimento.h"
 
+#include "birth/nascimento/CamposNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/state/InfoConexao.h"
@@ -121,20 +122,6 @@ QPlainTextEdit* Memo(QWidget* p_Pai, const QString& p_Nome)
     // Enter moves on; it never breaks a line.
     m->setTabChangesFocus(true);
     return m;
-}
-
-QStringList EstadosCivis(bool p_Pai)
-{
-    auto g = [p_Pai](const char* m, const char* f) { return QString::fromUtf8(p_Pai ? m : f); };
-    return {QStringLiteral("0 | Nada Consta"),
-            QStringLiteral("1 | ") + g("Solteiro", "Solteira"),
-            QStringLiteral("2 | ") + g("Casado", "Casada"),
-            QStringLiteral("3 | ") + g("Viúvo", "Viúva"),
-            QStringLiteral("4 | ") + g("Separado Judicialmente", "Separada Judicialmente"),
-            QStringLiteral("5 | ") + g("Desquitado", "Desquitada"),
-            QStringLiteral("6 | ") + g("Divorciado", "Divorciada"),
-            QStringLiteral("7 | União Estável"),
-            QStringLiteral("9 | Ignorado")};
 }
 
 }  // namespace
@@ -312,7 +299,7 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     f.RG->setMinimumHeight(26);
     f.Profissao = Texto(pg, n("QZ_TextEdit_Profissao"), QStringLiteral(" Profissão"),
                         p_Pai ? "PROFISSAOPAI" : "PROFISSAOMAE", ecLowerCase);
-    f.EstadoCivil = Combo(pg, n("QZ_ComboSelecao_EstadoCivil"), EstadosCivis(p_Pai), QStringLiteral(" Estado Civil"));
+    f.EstadoCivil = Combo(pg, n("QZ_ComboSelecao_EstadoCivil"), CamposNascimento::EstadosCivis(p_Pai), QStringLiteral(" Estado Civil"));
     f.DataNascimento = Data(pg, n("QZ_DateEdit_DataNascimento"), QStringLiteral(" Data Nascimento"));
     f.Idade = Digitos(pg, n("QZ_MaskEdit_Idade"),
                       p_Pai ? QStringLiteral(" Idade") : QStringLiteral(" Idade da mãe na ocasião do parto"), 3);

@@ -1,5 +1,6 @@
 // The birth register form's screen and object, its save and the steps after it.
 #include "acts/memoria/PainelMemoria.h"
+#include "birth/nascimento/CamposNascimento.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "entries/comum/FormRegistroCivil.h"
 #include "birth/nascimento/NascimentoCTR.h"
@@ -539,29 +540,20 @@ bool TFrmRegistroNascimento::DataRegistroSaida()
 
 void TFrmRegistroNascimento::GemeoChange()
 {
-    const bool gemeo = QZ_ComboSelecao_Gemeo->GetSigla() == QLatin1String("S");
-    QZ_ComboSelecao_TipoGravidez->SetTexto(gemeo ? QStringLiteral("2") : QStringLiteral("1"), 0);
-    QZ_ComboSelecao_TipoGravidez->setEnabled(gemeo);
+    CamposNascimento::GemeoMudou(*QZ_ComboSelecao_Gemeo, *QZ_ComboSelecao_TipoGravidez);
 }
 
 void TFrmRegistroNascimento::TipoGravidezChange()
 {
-    if (QZ_ComboSelecao_TipoGravidez->GetSigla() == QLatin1String("1"))
-        QZ_ComboSelecao_Gemeo->SetTexto(QStringLiteral("N"), 0);
+    CamposNascimento::TipoGravidezMudou(*QZ_ComboSelecao_Gemeo, *QZ_ComboSelecao_TipoGravidez);
 }
 
 void TFrmRegistroNascimento::IndigenaChange()
 {
-    const bool indigena = QZ_CheckBox_Indigena->isChecked();
-    PnlIndigena->setEnabled(indigena);
-    if (indigena)
-        return;
-    for (TPnlPesquisa* p : {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae, PnlPesquisaPostoIndigena})
-        p->MostraDados(QString());
-    QZ_TextEdit_RANILivro->clear();
-    QZ_TextEdit_RANIFolha->clear();
-    QZ_MaskEdit_RANITermo->clear();
-    QZ_DateEdit_DataRANI->DefineData(TDateTime());
+    CamposNascimento::IndigenaMudou(*QZ_CheckBox_Indigena, *PnlIndigena,
+                                    {PnlPesquisaEtnia, PnlPesquisaEtniaPai, PnlPesquisaEtniaMae, PnlPesquisaPostoIndigena},
+                                    {QZ_TextEdit_RANILivro, QZ_TextEdit_RANIFolha, QZ_MaskEdit_RANITermo},
+                                    *QZ_DateEdit_DataRANI);
 }
 
 void TFrmRegistroNascimento::CopiaEnderecoPaiParaMae()

@@ -59,7 +59,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TFrmDigitarAcervoNascimento", "TFrmDigitarAcervoObito",
+        "TFrmDigitarAcervoObito",
         "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
     };
     return porVir;

@@ -1,0 +1,146 @@
+#include "livroe/acervo/FrmDigitarAcervo.h"
+
+#include "core/state/InfoConexao.h"
+#include "core/state/UsuarioLogado.h"
+#include "core/system/Mensagem.h"
+#include "core/widgets/BotaoNavegacao.h"
+#include "livroe/acervo/DigitacaoAcervo.h"
+#include "shell/controls/Aparencia.h"
+
+#include <QFont>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int LARGURA = 1024;
+constexpr int ALTURA = 527;
+
+// The letter of the user's button scheme that these windows know: the
+// header is recoloured for any but "A".
+QString LetraEsquema()
+{
+    switch (TInfoConexao::EstiloBotoes) {
+    case 2: return QStringLiteral("C");
+    case 3: return QStringLiteral("Z");
+    default: return QStringLiteral("A");
+    }
+}
+
+TBotaoNavegacao* Botao(QWidget* p_Pai, const QString& p_Nome, const QString& p_Texto)
+{
+    auto* b = new TBotaoNavegacao(p_Pai);
+    b->setObjectName(p_Nome);
+    b->setText(p_Texto);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setMinimumWidth(b->fontMetrics().horizontalAdvance(p_Texto) + 40);
+    b->setMinimumHeight(b->fontMetrics().height() + 16);
+    return b;
+}
+
+}  // namespace
+
+TFrmDigitarAcervo::TFrmDigitarAcervo(const QString& p_NomeFormulario, const QString& p_Titulo,
+                                     const QString& p_Especie, const QString& p_NomeGravar, QWidget* p_Pai)
+    : QWidget(p_Pai)
+    , m_Especie(p_Especie)
+{
+    setObjectName(p_NomeFormulario);
+    setWindowTitle(p_Titulo);
+    resize(LARGURA, ALTURA);
+
+    PnlCabecalho = new QWidget(this);
+    PnlCabecalho->setObjectName(QStringLiteral("PnlCabecalho"));
+    LblTitulo = new QLabel(p_Titulo, PnlCabecalho);
+    LblTitulo->setObjectName(QStringLiteral("LblTitulo"));
+    QFont fonte = LblTitulo->font();
+    fonte.setBold(true);
+    fonte.setPointSizeF(fonte.pointSizeF() * 1.3);
+    LblTitulo->setFont(fonte);
+    BtnGravar = Botao(PnlCabecalho, p_NomeGravar, QStringLiteral("Gravar"));
+    BtnCancelar = Botao(PnlCabecalho, QStringLiteral("BtnCancelar"), QStringLiteral("Cancelar"));
+    auto* linha = new QHBoxLayout(PnlCabecalho);
+    linha->addWidget(LblTitulo, 1);
+    linha->addWidget(BtnGravar);
+    linha->addWidget(BtnCancelar);
+    const QString letra = LetraEsquema();
+    if (letra != QLatin1String("A"))
+        AplicaCorBotoesNavegacao(PnlCabecalho, letra, nullptr, nullptr);
+
+    ScrlBxFundoTela = new QScrollArea(this);
+    ScrlBxFundoTela->setObjectName(QStringLiteral("ScrlBxFundoTela"));
+    ScrlBxFundoTela->setWidgetResizable(true);
+    auto* fundo = new QWidget;
+    fundo->setObjectName(QStringLiteral("PnlFundoTela"));
+    fundo->setAutoFillBackground(true);
+    QPalette p = fundo->palette();
+    p.setColor(QPalette::Window, Aparencia::Cor(TUsuarioLogado::CorFundoTela));
+    fundo->setPalette(p);
+    ScrlBxFundoTela->setWidget(fundo);
+
+    GrpBxIndice = new QGroupBox(QStringLiteral("Índice"), fundo);
+    GrpBxIndice->setObjectName(QStringLiteral("GrpBxIndice"));
+    BtnValidar = new QPushButton(QStringLiteral("Validar"), GrpBxIndice);
+    BtnValidar->setObjectName(QStringLiteral("BtnValidar"));
+    m_Corpo = new QVBoxLayout(fundo);
+    m_Corpo->addWidget(GrpBxIndice);
+
+    auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->addWidget(PnlCabecalho);
+    coluna->addWidget(ScrlBxFundoTela, 1);
+
+    connect(BtnGravar, &QToolButton::clicked, this, [this] { BtnGravarClick(); });
+    connect(BtnCancelar, &QToolButton::clicked, this, [this] { BtnCancelarClick(); });
+    connect(BtnValidar, &QPushButton::clicked, this, [this] { BtnValidarClick(); });
+}
+
+TFrmDigitarAcervo::~TFrmDigitarAcervo() = default;
+
+void TFrmDigitarAcervo::showEvent(QShowEvent* p_Evento)
+{
+    QWidget::showEvent(p_Evento);
+    if (!m_Mostrado) {
+        m_Mostrado = true;
+        FormShow();
+    }
+}
+
+void TFrmDigitarAcervo::FormShow()
+{
+    if (QWidget* livro = CampoLivro())
+        livro->setFocus();
+}
+
+void TFrmDigitarAcervo::BtnValidarClick()
+{
+    // A second click while the probes run would ask their questions twice.
+    BtnValidar->setEnabled(false);
+    ValidaIndice();
+    BtnValidar->setEnabled(true);
+}
+
+void TFrmDigitarAcervo::BtnGravarClick()
+{
+    if (!GravaEntrada())
+        return;
+    DigitacaoAcervo::AvisaGravado();
+    LimpaTela();
+    go_Operacao = opInclusao;
+    FormShow();
+}
+
+void TFrmDigitarAcervo::BtnCancelarClick()
+{
+    if (ExibeMensagem(0, QStringLiteral("Cancelar digitação do Acervo de ") + m_Especie + QStringLiteral("?"),
+                      MSG_PERGUNTA | MSG_SIM_NAO) != RESP_SIM)
+        return;
+    go_Operacao = opConsulta;
+    LimpaTela();
+    go_Operacao = opInclusao;
+    FormShow();
+}
