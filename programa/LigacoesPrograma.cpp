@@ -39,6 +39,7 @@
 #include "marriage/agenda/FrmRelAgendaCasamentos.h"
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoLivroE.h"
 #include "livroe/acervo/FrmDigitarAcervoNascimento.h"
 #include "livroe/feitos/FormulariosFeitos.h"
 #include "livroe/modelos/FrmModeloLivroE.h"
@@ -99,6 +100,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
     TFrmDigitarAcervoNascimento::Registra();
+    TfrmDigitarAcervoLivroE::Registra();
     // The death form and the editors of its local lists.
     TFrmRegistroObito::Registra();
     TFrmManutencaoMedicosCRM::Registra();
