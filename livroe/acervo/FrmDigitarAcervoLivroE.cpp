@@ -134,20 +134,11 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     ge->addWidget(QZ_ComboSelecao_TipoRegistro, 1, 2);
     ge->setRowStretch(2, 1);
 
-    TbShtNascimento = C::Pagina(PgCntrlTipo, "TbShtNascimento", "Nascimento");
-    c.DefinePai(TbShtNascimento);
-    PnlPesquisaNomeNascimento = c.Pesquisa("PnlPesquisaNomeNascimento", " Nome", CONSULTA_PESSOAS);
-    QZ_DateEdit_DataNascimento = c.Data("QZ_DateEdit_DataNascimento", " Data do Nascimento");
-    QZ_HoraEdit_HoraNascimento = c.HoraValidada("QZ_HoraEdit_HoraNascimento", " Hora");
-    PnlPesquisaCidadeNascimento = c.Pesquisa("PnlPesquisaCidadeNascimento", " Cidade", CONSULTA_CIDADES);
-    auto* gn = C::Grade(TbShtNascimento, 3);
-    gn->setVerticalSpacing(22);
-    gn->setContentsMargins(9, 22, 9, 9);
-    gn->addWidget(PnlPesquisaNomeNascimento, 0, 0, 1, 3);
-    gn->addWidget(QZ_DateEdit_DataNascimento, 1, 0);
-    gn->addWidget(QZ_HoraEdit_HoraNascimento, 1, 1);
-    gn->addWidget(PnlPesquisaCidadeNascimento, 2, 0, 1, 3);
-    gn->setRowStretch(3, 1);
+    TbShtNascimento = MontaPaginaPessoa({"TbShtNascimento", "Nascimento", "PnlPesquisaNomeNascimento",
+                                         "QZ_DateEdit_DataNascimento", " Data do Nascimento",
+                                         "QZ_HoraEdit_HoraNascimento", "PnlPesquisaCidadeNascimento"},
+                                        PnlPesquisaNomeNascimento, QZ_DateEdit_DataNascimento,
+                                        QZ_HoraEdit_HoraNascimento, PnlPesquisaCidadeNascimento);
 
     TbShtCasamento = C::Pagina(PgCntrlTipo, "TbShtCasamento", "Casamento");
     c.DefinePai(TbShtCasamento);
@@ -176,20 +167,10 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     gc->addWidget(QZ_DateEdit_DataCasamento, 3, 3);
     gc->setRowStretch(4, 1);
 
-    TbShtObito = C::Pagina(PgCntrlTipo, "TbShtObito", "Óbito");
-    c.DefinePai(TbShtObito);
-    PnlPesquisaNomeObito = c.Pesquisa("PnlPesquisaNomeObito", " Nome", CONSULTA_PESSOAS);
-    QZ_DateEdit_DataObito = c.Data("QZ_DateEdit_DataObito", " Data do Óbito");
-    QZ_HoraEdit_HoraObito = c.HoraValidada("QZ_HoraEdit_HoraObito", " Hora");
-    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade", CONSULTA_CIDADES);
-    auto* go = C::Grade(TbShtObito, 3);
-    go->setVerticalSpacing(22);
-    go->setContentsMargins(9, 22, 9, 9);
-    go->addWidget(PnlPesquisaNomeObito, 0, 0, 1, 3);
-    go->addWidget(QZ_DateEdit_DataObito, 1, 0);
-    go->addWidget(QZ_HoraEdit_HoraObito, 1, 1);
-    go->addWidget(PnlPesquisaCidadeObito, 2, 0, 1, 3);
-    go->setRowStretch(3, 1);
+    TbShtObito = MontaPaginaPessoa({"TbShtObito", "Óbito", "PnlPesquisaNomeObito", "QZ_DateEdit_DataObito",
+                                    " Data do Óbito", "QZ_HoraEdit_HoraObito", "PnlPesquisaCidadeObito"},
+                                   PnlPesquisaNomeObito, QZ_DateEdit_DataObito, QZ_HoraEdit_HoraObito,
+                                   PnlPesquisaCidadeObito);
 
     Corpo()->addWidget(GrpBxDados);
     Corpo()->addStretch(1);
@@ -205,6 +186,27 @@ TfrmDigitarAcervoLivroE::~TfrmDigitarAcervoLivroE() = default;
 void TfrmDigitarAcervoLivroE::Registra()
 {
     RegistraClasseFormulario<TfrmDigitarAcervoLivroE>(QStringLiteral("TfrmDigitarAcervoLivroE"));
+}
+
+QWidget* TfrmDigitarAcervoLivroE::MontaPaginaPessoa(const TNomesPaginaPessoa& p_Nomes, TPnlPesquisa*& p_Nome,
+                                                    TQZ_DateEdit*& p_Data, TQZ_HoraEdit*& p_Hora,
+                                                    TPnlPesquisa*& p_Cidade)
+{
+    QWidget* pg = TCamposAcervo::Pagina(PgCntrlTipo, p_Nomes.Pagina, p_Nomes.Titulo);
+    TCamposAcervo c(pg, Modelo());
+    p_Nome = c.Pesquisa(p_Nomes.Nome, " Nome", CONSULTA_PESSOAS);
+    p_Data = c.Data(p_Nomes.Data, p_Nomes.LegendaData);
+    p_Hora = c.HoraValidada(p_Nomes.Hora, " Hora");
+    p_Cidade = c.Pesquisa(p_Nomes.Cidade, " Cidade", CONSULTA_CIDADES);
+    auto* g = TCamposAcervo::Grade(pg, 3);
+    g->setVerticalSpacing(22);
+    g->setContentsMargins(9, 22, 9, 9);
+    g->addWidget(p_Nome, 0, 0, 1, 3);
+    g->addWidget(p_Data, 1, 0);
+    g->addWidget(p_Hora, 1, 1);
+    g->addWidget(p_Cidade, 2, 0, 1, 3);
+    g->setRowStretch(3, 1);
+    return pg;
 }
 
 void TfrmDigitarAcervoLivroE::FormCreate()

@@ -92,6 +92,18 @@ protected:
     bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
 
 private:
+    // The object names of a page of one person: name, date, hour and city.
+    struct TNomesPaginaPessoa {
+        const char* Pagina;
+        const char* Titulo;
+        const char* Nome;
+        const char* Data;
+        const char* LegendaData;
+        const char* Hora;
+        const char* Cidade;
+    };
+    QWidget* MontaPaginaPessoa(const TNomesPaginaPessoa& p_Nomes, TPnlPesquisa*& p_Nome, TQZ_DateEdit*& p_Data,
+                               TQZ_HoraEdit*& p_Hora, TPnlPesquisa*& p_Cidade);
     bool NumeracaoInformada();
     // Radio and "Selecionar" off, the data on, only the kind's page shown.
     void HabilitaPaginaDoTipo();
