@@ -60,7 +60,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmExportaCRCRegistro", "TFrmExportaSIRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
         "TFrmDigitarAcervoObito",
-        "TFrmDigitarAcervoCasamento", "TfrmDigitarAcervoLivroE",
+        "TFrmDigitarAcervoCasamento",
     };
     return porVir;
 }
