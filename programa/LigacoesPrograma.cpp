@@ -42,6 +42,7 @@
 #include "marriage/processo/FrmProcessoCasamento.h"
 #include "marriage/situacao/FrmSituacaoRegCasamento.h"
 #include "livroe/acervo/FrmDigitarAcervoCasamento.h"
+#include "livroe/acervo/FrmDigitarAcervoLivroE.h"
 #include "livroe/acervo/FrmDigitarAcervoNascimento.h"
 #include "livroe/acervo/FrmDigitarAcervoObito.h"
 #include "livroe/averbacoes/FormulariosAverbacao.h"
@@ -104,6 +105,7 @@ void InstalaLigacoesPrograma()
     TFrmOficio_Rec::Registra();
     TFrmRegistroNascimento::Registra();
     TFrmDigitarAcervoNascimento::Registra();
+    TfrmDigitarAcervoLivroE::Registra();
     // The death form and the editors of its local lists.
     TFrmRegistroObito::Registra();
     TFrmManutencaoMedicosCRM::Registra();

@@ -5,6 +5,7 @@
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_HoraEdit.h"
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
 #include "shell/forms/CatalogoConsultas.h"
@@ -80,6 +81,11 @@ TQZ_DateEdit* TCamposAcervo::Data(const char* p_Nome, const char* p_Legenda)
 TQZ_MaskEdit* TCamposAcervo::Hora(const char* p_Nome, const char* p_Legenda)
 {
     return Mascara(p_Nome, p_Legenda, "!99:99;1; ");
+}
+
+TQZ_HoraEdit* TCamposAcervo::HoraValidada(const char* p_Nome, const char* p_Legenda)
+{
+    return Legendado(Nomeado(new TQZ_HoraEdit(m_Pai), p_Nome), p_Legenda);
 }
 
 TQZ_MaskEdit* TCamposAcervo::Mascara(const char* p_Nome, const char* p_Legenda, const char* p_Mascara)

@@ -22,6 +22,7 @@ class TPnlValidadorRG;
 class TQZ_CheckBox;
 class TQZ_ComboSelecao;
 class TQZ_DateEdit;
+class TQZ_HoraEdit;
 class TQZ_MaskEdit;
 class TQZ_ValidadorNum;
 
@@ -46,6 +47,8 @@ public:
     TQZ_DateEdit* Data(const char* p_Nome, const char* p_Legenda);
     // Hour and minute, mask "!99:99;1; ": "  :  " when empty.
     TQZ_MaskEdit* Hora(const char* p_Nome, const char* p_Legenda);
+    // The same hour as a time edit, whose HoraValida checks it before a save.
+    TQZ_HoraEdit* HoraValidada(const char* p_Nome, const char* p_Legenda);
     TQZ_MaskEdit* Mascara(const char* p_Nome, const char* p_Legenda, const char* p_Mascara);
     TQZ_ValidadorDoc* Documento(const char* p_Nome, const char* p_Legenda, TMode p_Modo);
     // "code | text" items, wide enough for the longest.

@@ -59,7 +59,6 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceLivroE", "TFrmRelPublicacaoJornal", "TFrmRelCasamentosLavrados",
         "TFrmExportaCRCRegistro",
         "TfrmFRPreviewRelPoliciaFederal", "TfrmFRPreviewRelOutrasInstituicoes", "TFrmPreviewExportaRelJuntaMilitar",
-        "TfrmDigitarAcervoLivroE",
     };
     return porVir;
 }
