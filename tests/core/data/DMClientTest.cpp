@@ -7,6 +7,7 @@
 #include "core/system/Log.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EstacaoMorta.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -369,6 +370,48 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
     EXPECT_EQ(outro.readLine().trimmed(), QByteArray("LIBERADO"));
     outro.write("FIM\n");
     EXPECT_TRUE(outro.waitForFinished(30000));
+    EXPECT_TRUE(m_Cliente.SinalizaSemaforo("A", "ESTACAO_B", "SEL"));
+    QFile::remove(caminho);
+}
+
+// A workstation killed while it holds the lock leaves its connection gone:
+// the next computer takes the lock at once, not after the lock's validity.
+TEST_F(DMClientTest, TravaDeEstacaoMortaETomadaSemEsperarAValidade)
+{
+    const QString servidor = BancoTeste::ServidorTeste();
+    if (servidor.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+    const QString caminho =
+        BancoTeste::PastaParaServidor() + QStringLiteral("semaforo_morto_%1.fdb").arg(QCoreApplication::applicationPid());
+    const QString endereco = servidor + ':' + caminho;
+    QFile::remove(caminho);
+    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
+    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
+    TCredenciaisBanco cred;
+    cred.senha = BancoTeste::SenhaServidorTeste();
+    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
+    TFirebird::DefineEnderecoBanco(endereco);
+    {
+        TEstacaoMorta outro(QStringLiteral(AUXILIAR_SEMAFORO_EXE), {Pasta(), endereco, QStringLiteral("ESTACAO_A")});
+        ASSERT_EQ(outro.Linha("TOMADO"), QStringLiteral("TOMADO")) << outro.Saida().toStdString();
+        // Alive, it keeps the lock from the other computer.
+        TDMClient::DefineIntervaloSemaforoMs(100);
+        EXPECT_FALSE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
+        outro.MataApos(0);
+    }
+    TDMClient::DefineIntervaloSemaforoMs(1000);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
+    EXPECT_LT(t.elapsed(), 6000);
+    {
+        TDMServer direto;
+        TComandoFirebird cmd(direto.SQLConnectionServer(), QStringLiteral("SELECT COMPUTADOR FROM SEMAFORO"));
+        cmd.Abre();
+        ASSERT_TRUE(cmd.Proximo());
+        EXPECT_EQ(cmd.Valor(0).toString(), QStringLiteral("ESTACAO_B"));
+        cmd.Fecha();
+    }
     EXPECT_TRUE(m_Cliente.SinalizaSemaforo("A", "ESTACAO_B", "SEL"));
     QFile::remove(caminho);
 }
