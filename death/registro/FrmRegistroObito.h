@@ -260,6 +260,8 @@ protected:
     const TEspecieRegistro& EspecieDaTela() const override;
     int LocalidadeDoObjeto() const override;
     void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) override;
+    TRegistroDoObjeto RegistroDoObjeto() const override;
+    void DefineMatriculaDoObjeto(const QString& p_Matricula) override;
 
 private:
     QWidget* MontaDadosPessoais();
