@@ -140,23 +140,11 @@ TEST_F(GravacaoObitoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixa
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 
-    // Every entry with its registry number, its one act and its one seal;
-    // no act, seal or numbering claim without its entry.
-    const int registros = Conta("SELECT COUNT(*) FROM OBITO");
+    const int registros = ConfereRegistrosInteiros(
+        [this](const QString& p_Sql) { return Escalar(p_Sql).toInt(); }, QStringLiteral("OBITO"),
+        QStringLiteral("1 = 1"), QStringLiteral("ORDEMOBITO"), QStringLiteral("OBITO"));
+    EXPECT_GE(registros, mortes + 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM OBITO WHERE NOME STARTING WITH 'VIVO '"), mortes + 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OBITO WHERE MATRICULA IS NULL OR CHAR_LENGTH(MATRICULA) <> 32"), 0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OBITO O WHERE NOT EXISTS (SELECT 1 FROM ATOS_MOVIMENTO M WHERE "
-                    "M.ID_MOVIMENTO = O.ID_MOVIMENTO)"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM OBITO O WHERE (SELECT COUNT(*) FROM SELO_MOVIMENTO S WHERE "
-                    "S.ID_MOVIMENTO = O.ID_MOVIMENTO) <> 1"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_MOVIMENTO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS <> 'D'"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = 'OBITO'"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(DISTINCT ORDEMOBITO) FROM OBITO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
 }
 
 }  // namespace

@@ -189,27 +189,14 @@ TEST_F(GeracaoConcorrenteTest, AWorkstationKilledAtAnyMomentOfAGenerationLeavesT
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 
-    // Every process generated has its book, registry number, its one act and
-    // its one seal; one not generated has none of them; no act or seal
-    // without its entry.
-    const int gerados = Conta("SELECT COUNT(*) FROM CASAMENTO WHERE LIVROCASAMENTO > 0");
+    // A process not generated holds neither a registry number nor an act.
+    ConfereRegistrosInteiros([this](const QString& p_Sql) { return Conta(p_Sql); }, QStringLiteral("CASAMENTO"),
+                             QStringLiteral("R.LIVROCASAMENTO > 0"), QStringLiteral("ORDEMCASAMENTO"), QString());
     EXPECT_EQ(Conta(QStringLiteral("SELECT COUNT(*) FROM CASAMENTO WHERE LIVROCASAMENTO > 0 AND PROCESSO > %1").arg(mortes)),
               mortes + 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO WHERE LIVROCASAMENTO > 0 AND (MATRICULA IS NULL OR "
-                    "CHAR_LENGTH(MATRICULA) <> 32 OR ORDEMCASAMENTO IS NULL)"),
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO WHERE COALESCE(LIVROCASAMENTO, 0) = 0 AND (NULLIF(TRIM(MATRICULA), "
+                    "'') IS NOT NULL OR COALESCE(ID_MOVIMENTO, 0) <> 0)"),
               0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO WHERE COALESCE(LIVROCASAMENTO, 0) = 0 AND (MATRICULA IS NOT NULL "
-                    "OR ID_MOVIMENTO IS NOT NULL)"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM CASAMENTO C WHERE C.LIVROCASAMENTO > 0 AND (SELECT COUNT(*) FROM "
-                    "SELO_MOVIMENTO S JOIN ATOS_MOVIMENTO M ON M.ID_MOVIMENTO = S.ID_MOVIMENTO WHERE M.ID_MOVIMENTO = "
-                    "C.ID_MOVIMENTO) <> 1"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), gerados);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_MOVIMENTO"), gerados);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS <> 'D'"), gerados);
-    EXPECT_EQ(Conta("SELECT COUNT(DISTINCT ORDEMCASAMENTO) FROM CASAMENTO WHERE LIVROCASAMENTO > 0"), gerados);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <functional>
 #include <random>
 
 #include <sys/types.h>
@@ -104,3 +105,37 @@ private:
     std::mt19937 m_Gerador;
     int m_Janela;
 };
+
+// The registrations read back after the deaths: every entry of p_Tabela that
+// p_Registrado selects has its registry number, its one act and its one
+// seal; no act or used seal is without its entry, no term is given twice,
+// no numbering claim of p_Sequencia (none checked when empty) is without
+// its entry, and no workstation still holds a lock. The entries found.
+inline int ConfereRegistrosInteiros(const std::function<int(const QString&)>& p_Conta, const QString& p_Tabela,
+                                    const QString& p_Registrado, const QString& p_ColunaTermo,
+                                    const QString& p_Sequencia)
+{
+    const QString entradas = QStringLiteral(" FROM %1 R WHERE %2").arg(p_Tabela, p_Registrado);
+    const int registros = p_Conta(QStringLiteral("SELECT COUNT(*)") + entradas);
+    const QString semMatricula = QStringLiteral(" AND (R.MATRICULA IS NULL OR CHAR_LENGTH(R.MATRICULA) <> 32)");
+    const QString semAto = QStringLiteral(
+        " AND NOT EXISTS (SELECT 1 FROM ATOS_MOVIMENTO M WHERE M.ID_MOVIMENTO = R.ID_MOVIMENTO)");
+    const QString semUmSelo = QStringLiteral(
+        " AND (SELECT COUNT(*) FROM SELO_MOVIMENTO S WHERE S.ID_MOVIMENTO = R.ID_MOVIMENTO) <> 1");
+    for (const QString& falta : {semMatricula, semAto, semUmSelo}) {
+        SCOPED_TRACE(falta.toStdString());
+        EXPECT_EQ(p_Conta(QStringLiteral("SELECT COUNT(*)") + entradas + falta), 0);
+    }
+    QStringList todos = {QStringLiteral("SELECT COUNT(*) FROM ATOS_MOVIMENTO"),
+                         QStringLiteral("SELECT COUNT(*) FROM SELO_MOVIMENTO"),
+                         QStringLiteral("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS <> 'D'"),
+                         QStringLiteral("SELECT COUNT(DISTINCT R.%1)").arg(p_ColunaTermo) + entradas};
+    if (!p_Sequencia.isEmpty())
+        todos << QStringLiteral("SELECT COUNT(*) FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = '%1'").arg(p_Sequencia);
+    for (const QString& sql : todos) {
+        SCOPED_TRACE(sql.toStdString());
+        EXPECT_EQ(p_Conta(sql), registros);
+    }
+    EXPECT_EQ(p_Conta(QStringLiteral("SELECT COUNT(*) FROM SEMAFORO")), 0);
+    return registros;
+}

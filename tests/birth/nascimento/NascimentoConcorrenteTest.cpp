@@ -273,24 +273,11 @@ TEST_F(NascimentoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixaORe
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 
-    // Every entry with its registry number, its one act and its one seal;
-    // no act, seal or numbering claim without its entry.
-    const int registros = Conta("SELECT COUNT(*) FROM NASCIMENTO");
+    const int registros = ConfereRegistrosInteiros([this](const QString& p_Sql) { return Conta(p_Sql); },
+                                                   QStringLiteral("NASCIMENTO"), QStringLiteral("1 = 1"),
+                                                   QStringLiteral("ORDEMNASCIMENTO"), QStringLiteral("NASCIMENTO"));
     EXPECT_GE(registros, mortes + 1);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO WHERE NOME STARTING WITH 'VIVA '"), mortes + 1);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO WHERE MATRICULA IS NULL OR CHAR_LENGTH(MATRICULA) <> 32"), 0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO N WHERE NOT EXISTS (SELECT 1 FROM ATOS_MOVIMENTO M WHERE "
-                    "M.ID_MOVIMENTO = N.ID_MOVIMENTO)"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO N WHERE (SELECT COUNT(*) FROM SELO_MOVIMENTO S WHERE "
-                    "S.ID_MOVIMENTO = N.ID_MOVIMENTO) <> 1"),
-              0);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_MOVIMENTO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS <> 'D'"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NUMERACAO_REGISTRO WHERE SEQUENCIA = 'NASCIMENTO'"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(DISTINCT ORDEMNASCIMENTO) FROM NASCIMENTO"), registros);
-    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
 }
 
 }  // namespace

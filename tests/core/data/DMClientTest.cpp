@@ -18,6 +18,8 @@
 #include <QStandardItemModel>
 #include <QThread>
 
+#include <utility>
+
 namespace {
 
 // A trigger that notes every attempt to take a lock, in a transaction of its
@@ -50,6 +52,26 @@ protected:
         TTesteComBanco::TearDown();
     }
     TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
+    // A new database on the Firebird server named after p_Nome, the program
+    // pointed at it with the installation's credentials; its address and
+    // path, or empty without a server.
+    std::pair<QString, QString> BancoNoServidor(const QString& p_Nome)
+    {
+        const QString servidor = BancoTeste::ServidorTeste();
+        if (servidor.isEmpty())
+            return {};
+        const QString caminho =
+            BancoTeste::PastaParaServidor() + QStringLiteral("%1_%2.fdb").arg(p_Nome).arg(QCoreApplication::applicationPid());
+        const QString endereco = servidor + ':' + caminho;
+        QFile::remove(caminho);
+        const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        TCredenciaisBanco cred;
+        cred.senha = BancoTeste::SenhaServidorTeste();
+        EXPECT_TRUE(CredenciaisBanco::Grava(cred));
+        TFirebird::DefineEnderecoBanco(endereco);
+        return {endereco, caminho};
+    }
 
     std::unique_ptr<TDMServer> m_Servidor;
     TDMClient m_Cliente;
@@ -311,19 +333,9 @@ TEST_F(DMClientTest, SemaforoFechaComSeisTentativasELiberaComLimite)
 // the first lets it go.
 TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
 {
-    const QString servidor = BancoTeste::ServidorTeste();
-    if (servidor.isEmpty())
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("semaforo"));
+    if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    const QString caminho =
-        BancoTeste::PastaParaServidor() + QStringLiteral("semaforo_%1.fdb").arg(QCoreApplication::applicationPid());
-    const QString endereco = servidor + ':' + caminho;
-    QFile::remove(caminho);
-    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-    TCredenciaisBanco cred;
-    cred.senha = BancoTeste::SenhaServidorTeste();
-    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-    TFirebird::DefineEnderecoBanco(endereco);
     {
         TDMServer direto;
         ASSERT_TRUE(direto.SQLConnectionServer().Conectado());
@@ -378,19 +390,9 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
 // the next computer takes the lock at once, not after the lock's validity.
 TEST_F(DMClientTest, TravaDeEstacaoMortaETomadaSemEsperarAValidade)
 {
-    const QString servidor = BancoTeste::ServidorTeste();
-    if (servidor.isEmpty())
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("semaforo_morto"));
+    if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    const QString caminho =
-        BancoTeste::PastaParaServidor() + QStringLiteral("semaforo_morto_%1.fdb").arg(QCoreApplication::applicationPid());
-    const QString endereco = servidor + ':' + caminho;
-    QFile::remove(caminho);
-    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-    TCredenciaisBanco cred;
-    cred.senha = BancoTeste::SenhaServidorTeste();
-    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-    TFirebird::DefineEnderecoBanco(endereco);
     {
         TEstacaoMorta outro(QStringLiteral(AUXILIAR_SEMAFORO_EXE), {Pasta(), endereco, QStringLiteral("ESTACAO_A")});
         ASSERT_EQ(outro.Linha("TOMADO"), QStringLiteral("TOMADO")) << outro.Saida().toStdString();
@@ -421,19 +423,9 @@ TEST_F(DMClientTest, TravaDeEstacaoMortaETomadaSemEsperarAValidade)
 // process holds the lock; this one is refused.
 TEST_F(DMClientTest, ValidadeCurtaDoSemaforoELidaComoPadrao)
 {
-    const QString servidor = BancoTeste::ServidorTeste();
-    if (servidor.isEmpty())
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("validade"));
+    if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    const QString caminho =
-        BancoTeste::PastaParaServidor() + QStringLiteral("validade_%1.fdb").arg(QCoreApplication::applicationPid());
-    const QString endereco = servidor + ':' + caminho;
-    QFile::remove(caminho);
-    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-    TCredenciaisBanco cred;
-    cred.senha = BancoTeste::SenhaServidorTeste();
-    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-    TFirebird::DefineEnderecoBanco(endereco);
     TDMClient::DefineIntervaloSemaforoMs(200);
     for (const char* validade : {"0", "29"}) {
         SCOPED_TRACE(validade);
