@@ -293,7 +293,7 @@ bool TFrmRegistroCivil::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObje
     const bool inclusao = go_Operacao == opInclusao;
     if (!pObjeto || (!inclusao && go_Operacao != opEdicao))
         return TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto);
-    TRegistroDoObjeto r = RegistroDoObjeto();
+    const TRegistroDoObjeto r = RegistroDoObjeto();
     QString matricula;
     if (!FormRegistroCivil::MatriculaDoRegistro(*r.Especie, r.Numeracao, matricula))
         return false;
@@ -306,11 +306,17 @@ bool TFrmRegistroCivil::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObje
     m_TravaSelo = std::make_unique<TAtos_movimentoCTR::TTravaSelo>();
     if (!m_TravaSelo->TomaPerguntando())
         return false;
-    r = RegistroDoObjeto();
-    const TAtoGravado ato =
-        FormRegistroCivil::AtoRegistroNoScript(*r.Especie, r.Numeracao, r.Nome, matricula, ChaveDoObjeto());
-    m_SeloDoAto = ato.Selo;
-    return ato.Movimento > 0;
+    try {
+        // The key the insertion gave the entry ties the act to it.
+        const TAtoGravado ato =
+            FormRegistroCivil::AtoRegistroNoScript(*r.Especie, r.Numeracao, r.Nome, matricula, ChaveDoObjeto());
+        m_SeloDoAto = ato.Selo;
+        return ato.Movimento > 0;
+    } catch (const std::exception& erro) {
+        // The act could not be made: nothing of the registration is saved.
+        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
+        return false;
+    }
 }
 
 void TFrmRegistroCivil::RegistroGravado(TOperacao p_OperacaoAoGravar)
