@@ -123,20 +123,20 @@ TEST_F(GravacaoObitoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixa
     SCOPED_TRACE(QStringLiteral("semente %1").arg(momentos.Semente()).toStdString());
     QStringList vistas;
     for (int k = 1; k <= mortes; ++k) {
+        const int ms = momentos.Proximo();
+        const QString nome = QStringLiteral("MORTO ") + Letra(k);
         {
-            const QString nome = QStringLiteral("MORTO ") + Letra(k);
             TEstacaoMorta vitima(QStringLiteral(AUXILIAR_OBITO_EXE), {Pasta(), endereco, nome, QStringLiteral("VITIMA")});
             ASSERT_FALSE(vitima.Linha("PRONTO").isEmpty()) << vitima.Saida().toStdString();
             vitima.Envia("VAI");
-            const int ms = momentos.Proximo();
             vitima.MataApos(ms);
-            vistas << QStringLiteral("%1 ms: %2")
-                          .arg(ms)
-                          .arg(Escalar(QStringLiteral("SELECT COUNT(*) FROM OBITO WHERE NOME = '%1'").arg(nome)).toInt()
-                                   ? "gravado"
-                                   : "nada");
         }
         gravaViva();
+        vistas << QStringLiteral("%1 ms: %2")
+                      .arg(ms)
+                      .arg(Escalar(QStringLiteral("SELECT COUNT(*) FROM OBITO WHERE NOME = '%1'").arg(nome)).toInt()
+                               ? "gravado"
+                               : "nada");
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 

@@ -175,17 +175,17 @@ TEST_F(GeracaoConcorrenteTest, AWorkstationKilledAtAnyMomentOfAGenerationLeavesT
     SCOPED_TRACE(QStringLiteral("semente %1").arg(momentos.Semente()).toStdString());
     QStringList vistas;
     for (int k = 1; k <= mortes; ++k) {
+        const int ms = momentos.Proximo();
         {
             TEstacaoMorta vitima(QStringLiteral(AUXILIAR_GERA_CASAMENTO_EXE),
                                  {Pasta(), endereco, QStringLiteral("VITIMA"), QString::number(k), QString::number(k)});
             // Connected before the go: the moments fall in the generation itself.
             ASSERT_FALSE(vitima.Linha("PRONTO").isEmpty()) << vitima.Saida().toStdString();
             vitima.Envia("VAI");
-            const int ms = momentos.Proximo();
             vitima.MataApos(ms);
-            vistas << QStringLiteral("%1 ms: %2").arg(ms).arg(Coluna("MATRICULA", k).isEmpty() ? "nada" : "gerado");
         }
         geraVivo();
+        vistas << QStringLiteral("%1 ms: %2").arg(ms).arg(Coluna("MATRICULA", k).isEmpty() ? "nada" : "gerado");
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 

@@ -247,7 +247,12 @@ TEST_F(NascimentoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixaORe
         EXPECT_EQ(viva.Comando("DIGITA VIVA " + QByteArray::number(++gravadasViva)), "DIGITA");
         QElapsedTimer t;
         t.start();
-        const QString r = viva.Comando("GRAVA");
+        QString r = viva.Comando("GRAVA");
+        // A killed workstation's commit that had reached the server lands
+        // after this screen took its numbering: the clerk, shown the next
+        // one, saves again.
+        if (r.startsWith("GRAVA I ") && r.contains(QString::fromUtf8("já foi utilizado por outro registro")))
+            r = viva.Comando("GRAVA");
         EXPECT_TRUE(r.startsWith("GRAVA C ")) << r.toStdString();
         EXPECT_FALSE(r.contains(QString::fromUtf8("Não foi possível obter número do selo digital"))) << r.toStdString();
         return int(t.elapsed());
@@ -256,6 +261,7 @@ TEST_F(NascimentoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixaORe
     SCOPED_TRACE(QStringLiteral("semente %1").arg(momentos.Semente()).toStdString());
     QStringList vistas;
     for (int k = 1; k <= mortes; ++k) {
+        const int ms = momentos.Proximo();
         {
             TEstacaoMorta vitima(QStringLiteral(AUXILIAR_NASCIMENTO_EXE),
                                  {PastaDaEstacao(Pasta(), QStringLiteral("VITIMA")), m_Endereco, QStringLiteral("VITIMA")});
@@ -264,12 +270,11 @@ TEST_F(NascimentoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixaORe
             vitima.Envia("DIGITA VITIMA " + QByteArray::number(k));
             ASSERT_EQ(vitima.Linha("DIGITA"), "DIGITA") << vitima.Saida().toStdString();
             vitima.Envia("GRAVA");
-            const int ms = momentos.Proximo();
             vitima.MataApos(ms);
-            vistas << QStringLiteral("%1 ms: %2").arg(ms).arg(Conta(QStringLiteral(
-                          "SELECT COUNT(*) FROM NASCIMENTO WHERE NOME = 'VITIMA %1'").arg(k)) ? "gravado" : "nada");
         }
         gravaViva();
+        vistas << QStringLiteral("%1 ms: %2").arg(ms).arg(Conta(QStringLiteral(
+                      "SELECT COUNT(*) FROM NASCIMENTO WHERE NOME = 'VITIMA %1'").arg(k)) ? "gravado" : "nada");
     }
     SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
 
