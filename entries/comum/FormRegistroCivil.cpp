@@ -20,6 +20,15 @@ bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TEspecieRegistro& p_Espe
     p_Form.gv_SQLConsulta_WhereFiltro =
         (p_Form.gv_SQLConsulta_WhereFixo.trimmed().isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
         QStringLiteral(" ") + p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+    // One row by its key: an ORDER BY under the grid's row limit would walk
+    // the whole index of the sort column instead of the key's. The clerk's
+    // order comes back for the next search.
+    struct TVoltaOrdem {
+        QString& ordem;
+        const QString guardada;
+        ~TVoltaOrdem() { ordem = guardada; }
+    } volta{p_Form.gv_SQLConsulta_Order, p_Form.gv_SQLConsulta_Order};
+    p_Form.gv_SQLConsulta_Order.clear();
     try {
         if (!p_Form.CarregaConsulta(false, QString()))
             return false;

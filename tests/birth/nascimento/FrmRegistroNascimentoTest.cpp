@@ -179,8 +179,12 @@ TEST_F(FrmRegistroNascimento, NovoGravaEntradaAuditoriaMatriculaEAtoComSeloEAlte
     EXPECT_EQ(Conta("SELECT T.CODIGO_ATO FROM ATOS_MOVIMENTO M JOIN ATOS_TJ T ON T.ID_ATO = M.ID_ATO"), 216);
     EXPECT_EQ(Conta(QStringLiteral("SELECT ID_MOVIMENTO FROM NASCIMENTO WHERE CODNASCIMENTO = %1").arg(chave)),
               Conta("SELECT ID_MOVIMENTO FROM ATOS_MOVIMENTO"));
-    // The grid shows the saved entry alone.
+    // The grid shows the saved entry alone, found by its key's index (not by
+    // walking the grid's sort column: that grows with the book).
     EXPECT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    const QString plano = BancoTeste::Plano(*NovaConexao(), f.CDSConsulta().TextoComando());
+    EXPECT_TRUE(plano.contains("INDEX (PK_NASCIMENTO)")) << plano.toStdString();
+    EXPECT_FALSE(plano.contains("ORDER")) << plano.toStdString();
 
     // An alteration: the socio-affective and locality pages open, the number is rebuilt, no act.
     Sql(QStringLiteral("UPDATE NASCIMENTO SET MATRICULA = NULL WHERE CODNASCIMENTO = %1").arg(chave));
