@@ -59,17 +59,31 @@ inline QMap<QString, int> ContaLinhas(TConexaoFirebird& p_Con)
     return linhas;
 }
 
-// p_Salva run once alone, and the tables it wrote rows into printed.
+// The number the engine gives the next transaction; the reading is one.
+inline qint64 ProximaTransacao(TConexaoFirebird& p_Con)
+{
+    TComandoFirebird cmd(p_Con, QStringLiteral("SELECT MON$NEXT_TRANSACTION FROM MON$DATABASE"));
+    cmd.Abre();
+    const qint64 n = cmd.Proximo() ? cmd.Valor(0).toLongLong() : 0;
+    cmd.Fecha();
+    return n;
+}
+
+// p_Salva run once alone, and the tables it wrote rows into and the
+// transactions it started printed.
 inline void ImprimeLinhasGravadas(TConexaoFirebird& p_Con, const std::function<void()>& p_Salva)
 {
     const QMap<QString, int> antes = ContaLinhas(p_Con);
+    const qint64 primeira = ProximaTransacao(p_Con);
     p_Salva();
+    const qint64 transacoes = ProximaTransacao(p_Con) - primeira - 1;
     const QMap<QString, int> depois = ContaLinhas(p_Con);
     QStringList escritas;
     for (auto i = depois.cbegin(); i != depois.cend(); ++i)
         if (i.value() != antes.value(i.key()))
             escritas << QStringLiteral("%1 +%2").arg(i.key()).arg(i.value() - antes.value(i.key()));
     std::printf("linhas por gravação (cada tabela): %s\n", escritas.join(QStringLiteral(", ")).toUtf8().constData());
+    std::printf("transações iniciadas por gravação: %lld\n", static_cast<long long>(transacoes));
     std::printf("base: as mesmas linhas por INSERT e UPDATE diretos (IAttachment::execute) numa transação\n");
 }
 

@@ -161,6 +161,9 @@ int main(int argc, char** argv)
 
     // One generation of the program seen alone: the tables it writes rows into and what it changes on the process.
     deslocamento = -1;
+    // A first one before, so that what the program reads once per database stays out of the count.
+    c.prepara(0);
+    c.camada();
     c.prepara(0);
     const std::vector<TLinhaGravada> antes =
         LinhasGravadas(con, QStringLiteral("CASAMENTO"), QStringLiteral("PROCESSO = %1").arg(processo));

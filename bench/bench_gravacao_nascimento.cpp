@@ -130,6 +130,9 @@ int main(int argc, char** argv)
 
         // One save of the program seen alone: the tables it writes rows into.
         deslocamento = -1;
+        // A first one before, so that what the program reads once per database stays out of the count.
+        c.prepara(0);
+        c.camada();
         c.prepara(0);
         ImprimeLinhasGravadas(con, c.camada);
         gravacao = LeGravacao(con, QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));

@@ -41,11 +41,12 @@ QString Campo3(const QString& p_Texto)
 
 // One record of the month's seal log beside the program (the file of the
 // act's month, the act's date in the record, the office's clock for the time).
-void GravaLogSelo(TDateTime p_Data, int p_CodigoAto, int p_IdSelo, const QString& p_Livro, const QString& p_Folha,
-                  TTipoValorAto p_Tipo, const QString& p_Parte)
+// The seal's number is read from the stock only when the caller lacks it.
+void GravaLogSelo(TDateTime p_Data, int p_CodigoAto, int p_IdSelo, const QString& p_Numero, const QString& p_Livro,
+                  const QString& p_Folha, TTipoValorAto p_Tipo, const QString& p_Parte)
 {
-    QString numero;
-    if (p_IdSelo > 0)
+    QString numero = p_Numero;
+    if (numero.isEmpty() && p_IdSelo > 0)
         if (TDMClient* c = DMClient())
             if (auto ds = c->GetClientDataSet(QStringLiteral("SELECT NUMERO FROM SELO_ESTOQUE WHERE ID_SELO = ") +
                                               QString::number(p_IdSelo));
@@ -350,7 +351,7 @@ int TAtos_movimentoCTR::IncluiAtoAutomatico(
     }
     if (p_SeloObtido)
         *p_SeloObtido = seloObtido;
-    GravaLogSelo(P_I_DataMovimento, P_I_CodigoAtoTJ, idSelo, livro, m.FOLHA, p_TipoValorAto, primeiraParte);
+    GravaLogSelo(P_I_DataMovimento, P_I_CodigoAtoTJ, idSelo, seloObtido, livro, m.FOLHA, p_TipoValorAto, primeiraParte);
     return resultado;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The register form of births in Livro A (form 260): the search page lists
 // the entries, the data page edits one through the birth entry's section
-// routines; a save writes the entry with its socio-affective parents and
-// their audit in one script, then the registry number and, for a new entry,
-// the free act of the registration with its seal.
+// routines; a save writes the entry with its registry number, its
+// socio-affective parents, their audit and, for a new entry, the free act of
+// the registration with its seal, in one script.
 #include "birth/nascimento/NascimentoCTR.h"
 #include "entries/formulario/FrmRegistroCivil.h"
 
@@ -223,6 +223,8 @@ protected:
     void NumeracaoDaTela(int& p_Livro, int& p_Termo) const override;
     int LocalidadeDoObjeto() const override;
     void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) override;
+    TRegistroDoObjeto RegistroDoObjeto() const override;
+    void DefineMatriculaDoObjeto(const QString& p_Matricula) override;
 
 private:
     // The actions on an entry (FrmRegistroNascimentoAcoes.cpp).

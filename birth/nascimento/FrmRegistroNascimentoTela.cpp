@@ -354,18 +354,19 @@ void TFrmRegistroNascimento::AtualizaLblEdtCodigo()
 
 void TFrmRegistroNascimento::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
 {
-    const int chave = Nascimento().CODNASCIMENTO;
     Nascimento().EsvaziaPaisSocioafetivos();
-    gvo_Objeto = TNascimentoCTR::CarregaObjeto(
-        QString::number(chave), QString(),
-        QStringLiteral("LIVRONASCIMENTO, FOLHANASCIMENTO, FRENTEVERSO, ORDEMNASCIMENTO, CODLOCALIDADE, DATAREGISTRO, "
-                       "CODNASCIMENTO, NOME"));
-    const TNascimentoCTR& o = Nascimento();
-    FormRegistroCivil::AposGravar(
-        TNascimentoCTR::Especie(), p_OperacaoAoGravar == opInclusao,
-        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO}, o.NOME,
-        o.CODNASCIMENTO);
+    RegistroGravado(p_OperacaoAoGravar);
 }
+
+TFrmRegistroCivil::TRegistroDoObjeto TFrmRegistroNascimento::RegistroDoObjeto() const
+{
+    const TNascimentoCTR& o = Nascimento();
+    return {&TNascimentoCTR::Especie(),
+            {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVRONASCIMENTO, o.FOLHANASCIMENTO, o.ORDEMNASCIMENTO},
+            o.NOME};
+}
+
+void TFrmRegistroNascimento::DefineMatriculaDoObjeto(const QString& p_Matricula) { Nascimento().MATRICULA = p_Matricula; }
 
 bool TFrmRegistroNascimento::GeraScriptAuxiliar()
 {

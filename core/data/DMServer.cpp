@@ -7,7 +7,9 @@
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 
+#include <QMutex>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTime>
 
 namespace {
@@ -28,6 +30,19 @@ bool IdentificadorValido(const QString& p_Nome)
 {
     static const QRegularExpression re(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]{0,62}$"));
     return re.match(p_Nome).hasMatch();
+}
+
+// The generators already seen in each database, so that a save asks the
+// catalogue once per generator and not before every value. One dropped since
+// makes GEN_ID fail, which takes the same way as one never there.
+bool GeneratorJaVisto(const QString& p_Chave, bool p_Anota)
+{
+    static QMutex trava;
+    static QSet<QString> vistos;
+    const QMutexLocker l(&trava);
+    if (p_Anota)
+        vistos.insert(p_Chave);
+    return vistos.contains(p_Chave);
 }
 
 }  // namespace
@@ -239,8 +254,11 @@ qint64 TDMServer::RetornaValorGenerator(const QString& p_NomeGenerator, int p_In
     // A name reaches GEN_ID only as a plain identifier of an existing generator.
     try {
         const QString nome = p_NomeGenerator.trimmed().toUpper();
+        const QString chave = TFirebird::EnderecoBanco() + QLatin1Char('|') + nome;
         if (IdentificadorValido(nome) &&
-            PrimeiraLinha(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {nome})) {
+            (GeneratorJaVisto(chave, false) ||
+             (PrimeiraLinha(QStringLiteral("SELECT 1 FROM RDB$GENERATORS WHERE RDB$GENERATOR_NAME = ?"), {nome}) &&
+              GeneratorJaVisto(chave, true)))) {
             DefineComando(QStringLiteral("DSPGenerator"), QStringLiteral("SELECT GEN_ID(") + nome +
                                                               QStringLiteral(", ") + QString::number(p_Incremento) +
                                                               QStringLiteral(") AS NOVO FROM CODIGOS"));

@@ -1,9 +1,9 @@
 #pragma once
 // The register form of deaths (Livro C) and stillbirths (Livro C-Auxiliar),
 // form 270: the search page lists the entries, the data page edits one
-// through the death entry's section routines; a save writes the entry and
-// its audit in one script, then the registry number, for a new entry the
-// free act of the registration with its seal, and the local lists learn the
+// through the death entry's section routines; a save writes the entry with
+// its registry number, its audit and, for a new entry, the free act of the
+// registration with its seal in one script, then the local lists learn the
 // entry's first doctor, place of death and declarant.
 #include "death/ObitoCTR.h"
 #include "entries/formulario/FrmRegistroCivil.h"
@@ -260,6 +260,8 @@ protected:
     const TEspecieRegistro& EspecieDaTela() const override;
     int LocalidadeDoObjeto() const override;
     void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) override;
+    TRegistroDoObjeto RegistroDoObjeto() const override;
+    void DefineMatriculaDoObjeto(const QString& p_Matricula) override;
 
 private:
     QWidget* MontaDadosPessoais();

@@ -386,23 +386,21 @@ void TFrmRegistroObito::AtualizaLblEdtCodigo()
     LblEdtCodigo->setText(gvo_Objeto ? QString::number(Obito().CODOBITO) : QString());
 }
 
+TFrmRegistroCivil::TRegistroDoObjeto TFrmRegistroObito::RegistroDoObjeto() const
+{
+    const TObitoCTR& o = Obito();
+    const bool natimorto = o.NATIMORTO == QLatin1String("S");
+    return {&TObitoCTR::Especie(o.NATIMORTO), {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO, o.FOLHAOBITO, o.ORDEMOBITO},
+            natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME};
+}
+
+void TFrmRegistroObito::DefineMatriculaDoObjeto(const QString& p_Matricula) { Obito().MATRICULA = p_Matricula; }
+
 void TFrmRegistroObito::ExecutaMetodoAposGravar(TOperacao p_OperacaoAoGravar)
 {
     TFrmCadastro::ExecutaMetodoAposGravar(p_OperacaoAoGravar);
-    gvo_Objeto = TObitoCTR::CarregaObjeto(
-        QString::number(Obito().CODOBITO), QString(),
-        QStringLiteral("LIVROOBITO, FOLHAOBITO, FRENTEVERSO, ORDEMOBITO, CODLOCALIDADE, NATIMORTO, DATAREGISTRO, "
-                       "CODOBITO, NOME, NOMEMAE, NOMEMEDICO, CRMMEDICO, ESTABELECIMENTO_OBITO, LOCALOBITO, "
-                       "NUMPREDIOOBITO, COMPLLOCAL_OBITO, BAIRROOBITO, CODCIDADE_2, DECLARANTE, DECL_DDD, "
-                       "DECL_TELEFONE, DECL_RG_NUMERO, DECL_RG_SIGLAORGAO, DECL_RG_UF, DECL_RG_EXPEDICAO, DECL_CNH, "
-                       "DECL_CNH_UF, DECL_CNH_EXPEDICAO, DECL_CTPS_NUMERO, DECL_CTPS_SERIE, DECL_CTPS_UF, DECL_CPF, "
-                       "QUALIFICACAODECLARANTE, ENDERECODECLARANTE"));
+    RegistroGravado(p_OperacaoAoGravar);
     const TObitoCTR& o = Obito();
-    const bool natimorto = o.NATIMORTO == QLatin1String("S");
-    FormRegistroCivil::AposGravar(
-        TObitoCTR::Especie(o.NATIMORTO), p_OperacaoAoGravar == opInclusao,
-        {o.DATAREGISTRO, o.CODLOCALIDADE, o.LIVROOBITO, o.FOLHAOBITO, o.ORDEMOBITO},
-        natimorto ? QStringLiteral("NATIMORTO: ") + o.NOMEMAE : o.NOME, o.CODOBITO);
     // The lists learn the first doctor, the place and the declarant; their
     // file errors never touch the saved entry.
     try {

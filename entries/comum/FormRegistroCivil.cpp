@@ -1,6 +1,5 @@
 #include "entries/comum/FormRegistroCivil.h"
 
-#include "entries/comum/AtoRegistro.h"
 #include "entries/comum/ConsultaRegistro.h"
 #include "entries/comum/RegrasRegistroCivil.h"
 #include "core/base/Texto.h"
@@ -21,6 +20,15 @@ bool RecarregaGradePorChave(TFrmCadastro& p_Form, const TEspecieRegistro& p_Espe
     p_Form.gv_SQLConsulta_WhereFiltro =
         (p_Form.gv_SQLConsulta_WhereFixo.trimmed().isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) +
         QStringLiteral(" ") + p_Especie.ColunaChave + QStringLiteral(" = ") + QString::number(p_Chave);
+    // One row by its key: an ORDER BY under the grid's row limit would walk
+    // the whole index of the sort column instead of the key's. The clerk's
+    // order comes back for the next search.
+    struct TVoltaOrdem {
+        QString& ordem;
+        const QString guardada;
+        ~TVoltaOrdem() { ordem = guardada; }
+    } volta{p_Form.gv_SQLConsulta_Order, p_Form.gv_SQLConsulta_Order};
+    p_Form.gv_SQLConsulta_Order.clear();
     try {
         if (!p_Form.CarregaConsulta(false, QString()))
             return false;
@@ -84,44 +92,40 @@ void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso,
                   MSG_AVISO);
 }
 
-int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
-                    const QString& p_Matricula, int p_Chave)
+bool MatriculaDoRegistro(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
+                         QString& p_Matricula)
+{
+    const TNumeracaoRegistro& n = p_Numeracao;
+    try {
+        p_Matricula = RegrasRegistroCivil::MontaMatriculaRegistro(p_Especie, n.DataRegistro, n.CodLocalidade, n.Livro,
+                                                                  n.Folha, n.Termo);
+    } catch (const std::exception& erro) {
+        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
+        return false;
+    }
+    return true;
+}
+
+TAtoGravado AtoRegistroNoScript(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
+                                const QString& p_Nome, const QString& p_Matricula, int p_Chave)
 {
     TAtoRegistro ato;
     ato.CodigoAto = p_Especie.CodigoAtoRegistro;
     ato.Data = DataServidor::Valor();
     ato.TipoLivro = p_Especie.TipoLivro;
-    ato.Livro = p_Livro;
-    ato.Folha = p_Folha;
+    ato.Livro = p_Numeracao.Livro;
+    ato.Folha = p_Numeracao.Folha;
     ato.Partes = {p_Nome};
     ato.Matricula = p_Matricula;
     ato.Tabela = p_Especie.TabelaAto;
     ato.Chave = p_Chave;
-    const TAtoGravado gravado = GravaAtoRegistro(ato);
-    if (gravado.Movimento > 0)
-        ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") + gravado.Selo, MSG_INFORMACAO);
-    return gravado.Movimento;
+    ato.NoScriptDoChamador = true;
+    return GravaAtoRegistro(ato);
 }
 
-void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const TNumeracaoRegistro& p_Numeracao,
-                const QString& p_Nome, int p_Chave)
+void AvisaAtoGerado(const QString& p_Selo)
 {
-    const TNumeracaoRegistro& n = p_Numeracao;
-    QString matricula;
-    try {
-        matricula = RegrasRegistroCivil::MontaMatriculaRegistro(p_Especie, n.DataRegistro, n.CodLocalidade, n.Livro,
-                                                                n.Folha, n.Termo);
-        RegrasRegistroCivil::GravaMatriculaRegistro(p_Especie, p_Chave, matricula);
-    } catch (const std::exception& erro) {
-        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
-    }
-    if (!p_Inclusao)
-        return;
-    try {
-        GeraAtoRegistro(p_Especie, n.Livro, n.Folha, p_Nome, matricula, p_Chave);
-    } catch (const std::exception& erro) {
-        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
-    }
+    ExibeMensagem(0, QStringLiteral("Ato gerado com sucesso\r\nSelo utilizado: ") + p_Selo, MSG_INFORMACAO);
 }
 
 }  // namespace FormRegistroCivil

@@ -1,10 +1,12 @@
 #pragma once
 // What the forms of the three record kinds (birth, death, marriage) share,
 // each step taking the kind's values: the grid reloaded by the saved key, the
-// numbering claimed by another workstation's save, and the after-save steps
-// (the registry number, then the automatic act with its seal), each its own
-// script after the entry's commit, so that a failure leaves the entry saved.
+// numbering claimed by another workstation's save, and the pieces of a
+// registration that travel in the entry's own script (its registry number,
+// and the automatic act with its seal), so that the entry, its number, its
+// act and its seal commit together or not at all.
 #include "acts/movimento/TiposMovimento.h"
+#include "entries/comum/AtoRegistro.h"
 #include "entries/comum/EspecieRegistro.h"
 
 #include <QString>
@@ -39,12 +41,6 @@ bool ChaveDeOutroRegistro(const TEspecieRegistro& p_Especie, const QString& p_Ch
 // screen now shows the next one.
 void AvisaNumeracaoMudou(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo);
 
-// The automatic act of a new entry, free of charge, with the next seal of
-// its colour; when recorded the clerk is told the seal that act took. The
-// new movement, or 0 (the act has told the clerk why).
-int GeraAtoRegistro(const TEspecieRegistro& p_Especie, int p_Livro, int p_Folha, const QString& p_Nome,
-                    const QString& p_Matricula, int p_Chave);
-
 // The numbering of a saved entry, as its registry number and its act take it.
 struct TNumeracaoRegistro {
     TDateTime DataRegistro;
@@ -54,10 +50,19 @@ struct TNumeracaoRegistro {
     int Termo = 0;
 };
 
-// The after-save steps in order: the registry number of every save, built
-// then stored, then, after an insertion only, the act. Each runs even when
-// the one before failed: the entry is saved either way.
-void AposGravar(const TEspecieRegistro& p_Especie, bool p_Inclusao, const TNumeracaoRegistro& p_Numeracao,
-                const QString& p_Nome, int p_Chave);
+// The registry number of that numbering; false, with the clerk told why,
+// when it cannot be built.
+bool MatriculaDoRegistro(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
+                         QString& p_Matricula);
+
+// The automatic act of a new entry, free of charge, with the next seal of
+// its colour, joined to the script the entry's save has started; the caller
+// holds the seal stock's lock until that script commits. The movement and
+// the seal, or movement 0 (the act has told the clerk why).
+TAtoGravado AtoRegistroNoScript(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
+                                const QString& p_Nome, const QString& p_Matricula, int p_Chave);
+
+// Tells the clerk the seal the registration's act took.
+void AvisaAtoGerado(const QString& p_Selo);
 
 }  // namespace FormRegistroCivil

@@ -270,9 +270,61 @@ void TFrmRegistroCivil::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
 void TFrmRegistroCivil::ActnGravarExecute(QObject* Sender)
 {
     const bool inclusao = go_Operacao == opInclusao;
+    struct TDevolveTrava {
+        TFrmRegistroCivil& f;
+        ~TDevolveTrava()
+        {
+            f.m_TravaSelo.reset();
+            f.m_SeloDoAto.clear();
+        }
+    } devolve{*this};
     TFrmCadastro::ActnGravarExecute(Sender);
-    if (inclusao && go_Operacao == opInclusao)
+    if (inclusao && go_Operacao == opInclusao) {
+        // The seal the refused script would have taken stays in the stock.
+        TAtos_movimentoCTR::UltimoSeloObtido.clear();
         TrataNumeracaoTomada();
+    }
+}
+
+bool TFrmRegistroCivil::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto)
+{
+    m_TravaSelo.reset();
+    m_SeloDoAto.clear();
+    const bool inclusao = go_Operacao == opInclusao;
+    if (!pObjeto || (!inclusao && go_Operacao != opEdicao))
+        return TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto);
+    const TRegistroDoObjeto r = RegistroDoObjeto();
+    QString matricula;
+    if (!FormRegistroCivil::MatriculaDoRegistro(*r.Especie, r.Numeracao, matricula))
+        return false;
+    DefineMatriculaDoObjeto(matricula);
+    if (!TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto))
+        return false;
+    if (!inclusao)
+        return true;
+    // From the seal's choice to the commit no other workstation takes a seal.
+    m_TravaSelo = std::make_unique<TAtos_movimentoCTR::TTravaSelo>();
+    if (!m_TravaSelo->TomaPerguntando())
+        return false;
+    try {
+        // The key the insertion gave the entry ties the act to it.
+        const TAtoGravado ato =
+            FormRegistroCivil::AtoRegistroNoScript(*r.Especie, r.Numeracao, r.Nome, matricula, ChaveDoObjeto());
+        m_SeloDoAto = ato.Selo;
+        return ato.Movimento > 0;
+    } catch (const std::exception& erro) {
+        // The act could not be made: nothing of the registration is saved.
+        ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
+        return false;
+    }
+}
+
+void TFrmRegistroCivil::RegistroGravado(TOperacao p_OperacaoAoGravar)
+{
+    m_TravaSelo.reset();
+    if (p_OperacaoAoGravar == opInclusao)
+        FormRegistroCivil::AvisaAtoGerado(m_SeloDoAto);
+    m_SeloDoAto.clear();
 }
 
 void TFrmRegistroCivil::TrataNumeracaoTomada()

@@ -7,6 +7,7 @@
 // in red, and the numbering another workstation took during a save. A kind
 // gives its description and its screen, and overrides the hooks that truly
 // differ.
+#include "acts/movimento/Atos_movimentoCTR.h"
 #include "entries/formulario/AcoesRegistroCivil.h"
 #include "entries/comum/EspecieRegistro.h"
 #include "entries/comum/FormRegistroCivil.h"
@@ -71,8 +72,12 @@ public:
     // Cancelled entries are listed in red.
     void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
     // An insertion refused for a numbering another workstation took shows
-    // the next one.
+    // the next one. The seal stock's lock a new entry's act took is given
+    // back on every way out of the save.
     void ActnGravarExecute(QObject* Sender) override;
+    // The entry's registry number joins its row, and a new entry's act and
+    // seal join the same script: the registration commits whole or not at all.
+    bool GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObjeto) override;
 
 protected:
     TFrmRegistroCivil(const TEspecieRegistro& p_Especie, QWidget* p_Pai);
@@ -136,6 +141,21 @@ protected:
     virtual void MostraNumeracaoTomada(int p_Livro, int p_Folha, const QString& p_FrenteVerso, int p_Termo) = 0;
     void TrataNumeracaoTomada();
 
+    // The registration the form's object holds: its kind, its numbering and
+    // the party its act names; and the object's registry number set.
+    struct TRegistroDoObjeto {
+        const TEspecieRegistro* Especie = nullptr;
+        FormRegistroCivil::TNumeracaoRegistro Numeracao;
+        QString Nome;
+    };
+    virtual TRegistroDoObjeto RegistroDoObjeto() const = 0;
+    virtual void DefineMatriculaDoObjeto(const QString& p_Matricula) = 0;
+    // After the commit: the seal stock's lock given back and, after an
+    // insertion, the clerk told the seal the act took.
+    void RegistroGravado(TOperacao p_OperacaoAoGravar);
+
 private:
     const TEspecieRegistro& m_Especie;
+    std::unique_ptr<TAtos_movimentoCTR::TTravaSelo> m_TravaSelo;
+    QString m_SeloDoAto;
 };

@@ -1,10 +1,11 @@
 // A workstation that turns marriage processes into entries, for the tests
 // of several workstations on the Firebird server:
 //   auxiliar_gera_casamento PROGRAM_FOLDER DATABASE COMPUTER FIRST LAST
-// waits for a line "VAI" on its input, then generates the civil processes
-// FIRST to LAST on 20/05/2026 and prints "GERADO process book page term
-// seal" or "FALHOU process message" for each, then "FIM". The seal lock is
-// asked again whenever another workstation holds it.
+// prints "PRONTO" once connected, waits for a line "VAI" on its input, then
+// generates the civil processes FIRST to LAST on 20/05/2026 and prints
+// "GERADO process book page term seal" (followed by a line "MSG text" for
+// each message shown) or "FALHOU process message" for each, then "FIM". The
+// seal lock is asked again whenever another workstation holds it.
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     TDMClient cliente;
     DefineDMClient(&cliente);
 
+    Imprime(QStringLiteral("PRONTO"));
     std::string linha;
     while (std::getline(std::cin, linha) && linha != "VAI") {
     }
@@ -88,9 +90,11 @@ int main(int argc, char** argv)
         pedido.NomeNoivo = QStringLiteral("NOIVO %1").arg(p);
         pedido.NomeNoiva = QStringLiteral("NOIVA %1").arg(p);
         TCasamentoGerado g;
-        if (GeracaoCasamento::Gera(pedido, g))
+        if (GeracaoCasamento::Gera(pedido, g)) {
             Imprime(QStringLiteral("GERADO %1 %2 %3 %4 %5").arg(p).arg(g.Livro).arg(g.Folha).arg(g.Termo).arg(g.Selo));
-        else
+            for (const QString& t : mensagens.textos)
+                Imprime(QStringLiteral("MSG ") + t);
+        } else
             Imprime(QStringLiteral("FALHOU %1 %2").arg(p).arg(mensagens.textos.join(QLatin1Char('|'))));
     }
     Imprime(QStringLiteral("FIM"));

@@ -1,6 +1,6 @@
 // A workstation drawing up a new death on the death form, for the tests of
 // two workstations on the Firebird server:
-//   auxiliar_obito PROGRAM_FOLDER DATABASE NAME
+//   auxiliar_obito PROGRAM_FOLDER DATABASE NAME [COMPUTER]
 // starts a new entry on the form (offscreen), types it and prints
 // "PRONTO book term" with the numbering the form shows; on a line "VAI" it
 // saves, and when the save is refused prints "RECUSADO book term" with the
@@ -12,6 +12,7 @@
 #include "core/data/Firebird.h"
 #include "core/state/Cartorio.h"
 #include "core/state/DataServidor.h"
+#include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "core/system/PastaPrograma.h"
@@ -51,11 +52,13 @@ void Numeracao(const char* p_Etapa, TFrmRegistroObito& f)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc != 4)
+    if (argc != 4 && argc != 5)
         return 2;
     DefinePastaPrograma(QString::fromLocal8Bit(argv[1]));
     TFirebird::DefineEnderecoBanco(QString::fromLocal8Bit(argv[2]));
     const QString nome = QString::fromUtf8(argv[3]);
+    if (argc == 5)
+        TInfoConexao::NomeComputador = QString::fromLocal8Bit(argv[4]);
     TMensagensImpressas mensagens;
     DefineApresentadorMensagem(&mensagens);
     TDMServer servidor;

@@ -2,11 +2,13 @@
 // driven by its widgets' names: a new entry saved with its audit row, the
 // registry number and the free act with its seal; an alteration rebuilding
 // the number without an act; a name longer than its column refused; the
-// D.N.V. exit; the numbering another workstation took.
+// D.N.V. exit; the numbering another workstation took; a seal lock not
+// obtained saving nothing of the registration.
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
+#include "core/data/DMClient.h"
 #include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"
 #include "core/state/UsuarioLogado.h"
@@ -177,8 +179,12 @@ TEST_F(FrmRegistroNascimento, NovoGravaEntradaAuditoriaMatriculaEAtoComSeloEAlte
     EXPECT_EQ(Conta("SELECT T.CODIGO_ATO FROM ATOS_MOVIMENTO M JOIN ATOS_TJ T ON T.ID_ATO = M.ID_ATO"), 216);
     EXPECT_EQ(Conta(QStringLiteral("SELECT ID_MOVIMENTO FROM NASCIMENTO WHERE CODNASCIMENTO = %1").arg(chave)),
               Conta("SELECT ID_MOVIMENTO FROM ATOS_MOVIMENTO"));
-    // The grid shows the saved entry alone.
+    // The grid shows the saved entry alone, found by its key's index (not by
+    // walking the grid's sort column: that grows with the book).
     EXPECT_EQ(f.CDSConsulta().QuantidadeRegistros(), 1);
+    const QString plano = BancoTeste::Plano(*NovaConexao(), f.CDSConsulta().TextoComando());
+    EXPECT_TRUE(plano.contains("INDEX (PK_NASCIMENTO)")) << plano.toStdString();
+    EXPECT_FALSE(plano.contains("ORDER")) << plano.toStdString();
 
     // An alteration: the socio-affective and locality pages open, the number is rebuilt, no act.
     Sql(QStringLiteral("UPDATE NASCIMENTO SET MATRICULA = NULL WHERE CODNASCIMENTO = %1").arg(chave));
@@ -198,6 +204,53 @@ TEST_F(FrmRegistroNascimento, NovoGravaEntradaAuditoriaMatriculaEAtoComSeloEAlte
               matricula);
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), 1);
     EXPECT_FALSE(Mensagens().contains("Ato gerado")) << Mensagens().toStdString();
+}
+
+// Answers "Não" to the seal lock's retry question, the default button to the rest.
+class TDesisteDoSelo : public IApresentadorMensagem {
+public:
+    int Apresenta(const TPedidoMensagem& p_Pedido) override
+    {
+        textos << p_Pedido.texto;
+        return p_Pedido.texto.contains(QStringLiteral("Tentar novamente?")) ? RESP_NAO : RespostaPadrao(p_Pedido);
+    }
+    void CaixaSistema(const QString&, const QString&, int) override {}
+    QStringList textos;
+};
+
+TEST_F(FrmRegistroNascimento, SemATravaDoSeloNadaDoRegistroEGravadoEATelaFica)
+{
+    // Another workstation holds the seal lock, and the clerk gives up trying.
+    Sql("INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA) VALUES ('SEL', 'OUTRA', CURRENT_TIMESTAMP)");
+    TDMClient::DefineIntervaloSemaforoMs(10);
+    TDesisteDoSelo desiste;
+    DefineApresentadorMensagem(&desiste);
+    struct TVolta {
+        TApresentadorGravador& gravador;
+        ~TVolta()
+        {
+            gravador.Instala();
+            TDMClient::DefineIntervaloSemaforoMs(1000);
+        }
+    } volta{Gravador()};
+    TFrmRegistroNascimento& f = Abre();
+    f.ActnIncluir->trigger();
+    ASSERT_EQ(f.go_Operacao, opInclusao) << desiste.textos.join(" | ").toStdString();
+    Preenche("ANA D'ÁVILA");
+    f.ActnGravar->trigger();
+
+    const QString vistas = desiste.textos.join(" | ");
+    EXPECT_TRUE(vistas.contains("O ato não foi gravado.")) << vistas.toStdString();
+    EXPECT_FALSE(vistas.contains("Dados gravados com sucesso!")) << vistas.toStdString();
+    EXPECT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_EQ(Controle<QLineEdit>("QZ_TextEdit_Nome")->text(), "ANA D'ÁVILA");
+    for (const char* sql : {"SELECT COUNT(*) FROM NASCIMENTO", "SELECT COUNT(*) FROM ATOS_MOVIMENTO",
+                            "SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS <> 'D'",
+                            "SELECT COUNT(*) FROM UC_AUDITORIA WHERE TABELA = 'NASCIMENTO'",
+                            "SELECT COUNT(*) FROM NUMERACAO_REGISTRO"}) {
+        SCOPED_TRACE(sql);
+        EXPECT_EQ(Conta(QString::fromLatin1(sql)), 0);
+    }
 }
 
 TEST_F(FrmRegistroNascimento, NomeMaiorQueAColunaERecusadoSemNadaGravado)

@@ -1,7 +1,9 @@
 // Two workstations on the Firebird server, each with the birth register form
 // open, offered the same numbering and saving at once: both entries end on
 // distinct numberings, the one refused keeps what its clerk typed and saves
-// on the next numbering, and each takes one seal of the stock.
+// on the next numbering, and each takes one seal of the stock. A workstation
+// killed at any moment of its save leaves its registration whole or none of
+// it, and its seal lock never holds up the next workstation's save.
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "core/state/Cartorio.h"
@@ -14,12 +16,14 @@
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "tests/birth/ComBancoNascimento.h"
+#include "tests/support/EstacaoMorta.h"
 #include "users/audit/AuditoriaCadastro.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
 
 #include <gtest/gtest.h>
@@ -37,19 +41,27 @@ public:
     }
 };
 
-// The other workstation: its own program folder with the installation's
-// credentials, and its command lines.
+// The program folder of another workstation, with the installation's credentials.
+QString PastaDaEstacao(const QString& p_PastaTeste, const QString& p_Nome)
+{
+    const QString pasta = p_PastaTeste + p_Nome;
+    QDir().mkpath(pasta);
+    const QString credenciais = pasta + QLatin1Char('/') + CredenciaisBanco::NOME_ARQUIVO;
+    if (!QFile::exists(credenciais)) {
+        EXPECT_TRUE(QFile::copy(p_PastaTeste + CredenciaisBanco::NOME_ARQUIVO, credenciais));
+        QFile::setPermissions(credenciais, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    return pasta;
+}
+
+// The other workstation: its own program folder, and its command lines.
 class TEstacaoNascimento {
 public:
     TEstacaoNascimento(const QString& p_PastaTeste, const QString& p_Endereco, const QString& p_Nome)
     {
-        const QString pasta = p_PastaTeste + p_Nome;
-        QDir().mkpath(pasta);
-        const QString credenciais = pasta + QLatin1Char('/') + CredenciaisBanco::NOME_ARQUIVO;
-        EXPECT_TRUE(QFile::copy(p_PastaTeste + CredenciaisBanco::NOME_ARQUIVO, credenciais));
-        QFile::setPermissions(credenciais, QFile::ReadOwner | QFile::WriteOwner);
         m_Processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_Processo.start(QStringLiteral(AUXILIAR_NASCIMENTO_EXE), {pasta, p_Endereco, p_Nome});
+        m_Processo.start(QStringLiteral(AUXILIAR_NASCIMENTO_EXE),
+                         {PastaDaEstacao(p_PastaTeste, p_Nome), p_Endereco, p_Nome});
         EXPECT_TRUE(m_Processo.waitForStarted());
     }
     ~TEstacaoNascimento()
@@ -217,6 +229,60 @@ TEST_F(NascimentoConcorrente, DuasEstacoesGravamNumeracoesDistintasEAQueCedeuGua
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO N JOIN ATOS_MOVIMENTO M ON M.ID_MOVIMENTO = N.ID_MOVIMENTO "
                     "WHERE CHAR_LENGTH(N.MATRICULA) = 32"),
               2);
+}
+
+TEST_F(NascimentoConcorrente, UmaEstacaoMortaEmQualquerMomentoDaGravacaoDeixaORegistroInteiroOuNenhum)
+{
+    constexpr int mortes = 12;
+    for (int i = 9; i <= 2 * mortes + 10; ++i)
+        Sql(QStringLiteral("INSERT INTO SELO_ESTOQUE (ID_SELO, NUMERO, STATUS, LETRAS, COR) VALUES "
+                           "(%1, 'IGB%1', 'D', 'IGB', 'DG')")
+                .arg(i));
+    // The workstation that lives on saves after every death; a killed one's
+    // lock that held it up would first cost it the seal question.
+    TEstacaoNascimento viva(Pasta(), m_Endereco, QStringLiteral("ESTACAO_VIVA"));
+    int gravadasViva = 0;
+    const auto gravaViva = [&] {
+        EXPECT_TRUE(viva.Comando("NOVO").startsWith("NOVO I "));
+        EXPECT_EQ(viva.Comando("DIGITA VIVA " + QByteArray::number(++gravadasViva)), "DIGITA");
+        QElapsedTimer t;
+        t.start();
+        QString r = viva.Comando("GRAVA");
+        // A killed workstation's commit that had reached the server lands
+        // after this screen took its numbering: the clerk, shown the next
+        // one, saves again.
+        if (r.startsWith("GRAVA I ") && r.contains(QString::fromUtf8("já foi utilizado por outro registro")))
+            r = viva.Comando("GRAVA");
+        EXPECT_TRUE(r.startsWith("GRAVA C ")) << r.toStdString();
+        EXPECT_FALSE(r.contains(QString::fromUtf8("Não foi possível obter número do selo digital"))) << r.toStdString();
+        return int(t.elapsed());
+    };
+    TMomentosMorte momentos(gravaViva());
+    SCOPED_TRACE(QStringLiteral("semente %1").arg(momentos.Semente()).toStdString());
+    QStringList vistas;
+    for (int k = 1; k <= mortes; ++k) {
+        const int ms = momentos.Proximo();
+        {
+            TEstacaoMorta vitima(QStringLiteral(AUXILIAR_NASCIMENTO_EXE),
+                                 {PastaDaEstacao(Pasta(), QStringLiteral("VITIMA")), m_Endereco, QStringLiteral("VITIMA")});
+            vitima.Envia("NOVO");
+            ASSERT_TRUE(vitima.Linha("NOVO I ").size() > 0) << vitima.Saida().toStdString();
+            vitima.Envia("DIGITA VITIMA " + QByteArray::number(k));
+            ASSERT_EQ(vitima.Linha("DIGITA"), "DIGITA") << vitima.Saida().toStdString();
+            vitima.Envia("GRAVA");
+            vitima.MataApos(ms);
+        }
+        gravaViva();
+        vistas << QStringLiteral("%1 ms: %2").arg(ms).arg(Conta(QStringLiteral(
+                      "SELECT COUNT(*) FROM NASCIMENTO WHERE NOME = 'VITIMA %1'").arg(k)) ? "gravado" : "nada");
+    }
+    SCOPED_TRACE(vistas.join(QStringLiteral(", ")).toStdString());
+
+    const int registros = ConfereRegistrosInteiros([this](const QString& p_Sql) { return Conta(p_Sql); },
+                                                   QStringLiteral("NASCIMENTO"), QStringLiteral("1 = 1"),
+                                                   QStringLiteral("ORDEMNASCIMENTO"), QStringLiteral("NASCIMENTO"));
+    EXPECT_GE(registros, mortes + 1);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM NASCIMENTO WHERE NOME STARTING WITH 'VIVA '"), mortes + 1);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/system/Log.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/EstacaoMorta.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QStandardItemModel>
 #include <QThread>
+
+#include <utility>
 
 namespace {
 
@@ -49,6 +52,26 @@ protected:
         TTesteComBanco::TearDown();
     }
     TApresentadorGravador& Gravador() { return TApresentadorGravador::Global(); }
+    // A new database on the Firebird server named after p_Nome, the program
+    // pointed at it with the installation's credentials; its address and
+    // path, or empty without a server.
+    std::pair<QString, QString> BancoNoServidor(const QString& p_Nome)
+    {
+        const QString servidor = BancoTeste::ServidorTeste();
+        if (servidor.isEmpty())
+            return {};
+        const QString caminho =
+            BancoTeste::PastaParaServidor() + QStringLiteral("%1_%2.fdb").arg(p_Nome).arg(QCoreApplication::applicationPid());
+        const QString endereco = servidor + ':' + caminho;
+        QFile::remove(caminho);
+        const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
+        EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+        TCredenciaisBanco cred;
+        cred.senha = BancoTeste::SenhaServidorTeste();
+        EXPECT_TRUE(CredenciaisBanco::Grava(cred));
+        TFirebird::DefineEnderecoBanco(endereco);
+        return {endereco, caminho};
+    }
 
     std::unique_ptr<TDMServer> m_Servidor;
     TDMClient m_Cliente;
@@ -310,19 +333,9 @@ TEST_F(DMClientTest, SemaforoFechaComSeisTentativasELiberaComLimite)
 // the first lets it go.
 TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
 {
-    const QString servidor = BancoTeste::ServidorTeste();
-    if (servidor.isEmpty())
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("semaforo"));
+    if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    const QString caminho =
-        BancoTeste::PastaParaServidor() + QStringLiteral("semaforo_%1.fdb").arg(QCoreApplication::applicationPid());
-    const QString endereco = servidor + ':' + caminho;
-    QFile::remove(caminho);
-    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-    TCredenciaisBanco cred;
-    cred.senha = BancoTeste::SenhaServidorTeste();
-    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-    TFirebird::DefineEnderecoBanco(endereco);
     {
         TDMServer direto;
         ASSERT_TRUE(direto.SQLConnectionServer().Conectado());
@@ -373,24 +386,46 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
     QFile::remove(caminho);
 }
 
+// A workstation killed while it holds the lock leaves its connection gone:
+// the next computer takes the lock at once, not after the lock's validity.
+TEST_F(DMClientTest, TravaDeEstacaoMortaETomadaSemEsperarAValidade)
+{
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("semaforo_morto"));
+    if (endereco.isEmpty())
+        GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
+    {
+        TEstacaoMorta outro(QStringLiteral(AUXILIAR_SEMAFORO_EXE), {Pasta(), endereco, QStringLiteral("ESTACAO_A")});
+        ASSERT_EQ(outro.Linha("TOMADO"), QStringLiteral("TOMADO")) << outro.Saida().toStdString();
+        // Alive, it keeps the lock from the other computer.
+        TDMClient::DefineIntervaloSemaforoMs(100);
+        EXPECT_FALSE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
+        outro.MataApos(0);
+    }
+    TDMClient::DefineIntervaloSemaforoMs(1000);
+    QElapsedTimer t;
+    t.start();
+    EXPECT_TRUE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
+    EXPECT_LT(t.elapsed(), 6000);
+    {
+        TDMServer direto;
+        TComandoFirebird cmd(direto.SQLConnectionServer(), QStringLiteral("SELECT COMPUTADOR FROM SEMAFORO"));
+        cmd.Abre();
+        ASSERT_TRUE(cmd.Proximo());
+        EXPECT_EQ(cmd.Valor(0).toString(), QStringLiteral("ESTACAO_B"));
+        cmd.Fecha();
+    }
+    EXPECT_TRUE(m_Cliente.SinalizaSemaforo("A", "ESTACAO_B", "SEL"));
+    QFile::remove(caminho);
+}
+
 // A lock age of 0 seconds would free every lock at once: the database reads
 // an age below 30 seconds as the default, and the log says so. Another
 // process holds the lock; this one is refused.
 TEST_F(DMClientTest, ValidadeCurtaDoSemaforoELidaComoPadrao)
 {
-    const QString servidor = BancoTeste::ServidorTeste();
-    if (servidor.isEmpty())
+    const auto [endereco, caminho] = BancoNoServidor(QStringLiteral("validade"));
+    if (endereco.isEmpty())
         GTEST_SKIP() << "CARTORIO_TESTE_SERVIDOR not set";
-    const QString caminho =
-        BancoTeste::PastaParaServidor() + QStringLiteral("validade_%1.fdb").arg(QCoreApplication::applicationPid());
-    const QString endereco = servidor + ':' + caminho;
-    QFile::remove(caminho);
-    const QString erro = BancoTeste::ExecutaCriaBanco(endereco, "SYSDBA", BancoTeste::SenhaServidorTeste());
-    ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-    TCredenciaisBanco cred;
-    cred.senha = BancoTeste::SenhaServidorTeste();
-    ASSERT_TRUE(CredenciaisBanco::Grava(cred));
-    TFirebird::DefineEnderecoBanco(endereco);
     TDMClient::DefineIntervaloSemaforoMs(200);
     for (const char* validade : {"0", "29"}) {
         SCOPED_TRACE(validade);

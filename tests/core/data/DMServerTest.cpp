@@ -222,12 +222,15 @@ TEST_F(DMServerTest, GeraCodigoESemaforoSaoAtomicos)
 
     for (int rodada = 0; rodada < 5; ++rodada) {
         std::vector<QString> respostas(FIOS);
+        // Each workstation stays connected through the round: the lock of a
+        // connection gone is free to take.
+        std::vector<decltype(NovaConexao())> conexoes(FIOS);
         std::vector<std::thread> fios;
         std::latch largada(FIOS);
         for (int f = 0; f < FIOS; ++f)
             fios.emplace_back([&, f] {
-                auto c = NovaConexao();
-                TComandoFirebird cmd(*c, QStringLiteral("SELECT RETORNO FROM SP_SEMAFORO('1', ?, 'SEL')"));
+                conexoes[f] = NovaConexao();
+                TComandoFirebird cmd(*conexoes[f], QStringLiteral("SELECT RETORNO FROM SP_SEMAFORO('1', ?, 'SEL')"));
                 cmd.DefineParametros({QStringLiteral("PC%1").arg(f)});
                 largada.arrive_and_wait();
                 cmd.Executa();
