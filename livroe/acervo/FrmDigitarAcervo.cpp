@@ -37,6 +37,10 @@ TBotaoNavegacao* Botao(QWidget* p_Pai, const QString& p_Nome, const QString& p_T
     b->setObjectName(p_Nome);
     b->setText(p_Texto);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // In bold, so that the caption keeps its colour over the lower, darker end of the light scheme.
+    QFont fonte = b->font();
+    fonte.setBold(true);
+    b->setFont(fonte);
     b->setMinimumWidth(b->fontMetrics().horizontalAdvance(p_Texto) + 40);
     b->setMinimumHeight(b->fontMetrics().height() + 16);
     return b;

@@ -11,9 +11,22 @@
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "birth/nascimento/PaisSocioafetivos.h"
 #include "core/base/Datas.h"
+#include "core/state/DataServidor.h"
+#include "death/ObitoCTR.h"
+#include "birth/nascimento/NascimentoCTR.h"
+#include "entries/averbacao/AbreAverbacao.h"
+#include "livroe/averbacoes/FrmAverbacao.h"
+#include "marriage/casamento/CasamentoCTR.h"
+#include "sirc/exporta/FrmExportaSIRCRegistro.h"
+#include "sirc/exporta/FrmUsuarioSenhaSIRC.h"
 #include "exports/comunicacao/FrmExportaCRCComunicacao.h"
 #include "exports/crc/FrmExportaCRCRegistro.h"
 #include "shell/controls/QZ_DateEdit.h"
+#include "shell/forms/PnlPesquisa.h"
+#include "core/state/CatalogoConfiguracoes.h"
+#include "core/state/InfoConexao.h"
+#include "core/system/Embaralha.h"
+#include "registers/configuracoes/ConfiguracaoCTR.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "shell/cadastro/FrmCadastro.h"
 #include "shell/principal/FrmPrincipal.h"
@@ -819,6 +832,140 @@ protected:
         }
     }
 
+    // The forms of the Livro E, the annotations, the keying-in and the SIRC
+    // export at p_Tamanho, on the long rows: each as the clerk opens it.
+    void ConfereLivroEAverbacoesEAcervo(const QSize& p_Tamanho)
+    {
+        const QString tamanho = NoTamanho(p_Tamanho);
+        // The models and types of the Livro E, searched, listed and altered.
+        const char* const cadastros[][2] = {{"ActnModeloLivroE", "TFrmModeloLivroE"},
+                                            {"ActnTipoRegistroLivroE", "TFrmTipoRegLivroE"}};
+        for (const auto& c : cadastros) {
+            SCOPED_TRACE(c[1]);
+            TFrmCadastro* f = AbreCadastro(QLatin1String(c[0]));
+            ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+            ConfereCadastroLongo(*f, QLatin1String(c[1]), tamanho);
+        }
+        // Each annotation form opened on its entry, its grid listing the long annotation.
+        const QString nome = Escalar("SELECT NOME FROM NASCIMENTO WHERE CODNASCIMENTO = 71").toString();
+        const TDateTime data = TDateTime::DeData(QDate::currentDate().addDays(-5));
+        const struct {
+            const char* classe;
+            std::function<bool()> abre;
+        } averbacoes[] = {
+            {"TFrmAverbaNascimento", [&] { return AbreAverbacaoRegistro(TNascimentoCTR::Especie(), 71, data, nome); }},
+            {"TFrmAverbaObito", [&] { return AbreAverbacaoRegistro(TObitoCTR::Especie(QStringLiteral("N")), 71, data, nome); }},
+            {"TFrmAverbaCasamento",
+             [&] {
+                 return AbreAverbacaoRegistro(TCasamentoCTR::Especie(), 71, data, nome + QStringLiteral(" e ") + nome,
+                                              {QStringLiteral("FORMATOLIVRO=B")});
+             }},
+            {"TFrmAverbaLivroE", [&] {
+                 return AbreAverbacaoRegistro(AverbacaoRegistro::CLASSE_LIVROE,
+                                              AverbacaoRegistro::LinhasLivroE(71, data, nome, QStringLiteral("EMANCIPAÇÃO")));
+             }}};
+        for (const auto& a : averbacoes) {
+            SCOPED_TRACE(a.classe);
+            bool aberto = false;
+            m_Outros = [&](QDialog& p_Janela) {
+                auto* f = p_Janela.findChild<TFrmAverbacao*>();
+                if (!f || QString::fromLatin1(f->metaObject()->className()) != QLatin1String(a.classe))
+                    return int(QDialog::Rejected);
+                aberto = true;
+                p_Janela.resize(p_Janela.size().boundedTo(p_Tamanho));
+                p_Janela.show();
+                Processa();
+                m_Celulas = true;
+                ConferePaginas(p_Janela, QLatin1String(a.classe), tamanho);
+                m_Celulas = false;
+                p_Janela.hide();
+                return int(QDialog::Rejected);
+            };
+            EXPECT_TRUE(a.abre()) << Textos().join("|").toStdString();
+            Processa();
+            m_Outros = nullptr;
+            EXPECT_TRUE(aberto) << Textos().join("|").toStdString();
+            Gravador().Limpa();
+        }
+        // The keying-in forms with every field of a line typed at its full width, read back from its start.
+        const char* const acervos[][2] = {{"ActnAcervoNascimento", "TFrmDigitarAcervoNascimento"},
+                                          {"ActnAcervoObito", "TFrmDigitarAcervoObito"},
+                                          {"ActnAcervoCasamento", "TFrmDigitarAcervoCasamento"},
+                                          {"ActnAcervoLivroE", "TfrmDigitarAcervoLivroE"}};
+        for (const auto& c : acervos) {
+            SCOPED_TRACE(c[1]);
+            QWidget* form = AbreAba(QLatin1String(c[0]));
+            ASSERT_NE(form, nullptr) << Textos().join("|").toStdString();
+            // The Livro E's index takes its model and its party from their registers.
+            if (auto* pesquisa = form->findChild<TPnlPesquisa*>(QStringLiteral("PnlPesquisaModelo")))
+                pesquisa->MostraDados(QStringLiteral("71"));
+            if (auto* pesquisa = form->findChild<TPnlPesquisa*>(QStringLiteral("PnlPesquisaNome")))
+                pesquisa->MostraDados(QStringLiteral("71"));
+            int digitados = 0;
+            for (QLineEdit* e : form->findChildren<QLineEdit*>())
+                if (e->inherits("TQZ_TextEdit") && e->isVisible() && e->isEnabled() && !e->isReadOnly() &&
+                    e->inputMask().isEmpty() && e->maxLength() > CARACTERES_CURTO && e->maxLength() <= 150) {
+                    e->setText(TextoLongo(e->objectName(), e->maxLength()));
+                    e->setCursorPosition(0);
+                    ++digitados;
+                }
+            if (QLatin1String(c[1]) != QLatin1String("TfrmDigitarAcervoLivroE")) {
+                EXPECT_GT(digitados, 3);
+            }
+            Processa();
+            Gravador().Limpa();
+            ConferePaginas(*form, QLatin1String(c[1]), tamanho);
+        }
+        // The SIRC export over the past ten days, which hold the long births and deaths.
+        QDate inicio, fim;
+        PeriodoDecendioAnterior(DataServidor::Valor().Data(), inicio, fim);
+        Sql(QStringLiteral("UPDATE NASCIMENTO SET DATAREGISTRO = '%1', ALTERADO_SIRC = 'N' WHERE CODNASCIMENTO >= 71")
+                .arg(fim.toString(Qt::ISODate)));
+        Sql(QStringLiteral("UPDATE OBITO SET DATAREGISTRO = '%1', ALTERADO_SIRC = 'N' WHERE CODOBITO >= 71")
+                .arg(fim.toString(Qt::ISODate)));
+        // The service's address, so that sending goes on to ask the clerk's credentials.
+        std::vector<std::unique_ptr<TConfiguracaoCTR>> configuracao;
+        configuracao.push_back(TConfiguracaoCTR::DoCatalogo(CatalogoConfiguracoes::SIRC_ENDERECO,
+                                                            QStringLiteral("http://127.0.0.1:9/sirc"), 0, QString()));
+        configuracao.push_back(TConfiguracaoCTR::DoCatalogo(CatalogoConfiguracoes::SIRC_NAMESPACE,
+                                                            QStringLiteral("http://sirc"), 0, QString()));
+        // The installation's key, which scrambles the stored passwords.
+        TInfoConexao::ChaveCriptografia = 195;
+        TInfoConexao::ChaveCriptografiaDefinida = true;
+        configuracao.push_back(TConfiguracaoCTR::DoCatalogo(
+            CatalogoConfiguracoes::SIRC_SENHA_VALIDACAO,
+            CodificaTexto(QStringLiteral("v4lida"), TInfoConexao::ChaveTextosGuardados()), 0, QString()));
+        ASSERT_TRUE(TConfiguracaoCTR::GravaConfiguracoes(configuracao));
+        auto* sirc = dynamic_cast<TFrmExportaSIRCRegistro*>(AbreAba(QStringLiteral("ActnExportaSIRCRegistro")));
+        ASSERT_NE(sirc, nullptr) << Textos().join("|").toStdString();
+        sirc->QZ_DateEdit_Inicio->DefineData(TDateTime::DeData(inicio));
+        sirc->QZ_DateEdit_Final->DefineData(TDateTime::DeData(fim));
+        sirc->cxButtonProcessar->click();
+        Processa();
+        EXPECT_TRUE(sirc->BtBtnExportaXML_SIRC->isEnabled()) << Textos().join("|").toStdString();
+        m_Celulas = true;
+        ConferePaginas(*sirc, QStringLiteral("TFrmExportaSIRCRegistro"), tamanho);
+        m_Celulas = false;
+        // The credentials it asks before sending, declined.
+        bool credenciais = false;
+        m_Outros = [&](QDialog& p_Janela) {
+            if (auto* d = qobject_cast<TFrmUsuarioSenhaSIRC*>(&p_Janela)) {
+                credenciais = true;
+                d->show();
+                Processa();
+                Confere(*d, QStringLiteral("TFrmUsuarioSenhaSIRC"), tamanho);
+                d->hide();
+            }
+            return int(QDialog::Rejected);
+        };
+        sirc->BtBtnExportaXML_SIRC->click();
+        Processa();
+        m_Outros = nullptr;
+        TInfoConexao::ChaveCriptografiaDefinida = false;
+        EXPECT_TRUE(credenciais) << Textos().join("|").toStdString();
+        Gravador().Limpa();
+    }
+
     // Logged in as the first administrator, p_Confere at 1366x768 and at
     // 1280x1024; every text cut, covered or unreadable is listed.
     void EntraEConfereNosDoisTamanhos(const std::function<void(const QSize&)>& p_Confere)
@@ -950,6 +1097,43 @@ TEST_F(LegibilidadeFormulariosTest, CasesAndExportsReadWholeOnRowsAtTheirColumns
     // The administrator is the office's clerk 1, who follows the cases.
     Sql("UPDATE UC_USUARIOS SET UCIDDUXOR = '1' WHERE UCIDUSER = 999999999");
     EntraEConfereNosDoisTamanhos([this](const QSize& p_Tamanho) { ConfereFeitosEExportacoes(p_Tamanho); });
+}
+
+TEST_F(LegibilidadeFormulariosTest, LivroEAnnotationsKeyingInAndSIRCReadWholeOnRowsAtTheirColumnsFullWidths)
+{
+    CarregaTraducoesQt();
+    SemeiaRegistrosLongos();
+    SemeiaCopiasLongas(QStringLiteral("NASCIMENTO"), 72, 2);
+    Sql("UPDATE OR INSERT INTO ZIDAZUZO (CODCARTORIO, NOME, TITULAR, CODCIDADE, CODSERVENTIA, OFICIALEMEXERCICIO, "
+        "CNPJ, ENDERECO, NUMEROPREDIO, BAIRRO, CEP, CARGOTITULAR) VALUES (1, 'CARTÓRIO DA SEDE', 'ANA TITULAR', 501, "
+        "'063107', 'T', '11222333000181', 'RUA DA SEDE', '10', 'CENTRO', '79000000', 'OFICIAL') MATCHING (CODCARTORIO)");
+    Sql("UPDATE CASAMENTO SET LIVROCASAMENTO = 12345678, FOLHACASAMENTO = 9999, ORDEMCASAMENTO = 99999, "
+        "DATAREGISTRO = CURRENT_DATE - 5 WHERE PROCESSO = 71");
+    Sql(QStringLiteral("INSERT INTO LIVROE (CODLIVROE, NOME, LIVRO, FOLHA, ORDEM, FRENTEVERSO, TIPO, TIPODOCUMENTO, "
+                       "DATAREGISTRO) VALUES (71, '%1', 12345678, 9999, 99999, 'F', 'EMANCIPAÇÃO', 'E', CURRENT_DATE - 5)")
+            .arg(TextoLongo(QStringLiteral("NOME"), 60)));
+    Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (71, '%1', 'F')")
+            .arg(TextoLongo(QStringLiteral("NOME"), 60)));
+    // An annotation of 450 characters on an entry of each kind.
+    const QString averbacao = TextoLongo(QStringLiteral("AVERBACAO"), 450);
+    const char* const averbacoes[][2] = {{"AVERBANASC", "CODNASCIMENTO, NUMAVERBANASC"},
+                                         {"AVERBAOBITOS", "CODOBITO, NUMAVERBAOBITO"},
+                                         {"AVERBACASAMENTO", "PROCESSO, NUMAVERBACASA"},
+                                         {"AVERBALIVROE", "CODLIVROE, NUMAVERBALIVROE"}};
+    for (const auto& a : averbacoes)
+        Sql(QStringLiteral("INSERT INTO %1 (%2, DATAREGISTRO, AVERBACAO, IMPRIME_NA_CERTIDAO) VALUES "
+                           "(71, 1, CURRENT_DATE - 2, '%3', 'S')")
+                .arg(QLatin1String(a[0]), QLatin1String(a[1]), averbacao));
+    // Models and types whose names take 40 characters.
+    for (int i = 71; i <= 73; ++i) {
+        const QString descricao = QLatin1Char('\'') + TextoLongo(QStringLiteral("MODELO %1").arg(i), 40) + QLatin1Char('\'');
+        InsereLongo({"MODELOLIVROE", "CODMODELOLIVROE", i, {{"DESCRICAO", descricao}, {"STATUS", "'A'"}, {"TIPODOCUMENTO", "'E'"}}, {}, {}, {}});
+        InsereLongo({"TIPO_REGSENTENCA", "CODREGSENT", i,
+                     {{"DESCRICAO", QString(descricao).replace(QLatin1String("MODELO"), QLatin1String("TIPO"))},
+                      {"STATUS", "'A'"}, {"PADRAO", "'N'"}, {"CODMODELOLIVROE", QString::number(i)}},
+                     {}, {}, {}});
+    }
+    EntraEConfereNosDoisTamanhos([this](const QSize& p_Tamanho) { ConfereLivroEAverbacoesEAcervo(p_Tamanho); });
 }
 
 }  // namespace
