@@ -81,6 +81,9 @@ TFrmAverbacao::TFrmAverbacao(const TFormAverbacao& p_Form, TClasseAverbacao p_Cl
 {
     setObjectName(m_Form.NomeObjeto);
     setWindowTitle(m_Form.Titulo);
+    // The opener's window takes this size before the form is first shown:
+    // wide enough for every column of the annotations' grid.
+    resize(1024, 527);
 
     // Search page: the selected annotation's text under the grid.
     PnlAverbacao = new QWidget(TbShtConsulta);
