@@ -95,6 +95,9 @@ CREATE TABLE SEMAFORO (
   TIPO VARCHAR(10) NOT NULL,
   COMPUTADOR VARCHAR(100) NOT NULL,
   DATA_HORA TIMESTAMP NOT NULL,
+  -- The connection and database user that took the lock.
+  ID_CONEXAO BIGINT,
+  USUARIO VARCHAR(63),
   CONSTRAINT PK_SEMAFORO PRIMARY KEY (TIPO)
 );
 
@@ -103,6 +106,9 @@ CREATE TABLE SEMAFORO (
 -- lock again renews it ('1'). A lock older than the system setting
 -- #CONFIG_SISTEMA# / SEMAFORO / VALIDADE_SEGUNDOS (120 when absent, or below
 -- 30, which would leave every lock free at once) belongs to a workstation that stopped without releasing it and is taken over.
+-- So is a lock whose connection no longer exists (the workstation was killed
+-- or lost the network), at once. A user sees only the connections of its own
+-- database user, so a lock taken by another user waits for the validity.
 -- OPERACAO '0' releases it: '0' when this computer's lock was removed, 'X'
 -- when this computer held none. A lock or update conflict with another
 -- workstation answers 'N' (try again); it never comes out as an error.
@@ -123,11 +129,16 @@ BEGIN
       V_VALIDADE = CAST(V_TEXTO AS INTEGER);
     IF (V_VALIDADE < 30) THEN
       V_VALIDADE = 120;
-    UPDATE SEMAFORO SET COMPUTADOR = :COMPUTADOR, DATA_HORA = CURRENT_TIMESTAMP
-     WHERE TIPO = :TIPO
-       AND (COMPUTADOR = :COMPUTADOR OR DATA_HORA < DATEADD(SECOND, -:V_VALIDADE, CURRENT_TIMESTAMP));
+    UPDATE SEMAFORO S SET COMPUTADOR = :COMPUTADOR, DATA_HORA = CURRENT_TIMESTAMP,
+                          ID_CONEXAO = CURRENT_CONNECTION, USUARIO = CURRENT_USER
+     WHERE S.TIPO = :TIPO
+       AND (S.COMPUTADOR = :COMPUTADOR
+            OR S.DATA_HORA < DATEADD(SECOND, -:V_VALIDADE, CURRENT_TIMESTAMP)
+            OR (S.ID_CONEXAO IS NOT NULL AND S.ID_CONEXAO <> CURRENT_CONNECTION AND S.USUARIO = CURRENT_USER
+                AND NOT EXISTS (SELECT 1 FROM MON$ATTACHMENTS A WHERE A.MON$ATTACHMENT_ID = S.ID_CONEXAO)));
     IF (ROW_COUNT = 0) THEN
-      INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA) VALUES (:TIPO, :COMPUTADOR, CURRENT_TIMESTAMP);
+      INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA, ID_CONEXAO, USUARIO)
+      VALUES (:TIPO, :COMPUTADOR, CURRENT_TIMESTAMP, CURRENT_CONNECTION, CURRENT_USER);
     RETORNO = '1';
     WHEN ANY DO
       RETORNO = 'N';
