@@ -9,6 +9,7 @@
 
 #include "core/data/FbCliente.h"
 #include "core/system/Mensagem.h"
+#include "shell/cadastro/FrmCadastro.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -298,4 +299,55 @@ inline std::vector<std::string> ComandosDaGravacao(const TGravacaoDoPrograma& p_
                     .toStdString());
     }
     return comandos;
+}
+
+// A record form's whole save ("Novo", the entry typed, "Gravar") against the
+// same rows written raw, at each size of the grown table p_Tabela (key
+// p_Chave). p_Digita types the n-th entry on the form; p_Brutos turns the rows
+// one save of the program wrote into the raw statements of a round; p_Cresce
+// grows the table. One save before the count keeps what the program reads
+// once per database out of it; the rows one save writes are printed.
+template <class Formulario>
+void MedeGravacoesDoFormulario(TConexaoFirebird& p_Con, Formulario& p_Form, const TSilencioso& p_Mensagens,
+                               const std::vector<int>& p_Tamanhos, const TGravacaoPorTamanho& p_G,
+                               const QString& p_Tabela, const QString& p_Chave,
+                               const std::function<void(int p_Entrada)>& p_Digita,
+                               const std::function<std::vector<std::string>(const TGravacaoDoPrograma&, int)>& p_Brutos,
+                               const std::function<void(int p_De, int p_Ate)>& p_Cresce)
+{
+    int entrada = 0;
+    int deslocamento = 0;
+    std::vector<std::string> comandos;
+    TGravacaoDoPrograma gravacao;
+
+    TComparacao c;
+    c.prepara = [&](int p_Rodada) {
+        // A new entry typed on the screen, when the last one was saved.
+        if (p_Form.go_Operacao != opInclusao) {
+            p_Form.ActnIncluir->trigger();
+            if (p_Form.go_Operacao != opInclusao) {
+                std::fprintf(stderr, "Novo não começou: %s\n", p_Mensagens.ultimo.toUtf8().constData());
+                std::exit(1);
+            }
+            p_Digita(++entrada);
+        }
+        if (!gravacao.linhas.empty())
+            comandos = p_Brutos(gravacao, p_Rodada + deslocamento);
+    };
+    c.camada = [&] {
+        p_Form.ActnGravar->trigger();
+        if (p_Form.go_Operacao != opConsulta) {
+            std::fprintf(stderr, "A gravação não terminou: %s\n", p_Mensagens.ultimo.toUtf8().constData());
+            std::exit(1);
+        }
+    };
+    c.bruto = [&] { ExecutaBruto(p_Con, comandos); };
+
+    deslocamento = -1;
+    c.prepara(0);
+    c.camada();
+    c.prepara(0);
+    ImprimeLinhasGravadas(p_Con, c.camada);
+    gravacao = LeGravacao(p_Con, p_Tabela, p_Chave);
+    MedeGravacoes(p_Con, p_Tamanhos, p_G, p_Cresce, c, [&](int p_Inicio) { deslocamento = p_Inicio; });
 }

@@ -92,22 +92,11 @@ int main(int argc, char** argv)
         form->show();
         QApplication::processEvents();
         TFrmRegistroNascimento& f = *form;
-        int entrada = 0;
-        int deslocamento = 0;
-        std::vector<std::string> comandos;
-        TGravacaoDoPrograma gravacao;
-
-        TComparacao c;
-        c.prepara = [&](int p_Rodada) {
-            // A new entry typed on the screen, when the last one was saved.
-            if (f.go_Operacao != opInclusao) {
-                f.ActnIncluir->trigger();
-                if (f.go_Operacao != opInclusao) {
-                    std::fprintf(stderr, "Novo não começou: %s\n", mensagens.ultimo.toUtf8().constData());
-                    std::exit(1);
-                }
-                ++entrada;
-                f.QZ_TextEdit_Nome->setText(QStringLiteral("REGISTRADO %1").arg(entrada));
+        MedeGravacoesDoFormulario(
+            con, f, mensagens, tamanhos, {"nascimentos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
+            QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"),
+            [&](int p_Entrada) {
+                f.QZ_TextEdit_Nome->setText(QStringLiteral("REGISTRADO %1").arg(p_Entrada));
                 f.QZ_DateEdit_DataNascimento->DefineData(TDateTime::DeData(QDate(2026, 12, 1)));
                 f.QZ_DateEdit_DataRegistro->DefineData(TDateTime::DeData(QDate(2026, 12, 10)));
                 f.PnlPesquisaMaternidade->MostraDados(QStringLiteral("7"));
@@ -115,31 +104,8 @@ int main(int argc, char** argv)
                 f.PnlPesquisaNaturalidade->MostraDados(QStringLiteral("501"));
                 f.QZ_TextEdit_Declarante->setText(QStringLiteral("JOANA D'ÁVILA"));
                 f.Mae.Nome->setText(QStringLiteral("JOANA D'ÁVILA"));
-            }
-            if (!gravacao.linhas.empty())
-                comandos = ComandosBrutos(gravacao, p_Rodada + deslocamento);
-        };
-        c.camada = [&] {
-            f.ActnGravar->trigger();
-            if (f.go_Operacao != opConsulta) {
-                std::fprintf(stderr, "A gravação não terminou: %s\n", mensagens.ultimo.toUtf8().constData());
-                std::exit(1);
-            }
-        };
-        c.bruto = [&] { ExecutaBruto(con, comandos); };
-
-        // One save of the program seen alone: the tables it writes rows into.
-        deslocamento = -1;
-        // A first one before, so that what the program reads once per database stays out of the count.
-        c.prepara(0);
-        c.camada();
-        c.prepara(0);
-        ImprimeLinhasGravadas(con, c.camada);
-        gravacao = LeGravacao(con, QStringLiteral("NASCIMENTO"), QStringLiteral("CODNASCIMENTO"));
-        MedeGravacoes(
-            con, tamanhos, {"nascimentos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
-            [&](int p_De, int p_Ate) { PreencheNascimentos(con, p_De, p_Ate, 3); }, c,
-            [&](int p_Inicio) { deslocamento = p_Inicio; });
+            },
+            ComandosBrutos, [&](int p_De, int p_Ate) { PreencheNascimentos(con, p_De, p_Ate, 3); });
         form.reset();
         QApplication::processEvents();
     }

@@ -105,22 +105,11 @@ int main(int argc, char** argv)
         form->show();
         QApplication::processEvents();
         TFrmRegistroObito& f = *form;
-        int entrada = 0;
-        int deslocamento = 0;
-        std::vector<std::string> comandos;
-        TGravacaoDoPrograma gravacao;
-
-        TComparacao c;
-        c.prepara = [&](int p_Rodada) {
-            // A new entry typed on the screen, when the last one was saved.
-            if (f.go_Operacao != opInclusao) {
-                f.ActnIncluir->trigger();
-                if (f.go_Operacao != opInclusao) {
-                    std::fprintf(stderr, "Novo não começou: %s\n", mensagens.ultimo.toUtf8().constData());
-                    std::exit(1);
-                }
-                ++entrada;
-                f.QZ_TextEdit_Nome->setText(NomeFalecido(entrada));
+        MedeGravacoesDoFormulario(
+            con, f, mensagens, tamanhos, {"óbitos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
+            QStringLiteral("OBITO"), QStringLiteral("CODOBITO"),
+            [&](int p_Entrada) {
+                f.QZ_TextEdit_Nome->setText(NomeFalecido(p_Entrada));
                 f.QZ_ComboSelecao_Sexo->SetTexto(QStringLiteral("M"), 0);
                 f.QZ_DateEdit_DataNascimento->DefineData(TDateTime::DeData(QDate(1950, 4, 2)));
                 f.QZ_DateEdit_DataObito->DefineData(TDateTime::DeData(QDate(2026, 12, 16)));
@@ -144,31 +133,8 @@ int main(int argc, char** argv)
                 f.QZ_ValidadorDoc_Fone_Declarante->DefineTexto(QStringLiteral("999887766"));
                 f.QZ_ValidadorDoc_CPF_Declarante->DefineTexto(QStringLiteral("52998224725"));
                 f.QZ_TextEdit_Decl_Qualificacao->setText(QStringLiteral("filha"));
-            }
-            if (!gravacao.linhas.empty())
-                comandos = ComandosBrutos(gravacao, p_Rodada + deslocamento);
-        };
-        c.camada = [&] {
-            f.ActnGravar->trigger();
-            if (f.go_Operacao != opConsulta) {
-                std::fprintf(stderr, "A gravação não terminou: %s\n", mensagens.ultimo.toUtf8().constData());
-                std::exit(1);
-            }
-        };
-        c.bruto = [&] { ExecutaBruto(con, comandos); };
-
-        // One save of the program seen alone: the tables it writes rows into.
-        deslocamento = -1;
-        // A first one before, so that what the program reads once per database stays out of the count.
-        c.prepara(0);
-        c.camada();
-        c.prepara(0);
-        ImprimeLinhasGravadas(con, c.camada);
-        gravacao = LeGravacao(con, QStringLiteral("OBITO"), QStringLiteral("CODOBITO"));
-        MedeGravacoes(
-            con, tamanhos, {"óbitos", "gravação completa", 50.0, AQUECIMENTO, RODADAS},
-            [&](int p_De, int p_Ate) { PreencheObitos(con, p_De, p_Ate, 3); }, c,
-            [&](int p_Inicio) { deslocamento = p_Inicio; });
+            },
+            ComandosBrutos, [&](int p_De, int p_Ate) { PreencheObitos(con, p_De, p_Ate, 3); });
         form.reset();
         QApplication::processEvents();
     }
