@@ -7,6 +7,7 @@
 #include "birth/nascimento/FrmRegistroNascimento.h"
 #include "death/listas/FrmManutencaoListas.h"
 #include "death/registro/FrmRegistroObito.h"
+#include "livroe/registro/FrmRegistroLivroE.h"
 #include "acts/caixa/InfoCaixa.h"
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/protocolo/FrmProtocoloCertidao.h"
@@ -108,6 +109,7 @@ void InstalaLigacoesPrograma()
     TfrmDigitarAcervoLivroE::Registra();
     // The death form and the editors of its local lists.
     TFrmRegistroObito::Registra();
+    TFrmRegistroLivroE::Registra();
     TFrmManutencaoMedicosCRM::Registra();
     TFrmManutencaoLocalObito::Registra();
     TFrmManutencaoDeclarante::Registra();

@@ -2,6 +2,8 @@
 
 #include "core/data/DataSetMemoria.h"
 
+#include <algorithm>
+
 TModeloDataSetMemoria::TModeloDataSetMemoria(TDataSetMemoria* p_DataSet, QObject* p_Pai)
     : QAbstractTableModel(p_Pai)
     , m_DataSet(p_DataSet)
@@ -93,7 +95,15 @@ int TModeloDataSetMemoria::columnCount(const QModelIndex& p_Pai) const
 {
     if (p_Pai.isValid() || !m_DataSet || !m_DataSet->Ativo())
         return 0;
-    return m_DataSet->NumeroCampos();
+    return m_Titulos.isEmpty() ? m_DataSet->NumeroCampos()
+                               : std::min<int>(int(m_Titulos.size()), m_DataSet->NumeroCampos());
+}
+
+void TModeloDataSetMemoria::DefineTitulos(const QStringList& p_Titulos)
+{
+    beginResetModel();
+    m_Titulos = p_Titulos;
+    endResetModel();
 }
 
 QVariant TModeloDataSetMemoria::data(const QModelIndex& p_Indice, int p_Papel) const
@@ -133,7 +143,7 @@ QVariant TModeloDataSetMemoria::headerData(int p_Secao, Qt::Orientation p_Orient
     if (p_Orientacao == Qt::Horizontal) {
         if (!m_DataSet || p_Secao < 0 || p_Secao >= columnCount())
             return QVariant();
-        return m_DataSet->CampoDe(p_Secao).Nome();
+        return m_Titulos.isEmpty() ? m_DataSet->CampoDe(p_Secao).Nome() : m_Titulos.at(p_Secao);
     }
     return p_Secao + 1;
 }

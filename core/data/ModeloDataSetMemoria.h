@@ -3,6 +3,7 @@
 // the field's name), one row per record, the grid texts of the fields.
 // Follows the dataset's opens, closes, appends, edits and deletions.
 #include <QAbstractTableModel>
+#include <QStringList>
 
 class TDataSetMemoria;
 
@@ -13,6 +14,9 @@ public:
 
     TDataSetMemoria* DataSet() const { return m_DataSet; }
     void DefineDataSet(TDataSetMemoria* p_DataSet);
+    // Only the first fields, one per title, are shown, under these titles;
+    // the others stay in the dataset unseen. Empty: every field, by name.
+    void DefineTitulos(const QStringList& p_Titulos);
 
     int rowCount(const QModelIndex& p_Pai = QModelIndex()) const override;
     int columnCount(const QModelIndex& p_Pai = QModelIndex()) const override;
@@ -29,4 +33,5 @@ private:
     TDataSetMemoria* m_DataSet = nullptr;
     int m_Observador = 0;
     int m_Linhas = 0;  // the rows the views were told of
+    QStringList m_Titulos;
 };

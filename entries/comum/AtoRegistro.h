@@ -21,6 +21,7 @@ struct TAtoRegistro {
     int Folha = 0;
     QStringList Partes;
     TTipoValorAto TipoValor = tvaGratuito;
+    TRequerenteAto Requerente = raOUTROS;
     int QtdeAtos = 1;
     QString Matricula;
     TTabelaRelacionamento Tabela = tbrNENHUMA;

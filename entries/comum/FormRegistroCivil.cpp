@@ -107,15 +107,18 @@ bool MatriculaDoRegistro(const TEspecieRegistro& p_Especie, const TNumeracaoRegi
 }
 
 TAtoGravado AtoRegistroNoScript(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
-                                const QString& p_Nome, const QString& p_Matricula, int p_Chave)
+                                const QString& p_Nome, const QString& p_Matricula, int p_Chave,
+                                const TAtoDaRegistracao& p_Ato)
 {
     TAtoRegistro ato;
-    ato.CodigoAto = p_Especie.CodigoAtoRegistro;
+    ato.CodigoAto = p_Ato.CodigoAto > 0 ? p_Ato.CodigoAto : p_Especie.CodigoAtoRegistro;
+    ato.TipoValor = p_Ato.TipoValor;
+    ato.Requerente = p_Ato.Requerente;
     ato.Data = DataServidor::Valor();
     ato.TipoLivro = p_Especie.TipoLivro;
     ato.Livro = p_Numeracao.Livro;
     ato.Folha = p_Numeracao.Folha;
-    ato.Partes = {p_Nome};
+    ato.Partes = p_Ato.Partes.isEmpty() ? QStringList{p_Nome} : p_Ato.Partes;
     ato.Matricula = p_Matricula;
     ato.Tabela = p_Especie.TabelaAto;
     ato.Chave = p_Chave;

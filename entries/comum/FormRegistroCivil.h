@@ -10,6 +10,7 @@
 #include "entries/comum/EspecieRegistro.h"
 
 #include <QString>
+#include <QStringList>
 
 #include "core/base/DataHora.h"
 
@@ -55,12 +56,23 @@ struct TNumeracaoRegistro {
 bool MatriculaDoRegistro(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
                          QString& p_Matricula);
 
-// The automatic act of a new entry, free of charge, with the next seal of
-// its colour, joined to the script the entry's save has started; the caller
-// holds the seal stock's lock until that script commits. The movement and
-// the seal, or movement 0 (the act has told the clerk why).
+// The act of a registration where it is not the kind's free one: its code,
+// its value kind and requester, and its parties.
+struct TAtoDaRegistracao {
+    int CodigoAto = 0;  // 0: the kind's own
+    TTipoValorAto TipoValor = tvaGratuito;
+    TRequerenteAto Requerente = raOUTROS;
+    QStringList Partes;  // empty: the entry's name alone
+};
+
+// The automatic act of a new entry, free of charge unless p_Ato says
+// otherwise, with the next seal of its colour, joined to the script the
+// entry's save has started; the caller holds the seal stock's lock until
+// that script commits. The movement and the seal, or movement 0 (the act
+// has told the clerk why).
 TAtoGravado AtoRegistroNoScript(const TEspecieRegistro& p_Especie, const TNumeracaoRegistro& p_Numeracao,
-                                const QString& p_Nome, const QString& p_Matricula, int p_Chave);
+                                const QString& p_Nome, const QString& p_Matricula, int p_Chave,
+                                const TAtoDaRegistracao& p_Ato = {});
 
 // Tells the clerk the seal the registration's act took.
 void AvisaAtoGerado(const QString& p_Selo);

@@ -108,10 +108,19 @@ int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& 
                  const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
                  bool p_PreSelecionado)
 {
+    return GeraAtoCopia(p_Grupo, p_TipoLivro, p_Livro, p_Folha, p_Lado, p_Termo, p_Gratuito, p_TipoValor, p_Matricula,
+                        QStringList{p_Nome}, p_Tabela, p_Chave, p_PreSelecionado);
+}
+
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QStringList& p_Partes, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado)
+{
     const QString folha = CompletaEsquerda(Apara(p_Folha), 3, QLatin1Char('0')) + Apara(p_Lado);
     return TAtos_movimentoCTR::Selecionar_E_Gerar_Ato(
         p_Grupo, DataServidor::Valor(), nullptr, FormataLivroRegistro_SIG_EX(p_TipoLivro, Apara(p_Livro)), folha,
-        folha, p_Termo, p_Gratuito, p_TipoValor, tamSecundario, QStringLiteral("N"), p_Matricula, 1, {p_Nome},
+        folha, p_Termo, p_Gratuito, p_TipoValor, tamSecundario, QStringLiteral("N"), p_Matricula, 1, p_Partes,
         Currency(), p_Tabela, p_Chave, p_PreSelecionado, QStringLiteral("N"), QString(), 0, QString());
 }
 
@@ -400,7 +409,7 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TAlvoSIRC& p_Alvo)
     return true;
 }
 
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie, const QString& p_RecusaTipo)
 {
     TDataSetMemoria& ds = p_Form.CDSConsulta();
     TAlvoSIRC alvo;
@@ -415,6 +424,7 @@ bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie)
     }
     alvo.TextoTipo = p_Especie.TextoTipo;
     alvo.MostraAlterado = p_Especie.MostraAlteradoSIRC;
+    alvo.RecusaTipo = p_RecusaTipo;
     const int codigo = alvo.Chave;
     alvo.Auditoria = [&p_Especie, codigo](const QString& p_Descricao) {
         return AuditoriaSIRC(p_Especie, codigo, p_Descricao);

@@ -116,6 +116,11 @@ int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& 
                  const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
                  const QString& p_Matricula, const QString& p_Nome, TTabelaRelacionamento p_Tabela, int p_Chave,
                  bool p_PreSelecionado);
+// The same with every party of the entry.
+int GeraAtoCopia(TGrupoAtos p_Grupo, const QString& p_TipoLivro, const QString& p_Livro, const QString& p_Folha,
+                 const QString& p_Lado, int p_Termo, const QString& p_Gratuito, TTipoValorAto& p_TipoValor,
+                 const QString& p_Matricula, const QStringList& p_Partes, TTabelaRelacionamento p_Tabela, int p_Chave,
+                 bool p_PreSelecionado);
 // Whether the template a paid document prints from (its "_GRAT" name falling
 // back to the plain one) is in the templates folder and opens as a Word
 // document; otherwise the clerk is told which file is missing. Asked before
@@ -182,8 +187,9 @@ struct TAlvoSIRC {
 // for the support user; otherwise the stamp dialog, and after its OK the
 // grid row shows the stamp stored. True when a stamp was stored.
 bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TAlvoSIRC& p_Alvo);
-// The same on the entry of the grid's row, with the record form's audit row.
-bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie);
+// The same on the entry of the grid's row, with the record form's audit row;
+// p_RecusaTipo refuses a row of a kind SIRC never receives.
+bool ControleEnvioSIRC(TFrmCadastro& p_Form, const TEspecieRegistro& p_Especie, const QString& p_RecusaTipo = {});
 
 // The document-management texts of a numbered entry.
 // "Livro: 3 Folha: 21F Termo: 412"

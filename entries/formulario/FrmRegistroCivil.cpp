@@ -145,8 +145,7 @@ int TFrmRegistroCivil::AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_Tipo
     return AcoesRegistroCivil::GeraAtoCopia(e.GrupoAtos, e.TipoLivro, ValorGrade(e.ColunaLivro),
                                             ValorGrade(e.ColunaFolha), ValorGrade(QStringLiteral("FRENTEVERSO")),
                                             InteiroGrade(e.ColunaTermo), p_Gratuito, p_TipoValor,
-                                            ValorGrade(QStringLiteral("MATRICULA")), ValorGrade(QStringLiteral("NOME")),
-                                            e.TabelaAto, InteiroGrade(e.ColunaChave), p_PreSelecionado);
+                                            ValorGrade(QStringLiteral("MATRICULA")), PartesDaLinha(), e.TabelaAto, InteiroGrade(e.ColunaChave), p_PreSelecionado);
 }
 
 bool TFrmRegistroCivil::LinhaDaConsulta(const QString& p_SemLinha)
@@ -173,7 +172,7 @@ void TFrmRegistroCivil::GerarMatriculaClick()
         [this] {
             const TEspecieRegistro& e = EspecieDaLinha();
             return RegrasRegistroCivil::MontaMatriculaRegistro(
-                e, DataGrade(QStringLiteral("DATAREGISTRO")), InteiroGrade(QStringLiteral("CODLOCALIDADE")),
+                e, DataGrade(QStringLiteral("DATAREGISTRO")), LocalidadeDaLinha(),
                 InteiroGrade(e.ColunaLivro), InteiroGrade(e.ColunaFolha), InteiroGrade(e.ColunaTermo));
         });
 }
@@ -192,9 +191,20 @@ void TFrmRegistroCivil::ActnAverbacaoExecute()
     }
     if (!PodeOperarLinha(OperacaoAverbacao()))
         return;
+    AbreAverbacaoDaLinha();
+}
+
+void TFrmRegistroCivil::AbreAverbacaoDaLinha()
+{
     AbreAverbacaoRegistro(EspecieDaLinha(), CodigoGrade(), DataGrade(QStringLiteral("DATAREGISTRO")),
                           ValorGrade(QStringLiteral("NOME")));
 }
+
+int TFrmRegistroCivil::LocalidadeDaLinha() { return InteiroGrade(QStringLiteral("CODLOCALIDADE")); }
+
+QStringList TFrmRegistroCivil::PartesDaLinha() { return {ValorGrade(QStringLiteral("NOME"))}; }
+
+QString TFrmRegistroCivil::RecusaSIRCDaLinha() { return QString(); }
 
 void TFrmRegistroCivil::ActnSituacaoRegistroExecute()
 {
@@ -232,7 +242,10 @@ void TFrmRegistroCivil::ActnVerAtosPraticadosExecute()
     VerAtosPraticados(CodigoGrade(), ValorGrade(QStringLiteral("NOME")));
 }
 
-void TFrmRegistroCivil::ControleEnvioSIRCClick() { AcoesRegistroCivil::ControleEnvioSIRC(*this, m_Especie); }
+void TFrmRegistroCivil::ControleEnvioSIRCClick()
+{
+    AcoesRegistroCivil::ControleEnvioSIRC(*this, m_Especie, LinhaAtual() ? RecusaSIRCDaLinha() : QString());
+}
 
 void TFrmRegistroCivil::Btn_GED_DigitalizarClick()
 {
@@ -300,7 +313,7 @@ bool TFrmRegistroCivil::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObje
     DefineMatriculaDoObjeto(matricula);
     if (!TFrmCadastro::GeraScriptPrincipal(pObjeto, p_CopiaObjeto))
         return false;
-    if (!inclusao)
+    if (!inclusao || r.SemAto)
         return true;
     // From the seal's choice to the commit no other workstation takes a seal.
     m_TravaSelo = std::make_unique<TAtos_movimentoCTR::TTravaSelo>();
@@ -309,7 +322,7 @@ bool TFrmRegistroCivil::GeraScriptPrincipal(TModel* pObjeto, TModel* p_CopiaObje
     try {
         // The key the insertion gave the entry ties the act to it.
         const TAtoGravado ato =
-            FormRegistroCivil::AtoRegistroNoScript(*r.Especie, r.Numeracao, r.Nome, matricula, ChaveDoObjeto());
+            FormRegistroCivil::AtoRegistroNoScript(*r.Especie, r.Numeracao, r.Nome, matricula, ChaveDoObjeto(), r.Ato);
         m_SeloDoAto = ato.Selo;
         return ato.Movimento > 0;
     } catch (const std::exception& erro) {

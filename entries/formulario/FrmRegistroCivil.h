@@ -129,6 +129,14 @@ protected:
     // without a row.
     virtual QString OperacaoAverbacao() const;
     virtual QString SemLinhaAverbacao() const;
+    // The locality of the row's entry, as its registry number is built.
+    virtual int LocalidadeDaLinha();
+    // The parties of the acts of the row's entry.
+    virtual QStringList PartesDaLinha();
+    // Opens the annotation form on the row's entry.
+    virtual void AbreAverbacaoDaLinha();
+    // The refusal of the SIRC stamp for the row's kind; empty when it goes to SIRC.
+    virtual QString RecusaSIRCDaLinha();
     // The act of a copy of the row's entry; the movement answered.
     int AtoCopia(const QString& p_Gratuito, TTipoValorAto& p_TipoValor, bool p_PreSelecionado);
 
@@ -147,6 +155,10 @@ protected:
         const TEspecieRegistro* Especie = nullptr;
         FormRegistroCivil::TNumeracaoRegistro Numeracao;
         QString Nome;
+        // A kind whose act is chosen or charged gives it here.
+        FormRegistroCivil::TAtoDaRegistracao Ato{};
+        // The clerk chose to record no act ("Somente consulta").
+        bool SemAto = false;
     };
     virtual TRegistroDoObjeto RegistroDoObjeto() const = 0;
     virtual void DefineMatriculaDoObjeto(const QString& p_Matricula) = 0;

@@ -36,8 +36,14 @@ const TEspecieRegistro& TLivroECTR::Especie()
         };
         e.NomeRegistro = QStringLiteral("LIVRO E");
         e.NomeRegistroAcentuado = e.NomeRegistro;
-        e.GrupoAtos = TGrupoAtos::RegistroLivroE;
+        e.ColunasNome = {QStringLiteral("NOME")};
+        // The copies' act; the registration's is chosen (kind "E") or 208.
+        e.GrupoAtos = TGrupoAtos::CertidaoLivroE;
+        e.CodigoAtoRegistro = 208;
+        e.TipoLivro = QStringLiteral("LIVROE");
         e.TabelaAto = tbrLIVROE;
+        e.GrupoGED = 6;
+        e.PrefixoArquivoGED = QStringLiteral("L");
         e.Averbacoes = AVERBACOES_LIVROE;
         e.ClasseAverbacao = QStringLiteral("TFrmAverbaLivroE");
         e.Formulario = QStringLiteral("FrmRegistroLivroE");

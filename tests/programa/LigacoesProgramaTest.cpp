@@ -52,7 +52,7 @@ const std::set<QString>& FormulariosPorVir()
         "TFrmRel_IndiceFeitos", "TFrmFeitoAndamento", "TFrmAverbaNascimento",
         "TFrmAcervoNascimento", "TFrmRegistroObito", "TFrmAverbaObito", "TFrmAcervoObito",
         "TFrmRegistroCasamento", "TFrmAverbaCasamento", "TFrmAcervoCasamento",
-        "TFrmJuizes", "TFrmRegistroLivroE", "TFrmAcervoLivroE",
+        "TFrmJuizes", "TFrmAcervoLivroE",
         "TFrmIndicadorPessoalGeral", "TFrmRel_IndiceNascimento", "TFrmRelConfIndicacaoPaternidade",
         "TFrmRelNomesMaisRegistrados", "TFrmRelMaternidadePeriodo", "TFrmRel_RelacaoRegistroIndigena",
         "TFrmRel_ResumoIdadeRegistroIndigena", "TFrmRel_IndiceObito", "TFrmRel_IndiceCasamento",
