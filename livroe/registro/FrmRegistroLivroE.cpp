@@ -8,6 +8,7 @@
 #include "core/widgets/RegistroFormularios.h"
 #include "entries/situacao/FrmSituacaoRegistro.h"
 #include "livroe/acervo/CamposAcervo.h"
+#include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
@@ -80,7 +81,7 @@ TFrmRegistroLivroE::TFrmRegistroLivroE(QWidget* p_Pai)
     QWidget* fundo = ScrlBxFundoTela->widget();
 
     // The kind and "Selecionar".
-    GrpBxTipo = new QGroupBox(QStringLiteral("Tipo de Registro"), fundo);
+    GrpBxTipo = new QGroupBox(fundo);
     GrpBxTipo->setObjectName(QStringLiteral("GrpBxTipo"));
     cxRadioGroupTipo = new QWidget(GrpBxTipo);
     cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
@@ -115,6 +116,7 @@ TFrmRegistroLivroE::TFrmRegistroLivroE(QWidget* p_Pai)
     auto* coluna = new QVBoxLayout(fundo);
     coluna->addWidget(GrpBxTipo);
     coluna->addWidget(PgCntrlIdent, 1);
+    AproximaLinhas(fundo);
 
     // The search page: the row's participants below the grid.
     CDSParticipantesConsulta.DefineCampos({{QStringLiteral("NOME"), TTipoColuna::Texto, 60},
@@ -213,18 +215,18 @@ QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
     g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
     g->addWidget(k.Modelo, 1, 0, 1, 2);
     g->addWidget(k.Gratuito, 1, 2);
-    g->addWidget(QZ_ComboDinamico_TipoRegLivroE, 2, 0);
-    g->addWidget(QZ_TextEdit_NumeroAutos, 2, 1);
+    g->addWidget(QZ_TextEdit_NumeroAutos, 2, 0, 1, 2);
     g->addWidget(QZ_DateEdit_DataSentenca, 2, 2);
     g->addWidget(PnlPesquisaJuiz, 3, 0, 1, 2);
-    g->addWidget(k.Emolumentos, 3, 2);
+    g->addWidget(QZ_ComboDinamico_TipoRegLivroE, 3, 2);
+    g->addWidget(k.Emolumentos, 5, 2);
     g->addWidget(PnlPesquisaCliente, 4, 0, 1, 2);
     g->addWidget(QZ_ComboSelecao_Participacao, 4, 2);
     auto* botoes = new QHBoxLayout;
     botoes->addWidget(cxButtonIncluirPart);
     botoes->addWidget(cxButtonExcluirPart);
     botoes->addStretch(1);
-    g->addLayout(botoes, 5, 0, 1, 3);
+    g->addLayout(botoes, 5, 0, 1, 2);
     g->addWidget(cxGrdParticipantes, 6, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Observação"), pg), 7, 0, 1, 3);
     g->addWidget(k.Observacao, 8, 0, 1, 3);
@@ -258,12 +260,12 @@ QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
     g->addWidget(PnlPesquisaEscreventeNasc, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaNomeNasc, 3, 0, 1, 3);
-    g->addWidget(QZ_TextEdit_NumeroAutosNasc, 4, 0);
-    g->addWidget(QZ_DateEdit_DataSentencaNasc, 4, 1);
-    g->addWidget(QZ_DateEdit_DataNascimento, 4, 2);
-    g->addWidget(QZ_HoraEdit_HoraNascimento, 5, 0);
-    g->addWidget(QZ_TextEdit_LocalNascimento, 5, 1, 1, 2);
-    g->addWidget(PnlPesquisaCidadeNasc, 6, 0, 1, 3);
+    g->addWidget(QZ_TextEdit_NumeroAutosNasc, 4, 0, 1, 2);
+    g->addWidget(QZ_DateEdit_DataSentencaNasc, 4, 2);
+    g->addWidget(QZ_TextEdit_LocalNascimento, 5, 0, 1, 2);
+    g->addWidget(QZ_DateEdit_DataNascimento, 5, 2);
+    g->addWidget(PnlPesquisaCidadeNasc, 6, 0, 1, 2);
+    g->addWidget(QZ_HoraEdit_HoraNascimento, 6, 2);
     g->addWidget(QZ_TextEdit_DeclaranteNasc, 7, 0, 1, 3);
     g->addWidget(new QLabel(QStringLiteral("Observação"), pg), 8, 0, 1, 3);
     g->addWidget(k.Observacao, 9, 0, 1, 3);

@@ -15,7 +15,9 @@
 #include "death/ObitoCTR.h"
 #include "birth/nascimento/NascimentoCTR.h"
 #include "entries/averbacao/AbreAverbacao.h"
+#include "entries/comum/FormRegistroCivil.h"
 #include "livroe/averbacoes/FrmAverbacao.h"
+#include "livroe/registro/LivroECTR.h"
 #include "marriage/casamento/CasamentoCTR.h"
 #include "sirc/exporta/FrmExportaSIRCRegistro.h"
 #include "sirc/exporta/FrmUsuarioSenhaSIRC.h"
@@ -846,6 +848,40 @@ protected:
             ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
             ConfereCadastroLongo(*f, QLatin1String(c[1]), tamanho);
         }
+        // The Livro E register form: the long entries of its four kinds listed,
+        // and each kind's page in Alterar, whole and without scrolling.
+        {
+            SCOPED_TRACE("TFrmRegistroLivroE");
+            TFrmCadastro* f = AbreCadastro(QStringLiteral("ActnRegistroLivroE"));
+            ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+            f->LbldEdtPesquisarPorCadastro->setText(QStringLiteral("%"));
+            f->SpdBtnLocalizar->click();
+            Processa();
+            EXPECT_GE(f->CDSConsulta().QuantidadeRegistros(), 4) << Textos().join("|").toStdString();
+            f->cxGrdConsulta->selectRow(0);
+            m_Celulas = true;
+            Confere(*f, QStringLiteral("TFrmRegistroLivroE"), tamanho + QStringLiteral("_consulta"));
+            m_Celulas = false;
+            for (int codigo = 71; codigo <= 74; ++codigo) {
+                SCOPED_TRACE(codigo);
+                ASSERT_TRUE(FormRegistroCivil::RecarregaGradePorChave(*f, TLivroECTR::Especie(), codigo));
+                f->ActnAlterar->trigger();
+                Processa();
+                EXPECT_EQ(f->go_Operacao, opEdicao) << Textos().join("|").toStdString();
+                if (f->go_Operacao != opEdicao)
+                    continue;
+                m_Inteiros = true;
+                if (p_Tamanho.height() < 1024)
+                    m_SemRolagem = f->ScrlBxFundoTela;
+                ConferePaginas(*f, QStringLiteral("TFrmRegistroLivroE"),
+                               tamanho + QStringLiteral("_alterar_%1").arg(codigo));
+                m_Inteiros = false;
+                m_SemRolagem = nullptr;
+                Gravador().Responde(RESP_SIM);
+                f->ActnCancelar->trigger();
+                Processa();
+            }
+        }
         // Each annotation form opened on its entry, its grid listing the long annotation.
         const QString nome = Escalar("SELECT NOME FROM NASCIMENTO WHERE CODNASCIMENTO = 71").toString();
         const TDateTime data = TDateTime::DeData(QDate::currentDate().addDays(-5));
@@ -1114,6 +1150,33 @@ TEST_F(LegibilidadeFormulariosTest, LivroEAnnotationsKeyingInAndSIRCReadWholeOnR
             .arg(TextoLongo(QStringLiteral("NOME"), 60)));
     Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (71, '%1', 'F')")
             .arg(TextoLongo(QStringLiteral("NOME"), 60)));
+    // The Livro E's four kinds, every text at its column's full width.
+    const QString autos = QLatin1Char('\'') + TextoLongo(QStringLiteral("AUTOS"), 50) + QLatin1Char('\'');
+    Sql(QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (72, '%1', 'F')")
+            .arg(TextoLongo(QStringLiteral("NOIVA"), 60)));
+    Sql(QStringLiteral("UPDATE LIVROE SET CODMODELOLIVROE = 71, CODREGSENT = 71, NUMEROAUTOS = %1, CODESCREVENTE = 1, "
+                       "CODCIDADE = 501, GRATUIDADE = 'N' WHERE CODLIVROE = 71")
+                .arg(autos));
+    const char* const tipos[][2] = {{"72", "N"}, {"73", "C"}, {"74", "O"}};
+    for (const auto& t : tipos) {
+        const auto longo = [](const char* p_Coluna, int p_Tamanho) {
+            return QLatin1Char('\'') + TextoLongo(QLatin1String(p_Coluna), p_Tamanho) + QLatin1Char('\'');
+        };
+        Sql(QStringLiteral("INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, FRENTEVERSO, TIPODOCUMENTO, "
+                           "DATAREGISTRO, DATADOCUMENTO, HORADOCUMENTO, CODMODELOLIVROE, CODESCREVENTE, CODCIDADE, "
+                           "GRATUIDADE, EMOLUMENTOS, NUMEROAUTOS, NOMELOCAL, DECLARANTE, MEDICO, NOVONOMENOIVO, "
+                           "NOVONOMENOIVA, TIPOCASAMENTO, REGIMEBENS, CODCEMITERIO, DEIXOUBENS, OBSERVACAO) VALUES "
+                           "(%1, 12345678, 9999, %1, 'V', '%2', CURRENT_DATE - 5, CURRENT_DATE - 9, '23:59', 71, 1, "
+                           "501, 'S', 99999.99, %3, %4, %5, %6, %7, %8, 'U', 'PF', 1, 'I', %9)")
+                .arg(QLatin1String(t[0]), QLatin1String(t[1]), autos, longo("LOCAL", 60), longo("DECLARANTE", 60),
+                     longo("MEDICO", 60), longo("NOVO NOME NOIVO", 60), longo("NOVO NOME NOIVA", 60),
+                     longo("OBSERVACAO", 300)));
+    }
+    for (const char* participante : {"71, 71, 1, 3, 'E'", "72, 71, 1, 30, 'N'", "73, 71, 1, 21, 'C'",
+                                     "73, 72, 2, 20, 'C'", "74, 71, 0, 40, 'O'"})
+        Sql(QStringLiteral("INSERT INTO CLIENTELIVROE (CODLIVROE, CODCLIENTE, SEQUENCIA, PARTICIPACAO, "
+                           "TIPODOCUMENTO) VALUES (%1)")
+                .arg(QLatin1String(participante)));
     // An annotation of 450 characters on an entry of each kind.
     const QString averbacao = TextoLongo(QStringLiteral("AVERBACAO"), 450);
     const char* const averbacoes[][2] = {{"AVERBANASC", "CODNASCIMENTO, NUMAVERBANASC"},

@@ -3,6 +3,7 @@
 // rights, hooks and audit, and a Livro E act of long names is saved with its
 // participant, registry number, act and seal; the window is
 // photographed when asked.
+#include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/memoria/PainelMemoria.h"
 #include "acts/selecao/FrmSelecaoAto.h"
 #include "acts/selo/FrmMostraSelo.h"
@@ -55,6 +56,8 @@ protected:
 TEST_F(RegistroLivroEPrograma, TheRibbonOpensTheFormThatSavesALivroEActWithItsSeal)
 {
     Escritorio();
+    // The acts this database holds, not those an earlier test left in the office's cache.
+    TDadosCartorioMemoria::Libera();
     m_Outros = [](QDialog& p_Janela) { return RespondeAto(p_Janela); };
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     TCartorio::SeloDigitalAtivo = true;
