@@ -6,6 +6,8 @@
 // enable each action.
 #include "core/base/Matricula.h"
 #include "core/system/PastaPrograma.h"
+#include "documents/ged/FrmGEDParametros.h"
+#include "documents/ged/FrmGED_Visualizacao.h"
 #include "documents/word/DocumentoWord.h"
 #include "entries/averbacao/AbreAverbacao.h"
 #include "entries/sirc/FrmSIRC_DataEnvio.h"
@@ -242,6 +244,44 @@ TEST_F(AcoesRegistroLivroE, ControleSIRCRecusaLivroEESuporteEGravaComAuditoria)
               QStringLiteral("LIVROE|LIVROE|CODLIVROE = %1|ALTERAÇÃO|FrmRegistroLivroE| Data Envio SIRC: 15/12/2026  -  "
                              "Atualizado SIRC = S")
                   .arg(nascimento));
+}
+
+// Scanning and viewing the row's documents in group 6, with the book, page,
+// side and term in the titles and the suggested file name.
+TEST_F(AcoesRegistroLivroE, DigitalizacaoEVisualizacaoNoGrupoSeis)
+{
+    RegistraFormulariosGED();
+    // The logged user is the office's clerk 2.
+    TUsuarioLogado::CodigoDUXOR = "2";
+    TFrmRegistroLivroE& f = Abre();
+    const int codigo = NovaEntrada(f, "O");
+    Sql(QStringLiteral("UPDATE LIVROE SET LIVRO = 3, FOLHA = 21, FRENTEVERSO = 'V', ORDEM = 412 WHERE CODLIVROE = %1")
+            .arg(codigo));
+    Mostra(f, codigo);
+    QMap<QString, QString> parametros;
+    QString classe;
+    m_Outra = [&](QDialog& p_Janela) {
+        if (auto* g = dynamic_cast<TFrmGEDParametros*>(&p_Janela)) {
+            classe = QString::fromLatin1(g->metaObject()->className());
+            parametros = g->ParametrosDocumento();
+        }
+        return int(QDialog::Rejected);
+    };
+    f.Btn_GED_Digitalizar->click();
+    EXPECT_EQ(classe, "TFrmGED_Digitalizacao");
+    EXPECT_EQ(parametros.value("GRUPO"), "6");
+    EXPECT_EQ(parametros.value("CHAVE TABELA"), QString::number(codigo));
+    EXPECT_EQ(parametros.value("TITULO1"), "Nome: MARIA DAS DORES");
+    EXPECT_EQ(parametros.value("TITULO2"), "Livro: 3 Folha: 21V Termo: 412");
+    EXPECT_EQ(parametros.value("SUGESTÃO NOME ARQUIVO"), "L3_F21V_T412");
+    EXPECT_EQ(parametros.value("INICIAR NA TELA DIGITALIZAÇÃO"), "N");
+    parametros.clear();
+    f.Btn_GED_Visualizar->click();
+    EXPECT_EQ(classe, "TFrmGED_Visualizacao");
+    EXPECT_EQ(parametros.value("GRUPO"), "6");
+    EXPECT_EQ(parametros.value("TITULO1"), "Nome: MARIA DAS DORES");
+    EXPECT_EQ(parametros.value("TITULO2"), "Registro: Lv 3Fl 21Termo 412");
+    TUsuarioLogado::CodigoDUXOR.clear();
 }
 
 // The registry number copied with and without blanks and written again by
