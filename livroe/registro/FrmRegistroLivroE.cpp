@@ -184,6 +184,16 @@ void TFrmRegistroLivroE::MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* 
     k.Modelo = p.Pesquisa(nome("PnlPesquisaModelo").constData(), " Modelo", CONSULTA_MODELOS_LIVROE, Sim);
 }
 
+QGridLayout* TFrmRegistroLivroE::GradeComuns(QWidget* p_Pagina, const TCamposComuns& k)
+{
+    QGridLayout* g = TCamposAcervo::Grade(p_Pagina, 3);
+    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
+    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
+    g->addWidget(k.Modelo, 1, 0, 1, 2);
+    g->addWidget(k.Gratuito, 1, 2);
+    return g;
+}
+
 QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
 {
     using C = TCamposAcervo;
@@ -210,11 +220,7 @@ QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
                                    {QStringLiteral("SEQUENCIA"), TTipoColuna::Inteiro}});
     cxGrdParticipantes = Grade(pg, "cxGrdParticipantes", CDSParticipantes);
     const TCamposComuns& k = Comuns[0];
-    QGridLayout* g = C::Grade(pg, 3);
-    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
-    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
-    g->addWidget(k.Modelo, 1, 0, 1, 2);
-    g->addWidget(k.Gratuito, 1, 2);
+    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(QZ_TextEdit_NumeroAutos, 2, 0, 1, 2);
     g->addWidget(QZ_DateEdit_DataSentenca, 2, 2);
     g->addWidget(PnlPesquisaJuiz, 3, 0, 1, 2);
@@ -252,11 +258,7 @@ QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
     QZ_TextEdit_LocalNascimento = c.Texto("QZ_TextEdit_LocalNascimento", " Local", "NOMELOCAL", ecUpperCase);
     QZ_TextEdit_DeclaranteNasc = c.Texto("QZ_TextEdit_DeclaranteNasc", " Declarante", "DECLARANTE", ecUpperCase);
     const TCamposComuns& k = Comuns[1];
-    QGridLayout* g = C::Grade(pg, 3);
-    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
-    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
-    g->addWidget(k.Modelo, 1, 0, 1, 2);
-    g->addWidget(k.Gratuito, 1, 2);
+    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaEscreventeNasc, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaNomeNasc, 3, 0, 1, 3);
@@ -298,11 +300,7 @@ QWidget* TFrmRegistroLivroE::MontaPaginaCasamento()
                           "PF | Participação Final nos Aquestos", "SB | Separação de Bens",
                           "SO | Separação Obrigatória de Bens", "NI | Não Informado"}));
     const TCamposComuns& k = Comuns[2];
-    QGridLayout* g = C::Grade(pg, 3);
-    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
-    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
-    g->addWidget(k.Modelo, 1, 0, 1, 2);
-    g->addWidget(k.Gratuito, 1, 2);
+    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaCelebrante, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaEscreventeCasamento, 3, 0, 1, 3);
@@ -373,11 +371,7 @@ QWidget* TFrmRegistroLivroE::MontaPaginaObito()
     gx->addWidget(MmFilhos, 3, 0, 1, 2);
 
     const TCamposComuns& k = Comuns[3];
-    QGridLayout* g = C::Grade(pg, 3);
-    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
-    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
-    g->addWidget(k.Modelo, 1, 0, 1, 2);
-    g->addWidget(k.Gratuito, 1, 2);
+    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaEscreventeObito, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaNomeObito, 3, 0, 1, 3);

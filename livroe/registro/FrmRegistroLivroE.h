@@ -12,6 +12,7 @@
 #include "livroe/registro/LivroECTR.h"
 
 class QButtonGroup;
+class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
@@ -191,6 +192,8 @@ private:
     QWidget* MontaPaginaObito();
     // The numbering, free box, date and fee of one kind's page, in its grid.
     void MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* p_Sufixo);
+    // The page's grid of three columns, its numbering, date, model and free box in its first two rows.
+    static QGridLayout* GradeComuns(QWidget* p_Pagina, const TCamposComuns& k);
     void MontaAcoes();
     void EstadoAcoesPagina();
     // The index of the kind's page (0 to 3) and its common fields.

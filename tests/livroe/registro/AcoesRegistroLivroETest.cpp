@@ -329,6 +329,21 @@ TEST_F(AcoesRegistroLivroE, MatriculaCopiadaEGeradaEAcoesSeguemAPagina)
     ASSERT_EQ(f.go_Operacao, opConsulta) << Mensagens().toStdString();
     EXPECT_EQ(Linha("LIVRO, ORDEM", QStringLiteral("FROM LIVROE WHERE CODLIVROE = %1").arg(codigo)), "3|77");
     EXPECT_FALSE(f.ActnNumeracaoManual->isChecked());
+
+    // A new entry typed on that numbering: refused by the database's claim, the screen kept as typed.
+    const int entradas = Conta("SELECT COUNT(*) FROM LIVROE");
+    Novo(f, "O");
+    Preenche(f, "O");
+    f.ActnNumeracaoManual->setChecked(true);
+    f.Comuns[3].Livro->setText("3");
+    f.Comuns[3].Termo->setText("77");
+    Grava(f);
+    EXPECT_EQ(f.go_Operacao, opInclusao);
+    EXPECT_FALSE(Textos().isEmpty());
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM LIVROE"), entradas);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), 1);
+    EXPECT_EQ(f.Comuns[3].Livro->text(), "3");
+    EXPECT_EQ(f.Comuns[3].Termo->text(), "77");
 }
 
 }  // namespace
