@@ -211,6 +211,9 @@ void TFrmRegistroCivil::ActnSituacaoRegistroExecute()
     if (!LinhaDaConsulta(QStringLiteral("Nenhuma registro selecionado.")))
         return;
     const std::unique_ptr<TFrmSituacaoRegistro> d = NovaSituacao(CodigoGrade());
+    // A kind without a situation of its own offers none.
+    if (!d)
+        return;
     ExibeModal(*d);
     AcoesRegistroCivil::MostraSituacaoNaGrade(CDSConsulta(), *d);
 }

@@ -117,7 +117,7 @@ protected:
     // The CRC copy's releases of the row, before its act.
     virtual bool LiberaCopiaCRC() = 0;
     virtual void GeraArquivoCRC(int p_Chave) = 0;
-    // The situation dialog of the kind on that entry.
+    // The situation dialog of the kind on that entry; none for a kind without situations.
     virtual std::unique_ptr<TFrmSituacaoRegistro> NovaSituacao(int p_Chave) = 0;
     // The entry of that key with only its key and registry number, for the
     // audit row of "Gerar Matrícula".
