@@ -156,8 +156,11 @@ int TFrmRegistroLivroE::ParticipanteConsulta(int p_Participacao)
     TDataSetMemoria& ds = CDSParticipantesConsulta;
     if (!ds.Ativo() || ds.Vazio())
         return 0;
-    if (p_Participacao == 0)
-        return Inteiro(ds, "CODCLIENTE");
+    if (p_Participacao == 0) {
+        // The row the clerk chose in the grid; its first one otherwise.
+        const QModelIndex atual = cxGrdParticipantesConsulta->currentIndex();
+        return ds.ValorEm(atual.isValid() ? atual.row() : 0, 2).toInt();
+    }
     for (int i = 0; i < ds.QuantidadeRegistros(); ++i)
         if (ds.ValorEm(i, 3).toInt() == p_Participacao)
             return ds.ValorEm(i, 2).toInt();
