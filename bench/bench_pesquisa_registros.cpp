@@ -105,6 +105,7 @@ int main(int argc, char** argv)
         {"paternidade", [] { return new TFrmPaternidade; }, "P.CODPATERNIDADE"},
     };
     TMedidasPesquisa medidas;
+    TMedidasPesquisa indicador;  // its goal: the first page under 0.3 s
     int feitos = 0;
     for (const int n : tamanhos) {
         QElapsedTimer enchimento;
@@ -149,12 +150,13 @@ int main(int argc, char** argv)
                 con, [&] { f.BtBtnLocalizar->click(); }, [&] { return f.CDSBusca.TextoComando(); },
                 [&] { return f.CDSBusca.QuantidadeRegistros(); });
             const std::string nome = fonetico ? "indicador pessoal / fonético MR" : "indicador pessoal / MARIA";
-            medidas[nome].push_back(m);
+            indicador[nome].push_back(m);
             std::printf("%-40s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", nome.c_str(), m.linhas,
                         m.camada, m.bruto, m.bruto > 0 ? m.camada / m.bruto : 0, m.plano.toUtf8().constData());
         }
     }
 
     ImprimeCrescimento(medidas, tamanhos);
+    ImprimeCrescimento(indicador, tamanhos, 300.0);
     return 0;
 }
