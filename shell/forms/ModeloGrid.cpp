@@ -108,7 +108,9 @@ TDataSetMemoria* TModeloGrid::DataSet() const
 void TModeloGrid::DefineDataSet(TDataSetMemoria* p_DataSet)
 {
     m_Origem->DefineDataSet(p_DataSet);
+    // Another dataset shows every field of its own at once.
     RedefineCampos();
+    AplicaVisibilidade();
 }
 
 void TModeloGrid::RedefineCampos()
