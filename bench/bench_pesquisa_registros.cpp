@@ -62,6 +62,27 @@ struct TFormBench {
     const char* chave;  // the key column, in the FROM's terms
 };
 
+// The processes p_De to p_Ate - 1 whose banns are still running: the latest
+// hundredth of them, as in an office, where most processes ended in a marriage.
+int PrimeiroProcessoAberto(int p_De, int p_Ate)
+{
+    return p_Ate - std::max(1, (p_Ate - p_De) / 100);
+}
+
+void AbreProcessos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
+{
+    p_Con.Executa(QStringLiteral("UPDATE CASAMENTO SET LIVROCASAMENTO = NULL, FOLHACASAMENTO = NULL, ORDEMCASAMENTO = "
+                                 "NULL, MATRICULA = NULL WHERE PROCESSO >= %1 AND PROCESSO < %2")
+                      .arg(PrimeiroProcessoAberto(p_De, p_Ate))
+                      .arg(p_Ate));
+}
+
+// An open process of the last slice filled, the one the searches look for.
+int ProcessoAberto(int p_Casamentos)
+{
+    return (PrimeiroProcessoAberto(0, p_Casamentos) + p_Casamentos) / 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -84,6 +105,7 @@ int main(int argc, char** argv)
         {"paternidade", [] { return new TFrmPaternidade; }, "P.CODPATERNIDADE"},
     };
     TMedidasPesquisa medidas;
+    TMedidasPesquisa indicador;  // its goal: the first page under 0.3 s
     int feitos = 0;
     for (const int n : tamanhos) {
         QElapsedTimer enchimento;
@@ -93,6 +115,9 @@ int main(int argc, char** argv)
         PreencheNascimentos(con, feitos, n);
         PreencheObitos(con, feitos, n);
         PreencheCasamentos(con, feitosCasamento, casamentos);
+        // The process form shows the processes not yet married: the latest
+        // hundredth of each slice is still open, with no book, page nor term.
+        AbreProcessos(con, feitosCasamento, casamentos);
         PreenchePessoas(con, feitos, n);
         AtualizaEstatisticas(con);
         feitos = n;
@@ -105,10 +130,10 @@ int main(int argc, char** argv)
             f->show();
             QApplication::processEvents();
             // The entry in the middle of the table is the one searched for.
-            const int chave = QString::fromLatin1(fb.nome) == QLatin1String("casamento") ||
-                                      QString::fromLatin1(fb.nome) == QLatin1String("paternidade")
-                                  ? casamentos / 2
-                                  : n / 2;
+            const QString nome = QString::fromLatin1(fb.nome);
+            const int chave = nome == QLatin1String("casamento")     ? ProcessoAberto(casamentos)
+                              : nome == QLatin1String("paternidade") ? casamentos / 2
+                                                                     : n / 2;
             MedeCamposOferecidos(con, *f, fb.nome, QString::fromLatin1(fb.chave), chave, medidas);
             f.reset();
             QApplication::processEvents();
@@ -125,12 +150,13 @@ int main(int argc, char** argv)
                 con, [&] { f.BtBtnLocalizar->click(); }, [&] { return f.CDSBusca.TextoComando(); },
                 [&] { return f.CDSBusca.QuantidadeRegistros(); });
             const std::string nome = fonetico ? "indicador pessoal / fonético MR" : "indicador pessoal / MARIA";
-            medidas[nome].push_back(m);
-            std::printf("%-40s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f\n", nome.c_str(), m.linhas,
-                        m.camada, m.bruto, m.bruto > 0 ? m.camada / m.bruto : 0);
+            indicador[nome].push_back(m);
+            std::printf("%-40s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", nome.c_str(), m.linhas,
+                        m.camada, m.bruto, m.bruto > 0 ? m.camada / m.bruto : 0, m.plano.toUtf8().constData());
         }
     }
 
     ImprimeCrescimento(medidas, tamanhos);
+    ImprimeCrescimento(indicador, tamanhos, 300.0);
     return 0;
 }

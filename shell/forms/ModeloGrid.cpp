@@ -108,7 +108,9 @@ TDataSetMemoria* TModeloGrid::DataSet() const
 void TModeloGrid::DefineDataSet(TDataSetMemoria* p_DataSet)
 {
     m_Origem->DefineDataSet(p_DataSet);
+    // Another dataset shows every field of its own at once.
     RedefineCampos();
+    AplicaVisibilidade();
 }
 
 void TModeloGrid::RedefineCampos()
@@ -122,6 +124,26 @@ void TModeloGrid::RedefineCampos()
             m_Campos.push_back(c);
         }
     m_Estilos.resize(m_Campos.size());
+    // Other fields show at once; the same ones keep their columns until AtualizaColunas.
+    if (m_Campos.size() != m_Visiveis.size())
+        AplicaVisibilidade();
+}
+
+void TModeloGrid::AplicaVisibilidade()
+{
+    std::vector<bool> visiveis;
+    visiveis.reserve(m_Campos.size());
+    for (const TCampoGrid& c : m_Campos)
+        visiveis.push_back(c.visivel);
+    // Every column taken out or put back makes the views measure their headers
+    // again: a search that reopens the same fields keeps its columns as they are.
+    if (visiveis == m_Visiveis)
+        return;
+    m_Visiveis = std::move(visiveis);
+    m_CamposDasColunas.clear();
+    for (size_t i = 0; i < m_Visiveis.size(); ++i)
+        if (m_Visiveis[i])
+            m_CamposDasColunas.push_back(int(i));
     invalidateColumnsFilter();
 }
 
@@ -138,7 +160,7 @@ void TModeloGrid::AtualizaColunas()
             m_Estilos[i] = e;
         }
     }
-    invalidateColumnsFilter();
+    AplicaVisibilidade();
     if (columnCount() > 0 && rowCount() > 0)
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
     emit headerDataChanged(Qt::Horizontal, 0, std::max(0, columnCount() - 1));
@@ -146,17 +168,13 @@ void TModeloGrid::AtualizaColunas()
 
 bool TModeloGrid::filterAcceptsColumn(int p_ColunaOrigem, const QModelIndex&) const
 {
-    return p_ColunaOrigem >= 0 && p_ColunaOrigem < int(m_Campos.size()) && m_Campos[p_ColunaOrigem].visivel;
+    return p_ColunaOrigem >= 0 && p_ColunaOrigem < int(m_Visiveis.size()) && m_Visiveis[size_t(p_ColunaOrigem)];
 }
 
 int TModeloGrid::CampoDaColuna(int p_Coluna) const
 {
     // The proxy keeps the fields' order, hidden ones left out.
-    int n = -1;
-    for (int i = 0; i < int(m_Campos.size()); ++i)
-        if (m_Campos[i].visivel && ++n == p_Coluna)
-            return i;
-    return -1;
+    return p_Coluna >= 0 && p_Coluna < int(m_CamposDasColunas.size()) ? m_CamposDasColunas[size_t(p_Coluna)] : -1;
 }
 
 const TCampoGrid* TModeloGrid::CampoDe(int p_Coluna) const

@@ -45,7 +45,8 @@ public:
     void DefineDataSet(TDataSetMemoria* p_DataSet);
 
     // The fields' properties, by field index; reset to the dataset's defaults
-    // (visible, caption = name) by RedefineCampos.
+    // (visible, caption = name) by RedefineCampos; the columns follow the
+    // fields' visibility at AtualizaColunas (at once when the fields changed).
     void RedefineCampos();
     TCampoGrid& Campo(int p_Indice) { return m_Campos.at(p_Indice); }
     const TCampoGrid& Campo(int p_Indice) const { return m_Campos.at(p_Indice); }
@@ -83,10 +84,14 @@ protected:
 
 private:
     const TCampoGrid* CampoDe(int p_Coluna) const;
+    // The fields' visibility onto the proxy's columns, when it changed.
+    void AplicaVisibilidade();
 
     TModeloDataSetMemoria* m_Origem;
     std::vector<TCampoGrid> m_Campos;
     std::vector<std::optional<TEstiloColuna>> m_Estilos;  // by field
+    std::vector<bool> m_Visiveis;                          // by field, as the proxy's columns show them
+    std::vector<int> m_CamposDasColunas;                   // the field of each of those columns
     std::function<bool(int)> m_FiltroLinhas;
     std::function<QColor(int)> m_CorLinha;
     std::function<QColor(int)> m_CorFundoLinha;

@@ -6,11 +6,17 @@
 #include "shell/forms/ModeloGrid.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -40,16 +46,53 @@ bool NumeroDeLivro(const QString& p_Coluna)
 }
 
 // The widest text of the column in the rows loaded (the first few hundred),
-// with the cell's margins.
-int LarguraConteudo(const QTableView& p_View, int p_Coluna)
+// with the cell's margins. Laying out every cell's text costs more than the
+// search itself: each text is estimated from its letters' own widths, which
+// kerning only ever narrows by a pixel or two, and only the widest few by
+// that estimate are laid out; the others count by their estimate, rounded
+// up. A text of other scripts is always laid out.
+int LarguraConteudo(const QTableView& p_View, int p_Coluna, std::array<qreal, 256>& p_Letras)
 {
+    constexpr size_t MEDIDOS = 8;
     const QAbstractItemModel* m = p_View.model();
     const int margemCelula = 2 * (p_View.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &p_View) + 1) + 6;
     const QFontMetrics fm = p_View.fontMetrics();
+    const QFontMetricsF fmf(p_View.font());
+    struct TTexto {
+        QString texto;
+        qreal estimativa;
+    };
+    std::vector<TTexto> estimados;
     int maior = 0;
     const int linhas = std::min(m->rowCount(), 300);
-    for (int r = 0; r < linhas; ++r)
-        maior = std::max(maior, fm.horizontalAdvance(m->index(r, p_Coluna).data(Qt::DisplayRole).toString()));
+    estimados.reserve(size_t(linhas));
+    for (int r = 0; r < linhas; ++r) {
+        QString texto = m->index(r, p_Coluna).data(Qt::DisplayRole).toString();
+        if (texto.isEmpty())
+            continue;
+        qreal estimativa = 0;
+        for (const QChar c : texto) {
+            if (c.unicode() >= 256) {
+                estimativa = -1;
+                break;
+            }
+            qreal& letra = p_Letras[c.unicode()];
+            if (letra < 0)
+                letra = fmf.horizontalAdvance(c);
+            estimativa += letra;
+        }
+        if (estimativa < 0)
+            maior = std::max(maior, fm.horizontalAdvance(texto));
+        else
+            estimados.push_back({std::move(texto), estimativa});
+    }
+    const size_t medidos = std::min(MEDIDOS, estimados.size());
+    std::partial_sort(estimados.begin(), estimados.begin() + std::ptrdiff_t(medidos), estimados.end(),
+                      [](const TTexto& a, const TTexto& b) { return a.estimativa > b.estimativa; });
+    for (size_t i = 0; i < medidos; ++i)
+        maior = std::max(maior, fm.horizontalAdvance(estimados[i].texto));
+    if (estimados.size() > medidos)
+        maior = std::max(maior, int(std::ceil(estimados[medidos].estimativa)) + 1);
     return maior > 0 ? maior + margemCelula : 0;
 }
 
@@ -143,24 +186,40 @@ public:
             m_Arrastando = false;
         return QObject::eventFilter(p_Objeto, p_Evento);
     }
+    // A caption's width in the header's font; captions repeat search after
+    // search, so each is laid out once while the font stays.
+    int LarguraTitulo(const QHeaderView& p_Cabecalho, const QString& p_Titulo)
+    {
+        if (p_Cabecalho.font() != m_FonteTitulos) {
+            m_FonteTitulos = p_Cabecalho.font();
+            m_Titulos.clear();
+        }
+        auto t = m_Titulos.constFind(p_Titulo);
+        if (t == m_Titulos.constEnd())
+            t = m_Titulos.insert(p_Titulo, p_Cabecalho.fontMetrics().horizontalAdvance(p_Titulo));
+        return *t;
+    }
     bool m_Montando = false;
     bool m_Arrastando = false;
     QHash<QString, int> m_Larguras;
 
 private:
     QTableView& m_View;
+    QFont m_FonteTitulos;
+    QHash<QString, int> m_Titulos;
 };
 
 // A column's width in pixels: p_Caracteres characters of the view's font,
 // never narrower than the header caption p_Titulo.
-int LarguraColunaGrid(const QTableView& p_View, int p_Caracteres, const QString& p_Titulo)
+int LarguraColunaGrid(const QTableView& p_View, TLargurasUsuario& p_Larguras, int p_Caracteres, const QString& p_Titulo)
 {
     const QHeaderView* cabecalho = p_View.horizontalHeader();
     const int margemCelula = 2 * (p_View.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &p_View) + 1) + 2;
     const int margemCabecalho = 2 * cabecalho->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, cabecalho) +
                                 cabecalho->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, cabecalho);
     const int conteudo = p_Caracteres * p_View.fontMetrics().averageCharWidth() + margemCelula;
-    const int titulo = cabecalho->fontMetrics().horizontalAdvance(p_Titulo) + margemCabecalho;
+    const int titulo = p_Larguras.LarguraTitulo(*cabecalho, p_Titulo) +
+                       margemCabecalho;
     return std::max(conteudo, titulo);
 }
 
@@ -225,17 +284,19 @@ void MontaColunasGrid(const TModel* p_Objeto, TDataSetMemoria& p_ClientDataSet, 
     for (int col = 0; col < modelo->columnCount(); ++col)
         cabecalho->moveSection(cabecalho->visualIndex(col), col);
     QString origemFavorita;
+    std::array<qreal, 256> letras;
+    letras.fill(-1);
     for (int col = 0; col < modelo->columnCount(); ++col) {
         // Display widths count characters of the grid's font; the caption always shows whole.
         const auto dragada = larguras.m_Larguras.constFind(modelo->NomeCampoDaColuna(col));
         p_View.setColumnWidth(col, dragada != larguras.m_Larguras.constEnd()
                                        ? *dragada
-                                       : LarguraColunaGrid(p_View, modelo->Campo(modelo->CampoDaColuna(col)).larguraExibicao,
+                                       : LarguraColunaGrid(p_View, larguras, modelo->Campo(modelo->CampoDaColuna(col)).larguraExibicao,
                                                            modelo->TituloColuna(col)));
         // What the rows hold shows on one line, up to a width that leaves room for the others.
         if (dragada == larguras.m_Larguras.constEnd())
             p_View.setColumnWidth(col, std::max(p_View.columnWidth(col),
-                                                std::min(LarguraConteudo(p_View, col), LARGURA_MAXIMA_CONTEUDO)));
+                                                std::min(LarguraConteudo(p_View, col, letras), LARGURA_MAXIMA_CONTEUDO)));
         if (!p_CampoFavorito.isEmpty() && modelo->TituloColuna(col) == p_CampoFavorito)
             origemFavorita = modelo->DicaColuna(col);
     }

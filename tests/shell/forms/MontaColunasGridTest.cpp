@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
@@ -234,3 +235,38 @@ TEST_F(MontaColunasGridTest, ACodeColumnShowsItsCaptionAndAWidenedColumnKeepsIts
 }
 
 }  // namespace
+
+TEST_F(MontaColunasGridTest, EveryTextOfManyRowsShowsWholeAndASearchAgainKeepsTheColumns)
+{
+    // More rows than the few laid out exactly, with kerned pairs (AV, TA, WA,
+    // LT, YA), narrow and wide letters and accents, in no order of length.
+    const char* nomes[] = {"IIIIIIIIIIIIIIIIIIIIIIII", "WAVY TAVARES AVATAR", "MMMMMMMMMMMMMMMMM",
+                           "LTA YAVA TAWA VAVAVAVA", "JOÃO DA CONCEIÇÃO", "ÂNGELA MARIA DE JESUS ÁVILA",
+                           "ana luiza fiúza fléury", "WWWWWWWWWWWWWW", "ATAVATAVATAVATAVATAV",
+                           "1234567890123", "TATIANA VALADARES", "YVONNE AVELAR", "......,,,,,,''''''",
+                           "AVA", "PAULO ROBERTO DE ALMEIDA", "RAFAEL VAZ"};
+    int codigo = 10;
+    for (const char* nome : nomes)
+        Linha(codigo++, nome, "SIM", Currency(), "");
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    const int col = Coluna("NOME");
+    ASSERT_GE(col, 0);
+    // The cell's text keeps the delegate's margin on either side.
+    const int margem = 2 * (m_View.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_View) + 1);
+    for (int r = 0; r < Modelo().rowCount(); ++r) {
+        const QString texto = Dado(r, "NOME").toString();
+        EXPECT_GE(m_View.columnWidth(col), m_View.fontMetrics().horizontalAdvance(texto) + margem) << texto.toStdString();
+    }
+
+    // The same fields again, as a new search brings them: no column goes or
+    // comes back, the hidden one stays out and each column keeps its field.
+    int colunasMudadas = 0;
+    QObject::connect(&Modelo(), &QAbstractItemModel::columnsInserted, [&] { ++colunasMudadas; });
+    QObject::connect(&Modelo(), &QAbstractItemModel::columnsRemoved, [&] { ++colunasMudadas; });
+    MontaColunasGrid(&m_Objeto, m_DataSet, m_View, true, QString());
+    EXPECT_EQ(colunasMudadas, 0);
+    ASSERT_EQ(Modelo().columnCount(), 8);
+    EXPECT_EQ(Coluna("SENHA"), -1);
+    EXPECT_EQ(Modelo().NomeCampoDaColuna(Coluna("CPF")), QStringLiteral("CPF"));
+    EXPECT_EQ(Dado(0, "CPF").toString(), QStringLiteral("123.456.789-01"));
+}
