@@ -27,8 +27,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 template <class T>
 T* Nomeia(T* p_Controle, const char* p_Nome)
 {

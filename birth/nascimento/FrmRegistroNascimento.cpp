@@ -35,11 +35,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_ETNIA = 22;
-constexpr int CONSULTA_LOCALIDADE = 25;
-constexpr int CONSULTA_MATERNIDADES = 27;
-constexpr int CONSULTA_POSTO_INDIGENA = 36;
 // The background of the data pages, as a Windows colour value.
 constexpr int COR_FUNDO_PAGINAS = 16250355;
 
@@ -226,7 +221,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     PaisSocioafetivos = new TPaisSocioafetivos(*TbShtSocioafetivo);
     TbShtLocalidade = Nomeia(new QWidget, QStringLiteral("TbShtLocalidade"));
     PnlPesquisaLocalidade = Pesquisa(TbShtLocalidade, QStringLiteral("PnlPesquisaLocalidade"),
-                                     QStringLiteral(" Localidade de Registro"), CONSULTA_LOCALIDADE);
+                                     QStringLiteral(" Localidade de Registro"), CONSULTA_LOCALIDADES);
     auto* lLoc = new QVBoxLayout(TbShtLocalidade);
     lLoc->addWidget(PnlPesquisaLocalidade);
     lLoc->addStretch(1);

@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 template <class W>
 W* Nomeia(W* p_Widget, const char* p_Nome)
 {

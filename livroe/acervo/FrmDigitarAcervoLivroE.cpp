@@ -17,6 +17,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_HoraEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
 
 #include <QButtonGroup>
@@ -32,17 +33,12 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_PESSOAS = 12;
-constexpr int CONSULTA_JUIZES = 24;
-constexpr int CONSULTA_MODELOS_LIVROE = 30;
-
 constexpr int PARTICIPACAO_NOIVA = 20;
 constexpr int PARTICIPACAO_NOIVO = 21;
 constexpr int PARTICIPACAO_REGISTRADO = 30;
 constexpr int PARTICIPACAO_FALECIDO = 40;
 
-const TLivroECTR& Modelo()
+const TLivroECTR& ModeloLivroE()
 {
     static const TLivroECTR modelo;
     return modelo;
@@ -85,7 +81,7 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     RdBtnCasamento = radio("RdBtnCasamento", " Casamento", 2);
     RdBtnObito = radio("RdBtnObito", " Óbito", 3);
     linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxIndice, Modelo());
+    TCamposAcervo c(GrpBxIndice, ModeloLivroE());
     cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
     auto* gi = new QHBoxLayout(GrpBxIndice);
     gi->addWidget(cxRadioGroupTipo, 1);
@@ -193,7 +189,7 @@ QWidget* TfrmDigitarAcervoLivroE::MontaPaginaPessoa(const TNomesPaginaPessoa& p_
                                                     TPnlPesquisa*& p_Cidade)
 {
     QWidget* pg = TCamposAcervo::Pagina(PgCntrlTipo, p_Nomes.Pagina, p_Nomes.Titulo);
-    TCamposAcervo c(pg, Modelo());
+    TCamposAcervo c(pg, ModeloLivroE());
     p_Nome = c.Pesquisa(p_Nomes.Nome, " Nome", CONSULTA_PESSOAS);
     p_Data = c.Data(p_Nomes.Data, p_Nomes.LegendaData);
     p_Hora = c.HoraValidada(p_Nomes.Hora, " Hora");

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int CONSULTA_ESCREVENTES = 14;
 constexpr int COR_CABECALHO = 10060288;
 
 }  // namespace

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int CONSULTA_MODELOS_LIVROE = 30;
-
 const TDescricaoCadastroNome TIPO = {"FrmTipoRegLivroE", " Tipo Registro Livro E", "Tipo Registro Livro E",
                                      "QZ_TextEdit_Descricao", 50, " Descrição *", "DESCRICAO",
                                      "TfrmFRPreviewTelTipoRegSentenca", true};

@@ -34,13 +34,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_CARTORIOS = 8;
-constexpr int CONSULTA_JORNAIS = 23;
-constexpr int CONSULTA_JUIZES = 24;
-constexpr int CONSULTA_LOCALIDADES = 25;
-constexpr int CONSULTA_NACIONALIDADES = 32;
-
 void Estado(QAction* p_Acao, bool p_Habilitada, bool p_Visivel)
 {
     p_Acao->setEnabled(p_Habilitada);

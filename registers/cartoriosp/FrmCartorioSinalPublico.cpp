@@ -19,12 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int CONSULTA_CIDADES = 10;
-
-}  // namespace
-
 TFrmCartorioSinalPublico::TFrmCartorioSinalPublico(QWidget* p_Pai)
     : TFrmCadastro(p_Pai)
 {

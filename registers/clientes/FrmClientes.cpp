@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_PESSOAS = 12;
-constexpr int CONSULTA_NACIONALIDADES = 32;
 constexpr int COMBO_FUNCOES = 2;
 
 TFrmClientes::TMostraDadosCache& MostraDadosCache()

@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 #define FABRICAS(C) FabricaVazia<C>(), FabricaNovo<C>(), FabricaCarrega<C>()
 
 // The members, as the table of the small registers gives them.

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int CONSULTA_ESCREVENTES = 14;
 constexpr int ID_ADMINISTRADOR = TUC_UsuariosCTR::ID_ADMINISTRADOR;
 constexpr int ID_QUORVANTE = TUC_UsuariosCTR::ID_QUORVANTE;
 
