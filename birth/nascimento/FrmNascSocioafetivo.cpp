@@ -61,7 +61,7 @@ TQZ_ValidadorDoc* DocumentoSocio(QWidget* p_Pai, const char* p_Nome, TMode p_Mod
 TPnlPesquisa* Cidade(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda)
 {
     auto* p = NomeiaSocio(new TPnlPesquisa(p_Pai), p_Nome);
-    ConfiguraConsultaF7(*p, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*p, TiposConsulta::CIDADES);
     p->DefineCaption(p_Legenda);
     p->DefineObrigatorio(Nao);
     return p;

@@ -95,7 +95,7 @@ TFrmDigitarAcervoCasamento::TFrmDigitarAcervoCasamento(QWidget* p_Pai)
     TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
     PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloCasamento())
                                         .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  CONSULTA_LOCALIDADES, Sim);
+                                                  TiposConsulta::LOCALIDADES, Sim);
     auto* ll = new QVBoxLayout(TbShtLocalidade);
     ll->addWidget(PnlPesquisaLocalidadeRegistro);
     ll->addStretch(1);
@@ -205,16 +205,19 @@ void TFrmDigitarAcervoCasamento::MontaParte(TCamposParte& p, bool p_Noiva)
     p.Complemento = c.Texto(Nome("QZ_TextEdit_Complemento", p_Noiva).constData(), " Compl.", nullptr, ecNormal, 15);
     p.Bairro = c.Texto(Nome("QZ_TextEdit_Bairro", p_Noiva).constData(), " Bairro", nullptr, ecNormal, 30);
     p.NovoNome = c.Texto(Nome("QZ_TextEdit_NovoNome", p_Noiva).constData(), " Novo Nome", nullptr, ecUpperCase, 60);
-    p.CidadeRes = c.Pesquisa(Nome("PnlPesquisaCidadeRes", p_Noiva).constData(), " Cidade Res.", CONSULTA_CIDADES);
-    p.Naturalidade = c.Pesquisa(Nome("PnlPesquisaNaturalidade", p_Noiva).constData(), " Naturalidade", CONSULTA_CIDADES);
+    p.CidadeRes = c.Pesquisa(Nome("PnlPesquisaCidadeRes", p_Noiva).constData(), " Cidade Res.", TiposConsulta::CIDADES);
+    p.Naturalidade = c.Pesquisa(Nome("PnlPesquisaNaturalidade", p_Noiva).constData(), " Naturalidade",
+                                TiposConsulta::CIDADES);
     p.Nacionalidade =
-        c.Pesquisa(Nome("PnlPesquisaNacionalidade", p_Noiva).constData(), " Nacionalidade", CONSULTA_NACIONALIDADES);
+        c.Pesquisa(Nome("PnlPesquisaNacionalidade", p_Noiva).constData(), " Nacionalidade",
+                   TiposConsulta::NACIONALIDADES);
 
     p.Abas = NomeadoCasamento(new QTabWidget(pg), Nome("PgCntrl", p_Noiva).constData());
     p.TbShtCertidoes = C::Pagina(p.Abas, Nome("TbShtCertidoes", p_Noiva).constData(),
                                  p_Noiva ? "Certidões da Noiva" : "Certidões do Noivo");
     C d(p.TbShtCertidoes, ModeloParte());
-    p.CartorioCertidao = d.Pesquisa(Nome("PnlPesquisaCartorioCertidao", p_Noiva).constData(), " Cartório", CONSULTA_CARTORIOS);
+    p.CartorioCertidao = d.Pesquisa(Nome("PnlPesquisaCartorioCertidao", p_Noiva).constData(), " Cartório",
+                                    TiposConsulta::CARTORIOS);
     p.DataCasamentoCertidao = d.Data(Nome("QZ_DateEdit_DataCasaCert", p_Noiva).constData(), " Data do Casamento");
     p.LivroCertidao = d.Mascara(Nome("QZ_MaskEdit_LivroCertidao", p_Noiva).constData(), " Livro", ">L-0000;1;_");
     p.FolhaCertidao = d.Numero(Nome("QZ_ValidadorNum_FolhaCert", p_Noiva).constData(), " Folha", 3);
@@ -259,9 +262,9 @@ void TFrmDigitarAcervoCasamento::MontaGenitor(TCamposGenitor& p, const char* p_P
     p.Dados->setObjectName(QStringLiteral("FrameDados") + QString::fromLatin1(p_Pagina).mid(5));
     // Only the mothers copy an address (their father's).
     p.Dados->BtnCopiarEnderecoPais->setVisible(p_Mae);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeRes, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeNasc, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaNacionalidade, CONSULTA_NACIONALIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeRes, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeNasc, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaNacionalidade, TiposConsulta::NACIONALIDADES);
     p.Consentimento = C(p.Pagina, ModeloParte())
                           .Marca(p_Mae ? "QZ_CheckBox_ConsentimentoMae" : "QZ_CheckBox_ConsentimentoPai",
                                  p_Mae ? "Consentimento Mãe" : "Consentimento Pai");
@@ -275,7 +278,7 @@ void TFrmDigitarAcervoCasamento::MontaProcesso()
     TbShtProcesso = C::Pagina(PgCntrlSegundaVia, "TbShtProcesso", "Processo");
     QWidget* pg = TbShtProcesso;
     C c(pg, ModeloCasamento());
-    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", CONSULTA_CIDADES);
+    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", TiposConsulta::CIDADES);
     auto* homoafetivo = NomeadoCasamento(new QGroupBox(QStringLiteral("Casamento Homoafetivo?"), pg), "RdGrpHomoafetivo");
     RdBtnHomoafetivoSim = NomeadoCasamento(new QRadioButton(QStringLiteral("Sim"), homoafetivo), "RdBtnHomoafetivoSim");
     RdBtnHomoafetivoNao = NomeadoCasamento(new QRadioButton(QStringLiteral("Não"), homoafetivo), "RdBtnHomoafetivoNao");
@@ -300,7 +303,7 @@ void TFrmDigitarAcervoCasamento::MontaProcesso()
     PgCntrlProcesso = NomeadoCasamento(new QTabWidget(pg), "PgCntrlProcesso");
     TbShtUniaoEstavel = C::Pagina(PgCntrlProcesso, "TbShtUniaoEstavel", "União Estável");
     C u(TbShtUniaoEstavel, ModeloCasamento());
-    PnlPesquisaJuiz = u.Pesquisa("PnlPesquisaJuiz", " Juiz(a)", CONSULTA_JUIZES);
+    PnlPesquisaJuiz = u.Pesquisa("PnlPesquisaJuiz", " Juiz(a)", TiposConsulta::JUIZES);
     QZ_TextEdit_NumeroAutos = u.Texto("QZ_TextEdit_NumeroAutos", " Nº dos Autos", "NUMEROAUTOS");
     QZ_ValidadorNum_FolhaSentenca = u.Numero("QZ_ValidadorNum_FolhaSentenca", " Folha Sentença", 6);
     QZ_DateEdit_DataProlatada = u.Data("QZ_DateEdit_DataProlatada", " Sentença Prolatada em");

@@ -73,7 +73,7 @@ TFrmDigitarAcervoObito::TFrmDigitarAcervoObito(QWidget* p_Pai)
     TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
     PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloObito())
                                         .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  CONSULTA_LOCALIDADES, Sim);
+                                                  TiposConsulta::LOCALIDADES, Sim);
     auto* ll = new QVBoxLayout(TbShtLocalidade);
     ll->addWidget(PnlPesquisaLocalidadeRegistro);
     ll->addStretch(1);
@@ -139,9 +139,9 @@ void TFrmDigitarAcervoObito::MontaDadosPessoais()
 {
     QWidget* pg = TbShtDadosPessoais = C::Pagina(PgCntrlSegundaVia, "TbShtDadosPessoais", "Dados Pessoais");
     C c(pg, ModeloObito());
-    PnlPesquisaCidadeRes = c.Pesquisa("PnlPesquisaCidadeRes", " Cidade Res.", CONSULTA_CIDADES);
-    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", CONSULTA_CIDADES);
-    PnlPesquisaNacionalidade = c.Pesquisa("PnlPesquisaNacionalidade", " Nacionalidade", CONSULTA_NACIONALIDADES);
+    PnlPesquisaCidadeRes = c.Pesquisa("PnlPesquisaCidadeRes", " Cidade Res.", TiposConsulta::CIDADES);
+    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", TiposConsulta::CIDADES);
+    PnlPesquisaNacionalidade = c.Pesquisa("PnlPesquisaNacionalidade", " Nacionalidade", TiposConsulta::NACIONALIDADES);
     QZ_DateEdit_DataNascimento = c.Data("QZ_DateEdit_DataNascimento", " Data Nascimento");
     QZ_HoraEdit_HoraNasc = c.Hora("QZ_HoraEdit_HoraNasc", " Hora Nascimento");
     QZ_TextEdit_Profissao = c.Texto("QZ_TextEdit_Profissao", " Profissão", "PROFISSAO");
@@ -186,8 +186,8 @@ void TFrmDigitarAcervoObito::MontaGenitor(bool p_Pai)
     if (p_Pai) {
         QZ_TextEdit_Pai_Profissao = c.Texto("QZ_TextEdit_Pai_Profissao", " Profissão", "PROFISSAOPAI", ecLowerCase);
         QZ_ComboSelecao_EstadoCivPai = c.Combo("QZ_ComboSelecao_EstadoCivPai", " Estado Civil", EstadoCivilGenitor(false));
-        PnlPesquisaCidadeResPai = c.Pesquisa("PnlPesquisaCidadeResPai", " Cidade Res.", CONSULTA_CIDADES);
-        PnlPesquisaNatuPai = c.Pesquisa("PnlPesquisaNatuPai", " Naturalidade", CONSULTA_CIDADES);
+        PnlPesquisaCidadeResPai = c.Pesquisa("PnlPesquisaCidadeResPai", " Cidade Res.", TiposConsulta::CIDADES);
+        PnlPesquisaNatuPai = c.Pesquisa("PnlPesquisaNatuPai", " Naturalidade", TiposConsulta::CIDADES);
         g->addWidget(QZ_TextEdit_Pai_Profissao, 0, 0, 1, 2);
         g->addWidget(QZ_ComboSelecao_EstadoCivPai, 0, 2);
         g->addWidget(PnlPesquisaCidadeResPai, 1, 0, 1, 4);
@@ -196,8 +196,8 @@ void TFrmDigitarAcervoObito::MontaGenitor(bool p_Pai)
         QZ_TextEdit_Mae_Profissao = c.Texto("QZ_TextEdit_Mae_Profissao", " Profissão", "PROFISSAOMAE", ecLowerCase);
         QZ_ComboSelecao_EstadoCivMae = c.Combo("QZ_ComboSelecao_EstadoCivMae", " Estado Civil", EstadoCivilGenitor(true));
         QZ_ValidadorNum_IdadeMae = c.Numero("QZ_ValidadorNum_IdadeMae", " Idade", 3);
-        PnlPesquisaCidadeResMae = c.Pesquisa("PnlPesquisaCidadeResMae", " Cidade Res.", CONSULTA_CIDADES);
-        PnlPesquisaNatuMae = c.Pesquisa("PnlPesquisaNatuMae", " Naturalidade", CONSULTA_CIDADES);
+        PnlPesquisaCidadeResMae = c.Pesquisa("PnlPesquisaCidadeResMae", " Cidade Res.", TiposConsulta::CIDADES);
+        PnlPesquisaNatuMae = c.Pesquisa("PnlPesquisaNatuMae", " Naturalidade", TiposConsulta::CIDADES);
         g->addWidget(QZ_TextEdit_Mae_Profissao, 0, 0, 1, 2);
         g->addWidget(QZ_ComboSelecao_EstadoCivMae, 0, 2);
         g->addWidget(QZ_ValidadorNum_IdadeMae, 0, 3);
@@ -228,7 +228,7 @@ void TFrmDigitarAcervoObito::MontaDocumentos()
     QZ_MaskEdit_LivroCertidao = d.Mascara("QZ_MaskEdit_LivroCertidao", " Livro", ">L-0000;1;_");
     QZ_MaskEdit_FolhaCertidao = d.Mascara("QZ_MaskEdit_FolhaCertidao", " Folha", ">000LL;1;_");
     QZ_MaskEdit_TermoCertidao = d.Mascara("QZ_MaskEdit_TermoCertidao", " Termo", "0000000;1;_");
-    PnlPesquisaCartorioCertidao = d.Pesquisa("PnlPesquisaCartorioCertidao", " Cartório", CONSULTA_CARTORIOS);
+    PnlPesquisaCartorioCertidao = d.Pesquisa("PnlPesquisaCartorioCertidao", " Cartório", TiposConsulta::CARTORIOS);
     QZ_DateEdit_DataCasamento = d.Data("QZ_DateEdit_DataCasamento", " Data Casamento");
     QGridLayout* gc = C::Grade(GrpBxDadosCertidao, 4);
     gc->addWidget(QZ_MaskEdit_LivroCertidao, 0, 0);
@@ -268,9 +268,9 @@ void TFrmDigitarAcervoObito::MontaObito()
     C c(pg, ModeloObito());
     MmCausaObito = c.Memo("MmCausaObito");
     auto* lblCausa = new QLabel(QStringLiteral("<<< CAUSA DO ÓBITO >>>"), pg);
-    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade do Óbito *", CONSULTA_CIDADES, Sim);
-    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério *", CONSULTA_CEMITERIOS, Sim);
-    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", CONSULTA_FUNERARIAS);
+    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade do Óbito *", TiposConsulta::CIDADES, Sim);
+    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério *", TiposConsulta::CEMITERIOS, Sim);
+    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", TiposConsulta::FUNERARIAS);
     QZ_TextEdit_IdadeFalecido = c.Texto("QZ_TextEdit_IdadeFalecido", " Idade", "IDADE");
     QZ_ComboSelecao_UnidadeVida =
         c.Combo("QZ_ComboSelecao_UnidadeVida", " Unidade de Vida",
@@ -387,7 +387,7 @@ void TFrmDigitarAcervoObito::MontaOutrosDados()
         C::Itens({"1 | Branca", "2 | Preta", "3 | Amarela", "4 | Parda", "5 | Indígena ", "9 | Ignorado"}));
     QZ_ComboSelecao_EraReservista = c.Combo("QZ_ComboSelecao_EraReservista", " Reservista", SimNaoIgnorado());
     QZ_ComboSelecao_EraEleitor = c.Combo("QZ_ComboSelecao_EraEleitor", " Era Eleitor", SimNaoIgnorado());
-    PnlPesquisaCidEleitor = c.Pesquisa("PnlPesquisaCidEleitor", " Cidade onde era eleitor", CONSULTA_CIDADES);
+    PnlPesquisaCidEleitor = c.Pesquisa("PnlPesquisaCidEleitor", " Cidade onde era eleitor", TiposConsulta::CIDADES);
     MmFilhos = c.Memo("MmFilhos");
     auto* lblFilhos = new QLabel(QStringLiteral("Filhos"), pg);
     QGridLayout* g = C::Grade(pg, 3);

@@ -39,7 +39,7 @@ TFrmTipoRegLivroE::TFrmTipoRegLivroE(QWidget* p_Pai)
 void TFrmTipoRegLivroE::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaModelo, CONSULTA_MODELOS_LIVROE);
+    ConfiguraConsultaF7(*PnlPesquisaModelo, TiposConsulta::MODELOS_LIVROE);
 }
 
 bool TFrmTipoRegLivroE::LiberadoIncluirAlterar(TOperacao p_Operacao)

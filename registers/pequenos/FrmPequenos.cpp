@@ -146,7 +146,7 @@ TFrmCemiterio::TFrmCemiterio(QWidget* p_Pai)
 void TFrmCemiterio::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaCidade, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidade, TiposConsulta::CIDADES);
 }
 
 void TFrmCemiterio::MostraCampos() { MostraCidade(*PnlPesquisaCidade, static_cast<const TCemiterioCTR&>(Objeto()).CODCIDADE); }
@@ -183,7 +183,7 @@ TFrmFuneraria::TFrmFuneraria(QWidget* p_Pai)
 void TFrmFuneraria::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaCidadeFuneraria, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidadeFuneraria, TiposConsulta::CIDADES);
 }
 
 void TFrmFuneraria::MostraCampos()

@@ -36,20 +36,22 @@ struct TTipoConsultaF7 {
 };
 
 // The kinds the forms name.
-inline constexpr int CONSULTA_CARTORIOS = 8;
-inline constexpr int CONSULTA_CEMITERIOS = 9;
-inline constexpr int CONSULTA_CIDADES = 10;
-inline constexpr int CONSULTA_PESSOAS = 12;
-inline constexpr int CONSULTA_ESCREVENTES = 14;
-inline constexpr int CONSULTA_ETNIA = 22;
-inline constexpr int CONSULTA_FUNERARIAS = 21;
-inline constexpr int CONSULTA_JORNAIS = 23;
-inline constexpr int CONSULTA_JUIZES = 24;
-inline constexpr int CONSULTA_LOCALIDADES = 25;
-inline constexpr int CONSULTA_MATERNIDADES = 27;
-inline constexpr int CONSULTA_MODELOS_LIVROE = 30;
-inline constexpr int CONSULTA_NACIONALIDADES = 32;
-inline constexpr int CONSULTA_POSTO_INDIGENA = 36;
+namespace TiposConsulta {
+inline constexpr int CARTORIOS = 8;
+inline constexpr int CEMITERIOS = 9;
+inline constexpr int CIDADES = 10;
+inline constexpr int PESSOAS = 12;
+inline constexpr int ESCREVENTES = 14;
+inline constexpr int FUNERARIAS = 21;
+inline constexpr int ETNIA = 22;
+inline constexpr int JORNAIS = 23;
+inline constexpr int JUIZES = 24;
+inline constexpr int LOCALIDADES = 25;
+inline constexpr int MATERNIDADES = 27;
+inline constexpr int MODELOS_LIVROE = 30;
+inline constexpr int NACIONALIDADES = 32;
+inline constexpr int POSTO_INDIGENA = 36;
+}  // namespace TiposConsulta
 
 // The rows, by kind number 0 to 38.
 const TTipoConsultaF7* TipoConsultaF7(int p_Tipo);
