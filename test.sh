@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/instala_dependencias.sh --testes
+inicio=$SECONDS
 bash scripts/compila.sh
+echo "Compilação: $((SECONDS - inicio)) s"
 
 # The Firebird server, for tests that share one database between processes.
 bash scripts/servidor_firebird.sh
@@ -16,7 +18,9 @@ fi
 
 export QT_QPA_PLATFORM=offscreen
 cd build
+inicio=$SECONDS
 ctest --output-on-failure -j"$(nproc)" --timeout 600
+echo "Testes: $((SECONDS - inicio)) s"
 cd ..
 
 # The real program under Xvfb: the login window, and a second start.

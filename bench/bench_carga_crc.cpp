@@ -27,11 +27,11 @@ const QString NOME = QStringLiteral("CRC_REGISTRO_01_01_2024_A_31_01_2024.xml");
 // A value as a record holds it: a few words of the field, the act's number,
 // an accent, and the blanks the cuts and trims remove.
 template <class T>
-void Preenche(TListaRegistrosCRC<T>& p_Lista, const std::vector<TCampo<T>>& p_Campos, int p_Quantidade)
+void Preenche(TListaRegistrosCRC<T>& p_Lista, const std::vector<TCampoCRC<T>>& p_Campos, int p_Quantidade)
 {
     for (int i = 0; i < p_Quantidade; ++i) {
         T* r = p_Lista.New();
-        for (const TCampo<T>& c : p_Campos)
+        for (const TCampoCRC<T>& c : p_Campos)
             r->*c.membro = QStringLiteral(" %1 DA CONCEIÇÃO %2 ").arg(QLatin1String(c.nome)).arg(i);
     }
 }

@@ -16,9 +16,12 @@ if [ "${1:-}" = "--testes" ]; then
   PACOTES+=(firebird3.0-server iproute2 python3-aiosmtpd openssl xvfb x11-utils poppler-utils python3-openpyxl zbar-tools xdotool imagemagick libxml2-utils)
 fi
 
+# One query for every package: a package dpkg does not know is missing too.
+instalados=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACOTES[@]}" 2>/dev/null |
+               awk '$NF == "installed" && $(NF-1) == "ok" {print $1}' || true)
 faltam=()
 for p in "${PACOTES[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || faltam+=("$p")
+  grep -qx -- "$p" <<<"$instalados" || faltam+=("$p")
 done
 if [ ${#faltam[@]} -gt 0 ]; then
   echo "Instalando: ${faltam[*]}"

@@ -39,7 +39,7 @@ constexpr int PRIMEIRO_USUARIO_RESERVADO = 999999998;
 const QString ABANDONAR = QStringLiteral(
     "Deseja abandonar este atendimento?\r\n\r\n(as alterações efetuadas não serão gravadas)");
 
-void Informa(const QString& p_Texto, int p_IntervaloMs = 0)
+void InformaSenha(const QString& p_Texto, int p_IntervaloMs = 0)
 {
     ExibeMensagem(0, p_Texto, MSG_INFORMACAO, QString(), QString(), p_IntervaloMs);
 }
@@ -161,7 +161,7 @@ void TFrmAtendimento::CriaBotaoAtendimento(const QString& p_Caption, int p_Posic
 void TFrmAtendimento::BotaoAtendimentoClick(QPushButton* p_Botao)
 {
     if (TUsuarioLogado::UCIdUser >= PRIMEIRO_USUARIO_RESERVADO) {
-        Informa(QStringLiteral("Usuário QUORVANTE/ADMINISTRADOR não pode efetuar esta operação."), 5000);
+        InformaSenha(QStringLiteral("Usuário QUORVANTE/ADMINISTRADOR não pode efetuar esta operação."), 5000);
         return;
     }
     const QString sigla = p_Botao->text().mid(1, 1);
@@ -208,7 +208,7 @@ bool TFrmAtendimento::VerificaSenhaChamada(bool p_Perguntar, const QString& p_Si
                     ChamaProximaSenha(p_Sigla);
             }
         } else {
-            Informa(QStringLiteral("Operação não permitida.\r\nA última senha chamada (") + LblSenha->text() +
+            InformaSenha(QStringLiteral("Operação não permitida.\r\nA última senha chamada (") + LblSenha->text() +
                     QStringLiteral(")") + QStringLiteral("\r\n") + QStringLiteral("não possui lançamentos."));
         }
     }
@@ -291,19 +291,19 @@ void TFrmAtendimento::BitBtnFinalizarClick()
     if (LblSenha->text().isEmpty()) {
         ZeraContadores(false);
         DefineSenhaEmAtendimento(QString());
-        Informa(QStringLiteral("Nenhuma senha em atendimento."));
+        InformaSenha(QStringLiteral("Nenhuma senha em atendimento."));
         return;
     }
     gv_CodSenha = SenhaDaUltimaChamada();
     if (QuantidadeLancamentosGravados(gv_CodSenha) == 0) {
-        Informa(QStringLiteral("Operação não permitida.\r\nSenha não possui lancamentos."));
+        InformaSenha(QStringLiteral("Operação não permitida.\r\nSenha não possui lancamentos."));
         return;
     }
     if (!TAtend_SenhaCTR::AtualizaStatusSenha(gv_CodSenha, QStringLiteral("C")))
         return;
     DefineSenhaEmAtendimento(QString());
     ZeraContadores(true);
-    Informa(QStringLiteral("Senha finalizada com sucesso."), 3000);
+    InformaSenha(QStringLiteral("Senha finalizada com sucesso."), 3000);
     LblSenha->clear();
     BtBtnAtender->setFocus();
 }
@@ -341,12 +341,12 @@ void TFrmAtendimento::BitBtnValidarSenhaClick()
     TModel::InicializaScript();
     const QString texto = TextoSemLiterais(*MaskEditSenha).trimmed();
     if (texto.isEmpty()) {
-        Informa(QStringLiteral("Informe o número da Senha."));
+        InformaSenha(QStringLiteral("Informe o número da Senha."));
         PreparaNovaSenha();
         return;
     }
     if (ModoManual() && texto.toInt() == 0) {
-        Informa(QStringLiteral("Para atendimento manual o número \r\nda senha deve ser maior que zero '0'"));
+        InformaSenha(QStringLiteral("Para atendimento manual o número \r\nda senha deve ser maior que zero '0'"));
         PreparaNovaSenha();
         return;
     }
@@ -368,16 +368,16 @@ void TFrmAtendimento::BitBtnValidarSenhaClick()
     }
     const QString status = TAtend_SenhaCTR::RetornaStatusSenha(gv_CodSenha);
     if (status == QLatin1String("F")) {
-        Informa(QStringLiteral("Operação não permitida.\r\nSenha já recebida no caixa."));
+        InformaSenha(QStringLiteral("Operação não permitida.\r\nSenha já recebida no caixa."));
         return;
     }
     if (status == QLatin1String("R")) {
-        Informa(QStringLiteral("Operação não permitida.\r\nSenha em recebimento no caixa."));
+        InformaSenha(QStringLiteral("Operação não permitida.\r\nSenha em recebimento no caixa."));
         return;
     }
     // A ticket in service at another terminal stays with it.
     if (!TAtend_SenhaCTR::AtualizaStatusSenha(gv_CodSenha, QStringLiteral("E"))) {
-        Informa(QStringLiteral("Operação não permitida.\r\nSenha em atendimento em outro terminal."));
+        InformaSenha(QStringLiteral("Operação não permitida.\r\nSenha em atendimento em outro terminal."));
         return;
     }
     HabilitaLancamento(true);
@@ -408,7 +408,7 @@ void TFrmAtendimento::LiberaSenha(bool p_NaoCompareceu)
         return;
     DefineSenhaEmAtendimento(QString());
     ZeraContadores(true);
-    Informa(p_NaoCompareceu ? QStringLiteral("Senha marcada como cliente não compareceu.")
+    InformaSenha(p_NaoCompareceu ? QStringLiteral("Senha marcada como cliente não compareceu.")
                           : QStringLiteral("Senha liberada com sucesso."));
     PreparaNovaSenha();
     if (ModoAutomatico())
@@ -461,7 +461,7 @@ void TFrmAtendimento::BtnFilaAtendimentoClick()
     const QStringList lista = TAtend_SenhaCTR::RetornaListaSenhas(
         TInfoConexao::NomeComputador, TCartorio::CodTerminalAtendimento, TCartorio::TipoAtendTerminal, true);
     if (lista.isEmpty()) {
-        Informa(QStringLiteral("Nenhuma senha na sua fila de espera"));
+        InformaSenha(QStringLiteral("Nenhuma senha na sua fila de espera"));
         return;
     }
     QChar anterior;

@@ -27,34 +27,32 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 template <class T>
-T* Nomeia(T* p_Controle, const char* p_Nome)
+T* NomeiaSocio(T* p_Controle, const char* p_Nome)
 {
     p_Controle->setObjectName(QString::fromLatin1(p_Nome));
     return p_Controle;
 }
 
-TQZ_TextEdit* Texto(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Tamanho, TCharCase p_Caixa)
+TQZ_TextEdit* TextoSocio(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Tamanho, TCharCase p_Caixa)
 {
-    auto* e = Nomeia(new TQZ_TextEdit(p_Pai), p_Nome);
+    auto* e = NomeiaSocio(new TQZ_TextEdit(p_Pai), p_Nome);
     e->DefineCharCase(p_Caixa);
     e->setMaxLength(p_Tamanho);
     e->QZ_Label()->setText(p_Legenda);
     return e;
 }
 
-TQZ_DateEdit* Data(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda)
+TQZ_DateEdit* DataSocio(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda)
 {
-    auto* e = Nomeia(new TQZ_DateEdit(p_Pai), p_Nome);
+    auto* e = NomeiaSocio(new TQZ_DateEdit(p_Pai), p_Nome);
     e->QZ_Label()->setText(p_Legenda);
     return e;
 }
 
-TQZ_ValidadorDoc* Documento(QWidget* p_Pai, const char* p_Nome, TMode p_Modo, const QString& p_Legenda)
+TQZ_ValidadorDoc* DocumentoSocio(QWidget* p_Pai, const char* p_Nome, TMode p_Modo, const QString& p_Legenda)
 {
-    auto* e = Nomeia(new TQZ_ValidadorDoc(p_Pai), p_Nome);
+    auto* e = NomeiaSocio(new TQZ_ValidadorDoc(p_Pai), p_Nome);
     e->DefineDOC_Mode(p_Modo);
     e->QZ_Label()->setText(p_Legenda);
     return e;
@@ -62,8 +60,8 @@ TQZ_ValidadorDoc* Documento(QWidget* p_Pai, const char* p_Nome, TMode p_Modo, co
 
 TPnlPesquisa* Cidade(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda)
 {
-    auto* p = Nomeia(new TPnlPesquisa(p_Pai), p_Nome);
-    ConfiguraConsultaF7(*p, CONSULTA_CIDADES);
+    auto* p = NomeiaSocio(new TPnlPesquisa(p_Pai), p_Nome);
+    ConfiguraConsultaF7(*p, TiposConsulta::CIDADES);
     p->DefineCaption(p_Legenda);
     p->DefineObrigatorio(Nao);
     return p;
@@ -90,45 +88,45 @@ TFrmNascSocioafetivo::TFrmNascSocioafetivo(QWidget* p_Pai)
     setWindowTitle(QStringLiteral("Paternidade Socioafetiva"));
     setModal(true);
 
-    LblTitulo = Nomeia(new QLabel(this), "LblTitulo");
+    LblTitulo = NomeiaSocio(new QLabel(this), "LblTitulo");
     QFont fonteTitulo = LblTitulo->font();
     fonteTitulo.setPointSize(12);
     fonteTitulo.setBold(true);
     LblTitulo->setFont(fonteTitulo);
 
-    GrpBxDados = Nomeia(new QGroupBox(QStringLiteral("DADOS DO PAI SOCIOAFETIVO"), this), "GrpBxDados");
+    GrpBxDados = NomeiaSocio(new QGroupBox(QStringLiteral("DADOS DO PAI SOCIOAFETIVO"), this), "GrpBxDados");
     QWidget* g = GrpBxDados;
-    QZ_TextEdit_Nome = Texto(g, "QZ_TextEdit_Nome", QStringLiteral(" Nome"), 60, ecUpperCase);
-    QZ_ComboSelecao_EstadoCivil = Nomeia(new TQZ_ComboSelecao(g), "QZ_ComboSelecao_EstadoCivil");
+    QZ_TextEdit_Nome = TextoSocio(g, "QZ_TextEdit_Nome", QStringLiteral(" Nome"), 60, ecUpperCase);
+    QZ_ComboSelecao_EstadoCivil = NomeiaSocio(new TQZ_ComboSelecao(g), "QZ_ComboSelecao_EstadoCivil");
     QZ_ComboSelecao_EstadoCivil->DefineValues(EstadosCivis());
     QZ_ComboSelecao_EstadoCivil->QZ_Label()->setText(QStringLiteral(" Estado Civil"));
-    QZ_TextEdit_Profissao = Texto(g, "QZ_TextEdit_Profissao", QStringLiteral(" Profissão"), 40, ecLowerCase);
-    PnlValidadorRG = Nomeia(new TPnlValidadorRG(g), "PnlValidadorRG");
+    QZ_TextEdit_Profissao = TextoSocio(g, "QZ_TextEdit_Profissao", QStringLiteral(" Profissão"), 40, ecLowerCase);
+    PnlValidadorRG = NomeiaSocio(new TPnlValidadorRG(g), "PnlValidadorRG");
     PnlValidadorRG->DefineTamanhoMaxRG(14);
     PnlValidadorRG->setMinimumHeight(26);
-    QZ_ValidadorDoc_CPF = Documento(g, "QZ_ValidadorDoc_CPF", moCPF, QStringLiteral(" CPF"));
-    QZ_ValidadorDoc_CNH = Documento(g, "QZ_ValidadorDoc_CNH", moCNH, QStringLiteral(" CNH"));
-    QZ_DateEdit_CNH_Expedicao = Data(g, "QZ_DateEdit_CNH_Expedicao", QStringLiteral(" Expedição CNH"));
-    QZ_DateEdit_CNH_Validade = Data(g, "QZ_DateEdit_CNH_Validade", QStringLiteral(" Validade CNH"));
-    QZ_MaskEdit_DDD = Nomeia(new TQZ_MaskEdit(g), "QZ_MaskEdit_DDD");
+    QZ_ValidadorDoc_CPF = DocumentoSocio(g, "QZ_ValidadorDoc_CPF", moCPF, QStringLiteral(" CPF"));
+    QZ_ValidadorDoc_CNH = DocumentoSocio(g, "QZ_ValidadorDoc_CNH", moCNH, QStringLiteral(" CNH"));
+    QZ_DateEdit_CNH_Expedicao = DataSocio(g, "QZ_DateEdit_CNH_Expedicao", QStringLiteral(" Expedição CNH"));
+    QZ_DateEdit_CNH_Validade = DataSocio(g, "QZ_DateEdit_CNH_Validade", QStringLiteral(" Validade CNH"));
+    QZ_MaskEdit_DDD = NomeiaSocio(new TQZ_MaskEdit(g), "QZ_MaskEdit_DDD");
     QZ_MaskEdit_DDD->DefineEditMask(QStringLiteral("99;0; "));
     QZ_MaskEdit_DDD->QZ_Label()->setText(QStringLiteral(" DDD"));
-    QZ_ValidadorDoc_Telefone = Documento(g, "QZ_ValidadorDoc_Telefone", moCelular, QStringLiteral(" Telefone"));
-    QZ_TextEdit_Email = Texto(g, "QZ_TextEdit_Email", QStringLiteral(" E-mail"), 60, ecLowerCase);
-    QZ_DateEdit_DataNascimento = Data(g, "QZ_DateEdit_DataNascimento", QStringLiteral(" Data Nascimento"));
-    QZ_MaskEdit_Idade = Nomeia(new TQZ_MaskEdit(g), "QZ_MaskEdit_Idade");
+    QZ_ValidadorDoc_Telefone = DocumentoSocio(g, "QZ_ValidadorDoc_Telefone", moCelular, QStringLiteral(" Telefone"));
+    QZ_TextEdit_Email = TextoSocio(g, "QZ_TextEdit_Email", QStringLiteral(" E-mail"), 60, ecLowerCase);
+    QZ_DateEdit_DataNascimento = DataSocio(g, "QZ_DateEdit_DataNascimento", QStringLiteral(" Data Nascimento"));
+    QZ_MaskEdit_Idade = NomeiaSocio(new TQZ_MaskEdit(g), "QZ_MaskEdit_Idade");
     QZ_MaskEdit_Idade->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,3}")), QZ_MaskEdit_Idade));
     QZ_MaskEdit_Idade->setMaxLength(3);
     QZ_MaskEdit_Idade->QZ_Label()->setText(QStringLiteral(" Idade"));
-    QZ_TextEdit_Endereco = Texto(g, "QZ_TextEdit_Endereco", QStringLiteral(" Endereço"), 40, ecNormal);
-    QZ_TextEdit_Numero = Texto(g, "QZ_TextEdit_Numero", QStringLiteral(" Número"), 6, ecUpperCase);
-    QZ_TextEdit_Bairro = Texto(g, "QZ_TextEdit_Bairro", QStringLiteral(" Bairro"), 30, ecNormal);
-    QZ_ValidadorDoc_CEP = Documento(g, "QZ_ValidadorDoc_CEP", moCEP, QStringLiteral(" CEP"));
+    QZ_TextEdit_Endereco = TextoSocio(g, "QZ_TextEdit_Endereco", QStringLiteral(" Endereço"), 40, ecNormal);
+    QZ_TextEdit_Numero = TextoSocio(g, "QZ_TextEdit_Numero", QStringLiteral(" Número"), 6, ecUpperCase);
+    QZ_TextEdit_Bairro = TextoSocio(g, "QZ_TextEdit_Bairro", QStringLiteral(" Bairro"), 30, ecNormal);
+    QZ_ValidadorDoc_CEP = DocumentoSocio(g, "QZ_ValidadorDoc_CEP", moCEP, QStringLiteral(" CEP"));
     PnlPesquisaCidade = Cidade(g, "PnlPesquisaCidade", QStringLiteral(" Cidade"));
     PnlPesquisaNaturalidade = Cidade(g, "PnlPesquisaNaturalidade", QStringLiteral(" Naturalidade"));
-    QZ_TextEdit_Pai = Texto(g, "QZ_TextEdit_Pai", QStringLiteral(" Pai"), 60, ecUpperCase);
-    QZ_TextEdit_Mae = Texto(g, "QZ_TextEdit_Mae", QStringLiteral(" Mãe"), 60, ecUpperCase);
+    QZ_TextEdit_Pai = TextoSocio(g, "QZ_TextEdit_Pai", QStringLiteral(" Pai"), 60, ecUpperCase);
+    QZ_TextEdit_Mae = TextoSocio(g, "QZ_TextEdit_Mae", QStringLiteral(" Mãe"), 60, ecUpperCase);
 
     auto* grade = new QGridLayout(GrpBxDados);
     grade->addWidget(QZ_TextEdit_Nome, 0, 0, 1, 4);
@@ -155,8 +153,8 @@ TFrmNascSocioafetivo::TFrmNascSocioafetivo(QWidget* p_Pai)
     for (int c = 0; c < 4; ++c)
         grade->setColumnStretch(c, 1);
 
-    BtnConfirmar = Nomeia(new QPushButton(QStringLiteral("Confirmar"), this), "BtnConfirmar");
-    BtnCancelar = Nomeia(new QPushButton(QStringLiteral("Cancelar"), this), "BtnCancelar");
+    BtnConfirmar = NomeiaSocio(new QPushButton(QStringLiteral("Confirmar"), this), "BtnConfirmar");
+    BtnCancelar = NomeiaSocio(new QPushButton(QStringLiteral("Cancelar"), this), "BtnCancelar");
     BtnConfirmar->setDefault(false);
     BtnConfirmar->setAutoDefault(false);
     BtnCancelar->setAutoDefault(false);

@@ -35,11 +35,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_ETNIA = 22;
-constexpr int CONSULTA_LOCALIDADE = 25;
-constexpr int CONSULTA_MATERNIDADES = 27;
-constexpr int CONSULTA_POSTO_INDIGENA = 36;
 // The background of the data pages, as a Windows colour value.
 constexpr int COR_FUNDO_PAGINAS = 16250355;
 
@@ -152,11 +147,12 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     GrpBxLivroFolhaTermo->setEnabled(false);
 
     PnlPesquisaMaternidade = Pesquisa(c, QStringLiteral("PnlPesquisaMaternidade"), QStringLiteral(" Maternidade"),
-                                      CONSULTA_MATERNIDADES, Sim);
+                                      TiposConsulta::MATERNIDADES, Sim);
     PnlPesquisaCidadeNascimento = Pesquisa(c, QStringLiteral("PnlPesquisaCidadeNascimento"),
-                                           QStringLiteral(" Cidade Nascimento"), CONSULTA_CIDADES, Sim);
+                                           QStringLiteral(" Cidade Nascimento"), TiposConsulta::CIDADES, Sim);
     PnlPesquisaNaturalidade =
-        Pesquisa(c, QStringLiteral("PnlPesquisaNaturalidade"), QStringLiteral(" Naturalidade"), CONSULTA_CIDADES, Sim);
+        Pesquisa(c, QStringLiteral("PnlPesquisaNaturalidade"), QStringLiteral(" Naturalidade"), TiposConsulta::CIDADES,
+                 Sim);
     BtnImportarXML = Nomeia(new QPushButton(QStringLiteral("XML"), c), QStringLiteral("BtnImportarXML"));
     BtnCopiarRegistro = Nomeia(new QPushButton(QStringLiteral("Copiar"), c), QStringLiteral("BtnCopiarRegistro"));
     BtnCopiarRegistro->setToolTip(QStringLiteral("Copiar dados de outro registro"));
@@ -226,7 +222,7 @@ TFrmRegistroNascimento::TFrmRegistroNascimento(QWidget* p_Pai)
     PaisSocioafetivos = new TPaisSocioafetivos(*TbShtSocioafetivo);
     TbShtLocalidade = Nomeia(new QWidget, QStringLiteral("TbShtLocalidade"));
     PnlPesquisaLocalidade = Pesquisa(TbShtLocalidade, QStringLiteral("PnlPesquisaLocalidade"),
-                                     QStringLiteral(" Localidade de Registro"), CONSULTA_LOCALIDADE);
+                                     QStringLiteral(" Localidade de Registro"), TiposConsulta::LOCALIDADES);
     auto* lLoc = new QVBoxLayout(TbShtLocalidade);
     lLoc->addWidget(PnlPesquisaLocalidade);
     lLoc->addStretch(1);
@@ -313,8 +309,9 @@ QWidget* TFrmRegistroNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool p_Pa
     f.DDD->QZ_Label()->setText(QStringLiteral(" DDD"));
     f.Telefone = Documento(pg, n("QZ_ValidadorDoc_Telefone"), moCelular, QStringLiteral(" Telefone"));
     f.CidadeResidencia = Pesquisa(pg, n("PnlPesquisaCidadeResidencia"), QStringLiteral(" Cidade Residência"),
-                                  CONSULTA_CIDADES);
-    f.Naturalidade = Pesquisa(pg, n("PnlPesquisaNaturalidade"), QStringLiteral(" Naturalidade"), CONSULTA_CIDADES);
+                                  TiposConsulta::CIDADES);
+    f.Naturalidade = Pesquisa(pg, n("PnlPesquisaNaturalidade"), QStringLiteral(" Naturalidade"),
+                              TiposConsulta::CIDADES);
     f.Avo = Texto(pg, p_Pai ? QStringLiteral("QZ_TextEdit_AvoPaterno") : QStringLiteral("QZ_TextEdit_AvoMaterno"),
                   p_Pai ? QStringLiteral(" Avô Paterno") : QStringLiteral(" Avô Materno"),
                   p_Pai ? "AVOPATERNO" : "AVOMATERNO", ecUpperCase);
@@ -423,11 +420,13 @@ QWidget* TFrmRegistroNascimento::MontaPaginaIndigena()
     QZ_CheckBox_Indigena->setText(QStringLiteral("Registro Indígena"));
     PnlIndigena = Nomeia(new QWidget(pg), QStringLiteral("PnlIndigena"));
     QWidget* p = PnlIndigena;
-    PnlPesquisaEtnia = Pesquisa(p, QStringLiteral("PnlPesquisaEtnia"), QStringLiteral(" Etnia"), CONSULTA_ETNIA);
-    PnlPesquisaEtniaPai = Pesquisa(p, QStringLiteral("PnlPesquisaEtniaPai"), QStringLiteral(" Etnia do Pai"), CONSULTA_ETNIA);
-    PnlPesquisaEtniaMae = Pesquisa(p, QStringLiteral("PnlPesquisaEtniaMae"), QStringLiteral(" Etnia da Mãe"), CONSULTA_ETNIA);
+    PnlPesquisaEtnia = Pesquisa(p, QStringLiteral("PnlPesquisaEtnia"), QStringLiteral(" Etnia"), TiposConsulta::ETNIA);
+    PnlPesquisaEtniaPai = Pesquisa(p, QStringLiteral("PnlPesquisaEtniaPai"), QStringLiteral(" Etnia do Pai"),
+                                   TiposConsulta::ETNIA);
+    PnlPesquisaEtniaMae = Pesquisa(p, QStringLiteral("PnlPesquisaEtniaMae"), QStringLiteral(" Etnia da Mãe"),
+                                   TiposConsulta::ETNIA);
     PnlPesquisaPostoIndigena = Pesquisa(p, QStringLiteral("PnlPesquisaPostoIndigena"), QStringLiteral(" Posto Indígena"),
-                                        CONSULTA_POSTO_INDIGENA);
+                                        TiposConsulta::POSTO_INDIGENA);
     QZ_TextEdit_RANILivro = Texto(p, QStringLiteral("QZ_TextEdit_RANILivro"), QStringLiteral(" RANI Livro"), "RANI_LIVRO");
     QZ_TextEdit_RANIFolha = Texto(p, QStringLiteral("QZ_TextEdit_RANIFolha"), QStringLiteral(" Folha"), "RANI_FOLHA");
     QZ_MaskEdit_RANITermo = Digitos(p, QStringLiteral("QZ_MaskEdit_RANITermo"), QStringLiteral(" Termo"), 8);
@@ -471,7 +470,7 @@ QWidget* TFrmRegistroNascimento::MontaPaginaDocumentos()
     QZ_TextEdit_TituloSecao =
         Texto(pg, QStringLiteral("QZ_TextEdit_TituloSecao"), QStringLiteral(" Seção"), "TITULOELEIT_SECAO", ecUpperCase);
     PnlPesquisaCidadeTitulo = Pesquisa(pg, QStringLiteral("PnlPesquisaCidadeTitulo"), QStringLiteral(" Cidade do Título"),
-                                       CONSULTA_CIDADES);
+                                       TiposConsulta::CIDADES);
     QZ_ComboSelecao_GrupoSanguineo =
         Combo(pg, QStringLiteral("QZ_ComboSelecao_GrupoSanguineo"),
               {QStringLiteral("NI | Não Informado"), QStringLiteral("A+ | A+"), QStringLiteral("A- | A-"),

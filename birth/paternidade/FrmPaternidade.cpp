@@ -32,8 +32,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 template <class W>
 W* Nomeia(W* p_Widget, const char* p_Nome)
 {
@@ -202,8 +200,8 @@ void TFrmPaternidade::FormCreate(QObject* Sender)
 {
     TFrmCadastro::FormCreate(Sender);
     gvo_Objeto = std::make_unique<TPaternidadeCTR>();
-    ConfiguraConsultaF7(*PnlPesquisaCidadeNaturalidadePai, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaCidadeResidencia, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidadeNaturalidadePai, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidadeResidencia, TiposConsulta::CIDADES);
     PnlPesquisaCidadeResidencia->DefineObrigatorio(TObrigatorio::Sim);
 }
 

@@ -23,8 +23,8 @@
 
 namespace {
 
-QMutex g_Trava;
-std::optional<TFonteEstacao> g_Fonte;
+QMutex g_TravaEstacao;
+std::optional<TFonteEstacao> g_FonteEstacao;
 
 const QString TIPO_CLIENTE = QStringLiteral("CLIENTE");
 
@@ -223,20 +223,20 @@ TFonteEstacao TFonteEstacao::DoSistema()
 
 TFonteEstacao FonteEstacao()
 {
-    QMutexLocker l(&g_Trava);
-    return g_Fonte ? *g_Fonte : TFonteEstacao::DoSistema();
+    QMutexLocker l(&g_TravaEstacao);
+    return g_FonteEstacao ? *g_FonteEstacao : TFonteEstacao::DoSistema();
 }
 
 void DefineFonteEstacao(const TFonteEstacao& p_Fonte)
 {
-    QMutexLocker l(&g_Trava);
-    g_Fonte = p_Fonte;
+    QMutexLocker l(&g_TravaEstacao);
+    g_FonteEstacao = p_Fonte;
 }
 
 void RestauraFonteEstacao()
 {
-    QMutexLocker l(&g_Trava);
-    g_Fonte.reset();
+    QMutexLocker l(&g_TravaEstacao);
+    g_FonteEstacao.reset();
 }
 
 QString EnderecoPermanenteEthtool(const QString& p_Interface)

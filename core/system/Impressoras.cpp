@@ -12,26 +12,26 @@ public:
 };
 
 TFonteQt g_FonteQt;
-QMutex g_Trava;
-IFonteImpressoras* g_Fonte = nullptr;
+QMutex g_TravaImpressoras;
+IFonteImpressoras* g_FonteImpressoras = nullptr;
 QString g_ImpressoraPrograma;
 
 }  // namespace
 
 void DefineFonteImpressoras(IFonteImpressoras* p_Fonte)
 {
-    QMutexLocker l(&g_Trava);
-    g_Fonte = p_Fonte;
+    QMutexLocker l(&g_TravaImpressoras);
+    g_FonteImpressoras = p_Fonte;
 }
 
 QString RetornaImpressoraPadrao()
 {
     IFonteImpressoras* fonte = nullptr;
     {
-        QMutexLocker l(&g_Trava);
+        QMutexLocker l(&g_TravaImpressoras);
         if (!g_ImpressoraPrograma.isEmpty())
             return g_ImpressoraPrograma;
-        fonte = g_Fonte ? g_Fonte : &g_FonteQt;
+        fonte = g_FonteImpressoras ? g_FonteImpressoras : &g_FonteQt;
     }
     try {
         return fonte->ImpressoraPadrao();
@@ -46,8 +46,8 @@ QStringList ListaImpressoras()
 {
     IFonteImpressoras* fonte = nullptr;
     {
-        QMutexLocker l(&g_Trava);
-        fonte = g_Fonte ? g_Fonte : &g_FonteQt;
+        QMutexLocker l(&g_TravaImpressoras);
+        fonte = g_FonteImpressoras ? g_FonteImpressoras : &g_FonteQt;
     }
     try {
         return fonte->Impressoras();
@@ -64,6 +64,6 @@ void DefineImpressoraPadrao(const QString& p_Impressora)
         nome = nome.left(on);
     if (nome.isEmpty())
         return;
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaImpressoras);
     g_ImpressoraPrograma = nome;
 }

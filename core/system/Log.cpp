@@ -13,7 +13,7 @@
 
 namespace {
 
-QMutex g_Trava;
+QMutex g_TravaLog;
 std::atomic<bool> g_FalhaAvisada{false};
 
 QString PastaLog()
@@ -61,7 +61,7 @@ void GravaLog(const QString& p_Texto, const QString& p_LogAtivo, bool p_Servidor
     QString erro;
     QString caminho;
     {
-        QMutexLocker l(&g_Trava);
+        QMutexLocker l(&g_TravaLog);
         caminho = CaminhoArquivoLog(QDate::currentDate(), p_Servidor);
         erro = Acrescenta(caminho, bytes);
     }

@@ -27,7 +27,7 @@ public:
 };
 
 TApresentadorTerminal g_Terminal;
-QMutex g_Trava;
+QMutex g_TravaMensagem;
 IApresentadorMensagem* g_Apresentador = nullptr;
 TFabricaApresentador g_FabricaJanelas = nullptr;
 
@@ -73,19 +73,19 @@ int RespostaPadrao(const TPedidoMensagem& p)
 
 void DefineFabricaApresentadorJanelas(TFabricaApresentador p_Fabrica)
 {
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaMensagem);
     g_FabricaJanelas = p_Fabrica;
 }
 
 void DefineApresentadorMensagem(IApresentadorMensagem* p_Apresentador)
 {
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaMensagem);
     g_Apresentador = p_Apresentador;
 }
 
 IApresentadorMensagem* ApresentadorMensagem()
 {
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaMensagem);
     if (g_Apresentador)
         return g_Apresentador;
     QCoreApplication* app = QCoreApplication::instance();

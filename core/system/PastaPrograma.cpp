@@ -7,7 +7,7 @@
 #include <QMutex>
 
 namespace {
-QMutex g_Trava;
+QMutex g_TravaPasta;
 QString g_Pasta;
 
 QString PastaDoExecutavel()
@@ -19,7 +19,7 @@ QString PastaDoExecutavel()
 
 QString PastaPrograma()
 {
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaPasta);
     if (g_Pasta.isEmpty())
         g_Pasta = PastaDoExecutavel();
     return g_Pasta;
@@ -27,6 +27,6 @@ QString PastaPrograma()
 
 void DefinePastaPrograma(const QString& p_Pasta)
 {
-    QMutexLocker l(&g_Trava);
+    QMutexLocker l(&g_TravaPasta);
     g_Pasta = p_Pasta.isEmpty() ? QString() : ComSeparadorFinal(QDir(p_Pasta).absolutePath());
 }

@@ -36,10 +36,8 @@ namespace {
 
 using C = TCamposAcervo;
 
-constexpr int CARTORIOS = 8, CIDADES = 10, JUIZES = 24, LOCALIDADES = 25, NACIONALIDADES = 32;
-
 // The marriage's columns give the sizes of its own free texts.
-const TCasamentoCTR& Modelo()
+const TCasamentoCTR& ModeloCasamento()
 {
     static const TCasamentoCTR modelo;
     return modelo;
@@ -53,7 +51,7 @@ const TNoivoCTR& ModeloParte()
 }
 
 template <class W>
-W* Nomeado(W* p_Controle, const char* p_Nome)
+W* NomeadoCasamento(W* p_Controle, const char* p_Nome)
 {
     p_Controle->setObjectName(QString::fromLatin1(p_Nome));
     return p_Controle;
@@ -90,14 +88,14 @@ TFrmDigitarAcervoCasamento::TFrmDigitarAcervoCasamento(QWidget* p_Pai)
     MontaGenitor(MaeNoiva, "TbShtMaeNoiva", "Mãe Noiva", true);
     MontaProcesso();
     TbShtObservacoes = C::Pagina(PgCntrlSegundaVia, "TbShtObservacoes", "Observações");
-    MemoObs = C(TbShtObservacoes, Modelo()).Memo("MemoObs");
+    MemoObs = C(TbShtObservacoes, ModeloCasamento()).Memo("MemoObs");
     // The observations take Enter as a new line; only Tab leaves them.
     MemoObs->setTabChangesFocus(false);
     (new QVBoxLayout(TbShtObservacoes))->addWidget(MemoObs);
     TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
-    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, Modelo())
+    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloCasamento())
                                         .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  LOCALIDADES, Sim);
+                                                  TiposConsulta::LOCALIDADES, Sim);
     auto* ll = new QVBoxLayout(TbShtLocalidade);
     ll->addWidget(PnlPesquisaLocalidadeRegistro);
     ll->addStretch(1);
@@ -153,7 +151,7 @@ void TFrmDigitarAcervoCasamento::Registra()
 
 void TFrmDigitarAcervoCasamento::MontaIndice()
 {
-    C c(GrpBxIndice, Modelo());
+    C c(GrpBxIndice, ModeloCasamento());
     QZ_CheckBox_Gratuito = c.Marca("QZ_CheckBox_Gratuito", "Gratuito");
     QZ_TextEdit_NomeNoivo = c.Texto("QZ_TextEdit_NomeNoivo", " Nome do Noivo *", nullptr, ecUpperCase, 60);
     QZ_TextEdit_NomeNoiva = c.Texto("QZ_TextEdit_NomeNoiva", " Nome da Noiva *", nullptr, ecUpperCase, 60);
@@ -207,16 +205,19 @@ void TFrmDigitarAcervoCasamento::MontaParte(TCamposParte& p, bool p_Noiva)
     p.Complemento = c.Texto(Nome("QZ_TextEdit_Complemento", p_Noiva).constData(), " Compl.", nullptr, ecNormal, 15);
     p.Bairro = c.Texto(Nome("QZ_TextEdit_Bairro", p_Noiva).constData(), " Bairro", nullptr, ecNormal, 30);
     p.NovoNome = c.Texto(Nome("QZ_TextEdit_NovoNome", p_Noiva).constData(), " Novo Nome", nullptr, ecUpperCase, 60);
-    p.CidadeRes = c.Pesquisa(Nome("PnlPesquisaCidadeRes", p_Noiva).constData(), " Cidade Res.", CIDADES);
-    p.Naturalidade = c.Pesquisa(Nome("PnlPesquisaNaturalidade", p_Noiva).constData(), " Naturalidade", CIDADES);
+    p.CidadeRes = c.Pesquisa(Nome("PnlPesquisaCidadeRes", p_Noiva).constData(), " Cidade Res.", TiposConsulta::CIDADES);
+    p.Naturalidade = c.Pesquisa(Nome("PnlPesquisaNaturalidade", p_Noiva).constData(), " Naturalidade",
+                                TiposConsulta::CIDADES);
     p.Nacionalidade =
-        c.Pesquisa(Nome("PnlPesquisaNacionalidade", p_Noiva).constData(), " Nacionalidade", NACIONALIDADES);
+        c.Pesquisa(Nome("PnlPesquisaNacionalidade", p_Noiva).constData(), " Nacionalidade",
+                   TiposConsulta::NACIONALIDADES);
 
-    p.Abas = Nomeado(new QTabWidget(pg), Nome("PgCntrl", p_Noiva).constData());
+    p.Abas = NomeadoCasamento(new QTabWidget(pg), Nome("PgCntrl", p_Noiva).constData());
     p.TbShtCertidoes = C::Pagina(p.Abas, Nome("TbShtCertidoes", p_Noiva).constData(),
                                  p_Noiva ? "Certidões da Noiva" : "Certidões do Noivo");
     C d(p.TbShtCertidoes, ModeloParte());
-    p.CartorioCertidao = d.Pesquisa(Nome("PnlPesquisaCartorioCertidao", p_Noiva).constData(), " Cartório", CARTORIOS);
+    p.CartorioCertidao = d.Pesquisa(Nome("PnlPesquisaCartorioCertidao", p_Noiva).constData(), " Cartório",
+                                    TiposConsulta::CARTORIOS);
     p.DataCasamentoCertidao = d.Data(Nome("QZ_DateEdit_DataCasaCert", p_Noiva).constData(), " Data do Casamento");
     p.LivroCertidao = d.Mascara(Nome("QZ_MaskEdit_LivroCertidao", p_Noiva).constData(), " Livro", ">L-0000;1;_");
     p.FolhaCertidao = d.Numero(Nome("QZ_ValidadorNum_FolhaCert", p_Noiva).constData(), " Folha", 3);
@@ -261,9 +262,9 @@ void TFrmDigitarAcervoCasamento::MontaGenitor(TCamposGenitor& p, const char* p_P
     p.Dados->setObjectName(QStringLiteral("FrameDados") + QString::fromLatin1(p_Pagina).mid(5));
     // Only the mothers copy an address (their father's).
     p.Dados->BtnCopiarEnderecoPais->setVisible(p_Mae);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeRes, CIDADES);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeNasc, CIDADES);
-    ConfiguraConsultaF7(*p.Dados->PnlPesquisaNacionalidade, NACIONALIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeRes, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaCidadeNasc, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*p.Dados->PnlPesquisaNacionalidade, TiposConsulta::NACIONALIDADES);
     p.Consentimento = C(p.Pagina, ModeloParte())
                           .Marca(p_Mae ? "QZ_CheckBox_ConsentimentoMae" : "QZ_CheckBox_ConsentimentoPai",
                                  p_Mae ? "Consentimento Mãe" : "Consentimento Pai");
@@ -276,11 +277,11 @@ void TFrmDigitarAcervoCasamento::MontaProcesso()
 {
     TbShtProcesso = C::Pagina(PgCntrlSegundaVia, "TbShtProcesso", "Processo");
     QWidget* pg = TbShtProcesso;
-    C c(pg, Modelo());
-    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", CIDADES);
-    auto* homoafetivo = Nomeado(new QGroupBox(QStringLiteral("Casamento Homoafetivo?"), pg), "RdGrpHomoafetivo");
-    RdBtnHomoafetivoSim = Nomeado(new QRadioButton(QStringLiteral("Sim"), homoafetivo), "RdBtnHomoafetivoSim");
-    RdBtnHomoafetivoNao = Nomeado(new QRadioButton(QStringLiteral("Não"), homoafetivo), "RdBtnHomoafetivoNao");
+    C c(pg, ModeloCasamento());
+    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", TiposConsulta::CIDADES);
+    auto* homoafetivo = NomeadoCasamento(new QGroupBox(QStringLiteral("Casamento Homoafetivo?"), pg), "RdGrpHomoafetivo");
+    RdBtnHomoafetivoSim = NomeadoCasamento(new QRadioButton(QStringLiteral("Sim"), homoafetivo), "RdBtnHomoafetivoSim");
+    RdBtnHomoafetivoNao = NomeadoCasamento(new QRadioButton(QStringLiteral("Não"), homoafetivo), "RdBtnHomoafetivoNao");
     auto* lh = new QHBoxLayout(homoafetivo);
     lh->addWidget(RdBtnHomoafetivoSim);
     lh->addWidget(RdBtnHomoafetivoNao);
@@ -299,10 +300,10 @@ void TFrmDigitarAcervoCasamento::MontaProcesso()
         C::Itens({"1, 2 e 4 | I, II e IV", "1,2,3 e 4 | I, II, III e IV", "1,2,4 e 5 | I, II, IV e V",
                   "1,2,3,4 e 5 | I, II, III, IV e V", "1, 3 e 4 | I, III e IV", "1, 3, 4 e 5 | I, III, IV e V"}));
 
-    PgCntrlProcesso = Nomeado(new QTabWidget(pg), "PgCntrlProcesso");
+    PgCntrlProcesso = NomeadoCasamento(new QTabWidget(pg), "PgCntrlProcesso");
     TbShtUniaoEstavel = C::Pagina(PgCntrlProcesso, "TbShtUniaoEstavel", "União Estável");
-    C u(TbShtUniaoEstavel, Modelo());
-    PnlPesquisaJuiz = u.Pesquisa("PnlPesquisaJuiz", " Juiz(a)", JUIZES);
+    C u(TbShtUniaoEstavel, ModeloCasamento());
+    PnlPesquisaJuiz = u.Pesquisa("PnlPesquisaJuiz", " Juiz(a)", TiposConsulta::JUIZES);
     QZ_TextEdit_NumeroAutos = u.Texto("QZ_TextEdit_NumeroAutos", " Nº dos Autos", "NUMEROAUTOS");
     QZ_ValidadorNum_FolhaSentenca = u.Numero("QZ_ValidadorNum_FolhaSentenca", " Folha Sentença", 6);
     QZ_DateEdit_DataProlatada = u.Data("QZ_DateEdit_DataProlatada", " Sentença Prolatada em");
@@ -321,7 +322,7 @@ void TFrmDigitarAcervoCasamento::MontaProcesso()
     gu->addWidget(QZ_ValidadorNum_AnoInicioUE, 3, 2);
     gu->setRowStretch(4, 1);
     TbShtTestemunhasCasamento = C::Pagina(PgCntrlProcesso, "TbShtTestemunhasCasamento", "Testemunhas Casamento");
-    C t(TbShtTestemunhasCasamento, Modelo());
+    C t(TbShtTestemunhasCasamento, ModeloCasamento());
     MmTestemunhaCasamento = t.Memo("MmTestemunhaCasamento");
     BtnTextoPadraoTestemunhaCasamento =
         BotaoTexto(t, "BtnTextoPadraoTestemunhaCasamento", "Texto padronizado : Testemunhas do Casamento");

@@ -17,6 +17,7 @@
 #include "shell/controls/QZ_DateEdit.h"
 #include "shell/controls/QZ_HoraEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
 
 #include <QButtonGroup>
@@ -32,17 +33,12 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_PESSOAS = 12;
-constexpr int CONSULTA_JUIZES = 24;
-constexpr int CONSULTA_MODELOS_LIVROE = 30;
-
 constexpr int PARTICIPACAO_NOIVA = 20;
 constexpr int PARTICIPACAO_NOIVO = 21;
 constexpr int PARTICIPACAO_REGISTRADO = 30;
 constexpr int PARTICIPACAO_FALECIDO = 40;
 
-const TLivroECTR& Modelo()
+const TLivroECTR& ModeloLivroE()
 {
     static const TLivroECTR modelo;
     return modelo;
@@ -85,7 +81,7 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     RdBtnCasamento = radio("RdBtnCasamento", " Casamento", 2);
     RdBtnObito = radio("RdBtnObito", " Óbito", 3);
     linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxIndice, Modelo());
+    TCamposAcervo c(GrpBxIndice, ModeloLivroE());
     cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
     auto* gi = new QHBoxLayout(GrpBxIndice);
     gi->addWidget(cxRadioGroupTipo, 1);
@@ -98,7 +94,7 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     BtnValidar->setParent(GrpBxDados);
     BtnValidar->setText(QStringLiteral("   Validar"));
     BtnValidar->setMinimumWidth(BtnValidar->fontMetrics().horizontalAdvance(BtnValidar->text()) + 24);
-    PnlPesquisaModelo = c.Pesquisa("PnlPesquisaModelo", " Modelo", CONSULTA_MODELOS_LIVROE, Sim);
+    PnlPesquisaModelo = c.Pesquisa("PnlPesquisaModelo", " Modelo", TiposConsulta::MODELOS_LIVROE, Sim);
     QZ_ValidadorNum_Livro = c.Numero("QZ_ValidadorNum_Livro", " Livro E-", 8);
     QZ_ValidadorNum_Folha = c.Numero("QZ_ValidadorNum_Folha", " Folha", 4);
     QZ_ComboSelecao_FrenteVerso = c.Combo("QZ_ComboSelecao_FrenteVerso", " ", C::Itens({"F | Frente", "V | Verso"}));
@@ -120,8 +116,8 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
 
     TbShtLivroE = C::Pagina(PgCntrlTipo, "TbShtLivroE", "Livro E");
     c.DefinePai(TbShtLivroE);
-    PnlPesquisaNome = c.Pesquisa("PnlPesquisaNome", " Nome", CONSULTA_PESSOAS);
-    PnlPesquisaJuiz = c.Pesquisa("PnlPesquisaJuiz", " Juiz", CONSULTA_JUIZES);
+    PnlPesquisaNome = c.Pesquisa("PnlPesquisaNome", " Nome", TiposConsulta::PESSOAS);
+    PnlPesquisaJuiz = c.Pesquisa("PnlPesquisaJuiz", " Juiz", TiposConsulta::JUIZES);
     QZ_ComboSelecao_TipoRegistro = c.Combo("QZ_ComboSelecao_TipoRegistro", " Tipo de Registro", {});
     QZ_ComboSelecao_Participacao =
         c.Combo("QZ_ComboSelecao_Participacao", " Participação", TClienteLivroECTR::ItensParticipacao());
@@ -142,9 +138,9 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
 
     TbShtCasamento = C::Pagina(PgCntrlTipo, "TbShtCasamento", "Casamento");
     c.DefinePai(TbShtCasamento);
-    PnlPesquisaNoivo = c.Pesquisa("PnlPesquisaNoivo", " Noivo", CONSULTA_PESSOAS);
-    PnlPesquisaNoiva = c.Pesquisa("PnlPesquisaNoiva", " Noiva", CONSULTA_PESSOAS);
-    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", CONSULTA_CIDADES);
+    PnlPesquisaNoivo = c.Pesquisa("PnlPesquisaNoivo", " Noivo", TiposConsulta::PESSOAS);
+    PnlPesquisaNoiva = c.Pesquisa("PnlPesquisaNoiva", " Noiva", TiposConsulta::PESSOAS);
+    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", TiposConsulta::CIDADES);
     QZ_ComboSelecao_TipoCasamento =
         c.Combo("QZ_ComboSelecao_TipoCasamento", " Tipo",
                 C::Itens({"C | Civil", "R | Religioso c/ Efeito Civil", "U | União Estável"}));
@@ -193,11 +189,11 @@ QWidget* TfrmDigitarAcervoLivroE::MontaPaginaPessoa(const TNomesPaginaPessoa& p_
                                                     TPnlPesquisa*& p_Cidade)
 {
     QWidget* pg = TCamposAcervo::Pagina(PgCntrlTipo, p_Nomes.Pagina, p_Nomes.Titulo);
-    TCamposAcervo c(pg, Modelo());
-    p_Nome = c.Pesquisa(p_Nomes.Nome, " Nome", CONSULTA_PESSOAS);
+    TCamposAcervo c(pg, ModeloLivroE());
+    p_Nome = c.Pesquisa(p_Nomes.Nome, " Nome", TiposConsulta::PESSOAS);
     p_Data = c.Data(p_Nomes.Data, p_Nomes.LegendaData);
     p_Hora = c.HoraValidada(p_Nomes.Hora, " Hora");
-    p_Cidade = c.Pesquisa(p_Nomes.Cidade, " Cidade", CONSULTA_CIDADES);
+    p_Cidade = c.Pesquisa(p_Nomes.Cidade, " Cidade", TiposConsulta::CIDADES);
     auto* g = TCamposAcervo::Grade(pg, 3);
     g->setVerticalSpacing(22);
     g->setContentsMargins(9, 22, 9, 9);

@@ -13,6 +13,7 @@
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/ValidadorRG.h"
 
@@ -28,13 +29,7 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_ETNIA = 22;
-constexpr int CONSULTA_LOCALIDADE = 25;
-constexpr int CONSULTA_MATERNIDADES = 27;
-constexpr int CONSULTA_POSTO_INDIGENA = 36;
-
-const TNascimentoCTR& Modelo()
+const TNascimentoCTR& ModeloNascimento()
 {
     static const TNascimentoCTR modelo;
     return modelo;
@@ -47,13 +42,13 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
                         QStringLiteral("Nascimento"), QStringLiteral("BtnGravarIndice"), p_Pai)
 {
     using C = TCamposAcervo;
-    TCamposAcervo c(GrpBxIndice, Modelo());
+    TCamposAcervo c(GrpBxIndice, ModeloNascimento());
     QZ_ValidadorNum_Livro = c.Numero("QZ_ValidadorNum_Livro", " Livro A-", 8);
     QZ_ValidadorNum_Folha = c.Numero("QZ_ValidadorNum_Folha", " Folha", 4);
     QZ_ComboSelecao_FrenteVerso = c.Combo("QZ_ComboSelecao_FrenteVerso", " ", C::Itens({"F | Frente", "V | Verso"}));
     QZ_ValidadorNum_Termo = c.Numero("QZ_ValidadorNum_Termo", " Termo", 8);
     PnlPesquisaLocalidade =
-        c.Pesquisa("PnlPesquisaLocalidade", " Localidade de Registro", CONSULTA_LOCALIDADE, Sim);
+        c.Pesquisa("PnlPesquisaLocalidade", " Localidade de Registro", TiposConsulta::LOCALIDADES, Sim);
     QZ_TextEdit_Nome = c.Nome("QZ_TextEdit_Nome", " Nome", "NOME");
     QZ_TextEdit_NomePai = c.Nome("QZ_TextEdit_NomePai", " Nome Pai", "NOMEPAI");
     QZ_TextEdit_NomeMae = c.Nome("QZ_TextEdit_NomeMae", " Nome Mãe", "NOMEMAE");
@@ -91,13 +86,13 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
 
     TbShtNascimento = C::Pagina(PgCntrlSegundaVia, "TbShtNascimento", "Nascimento");
     c.DefinePai(TbShtNascimento);
-    PnlPesquisaCidadeNascimento = c.Pesquisa("PnlPesquisaCidadeNascimento", " Cidade Nasc.", CONSULTA_CIDADES);
-    PnlPesquisaMaternidade = c.Pesquisa("PnlPesquisaMaternidade", " Maternidade", CONSULTA_MATERNIDADES);
+    PnlPesquisaCidadeNascimento = c.Pesquisa("PnlPesquisaCidadeNascimento", " Cidade Nasc.", TiposConsulta::CIDADES);
+    PnlPesquisaMaternidade = c.Pesquisa("PnlPesquisaMaternidade", " Maternidade", TiposConsulta::MATERNIDADES);
     QZ_ComboSelecao_LocalNascimento =
         c.Combo("QZ_ComboSelecao_LocalNascimento", " Local",
                 C::Itens({"1 | Hospital", "2 | Sem internação", "3 | Domicílio", "4 | Via pública", "5 | Outro",
                           "9 | Ignorado"}));
-    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", CONSULTA_CIDADES);
+    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", TiposConsulta::CIDADES);
     QZ_ValidadorDoc_DNV = c.Documento("QZ_ValidadorDoc_DNV", " D.N.V.", moDNV);
     QZ_TextEdit_Declarante = c.Texto("QZ_TextEdit_Declarante", " Declarante", "DECLARANTE");
     auto* gn = C::Grade(TbShtNascimento, 3);
@@ -160,10 +155,10 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     PnlIndigena = new QWidget(TbShtIndigena);
     PnlIndigena->setObjectName(QStringLiteral("PnlIndigena"));
     c.DefinePai(PnlIndigena);
-    PnlPesquisaEtnia = c.Pesquisa("PnlPesquisaEtnia", " Etnia", CONSULTA_ETNIA);
-    PnlPesquisaEtniaPai = c.Pesquisa("PnlPesquisaEtniaPai", " Etnia Pai", CONSULTA_ETNIA);
-    PnlPesquisaEtniaMae = c.Pesquisa("PnlPesquisaEtniaMae", " Etnia Mãe", CONSULTA_ETNIA);
-    PnlPesquisaPostoIndigena = c.Pesquisa("PnlPesquisaPostoIndigena", " Posto Indígena", CONSULTA_POSTO_INDIGENA);
+    PnlPesquisaEtnia = c.Pesquisa("PnlPesquisaEtnia", " Etnia", TiposConsulta::ETNIA);
+    PnlPesquisaEtniaPai = c.Pesquisa("PnlPesquisaEtniaPai", " Etnia Pai", TiposConsulta::ETNIA);
+    PnlPesquisaEtniaMae = c.Pesquisa("PnlPesquisaEtniaMae", " Etnia Mãe", TiposConsulta::ETNIA);
+    PnlPesquisaPostoIndigena = c.Pesquisa("PnlPesquisaPostoIndigena", " Posto Indígena", TiposConsulta::POSTO_INDIGENA);
     QZ_DateEdit_DataRANI = c.Data("QZ_DateEdit_DataRANI", " Data Expedição RANI");
     QZ_TextEdit_RANILivro = c.Texto("QZ_TextEdit_RANILivro", " RANI Livro", "RANI_LIVRO");
     QZ_TextEdit_RANIFolha = c.Texto("QZ_TextEdit_RANIFolha", " Folha", "RANI_FOLHA");
@@ -193,7 +188,7 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     c.DefinePai(TbShtAnotacoesCadastro);
     // The registered's RG column is narrower than the parents'.
     PnlValidadorRG =
-        c.RG("PnlValidadorRG", Modelo().Mapa().Propriedade(QStringLiteral("RG_NUMERO"))->Campo()->Tamanho());
+        c.RG("PnlValidadorRG", ModeloNascimento().Mapa().Propriedade(QStringLiteral("RG_NUMERO"))->Campo()->Tamanho());
     QZ_DateEdit_RGExpedicao = c.Data("QZ_DateEdit_RGExpedicao", " Expedição");
     QZ_ValidadorDoc_PIS = c.Documento("QZ_ValidadorDoc_PIS", " PIS/NIS", moNIT);
     QZ_DateEdit_PISExpedicao = c.Data("QZ_DateEdit_PISExpedicao", " Expedição");
@@ -204,7 +199,7 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     QZ_ValidadorDoc_Titulo = c.Documento("QZ_ValidadorDoc_Titulo", " Título Eleitor", moTitEleitor);
     QZ_TextEdit_TituloZona = c.Texto("QZ_TextEdit_TituloZona", " Zona", nullptr, ecNormal, 3);
     QZ_TextEdit_TituloSecao = c.Texto("QZ_TextEdit_TituloSecao", " Seção", nullptr, ecNormal, 4);
-    PnlPesquisaCidadeTitulo = c.Pesquisa("PnlPesquisaCidadeTitulo", " Cidade", CONSULTA_CIDADES);
+    PnlPesquisaCidadeTitulo = c.Pesquisa("PnlPesquisaCidadeTitulo", " Cidade", TiposConsulta::CIDADES);
     QZ_ComboSelecao_GrupoSanguineo = c.Combo(
         "QZ_ComboSelecao_GrupoSanguineo", " Grupo Sanguíneo",
         C::Itens({"NI | Não Informado", "A+ | A+", "A- | A-", "B+ | B+", "B- | B-", "O+ | O+", "O- | O-",
@@ -272,7 +267,7 @@ QWidget* TFrmDigitarAcervoNascimento::MontaTestemunha(TCamposTestemunha& f, int 
     const bool primeira = p_Numero == 1;
     QWidget* pg = TCamposAcervo::Pagina(PgCntrlTestemunhas, primeira ? "TbSht1Testemunha" : "TbSht2Testemunha",
                                         primeira ? "1ª Testemunha" : "2ª Testemunha");
-    TCamposAcervo c(pg, Modelo());
+    TCamposAcervo c(pg, ModeloNascimento());
     f.Nome = c.Nome(primeira ? "QZ_TextEdit_Testemunha1" : "QZ_TextEdit_Testemunha2", " Nome",
                     primeira ? "TESTEMUNHA1" : "TESTEMUNHA2");
     f.Documento = c.Texto(primeira ? "QZ_TextEdit_RGTestemunha1" : "QZ_TextEdit_RGTestemunha2", " Documento",
@@ -299,11 +294,11 @@ QWidget* TFrmDigitarAcervoNascimento::MontaPaginaGenitor(TCamposGenitor& f, bool
 {
     QWidget* pg = TCamposAcervo::Pagina(PgCntrlCRC, p_Pai ? "TbShtDadosPai" : "TbShtDadosMae",
                                         p_Pai ? "Dados do Pai" : "Dados da Mãe");
-    TCamposAcervo c(pg, Modelo());
+    TCamposAcervo c(pg, ModeloNascimento());
     auto n = [p_Pai](const char* p_Base) { return std::string(p_Base) + (p_Pai ? "Pai" : "Mae"); };
     f.RG = c.RG(n("PnlValidadorRG").c_str(), 25);
-    f.CidadeResidencia = c.Pesquisa(n("PnlPesquisaCidadeRes").c_str(), " Cidade res.", CONSULTA_CIDADES);
-    f.Naturalidade = c.Pesquisa(n("PnlPesquisaNaturalidade").c_str(), " Naturalidade", CONSULTA_CIDADES);
+    f.CidadeResidencia = c.Pesquisa(n("PnlPesquisaCidadeRes").c_str(), " Cidade res.", TiposConsulta::CIDADES);
+    f.Naturalidade = c.Pesquisa(n("PnlPesquisaNaturalidade").c_str(), " Naturalidade", TiposConsulta::CIDADES);
     f.Endereco = c.Texto(n("QZ_TextEdit_Endereco").c_str(), " Endereço", p_Pai ? "ENDERECO_PAI" : "ENDERECO");
     f.Endereco->DefineCapitular(capSim);
     f.Numero =

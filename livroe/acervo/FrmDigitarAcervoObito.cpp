@@ -10,6 +10,7 @@
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CatalogoConsultas.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "shell/validadores/ValidadorRG.h"
@@ -26,9 +27,7 @@ namespace {
 
 using C = TCamposAcervo;
 
-constexpr int CARTORIOS = 8, CEMITERIOS = 9, CIDADES = 10, FUNERARIAS = 21, LOCALIDADES = 25, NACIONALIDADES = 32;
-
-const TObitoCTR& Modelo()
+const TObitoCTR& ModeloObito()
 {
     static const TObitoCTR modelo;
     return modelo;
@@ -68,13 +67,13 @@ TFrmDigitarAcervoObito::TFrmDigitarAcervoObito(QWidget* p_Pai)
     MontaObito();
     MontaDeclarante();
     TbShtObservacoes = C::Pagina(PgCntrlSegundaVia, "TbShtObservacoes", "Observações");
-    MemoObs = C(TbShtObservacoes, Modelo()).Memo("MemoObs");
+    MemoObs = C(TbShtObservacoes, ModeloObito()).Memo("MemoObs");
     (new QVBoxLayout(TbShtObservacoes))->addWidget(MemoObs);
     MontaOutrosDados();
     TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
-    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, Modelo())
+    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloObito())
                                         .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  LOCALIDADES, Sim);
+                                                  TiposConsulta::LOCALIDADES, Sim);
     auto* ll = new QVBoxLayout(TbShtLocalidade);
     ll->addWidget(PnlPesquisaLocalidadeRegistro);
     ll->addStretch(1);
@@ -105,7 +104,7 @@ void TFrmDigitarAcervoObito::Registra()
 
 void TFrmDigitarAcervoObito::MontaIndice()
 {
-    C c(GrpBxIndice, Modelo());
+    C c(GrpBxIndice, ModeloObito());
     QZ_CheckBox_PessoaDesconhecida = c.Marca("QZ_CheckBox_PessoaDesconhecida", "Pessoa desconhecida");
     QZ_DateEdit_DataObito = c.Data("QZ_DateEdit_DataObito", " Data do Óbito");
     QZ_HoraEdit_HoraObito = c.Hora("QZ_HoraEdit_HoraObito", " Hora Óbito");
@@ -139,10 +138,10 @@ void TFrmDigitarAcervoObito::MontaIndice()
 void TFrmDigitarAcervoObito::MontaDadosPessoais()
 {
     QWidget* pg = TbShtDadosPessoais = C::Pagina(PgCntrlSegundaVia, "TbShtDadosPessoais", "Dados Pessoais");
-    C c(pg, Modelo());
-    PnlPesquisaCidadeRes = c.Pesquisa("PnlPesquisaCidadeRes", " Cidade Res.", CIDADES);
-    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", CIDADES);
-    PnlPesquisaNacionalidade = c.Pesquisa("PnlPesquisaNacionalidade", " Nacionalidade", NACIONALIDADES);
+    C c(pg, ModeloObito());
+    PnlPesquisaCidadeRes = c.Pesquisa("PnlPesquisaCidadeRes", " Cidade Res.", TiposConsulta::CIDADES);
+    PnlPesquisaNaturalidade = c.Pesquisa("PnlPesquisaNaturalidade", " Naturalidade", TiposConsulta::CIDADES);
+    PnlPesquisaNacionalidade = c.Pesquisa("PnlPesquisaNacionalidade", " Nacionalidade", TiposConsulta::NACIONALIDADES);
     QZ_DateEdit_DataNascimento = c.Data("QZ_DateEdit_DataNascimento", " Data Nascimento");
     QZ_HoraEdit_HoraNasc = c.Hora("QZ_HoraEdit_HoraNasc", " Hora Nascimento");
     QZ_TextEdit_Profissao = c.Texto("QZ_TextEdit_Profissao", " Profissão", "PROFISSAO");
@@ -182,13 +181,13 @@ void TFrmDigitarAcervoObito::MontaGenitor(bool p_Pai)
 {
     QWidget* pg = C::Pagina(PgCntrlPais, p_Pai ? "TbShtPai" : "TbShtMae", p_Pai ? "Dados do Pai" : "Dados da Mãe");
     (p_Pai ? TbShtPai : TbShtMae) = pg;
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     QGridLayout* g = C::Grade(pg, 4);
     if (p_Pai) {
         QZ_TextEdit_Pai_Profissao = c.Texto("QZ_TextEdit_Pai_Profissao", " Profissão", "PROFISSAOPAI", ecLowerCase);
         QZ_ComboSelecao_EstadoCivPai = c.Combo("QZ_ComboSelecao_EstadoCivPai", " Estado Civil", EstadoCivilGenitor(false));
-        PnlPesquisaCidadeResPai = c.Pesquisa("PnlPesquisaCidadeResPai", " Cidade Res.", CIDADES);
-        PnlPesquisaNatuPai = c.Pesquisa("PnlPesquisaNatuPai", " Naturalidade", CIDADES);
+        PnlPesquisaCidadeResPai = c.Pesquisa("PnlPesquisaCidadeResPai", " Cidade Res.", TiposConsulta::CIDADES);
+        PnlPesquisaNatuPai = c.Pesquisa("PnlPesquisaNatuPai", " Naturalidade", TiposConsulta::CIDADES);
         g->addWidget(QZ_TextEdit_Pai_Profissao, 0, 0, 1, 2);
         g->addWidget(QZ_ComboSelecao_EstadoCivPai, 0, 2);
         g->addWidget(PnlPesquisaCidadeResPai, 1, 0, 1, 4);
@@ -197,8 +196,8 @@ void TFrmDigitarAcervoObito::MontaGenitor(bool p_Pai)
         QZ_TextEdit_Mae_Profissao = c.Texto("QZ_TextEdit_Mae_Profissao", " Profissão", "PROFISSAOMAE", ecLowerCase);
         QZ_ComboSelecao_EstadoCivMae = c.Combo("QZ_ComboSelecao_EstadoCivMae", " Estado Civil", EstadoCivilGenitor(true));
         QZ_ValidadorNum_IdadeMae = c.Numero("QZ_ValidadorNum_IdadeMae", " Idade", 3);
-        PnlPesquisaCidadeResMae = c.Pesquisa("PnlPesquisaCidadeResMae", " Cidade Res.", CIDADES);
-        PnlPesquisaNatuMae = c.Pesquisa("PnlPesquisaNatuMae", " Naturalidade", CIDADES);
+        PnlPesquisaCidadeResMae = c.Pesquisa("PnlPesquisaCidadeResMae", " Cidade Res.", TiposConsulta::CIDADES);
+        PnlPesquisaNatuMae = c.Pesquisa("PnlPesquisaNatuMae", " Naturalidade", TiposConsulta::CIDADES);
         g->addWidget(QZ_TextEdit_Mae_Profissao, 0, 0, 1, 2);
         g->addWidget(QZ_ComboSelecao_EstadoCivMae, 0, 2);
         g->addWidget(QZ_ValidadorNum_IdadeMae, 0, 3);
@@ -211,7 +210,7 @@ void TFrmDigitarAcervoObito::MontaGenitor(bool p_Pai)
 void TFrmDigitarAcervoObito::MontaDocumentos()
 {
     QWidget* pg = TbShtDocumentos = C::Pagina(PgCntrlSegundaVia, "TbShtDocumentos", "Documentos");
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     QZ_ComboSelecao_TipoBeneficio =
         c.Combo("QZ_ComboSelecao_TipoBeneficio", " Tipo Benefício",
                 C::Itens({"A | Aposentado", "B | Beneficiário", "P | Pensionista", "N | Nenhum"}));
@@ -225,11 +224,11 @@ void TFrmDigitarAcervoObito::MontaDocumentos()
                                         C::Itens({"N | Nascimento", "C | Casamento", "O | Óbito", "I | Nenhuma"}));
     GrpBxDadosCertidao = new QGroupBox(QStringLiteral("Dados da Certidão"), pg);
     GrpBxDadosCertidao->setObjectName(QStringLiteral("GrpBxDadosCertidao"));
-    C d(GrpBxDadosCertidao, Modelo());
+    C d(GrpBxDadosCertidao, ModeloObito());
     QZ_MaskEdit_LivroCertidao = d.Mascara("QZ_MaskEdit_LivroCertidao", " Livro", ">L-0000;1;_");
     QZ_MaskEdit_FolhaCertidao = d.Mascara("QZ_MaskEdit_FolhaCertidao", " Folha", ">000LL;1;_");
     QZ_MaskEdit_TermoCertidao = d.Mascara("QZ_MaskEdit_TermoCertidao", " Termo", "0000000;1;_");
-    PnlPesquisaCartorioCertidao = d.Pesquisa("PnlPesquisaCartorioCertidao", " Cartório", CARTORIOS);
+    PnlPesquisaCartorioCertidao = d.Pesquisa("PnlPesquisaCartorioCertidao", " Cartório", TiposConsulta::CARTORIOS);
     QZ_DateEdit_DataCasamento = d.Data("QZ_DateEdit_DataCasamento", " Data Casamento");
     QGridLayout* gc = C::Grade(GrpBxDadosCertidao, 4);
     gc->addWidget(QZ_MaskEdit_LivroCertidao, 0, 0);
@@ -266,12 +265,12 @@ void TFrmDigitarAcervoObito::MontaDocumentos()
 void TFrmDigitarAcervoObito::MontaObito()
 {
     QWidget* pg = TbShtObito = C::Pagina(PgCntrlSegundaVia, "TbShtObito", "Óbito");
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     MmCausaObito = c.Memo("MmCausaObito");
     auto* lblCausa = new QLabel(QStringLiteral("<<< CAUSA DO ÓBITO >>>"), pg);
-    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade do Óbito *", CIDADES, Sim);
-    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério *", CEMITERIOS, Sim);
-    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", FUNERARIAS);
+    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade do Óbito *", TiposConsulta::CIDADES, Sim);
+    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério *", TiposConsulta::CEMITERIOS, Sim);
+    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", TiposConsulta::FUNERARIAS);
     QZ_TextEdit_IdadeFalecido = c.Texto("QZ_TextEdit_IdadeFalecido", " Idade", "IDADE");
     QZ_ComboSelecao_UnidadeVida =
         c.Combo("QZ_ComboSelecao_UnidadeVida", " Unidade de Vida",
@@ -327,7 +326,7 @@ void TFrmDigitarAcervoObito::MontaObito()
 void TFrmDigitarAcervoObito::MontaDeclarante()
 {
     QWidget* pg = TbShtDeclarante = C::Pagina(PgCntrlSegundaVia, "TbShtDeclarante", "Declarante/Testemunha");
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     QZ_TextEdit_NomeDeclarante = c.Texto("QZ_TextEdit_NomeDeclarante", " Nome do declarante", "DECLARANTE", ecUpperCase);
     QZ_TextEdit_Decl_Qualificacao =
         c.Texto("QZ_TextEdit_Decl_Qualificacao", " Qualificação declarante", "QUALIFICACAODECLARANTE");
@@ -355,7 +354,7 @@ void TFrmDigitarAcervoObito::MontaTestemunha(TCamposTestemunha& p_Campos, bool p
     QWidget* pg = C::Pagina(PgCntrlTestemunhas, p_Primeira ? "TbShtTestemunha1" : "TbShtTestemunha2",
                             p_Primeira ? "1ª Testemunha" : "2ª Testemunha");
     (p_Primeira ? TbShtTestemunha1 : TbShtTestemunha2) = pg;
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     p_Campos.Nome = c.Texto(p_Primeira ? "QZ_TextEdit_Testemunha1" : "QZ_TextEdit_Testemunha2", " Nome",
                             p_Primeira ? "TESTEMUNHA1" : "TESTEMUNHA2", ecUpperCase);
     p_Campos.RG_CPF = c.Texto(p_Primeira ? "QZ_TextEdit_RGTestemunha1" : "QZ_TextEdit_RGTestemunha2", " RG/CPF",
@@ -378,7 +377,7 @@ void TFrmDigitarAcervoObito::MontaTestemunha(TCamposTestemunha& p_Campos, bool p
 void TFrmDigitarAcervoObito::MontaOutrosDados()
 {
     QWidget* pg = TbShtOutrosDados = C::Pagina(PgCntrlSegundaVia, "TbShtOutrosDados", "Outros Dados");
-    C c(pg, Modelo());
+    C c(pg, ModeloObito());
     QZ_ComboSelecao_DeixouBens = c.Combo("QZ_ComboSelecao_DeixouBens", " Deixou Bens", SimNaoIgnorado());
     QZ_ComboSelecao_DeixouTestamento =
         c.Combo("QZ_ComboSelecao_DeixouTestamento", " Deixou Testamento", SimNaoIgnorado());
@@ -388,7 +387,7 @@ void TFrmDigitarAcervoObito::MontaOutrosDados()
         C::Itens({"1 | Branca", "2 | Preta", "3 | Amarela", "4 | Parda", "5 | Indígena ", "9 | Ignorado"}));
     QZ_ComboSelecao_EraReservista = c.Combo("QZ_ComboSelecao_EraReservista", " Reservista", SimNaoIgnorado());
     QZ_ComboSelecao_EraEleitor = c.Combo("QZ_ComboSelecao_EraEleitor", " Era Eleitor", SimNaoIgnorado());
-    PnlPesquisaCidEleitor = c.Pesquisa("PnlPesquisaCidEleitor", " Cidade onde era eleitor", CIDADES);
+    PnlPesquisaCidEleitor = c.Pesquisa("PnlPesquisaCidEleitor", " Cidade onde era eleitor", TiposConsulta::CIDADES);
     MmFilhos = c.Memo("MmFilhos");
     auto* lblFilhos = new QLabel(QStringLiteral("Filhos"), pg);
     QGridLayout* g = C::Grade(pg, 3);

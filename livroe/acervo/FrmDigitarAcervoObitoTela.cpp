@@ -34,9 +34,9 @@
 
 namespace {
 
-QString SimNao(bool p_Marcado) { return p_Marcado ? QStringLiteral("S") : QStringLiteral("N"); }
+QString SimNaoObito(bool p_Marcado) { return p_Marcado ? QStringLiteral("S") : QStringLiteral("N"); }
 
-int Codigo(const TPnlPesquisa& p_Painel) { return CodigoPainel(p_Painel); }
+int CodigoObito(const TPnlPesquisa& p_Painel) { return CodigoPainel(p_Painel); }
 
 // A masked edit's text with its literals, or empty when nothing was typed in it.
 QString Digitado(const QLineEdit& p_Edit) { return Apara(TextoSemLiterais(p_Edit)).isEmpty() ? QString() : p_Edit.text(); }
@@ -184,7 +184,7 @@ bool TFrmDigitarAcervoObito::GravaEntrada()
     if (TObitoCTR::RegistroDuplicado(livro, folha, termo, localidade, QZ_ComboSelecao_FrenteVerso->GetSigla(),
                                      QStringLiteral("Gravar assim mesmo?"), natimorto))
         return false;
-    int cidadeObito = Codigo(*PnlPesquisaCidadeObito);
+    int cidadeObito = CodigoObito(*PnlPesquisaCidadeObito);
     if (cidadeObito <= 0)
         cidadeObito = DigitacaoAcervo::CidadeDoCartorio();
     const QString matricula = RegrasRegistroCivil::MontaMatriculaRegistro(
@@ -226,7 +226,7 @@ bool TFrmDigitarAcervoObito::Tela_Para_Objeto(const QString& p_Matricula, int p_
                QZ_ComboSelecao_EstadoCivil->GetSigla(), QZ_DateEdit_DataObito->Data(), QZ_HoraEdit_HoraObito->Texto(),
                QZ_ComboSelecao_DurGestacao->GetSigla(), QZ_TextEdit_IdadeFalecido->text(),
                QZ_ComboSelecao_UnidadeVida->GetSigla(), QZ_ComboSelecao_RacaCor->GetSigla(),
-               SimNao(QZ_CheckBox_PessoaDesconhecida->isChecked()), QZ_ComboSelecao_DeixouFilhos->GetSigla(),
+               SimNaoObito(QZ_CheckBox_PessoaDesconhecida->isChecked()), QZ_ComboSelecao_DeixouFilhos->GetSigla(),
                MmFilhos->toPlainText(), QZ_ComboSelecao_DeixouBens->GetSigla(), QString(),
                QZ_ComboSelecao_DeixouTestamento->GetSigla(), QZ_ComboSelecao_EraReservista->GetSigla(),
                QZ_ComboSelecao_EraEleitor->GetSigla(), QZ_TextEdit_NomeConjuge->text(), QStringLiteral("1")) &&
@@ -262,15 +262,15 @@ bool TFrmDigitarAcervoObito::Tela_Para_Objeto(const QString& p_Matricula, int p_
                Digitado(*QZ_MaskEdit_FolhaCertidao), Digitado(*QZ_MaskEdit_TermoCertidao), QZ_TextEdit_CTPS->text(),
                QZ_TextEdit_CTPS_Serie->text(), QZ_ComboSelecao_CTPS_UF->GetSigla(), QZ_DateEdit_EmissaoCTPS->Data(),
                PnlValidadorRG->GetNumero_Doc(), PnlValidadorRG->GetCodigo_Orgao(), PnlValidadorRG->GetSigla_Orgao(),
-               PnlValidadorRG->GetUF(), TDateTime(), QString(), QString(), Codigo(*PnlPesquisaCartorioCertidao),
+               PnlValidadorRG->GetUF(), TDateTime(), QString(), QString(), CodigoObito(*PnlPesquisaCartorioCertidao),
                QZ_DateEdit_DataCasamento->Data(), QString(), QString(), QStringLiteral("NI"), QString(), TDateTime(),
                TDateTime(), QString(), QString(), TDateTime(), TDateTime(), QString(), TDateTime()) &&
-           O::Dados_Codigos_Para_Classe(o, Codigo(*PnlPesquisaCemiterio), o.CODESCREVENTE,
-                                        Codigo(*PnlPesquisaCidadeRes), Codigo(*PnlPesquisaNaturalidade),
-                                        p_CodCidadeObito, Codigo(*PnlPesquisaCidEleitor),
-                                        Codigo(*PnlPesquisaCidadeResPai), Codigo(*PnlPesquisaNatuPai),
-                                        Codigo(*PnlPesquisaCidadeResMae), Codigo(*PnlPesquisaNatuMae),
-                                        Codigo(*PnlPesquisaFuneraria), Codigo(*PnlPesquisaNacionalidade), 0, 0);
+           O::Dados_Codigos_Para_Classe(o, CodigoObito(*PnlPesquisaCemiterio), o.CODESCREVENTE,
+                                        CodigoObito(*PnlPesquisaCidadeRes), CodigoObito(*PnlPesquisaNaturalidade),
+                                        p_CodCidadeObito, CodigoObito(*PnlPesquisaCidEleitor),
+                                        CodigoObito(*PnlPesquisaCidadeResPai), CodigoObito(*PnlPesquisaNatuPai),
+                                        CodigoObito(*PnlPesquisaCidadeResMae), CodigoObito(*PnlPesquisaNatuMae),
+                                        CodigoObito(*PnlPesquisaFuneraria), CodigoObito(*PnlPesquisaNacionalidade), 0, 0);
 }
 
 // ---- Field rules ----

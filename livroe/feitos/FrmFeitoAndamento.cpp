@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr int CONSULTA_ESCREVENTES = 14;
 constexpr int COR_CABECALHO = 10060288;
 
 }  // namespace
@@ -86,7 +85,7 @@ void TFrmFeitoAndamento::FormCreate(QObject* Sender)
 {
     TFrmCadastro::FormCreate(Sender);
     gvo_Objeto = std::make_unique<TFeito_AndamentoCTR>();
-    ConfiguraConsultaF7(*PnlPesquisaEscreve, CONSULTA_ESCREVENTES);
+    ConfiguraConsultaF7(*PnlPesquisaEscreve, TiposConsulta::ESCREVENTES);
     PnlPesquisaEscreve->DefineCaption(QStringLiteral(" Colaborador"));
     CarregaComboDinamico(*QZ_ComboDinamico_Situacao, 0, nullptr, false,
                          QStringLiteral("SELECT CODFEI_SIT, DESCRICAO FROM FEITO_SITUACAO WHERE (STATUS = 'A') "

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int CONSULTA_MODELOS_LIVROE = 30;
-
 const TDescricaoCadastroNome TIPO = {"FrmTipoRegLivroE", " Tipo Registro Livro E", "Tipo Registro Livro E",
                                      "QZ_TextEdit_Descricao", 50, " Descrição *", "DESCRICAO",
                                      "TfrmFRPreviewTelTipoRegSentenca", true};
@@ -41,7 +39,7 @@ TFrmTipoRegLivroE::TFrmTipoRegLivroE(QWidget* p_Pai)
 void TFrmTipoRegLivroE::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaModelo, CONSULTA_MODELOS_LIVROE);
+    ConfiguraConsultaF7(*PnlPesquisaModelo, TiposConsulta::MODELOS_LIVROE);
 }
 
 bool TFrmTipoRegLivroE::LiberadoIncluirAlterar(TOperacao p_Operacao)

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Inteiro(int p_Valor)
+QString InteiroTexto(int p_Valor)
 {
     return QString::number(p_Valor);
 }
@@ -50,20 +50,20 @@ bool TCasamentoCTR::ValidaRegrasNivelSeguranca(const QString&)
     if (TipoCadastro == TTipoCadastro::tcCasamento && NUMERACAOMANUAL)
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
             11, {TLiberatransacaoCTR::LinhaNivel(11),
-                 RegrasRegistroCivil::LinhaNumeracao(Inteiro(LIVROCASAMENTO), Inteiro(FOLHACASAMENTO), FRENTEVERSO,
-                                                     Inteiro(ORDEMCASAMENTO), true),
+                 RegrasRegistroCivil::LinhaNumeracao(InteiroTexto(LIVROCASAMENTO), InteiroTexto(FOLHACASAMENTO), FRENTEVERSO,
+                                                     InteiroTexto(ORDEMCASAMENTO), true),
                  QStringLiteral("/CNomes: ") + nomes,
                  QStringLiteral("/INUMERAÇÃO MANUAL DE LIVRO/FOLHA/TERMO CASAMENTO")});
     if (liberado && TipoCadastro == TTipoCadastro::tcCasamento &&
         RegrasRegistroCivil::DigitadoAntesDeOntem(DATADIGITADO, Hoje()))
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
             13, {TLiberatransacaoCTR::LinhaNivel(13),
-                 RegrasRegistroCivil::LinhaNumeracao(Inteiro(LIVROCASAMENTO), Inteiro(FOLHACASAMENTO), FRENTEVERSO,
-                                                     Inteiro(ORDEMCASAMENTO), false),
+                 RegrasRegistroCivil::LinhaNumeracao(InteiroTexto(LIVROCASAMENTO), InteiroTexto(FOLHACASAMENTO), FRENTEVERSO,
+                                                     InteiroTexto(ORDEMCASAMENTO), false),
                  QStringLiteral("/CNomes: ") + nomes, QStringLiteral("/IALTERAÇÃO DE REGISTRO DE CASAMENTO")});
     if (liberado && LIBERAR_43)
         liberado = TLiberatransacaoCTR::AutorizaTransacao(
-            43, {TLiberatransacaoCTR::LinhaNivel(43), QStringLiteral("/CPROCESSO: ") + Inteiro(PROCESSO),
+            43, {TLiberatransacaoCTR::LinhaNivel(43), QStringLiteral("/CPROCESSO: ") + InteiroTexto(PROCESSO),
                  QStringLiteral("/CNoivos: ") + nomes,
                  QStringLiteral("/INÃO INFORMADO TODOS OS DADOS DA CERTIDÃO APRESENTADA PELOS NOIVOS")});
     return liberado;
@@ -212,7 +212,7 @@ bool TCasamentoCTR::NumeracaoLivroFolhaTermoValida(int p_Livro, int, int p_Termo
         ExibeMensagem(0,
                       QStringLiteral("Existe mais de um registro com a mesma numeração do último Livro, Folha e "
                                      "Termo.\r\nÚltimo Livro registrado: ") +
-                          Inteiro(proximoLivro) +
+                          InteiroTexto(proximoLivro) +
                           QStringLiteral("\r\nVerifique o índice do último livro e faça as correções necessárias."),
                       MSG_INFORMACAO);
         return false;
@@ -244,19 +244,19 @@ bool TCasamentoCTR::RegistroDuplicado(int p_Livro, int p_Folha, int p_Termo, int
     const QString base = QStringLiteral(
         "SELECT O.NOMENOIVO, A.NOMENOIVA FROM CASAMENTO C JOIN NOIVO O ON (C.CODNOIVO = O.CODNOIVO) JOIN NOIVA A "
         "ON (C.CODNOIVA = A.CODNOIVA) WHERE ");
-    const QString localidade = QStringLiteral(" AND C.CODLOCALIDADE = ") + Inteiro(p_CodLocalidade);
+    const QString localidade = QStringLiteral(" AND C.CODLOCALIDADE = ") + InteiroTexto(p_CodLocalidade);
     // The term is counted per locality, as the numbering is.
     QString nomes = NomesEncontrados(base + QStringLiteral("C.LETRA_LIVRO = ") + QuotedStr(letra) + localidade +
-                                     QStringLiteral(" AND C.ORDEMCASAMENTO = ") + Inteiro(p_Termo));
+                                     QStringLiteral(" AND C.ORDEMCASAMENTO = ") + InteiroTexto(p_Termo));
     if (!nomes.isEmpty() &&
         PerguntaNao(QStringLiteral("ATENÇÃO!\r\nRegistro com este Termo já consta na base de dados do sistema.\r\n") +
                     nomes + QStringLiteral("\r\n") + p_MsgPergunta))
         return true;
-    const QString livroFolha = base + QStringLiteral("C.LIVROCASAMENTO = ") + Inteiro(p_Livro) +
-                               QStringLiteral(" AND C.FOLHACASAMENTO = ") + Inteiro(p_Folha) +
+    const QString livroFolha = base + QStringLiteral("C.LIVROCASAMENTO = ") + InteiroTexto(p_Livro) +
+                               QStringLiteral(" AND C.FOLHACASAMENTO = ") + InteiroTexto(p_Folha) +
                                QStringLiteral(" AND C.FRENTEVERSO = ") + QuotedStr(p_FrenteVerso) +
                                QStringLiteral(" AND C.LETRA_LIVRO = ") + QuotedStr(letra) + localidade;
-    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND C.ORDEMCASAMENTO = ") + Inteiro(p_Termo));
+    nomes = NomesEncontrados(livroFolha + QStringLiteral(" AND C.ORDEMCASAMENTO = ") + InteiroTexto(p_Termo));
     if (!nomes.isEmpty()) {
         ExibeMensagem(0,
                       QStringLiteral("ATENÇÃO!\r\nRegistro com esta numeração já consta na base de dados do "

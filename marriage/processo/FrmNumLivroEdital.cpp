@@ -19,7 +19,7 @@
 
 namespace {
 
-TQZ_ValidadorNum* Numero(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Digitos)
+TQZ_ValidadorNum* NumeroEdital(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Digitos)
 {
     auto* n = ComLegenda<TQZ_ValidadorNum>(p_Pai, p_Nome, p_Legenda);
     n->setMaxLength(p_Digitos);
@@ -43,16 +43,16 @@ TFrmNumLivroEdital::TFrmNumLivroEdital(QWidget* p_Pai)
     LblMensagem = CriaComponente<QLabel>(this, "LblMensagem");
 
     auto* campos = new QWidget(this);
-    QZ_ValidadorNum_Livro = Numero(campos, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro           D-  *"), 5);
-    QZ_ValidadorNum_Folha = Numero(campos, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha  *"), 3);
+    QZ_ValidadorNum_Livro = NumeroEdital(campos, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro           D-  *"), 5);
+    QZ_ValidadorNum_Folha = NumeroEdital(campos, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha  *"), 3);
     QZ_ComboSelecao_FV = ComLegenda<TQZ_ComboSelecao>(campos, "QZ_ComboSelecao_FV", QStringLiteral(" FV"));
     QZ_ComboSelecao_FV->DefineValues({QStringLiteral("F | Frente"), QStringLiteral("V | Verso")});
-    QZ_ValidadorNum_Ordem = Numero(campos, "QZ_ValidadorNum_Ordem", QStringLiteral(" Ordem   *"), 8);
+    QZ_ValidadorNum_Ordem = NumeroEdital(campos, "QZ_ValidadorNum_Ordem", QStringLiteral(" Ordem   *"), 8);
     QZ_TextEdit_MatriculaEdital =
         TQZ_TextEdit::Cria(campos, "QZ_TextEdit_MatriculaEdital", QStringLiteral(" Matrícula"), 40, false);
     QZ_TextEdit_MatriculaEdital->setReadOnly(true);
-    QZ_ValidadorNum_AnoEdital = Numero(campos, "QZ_ValidadorNum_AnoEdital", QStringLiteral(" Ano"), 4);
-    QZ_ValidadorNum_Processo = Numero(campos, "QZ_ValidadorNum_Processo", QStringLiteral(" Processo"), 10);
+    QZ_ValidadorNum_AnoEdital = NumeroEdital(campos, "QZ_ValidadorNum_AnoEdital", QStringLiteral(" Ano"), 4);
+    QZ_ValidadorNum_Processo = NumeroEdital(campos, "QZ_ValidadorNum_Processo", QStringLiteral(" Processo"), 10);
     // Kept for the numbering, never shown: nor are their captions.
     for (TQZ_ValidadorNum* oculto : {QZ_ValidadorNum_AnoEdital, QZ_ValidadorNum_Processo}) {
         oculto->hide();

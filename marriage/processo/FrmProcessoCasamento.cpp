@@ -57,14 +57,14 @@
 
 namespace {
 
-TQZ_ValidadorNum* Numero(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Digitos)
+TQZ_ValidadorNum* NumeroProcesso(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Digitos)
 {
     auto* n = ComLegenda<TQZ_ValidadorNum>(p_Pai, p_Nome, p_Legenda);
     n->setMaxLength(p_Digitos);
     return n;
 }
 
-TQZ_ComboSelecao* Combo(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, const QStringList& p_Valores)
+TQZ_ComboSelecao* ComboProcesso(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, const QStringList& p_Valores)
 {
     auto* c = ComLegenda<TQZ_ComboSelecao>(p_Pai, p_Nome, p_Legenda);
     c->DefineValues(p_Valores);
@@ -247,12 +247,12 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     // The party's whole name and new name.
     for (TQZ_TextEdit* e : {p.Nome, p.NovoNome})
         e->setMinimumWidth(LarguraParaCaracteres(*e, 60));
-    p.ECivil = Combo(g, nome("QZ_ComboSelecao_ECivil").constData(), QStringLiteral(" Estado Civil     *"),
+    p.ECivil = ComboProcesso(g, nome("QZ_ComboSelecao_ECivil").constData(), QStringLiteral(" Estado Civil     *"),
                      p_Noiva ? QStringList{QStringLiteral("D | Divorciada"), QStringLiteral("S | Solteira"),
                                            QStringLiteral("V | Viúva")}
                              : QStringList{QStringLiteral("D | Divorciado"), QStringLiteral("S | Solteiro"),
                                            QStringLiteral("V | Viúvo")});
-    p.Sexo = Combo(g, nome("QZ_ComboSelecao_Sexo").constData(), QStringLiteral(" Sexo *"),
+    p.Sexo = ComboProcesso(g, nome("QZ_ComboSelecao_Sexo").constData(), QStringLiteral(" Sexo *"),
                    {QStringLiteral("F | Feminino"), QStringLiteral("M | Masculino")});
     p.DataNasc = ComLegenda<TQZ_DateEdit>(g, nome("QZ_DateEdit_DataNasc").constData(), QStringLiteral("Data Nascimento *"));
     p.Profissao = TQZ_TextEdit::Cria(g, nome("QZ_TextEdit_Profissao").constData(), QStringLiteral(" Profissão*"), 30, false);
@@ -270,7 +270,7 @@ QWidget* TFrmProcessoCasamento::MontaPaginaParte(TPaginaParte& p, bool p_Noiva)
     p.Nacionalidade = Pesquisa(g, nome("PnlPesquisaNaci").constData(), QStringLiteral(" Nacionalidade  "), false);
     p.ConsPai = Caixa(g, nome("QZ_CheckBox_ConsPai").constData(), QStringLiteral("Consentimento Pai"));
     p.ConsMae = Caixa(g, nome("QZ_CheckBox_ConsMae").constData(), QStringLiteral("Consentimento Mãe"));
-    p.DDD = Numero(g, (QStringLiteral("QZ_ValidadorNum_DDD_") + sufixo).toLatin1().constData(), QStringLiteral(" DDD"), 2);
+    p.DDD = NumeroProcesso(g, (QStringLiteral("QZ_ValidadorNum_DDD_") + sufixo).toLatin1().constData(), QStringLiteral(" DDD"), 2);
     p.Telefone = ComLegenda<TQZ_ValidadorDoc>(g, (QStringLiteral("QZ_ValidadorDoc_") + sufixo + QStringLiteral("Telefone"))
                                                      .toLatin1()
                                                      .constData(),
@@ -371,17 +371,17 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     QZ_HoraEdit_HoraCasamento = ComLegenda<TQZ_HoraEdit>(g, "QZ_HoraEdit_HoraCasamento", QStringLiteral(" Hora do Casamento"));
     QZ_HoraEdit_HoraCasamento->DefineEditMask(QStringLiteral("!99:99;1; "));
     QZ_ComboSelecao_TipoCasamento =
-        Combo(g, "QZ_ComboSelecao_TipoCasamento", QStringLiteral(" Tipo do Casamento"),
+        ComboProcesso(g, "QZ_ComboSelecao_TipoCasamento", QStringLiteral(" Tipo do Casamento"),
               {QStringLiteral("C | Civil"), QStringLiteral("R | Religioso"), QStringLiteral("U | União Estável")});
-    QZ_ComboSelecao_DispensaEdital = Combo(g, "QZ_ComboSelecao_DispensaEdital", QStringLiteral(" Dispensa de Edital"),
+    QZ_ComboSelecao_DispensaEdital = ComboProcesso(g, "QZ_ComboSelecao_DispensaEdital", QStringLiteral(" Dispensa de Edital"),
                                            {QStringLiteral("N | Não"), QStringLiteral("S | Sim")});
     QZ_ComboSelecao_RegimeDeBens =
-        Combo(g, "QZ_ComboSelecao_RegimeDeBens", QStringLiteral(" Regime de Bens"),
+        ComboProcesso(g, "QZ_ComboSelecao_RegimeDeBens", QStringLiteral(" Regime de Bens"),
               {QStringLiteral("CP | Comunhão Parcial de Bens"), QStringLiteral("CU | Comunhão Universal de Bens"),
                QStringLiteral("PF | Participação Final nos Aquestos"), QStringLiteral("SB | Separação de Bens"),
                QStringLiteral("SO | Separação Obrigatória de Bens"), QStringLiteral("NI | Não Informado")});
     QZ_ComboSelecao_DocIncisos =
-        Combo(g, "QZ_ComboSelecao_DocIncisos", QStringLiteral(" Documentos-Incisos *"),
+        ComboProcesso(g, "QZ_ComboSelecao_DocIncisos", QStringLiteral(" Documentos-Incisos *"),
               {QStringLiteral("1, 2 e 4 | I, II e IV"), QStringLiteral("1,2,3 e 4 | I, II, III e IV"),
                QStringLiteral("1,2,4 e 5 | I, II, IV e V"), QStringLiteral("1,2,3,4 e 5 | I, II, III, IV e V"),
                QStringLiteral("1, 3 e 4 | I, III e IV"), QStringLiteral("1, 3, 4 e 5 | I, III, IV e V")});
@@ -424,14 +424,14 @@ QWidget* TFrmProcessoCasamento::MontaPaginaProcesso()
     GrpBxUniaoEstavel->setObjectName(QStringLiteral("GrpBxUniaoEstavel"));
     QWidget* u = GrpBxUniaoEstavel;
     auto* lblInicio = new QLabel(QStringLiteral(" Início da União (dia/mês/ano)"), u);
-    QZ_ValidadorNum_UE_Dia = Numero(u, "QZ_ValidadorNum_UE_Dia", QStringLiteral(" Dia"), 2);
-    QZ_ValidadorNum_UE_Mes = Numero(u, "QZ_ValidadorNum_UE_Mes", QStringLiteral(" Mês"), 2);
-    QZ_ValidadorNum_UE_Ano = Numero(u, "QZ_ValidadorNum_UE_Ano", QStringLiteral(" Ano"), 4);
+    QZ_ValidadorNum_UE_Dia = NumeroProcesso(u, "QZ_ValidadorNum_UE_Dia", QStringLiteral(" Dia"), 2);
+    QZ_ValidadorNum_UE_Mes = NumeroProcesso(u, "QZ_ValidadorNum_UE_Mes", QStringLiteral(" Mês"), 2);
+    QZ_ValidadorNum_UE_Ano = NumeroProcesso(u, "QZ_ValidadorNum_UE_Ano", QStringLiteral(" Ano"), 4);
     QZ_DateEdit_UE_DataRegistro =
         ComLegenda<TQZ_DateEdit>(u, "QZ_DateEdit_UE_DataRegistro", QStringLiteral(" Registrado no Cartório em"));
     PnlPesquisaUEJuiz = Pesquisa(u, "PnlPesquisaUEJuiz", QStringLiteral(" Juiz(a)"), false);
     QZ_TextEdit_UENumAutos = TQZ_TextEdit::Cria(u, "QZ_TextEdit_UENumAutos", QStringLiteral(" Nº dos Autos"), 50, true);
-    QZ_ValidadorNum_UEFolhaSentenca = Numero(u, "QZ_ValidadorNum_UEFolhaSentenca", QStringLiteral(" Folha Sentença"), 6);
+    QZ_ValidadorNum_UEFolhaSentenca = NumeroProcesso(u, "QZ_ValidadorNum_UEFolhaSentenca", QStringLiteral(" Folha Sentença"), 6);
     QZ_DateEdit_UEDataTransitadoJulg =
         ComLegenda<TQZ_DateEdit>(u, "QZ_DateEdit_UEDataTransitadoJulg", QStringLiteral(" Data Transitado em Julgado"));
     QZ_DateEdit_UEDataProlatada =
@@ -524,11 +524,11 @@ QWidget* TFrmProcessoCasamento::MontaPaginaRegistro()
     GrpBxLivroFolhaTermo->setObjectName(QStringLiteral("GrpBxLivroFolhaTermo"));
     QWidget* n = GrpBxLivroFolhaTermo;
     QZ_DateEdit_DataRegistro = ComLegenda<TQZ_DateEdit>(n, "QZ_DateEdit_DataRegistro", QStringLiteral(" Data do Registro*"));
-    QZ_ValidadorNum_Livro = Numero(n, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro             B- *"), 6);
-    QZ_ValidadorNum_Folha = Numero(n, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha"), 4);
-    QZ_ComboSelecao_FrenteVerso = Combo(n, "QZ_ComboSelecao_FrenteVerso", QStringLiteral(" Frente/Verso"),
+    QZ_ValidadorNum_Livro = NumeroProcesso(n, "QZ_ValidadorNum_Livro", QStringLiteral(" Livro             B- *"), 6);
+    QZ_ValidadorNum_Folha = NumeroProcesso(n, "QZ_ValidadorNum_Folha", QStringLiteral(" Folha"), 4);
+    QZ_ComboSelecao_FrenteVerso = ComboProcesso(n, "QZ_ComboSelecao_FrenteVerso", QStringLiteral(" Frente/Verso"),
                                         {QStringLiteral("F | Frente"), QStringLiteral("V | Verso")});
-    QZ_ValidadorNum_Termo = Numero(n, "QZ_ValidadorNum_Termo", QStringLiteral(" Termo"), 8);
+    QZ_ValidadorNum_Termo = NumeroProcesso(n, "QZ_ValidadorNum_Termo", QStringLiteral(" Termo"), 8);
     auto* ln = new QGridLayout(n);
     ln->addWidget(QZ_DateEdit_DataRegistro, 0, 0);
     ln->addWidget(QZ_ValidadorNum_Livro, 1, 0);

@@ -34,13 +34,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_CARTORIOS = 8;
-constexpr int CONSULTA_JORNAIS = 23;
-constexpr int CONSULTA_JUIZES = 24;
-constexpr int CONSULTA_LOCALIDADES = 25;
-constexpr int CONSULTA_NACIONALIDADES = 32;
-
 void Estado(QAction* p_Acao, bool p_Habilitada, bool p_Visivel)
 {
     p_Acao->setEnabled(p_Habilitada);
@@ -109,17 +102,17 @@ void TFrmProcessoCasamento::FormCreate(QObject* Sender)
     for (TPaginaParte* p : {&PaginaNoivo, &PaginaNoiva}) {
         for (TPnlPesquisa* c : {p->Cidade, p->Naturalidade, p->Documentos->PnlPesquisaCidTitEleit, p->Pai->PnlPesquisaCidadeRes,
                                 p->Pai->PnlPesquisaCidadeNasc, p->Mae->PnlPesquisaCidadeRes, p->Mae->PnlPesquisaCidadeNasc})
-            ConfiguraConsultaF7(*c, CONSULTA_CIDADES);
+            ConfiguraConsultaF7(*c, TiposConsulta::CIDADES);
         for (TPnlPesquisa* n : {p->Nacionalidade, p->Pai->PnlPesquisaNacionalidade, p->Mae->PnlPesquisaNacionalidade})
-            ConfiguraConsultaF7(*n, CONSULTA_NACIONALIDADES);
-        ConfiguraConsultaF7(*p->Documentos->PnlPesquisaCartorioCertidao, CONSULTA_CARTORIOS);
+            ConfiguraConsultaF7(*n, TiposConsulta::NACIONALIDADES);
+        ConfiguraConsultaF7(*p->Documentos->PnlPesquisaCartorioCertidao, TiposConsulta::CARTORIOS);
         for (TQZ_TextEdit* e : {p->Profissao, p->Pai->QZ_TextEdit_Profissao, p->Mae->QZ_TextEdit_Profissao})
             DefineListaPalavras(*e, "PROFISSOES.TXT");
     }
-    ConfiguraConsultaF7(*PnlPesquisaCidCasamento, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaImprensa, CONSULTA_JORNAIS);
-    ConfiguraConsultaF7(*PnlPesquisaLocalRegistro, CONSULTA_LOCALIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaUEJuiz, CONSULTA_JUIZES);
+    ConfiguraConsultaF7(*PnlPesquisaCidCasamento, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaImprensa, TiposConsulta::JORNAIS);
+    ConfiguraConsultaF7(*PnlPesquisaLocalRegistro, TiposConsulta::LOCALIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaUEJuiz, TiposConsulta::JUIZES);
     DefineListaPalavras(*QZ_TextEdit_NomeLocalCasamento, "LOCALCASA.TXT");
 }
 

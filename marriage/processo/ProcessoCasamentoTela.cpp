@@ -47,7 +47,7 @@ TDateTime Data(const TModel& p_Objeto, const QString& p_Coluna)
     return p_Objeto.Valor(p_Coluna).value<TDateTime>();
 }
 QString SN(const QCheckBox* p_Caixa) { return p_Caixa->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
-QString Numero(int p_Valor) { return p_Valor > 0 ? QString::number(p_Valor) : QString(); }
+QString NumeroTexto(int p_Valor) { return p_Valor > 0 ? QString::number(p_Valor) : QString(); }
 int Codigo(const TPnlPesquisa* p_Painel) { return Apara(p_Painel->PesquisaComboEdit->text()).toInt(); }
 void Marca(QCheckBox* p_Caixa, const QString& p_Valor) { p_Caixa->setChecked(p_Valor == QLatin1String("S")); }
 
@@ -113,8 +113,8 @@ void TFrmProcessoCasamento::ParteParaTela(const TPaginaParte& p, const TParteCas
         DefineTextoSemLiterais(*doc.QZ_MaskEdit_LivroCertidao, letra + QString::number(livro));
     else
         doc.QZ_MaskEdit_LivroCertidao->clear();
-    doc.QZ_ValidadorNum_FolhaCert->setText(comLivro ? Numero(Inteiro(o, QStringLiteral("FOLHANASCNOIV"))) : QString());
-    doc.QZ_ValidadorNum_TermoCert->setText(comLivro ? Numero(Inteiro(o, QStringLiteral("ORDEMNASCIMENTO"))) : QString());
+    doc.QZ_ValidadorNum_FolhaCert->setText(comLivro ? NumeroTexto(Inteiro(o, QStringLiteral("FOLHANASCNOIV"))) : QString());
+    doc.QZ_ValidadorNum_TermoCert->setText(comLivro ? NumeroTexto(Inteiro(o, QStringLiteral("ORDEMNASCIMENTO"))) : QString());
     doc.QZ_DateEdit_DataCasaCert->DefineData(Data(o, QStringLiteral("DATA_CASAMENTO_CRC")));
     MostraPesquisa(*doc.PnlPesquisaCartorioCertidao, Inteiro(o, QStringLiteral("CODCARTORIO")), SEM_TABELA_MEMORIA);
     const QString rg = Texto(o, QStringLiteral("RG_NUMERO"));
@@ -219,10 +219,10 @@ void TFrmProcessoCasamento::ProcessoParaTela()
     QZ_TextEdit_UENumAutos->setText(c.NUMEROAUTOS);
     QZ_DateEdit_UEDataTransitadoJulg->DefineData(c.DATAJULGADOUE);
     QZ_DateEdit_UEDataProlatada->DefineData(c.DATAPROLATADAUE);
-    QZ_ValidadorNum_UEFolhaSentenca->setText(Numero(c.FOLHASENTENCAUE));
-    QZ_ValidadorNum_UE_Dia->setText(Numero(c.DIAINICIOUE));
-    QZ_ValidadorNum_UE_Mes->setText(Numero(c.MESINICIOUE));
-    QZ_ValidadorNum_UE_Ano->setText(Numero(c.ANOINICIOUE));
+    QZ_ValidadorNum_UEFolhaSentenca->setText(NumeroTexto(c.FOLHASENTENCAUE));
+    QZ_ValidadorNum_UE_Dia->setText(NumeroTexto(c.DIAINICIOUE));
+    QZ_ValidadorNum_UE_Mes->setText(NumeroTexto(c.MESINICIOUE));
+    QZ_ValidadorNum_UE_Ano->setText(NumeroTexto(c.ANOINICIOUE));
     QZ_DateEdit_UE_DataRegistro->DefineData(c.DATAREGISTRO);
     MostraPesquisa(*PnlPesquisaLocalRegistro, c.CODLOCALIDADE, tmtLocalidadeRegistro);
     AjustaOutraServentia();
@@ -236,9 +236,9 @@ void TFrmProcessoCasamento::ProcessoParaTela()
         QZ_ValidadorNum_Livro->QZ_Label()->setText(Apara(c.LETRA_LIVRO) == QLatin1String("B0")
                                                        ? QStringLiteral(" Livro             B- *")
                                                        : QStringLiteral(" Livro     B-Aux *"));
-        QZ_ValidadorNum_Livro->setText(Numero(c.LIVROCASAMENTO));
-        QZ_ValidadorNum_Folha->setText(Numero(c.FOLHACASAMENTO));
-        QZ_ValidadorNum_Termo->setText(Numero(c.ORDEMCASAMENTO));
+        QZ_ValidadorNum_Livro->setText(NumeroTexto(c.LIVROCASAMENTO));
+        QZ_ValidadorNum_Folha->setText(NumeroTexto(c.FOLHACASAMENTO));
+        QZ_ValidadorNum_Termo->setText(NumeroTexto(c.ORDEMCASAMENTO));
         QZ_DateEdit_DataRegistro->DefineData(c.DATAREGISTRO);
         QZ_ComboSelecao_FrenteVerso->SetTexto(c.FRENTEVERSO, 0);
     }

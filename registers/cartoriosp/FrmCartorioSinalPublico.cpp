@@ -19,12 +19,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-
-constexpr int CONSULTA_CIDADES = 10;
-
-}  // namespace
-
 TFrmCartorioSinalPublico::TFrmCartorioSinalPublico(QWidget* p_Pai)
     : TFrmCadastro(p_Pai)
 {
@@ -89,7 +83,7 @@ void TFrmCartorioSinalPublico::FormCreate(QObject* Sender)
     TFrmCadastro::FormCreate(Sender);
     LblTitulo->setText(QStringLiteral("CARTÓRIO - SINAL PÚBLICO"));
     gvo_Objeto = std::make_unique<TCartoriospCTR>();
-    ConfiguraConsultaF7(*PnlPesquisaCidade, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidade, TiposConsulta::CIDADES);
 }
 
 void TFrmCartorioSinalPublico::AtualizaLblEdtCodigo()

@@ -37,9 +37,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_PESSOAS = 12;
-constexpr int CONSULTA_NACIONALIDADES = 32;
 constexpr int COMBO_FUNCOES = 2;
 
 TFrmClientes::TMostraDadosCache& MostraDadosCache()
@@ -468,12 +465,12 @@ void TFrmClientes::FormCreate(QObject* Sender)
 {
     TFrmCadastro::FormCreate(Sender);
     gvo_Objeto = std::make_unique<TClienteCTR>();
-    ConfiguraConsultaF7(*PnlPesquisaNaturalidade, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaCidadeResidencia, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*PnlPesquisa_CidadeProfissional, CONSULTA_CIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaNacionalidade, CONSULTA_NACIONALIDADES);
-    ConfiguraConsultaF7(*PnlPesquisaConjuge, CONSULTA_PESSOAS);
-    ConfiguraConsultaF7(*PnlPesquisaRepresentante, CONSULTA_PESSOAS);
+    ConfiguraConsultaF7(*PnlPesquisaNaturalidade, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidadeResidencia, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisa_CidadeProfissional, TiposConsulta::CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaNacionalidade, TiposConsulta::NACIONALIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaConjuge, TiposConsulta::PESSOAS);
+    ConfiguraConsultaF7(*PnlPesquisaRepresentante, TiposConsulta::PESSOAS);
     CarregaComboDinamico(*QZComboDinamico_FuncaoRepres, COMBO_FUNCOES, nullptr, false, QString(), true);
     // Without a file-server folder mapped here the professions are typed without a list.
     try {

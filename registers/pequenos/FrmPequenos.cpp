@@ -29,8 +29,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CIDADES = 10;
-
 #define FABRICAS(C) FabricaVazia<C>(), FabricaNovo<C>(), FabricaCarrega<C>()
 
 // The members, as the table of the small registers gives them.
@@ -148,7 +146,7 @@ TFrmCemiterio::TFrmCemiterio(QWidget* p_Pai)
 void TFrmCemiterio::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaCidade, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidade, TiposConsulta::CIDADES);
 }
 
 void TFrmCemiterio::MostraCampos() { MostraCidade(*PnlPesquisaCidade, static_cast<const TCemiterioCTR&>(Objeto()).CODCIDADE); }
@@ -185,7 +183,7 @@ TFrmFuneraria::TFrmFuneraria(QWidget* p_Pai)
 void TFrmFuneraria::FormCreate(QObject* Sender)
 {
     TFrmCadastroNome::FormCreate(Sender);
-    ConfiguraConsultaF7(*PnlPesquisaCidadeFuneraria, CONSULTA_CIDADES);
+    ConfiguraConsultaF7(*PnlPesquisaCidadeFuneraria, TiposConsulta::CIDADES);
 }
 
 void TFrmFuneraria::MostraCampos()

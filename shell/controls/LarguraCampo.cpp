@@ -9,7 +9,6 @@
 #include <QStyleOptionFrame>
 
 namespace {
-constexpr int SEM_LIMITE_QT = 32767;
 // A field of up to this many characters is short: it never grows past them.
 constexpr int CAMPO_CURTO = 16;
 // A field asks its layout for the room of this many characters at most (a

@@ -6,6 +6,9 @@
 class QLineEdit;
 class QWidget;
 
+// The maximum length Qt gives a line edit that has none of its own.
+inline constexpr int SEM_LIMITE_QT = 32767;
+
 // How many characters the field holds: its mask's, its maximum length's, or
 // a name's when it has no limit.
 int CaracteresDoCampo(const QLineEdit& p_Campo);

@@ -15,10 +15,6 @@
 
 using namespace Aparencia;
 
-namespace {
-constexpr int SEM_LIMITE_QT = 32767;
-}
-
 TQZ_TextEdit* TQZ_TextEdit::Cria(QWidget* p_Pai, const char* p_Nome, const QString& p_Legenda, int p_Tamanho,
                                 bool p_Maiusculas)
 {

@@ -35,6 +35,24 @@ struct TTipoConsultaF7 {
     bool usado;              // a form of this program uses it
 };
 
+// The kinds the forms name.
+namespace TiposConsulta {
+inline constexpr int CARTORIOS = 8;
+inline constexpr int CEMITERIOS = 9;
+inline constexpr int CIDADES = 10;
+inline constexpr int PESSOAS = 12;
+inline constexpr int ESCREVENTES = 14;
+inline constexpr int FUNERARIAS = 21;
+inline constexpr int ETNIA = 22;
+inline constexpr int JORNAIS = 23;
+inline constexpr int JUIZES = 24;
+inline constexpr int LOCALIDADES = 25;
+inline constexpr int MATERNIDADES = 27;
+inline constexpr int MODELOS_LIVROE = 30;
+inline constexpr int NACIONALIDADES = 32;
+inline constexpr int POSTO_INDIGENA = 36;
+}  // namespace TiposConsulta
+
 // The rows, by kind number 0 to 38.
 const TTipoConsultaF7* TipoConsultaF7(int p_Tipo);
 // The fixed WHERE of the acts look-up (kind 3) for those attributions.

@@ -84,7 +84,7 @@ QString SemPontuacaoImpressa(const QString& p_Texto, int p_Tamanho, std::initial
 }
 
 // The digits right-aligned with blanks in p_Lugares places.
-QString AlinhaDireita(const QString& p_Texto, int p_Lugares)
+QString AlinhaComBrancos(const QString& p_Texto, int p_Lugares)
 {
     return p_Texto.size() >= p_Lugares ? p_Texto : QString(p_Lugares - p_Texto.size(), QLatin1Char(' ')) + p_Texto;
 }
@@ -301,7 +301,7 @@ bool ValidaAlinhado(QString& p_Texto, int p_Lugares, bool p_Valido(qsizetype), b
                     const QString& p_Mensagem)
 {
     const QString t = SemBrancos(p_Texto);
-    p_Texto = t.isEmpty() ? t : AlinhaDireita(t, p_Lugares);
+    p_Texto = t.isEmpty() ? t : AlinhaComBrancos(t, p_Lugares);
     return t.isEmpty() || p_Valido(t.size()) || Falha(p_Mostra, p_Numero, p_Mensagem);
 }
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/widgets/JanelaModal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/users/ImprimeTexto.h"
 #include "users/liberacao/FrmLiberarTransacao.h"
 
 #include <QDate>
@@ -16,9 +17,6 @@
 #include <QStringList>
 
 #include <ostream>
-
-// Failures show texts as text.
-inline void PrintTo(const QString& p_Texto, std::ostream* p_Saida) { *p_Saida << '"' << p_Texto.toStdString() << '"'; }
 
 class TTesteNascimento : public TTesteComServidor {
 protected:

@@ -21,6 +21,7 @@
 #include "tests/programa/ProgramaReal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -36,36 +37,33 @@
 
 namespace {
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 // The layout as the CRC publishes it: each type's field names and widths.
-using TLayout = std::vector<std::pair<const char*, int>>;
-const TLayout& Layout(char p_Tipo)
+using TLayoutComunicacao = std::vector<std::pair<const char*, int>>;
+const TLayoutComunicacao& Layout(char p_Tipo)
 {
-    static const TLayout comum = {{"CARTORIO_RECEBEDOR", 15}, {"CARTORIO_REMETENTE", 15}, {"NOME_OPERADOR", 100},
+    static const TLayoutComunicacao comum = {{"CARTORIO_RECEBEDOR", 15}, {"CARTORIO_REMETENTE", 15}, {"NOME_OPERADOR", 100},
                                   {"NASC_OU_CASAM", 1},       {"DATA_NASC_OU_CASAM", 10}, {"DATA_CASAMENTO", 10}};
-    static const TLayout nomes = {{"NOME_ADOTADO_NOIVO", 100}, {"NOME_ADOTADO_NOIVA", 100}, {"NOME_NOIVO", 100},
+    static const TLayoutComunicacao nomes = {{"NOME_ADOTADO_NOIVO", 100}, {"NOME_ADOTADO_NOIVA", 100}, {"NOME_NOIVO", 100},
                                   {"NOME_NOIVA", 100},        {"NOME_MAE_NOIVO", 100},     {"NOME_PAI_NOIVO", 100},
                                   {"NUM_FOLHA_ANOTADO", 7},   {"NUM_FOLHA_ATO", 7},        {"NUM_LIVRO_ANOTADO", 7},
                                   {"NUM_LIVRO_ATO", 7},       {"NUM_REG_ANOTADO", 7},      {"NUM_REG_ATO", 7},
                                   {"SEXO", 1},                {"OBSERVACAO", 500}};
-    static const TLayout t2 = [] {
-        TLayout l = comum;
+    static const TLayoutComunicacao t2 = [] {
+        TLayoutComunicacao l = comum;
         l.push_back({"DATA_RELIGIOSO", 20});
         l.insert(l.end(), nomes.begin(), nomes.end());
         return l;
     }();
-    static const TLayout t3 = [] {
-        TLayout l = comum;
+    static const TLayoutComunicacao t3 = [] {
+        TLayoutComunicacao l = comum;
         l.insert(l.end(), nomes.begin(), nomes.end());
         l.insert(l.end(), {{"DATA_OBITO", 10}, {"CARTORIO_OBITO", 100}, {"CIDADE_OBITO", 100}, {"ESTADO_OBITO", 2},
                            {"NUM_LIVRO_OBITO", 7}, {"NUM_FOLHA_OBITO", 7}, {"NUM_REG_OBITO", 7}});
         return l;
     }();
-    static const TLayout t4 = {
+    static const TLayoutComunicacao t4 = {
         {"CARTORIO_RECEBEDOR", 15}, {"CARTORIO_REMETENTE", 15}, {"NOME_OPERADOR", 100}, {"NASC_OU_CASAM", 1},
         {"DATA_NASC_OU_CASAM", 20}, {"NOME_MARIDO_OU_ESPOSA", 100}, {"DATA_OBITO", 20}, {"DATA_REG_OBITO", 10},
         {"MUNICIPIO_FALECIMENTO", 60}, {"NOME_FALECIDO", 100}, {"NOME_MAE_FALECIDO", 100}, {"NOME_PAI_FALECIDO", 100},
@@ -74,14 +72,14 @@ const TLayout& Layout(char p_Tipo)
     return p_Tipo == '2' ? t2 : p_Tipo == '3' ? t3 : t4;
 }
 
-using TLinha = std::map<std::string, QString>;
+using TLinhaComunicacao = std::map<std::string, QString>;
 
 // The file as the CRC reads it: windows-1252 bytes, every line ended by "*"
 // CR LF, the type digit, then each field followed by ";". Each field is
 // checked against its width; the line comes back by field name.
-std::vector<std::pair<char, TLinha>> LeArquivo(const QByteArray& p_Bytes)
+std::vector<std::pair<char, TLinhaComunicacao>> LeComunicacoes(const QByteArray& p_Bytes)
 {
-    std::vector<std::pair<char, TLinha>> linhas;
+    std::vector<std::pair<char, TLinhaComunicacao>> linhas;
     QStringDecoder ansi("windows-1252");
     const QString texto = ansi.decode(p_Bytes);
     EXPECT_FALSE(ansi.hasError());
@@ -98,11 +96,11 @@ std::vector<std::pair<char, TLinha>> LeArquivo(const QByteArray& p_Bytes)
         QStringList campos = l.left(l.size() - 1).split(';');
         const QByteArray digito = campos.value(0).toLatin1();
         const char tipo = digito.isEmpty() ? '?' : digito.at(0);
-        const TLayout& layout = Layout(tipo);
+        const TLayoutComunicacao& layout = Layout(tipo);
         EXPECT_TRUE(campos.takeLast().isEmpty());
         campos.removeFirst();
         EXPECT_EQ(size_t(campos.size()), layout.size());
-        TLinha linha;
+        TLinhaComunicacao linha;
         for (size_t i = 0; i < layout.size() && i < size_t(campos.size()); ++i) {
             EXPECT_LE(campos[int(i)].size(), layout[i].second) << layout[i].first;
             EXPECT_EQ(campos[int(i)], campos[int(i)].trimmed()) << layout[i].first;
@@ -308,7 +306,7 @@ TEST_F(FrmExportaCRCComunicacaoTest, APeriodBecomesTheLinesOfTheCommunicationsFi
     EXPECT_FALSE(QFile::exists(PastaPrograma() + "LOG_COMUNICACAO.txt"));
 
     const QString operador = OPERADOR.left(99);
-    const TLinha religioso = {
+    const TLinhaComunicacao religioso = {
         {"CARTORIO_RECEBEDOR", "111222"}, {"CARTORIO_REMETENTE", "123456"}, {"NOME_OPERADOR", operador},
         {"NASC_OU_CASAM", "C"}, {"DATA_NASC_OU_CASAM", "15/06/2000"}, {"DATA_CASAMENTO", "10/02/2024"},
         {"DATA_RELIGIOSO", "03/02/2024"}, {"NOME_ADOTADO_NOIVO", ""}, {"NOME_ADOTADO_NOIVA", ""},
@@ -319,7 +317,7 @@ TEST_F(FrmExportaCRCComunicacaoTest, APeriodBecomesTheLinesOfTheCommunicationsFi
     const auto civil = [&](const char* p_Noivo, const char* p_Noiva, const char* p_FolhaAnot, const char* p_Folha,
                            const char* p_LivroAnot, const char* p_RegAnot, const char* p_Reg, const QString& p_Obs,
                            const char* p_DataNasc, const char* p_DataReg) {
-        TLinha l = {{"CARTORIO_RECEBEDOR", "654321"}, {"CARTORIO_REMETENTE", "123456"}, {"NOME_OPERADOR", operador},
+        TLinhaComunicacao l = {{"CARTORIO_RECEBEDOR", "654321"}, {"CARTORIO_REMETENTE", "123456"}, {"NOME_OPERADOR", operador},
                     {"NASC_OU_CASAM", "N"}, {"DATA_NASC_OU_CASAM", p_DataNasc}, {"DATA_CASAMENTO", p_DataReg},
                     {"NOME_ADOTADO_NOIVO", ""}, {"NOME_ADOTADO_NOIVA", ""}, {"NOME_NOIVO", p_Noivo},
                     {"NOME_NOIVA", p_Noiva}, {"NOME_MAE_NOIVO", ""}, {"NOME_PAI_NOIVO", ""},
@@ -331,13 +329,13 @@ TEST_F(FrmExportaCRCComunicacaoTest, APeriodBecomesTheLinesOfTheCommunicationsFi
             l[vazio] = QString();
         return l;
     };
-    TLinha casamentoCivil = civil("JOÃO DA SILVA", "ANA", "34", "10", "12", "5678", "100", "LINHA UM LINHA DOIS",
+    TLinhaComunicacao casamentoCivil = civil("JOÃO DA SILVA", "ANA", "34", "10", "12", "5678", "100", "LINHA UM LINHA DOIS",
                                   "04/03/1990", "05/02/2024");
     casamentoCivil["NOME_ADOTADO_NOIVO"] = "JOÃO NOVO";
     casamentoCivil["NOME_ADOTADO_NOIVA"] = "ANA NOVA";
     casamentoCivil["NOME_MAE_NOIVO"] = "MÃE DO JOÃO";
     casamentoCivil["NOME_PAI_NOIVO"] = "PAI DO JOÃO";
-    const TLinha obito = {
+    const TLinhaComunicacao obito = {
         {"CARTORIO_RECEBEDOR", "111222"}, {"CARTORIO_REMETENTE", "999888"}, {"NOME_OPERADOR", operador},
         {"NASC_OU_CASAM", "C"}, {"DATA_NASC_OU_CASAM", "01/01/1980"}, {"NOME_MARIDO_OU_ESPOSA", "PEDRO"},
         {"DATA_OBITO", "18/02/2024"}, {"DATA_REG_OBITO", "20/02/2024"}, {"MUNICIPIO_FALECIMENTO", "CAMPO GRANDE"},
@@ -346,7 +344,7 @@ TEST_F(FrmExportaCRCComunicacaoTest, APeriodBecomesTheLinesOfTheCommunicationsFi
         {"NUM_LIVRO_ANOTADO", "B1/2"}, {"NUM_LIVRO_ATO", "2"}, {"NUM_REG_ANOTADO", "6789"}, {"NUM_REG_ATO", "300"},
         {"SEXO", "F"}, {"OBSERVACAO", "OBS"}};
     // Religious first, then the conversions and the civil marriage, then the death.
-    const std::vector<std::pair<char, TLinha>> esperado = {
+    const std::vector<std::pair<char, TLinhaComunicacao>> esperado = {
         {'2', religioso},
         {'3', civil("CARLOS", "BEATRIZ", "9", "12", "8", "10", "102", QString::fromUtf8(CONVERSAO_COM_DATAS), "",
                     "12/02/2024")},
@@ -355,7 +353,7 @@ TEST_F(FrmExportaCRCComunicacaoTest, APeriodBecomesTheLinesOfTheCommunicationsFi
         {'3', casamentoCivil},
         {'4', obito},
     };
-    const auto lido = LeArquivo(bytes);
+    const auto lido = LeComunicacoes(bytes);
     ASSERT_EQ(lido.size(), esperado.size());
     for (size_t i = 0; i < lido.size(); ++i) {
         SCOPED_TRACE(i);
@@ -400,7 +398,7 @@ TEST_F(FrmExportaCRCComunicacaoTest, ClicksSpaceAndTheTabButtonsKeepTheTotalsAnd
 
     // Only the two conversions are left marked beside the death.
     Gera();
-    const auto lido = LeArquivo(Bytes(Transmitir() + NomeArquivo()));
+    const auto lido = LeComunicacoes(Bytes(Transmitir() + NomeArquivo()));
     ASSERT_EQ(lido.size(), 3u);
     EXPECT_EQ(lido[0].second.at("NUM_REG_ATO"), "102");
     EXPECT_EQ(lido[1].second.at("NUM_REG_ATO"), "103");
@@ -569,7 +567,7 @@ TEST_F(ExportaCRCComunicacaoPrograma, TheRibbonActionOpensTheFormAndItWritesTheP
     ASSERT_TRUE(Textos().contains("Arquivo gerado com sucesso.\r\n" + Pasta() +
                                   "SISTEMA/CRC/COMUNICACAO/A_TRANSMITIR\r\nCRC_COMUNICACAO_01_02_2024_A_29_02_2024.txt"))
         << Textos().join("|").toStdString();
-    const auto lido = LeArquivo(Bytes(arquivo));
+    const auto lido = LeComunicacoes(Bytes(arquivo));
     ASSERT_EQ(lido.size(), 5u);
     EXPECT_EQ(lido[0].second.at("NOME_OPERADOR"), TUsuarioLogado::NomeCompleto.left(100).trimmed());
     EXPECT_EQ(lido[0].second.at("CARTORIO_REMETENTE"), TInfoEmpresa::CodServentia.trimmed());

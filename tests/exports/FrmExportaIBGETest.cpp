@@ -13,6 +13,7 @@
 #include "tests/programa/ProgramaReal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QApplication>
 #include <firebird/Interface.h>
@@ -34,10 +35,7 @@ namespace {
 
 using namespace LeituraCARTINF;
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 // Cities of every kind of place: Brazilian, abroad with and without a
 // country code, of state "**" and of a state IBGE does not know.

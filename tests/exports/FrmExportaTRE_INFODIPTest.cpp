@@ -12,6 +12,7 @@
 #include "tests/programa/ProgramaReal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,10 +23,7 @@
 
 namespace {
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 // An entry as the death form leaves it.
 void Obito(const std::function<void(const QString&)>& p_Sql, int p_Cod, const char* p_Valores)

@@ -3,6 +3,7 @@
 #include "core/state/DataServidor.h"
 #include "exports/ibge/IBGE.h"
 #include "tests/exports/LeituraCARTINF.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -11,10 +12,7 @@ namespace {
 
 using namespace LeituraCARTINF;
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 TEST(IBGE, PlaceCodesKeepStateMunicipalityAndCountryApart)
 {

@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int CONSULTA_ESCREVENTES = 14;
 constexpr int ID_ADMINISTRADOR = TUC_UsuariosCTR::ID_ADMINISTRADOR;
 constexpr int ID_QUORVANTE = TUC_UsuariosCTR::ID_QUORVANTE;
 
@@ -252,7 +251,7 @@ void TFrmUC_Usuarios::FormCreate(QObject* Sender)
     GrpBxEmpresas->setVisible(false);
     gvo_Objeto = std::make_unique<TUC_UsuariosCTR>();
     m_Perfil = std::make_unique<TUC_UserPerfilModCTR>();
-    ConfiguraConsultaF7(*PnlPesquisaColaborador, CONSULTA_ESCREVENTES);
+    ConfiguraConsultaF7(*PnlPesquisaColaborador, TiposConsulta::ESCREVENTES);
     PnlPesquisaColaborador->Consulta_F7_ServerMethodName = QStringLiteral("TDMServer.ConsultaSQL");
     TPnlPesquisa& p = *PnlPesquisaPerfil;
     p.Consulta_F7_TituloJanela = QStringLiteral("Perfil");

@@ -5,7 +5,7 @@
 
 namespace {
 
-TUC_UserPerfilModCTR* g_Copia = nullptr;
+TUC_UserPerfilModCTR* g_CopiaPerfil = nullptr;
 
 QString CondicaoDoUsuario(int p_IdUser)
 {
@@ -33,7 +33,7 @@ void TUC_UserPerfilModCTR::DefineGeneratorFinal()
         UC_IDUSERPERFMOD = static_cast<int>(RetornaGenerator(*this, 1));
 }
 
-void TUC_UserPerfilModCTR::SetOldValue(TModel& p_Copia) { g_Copia = dynamic_cast<TUC_UserPerfilModCTR*>(&p_Copia); }
+void TUC_UserPerfilModCTR::SetOldValue(TModel& p_Copia) { g_CopiaPerfil = dynamic_cast<TUC_UserPerfilModCTR*>(&p_Copia); }
 
 void TUC_UserPerfilModCTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo,
                                                  QString& p_WhereFiltro, QString& p_Order, QString& p_FiltroAtivo,

@@ -13,7 +13,7 @@
 namespace {
 
 // The copy handed over before an alteration: the audit compares with it.
-TUC_UsuariosCTR* g_Copia = nullptr;
+TUC_UsuariosCTR* g_CopiaUsuario = nullptr;
 
 QString Codifica(const QString& p_Texto)
 {
@@ -32,9 +32,9 @@ bool EhContaFixa(const QString& p_Login)
 
 }  // namespace
 
-void TUC_UsuariosCTR::SetOldValue(TModel& p_Copia) { g_Copia = dynamic_cast<TUC_UsuariosCTR*>(&p_Copia); }
+void TUC_UsuariosCTR::SetOldValue(TModel& p_Copia) { g_CopiaUsuario = dynamic_cast<TUC_UsuariosCTR*>(&p_Copia); }
 
-void TUC_UsuariosCTR::EsqueceCopia() { g_Copia = nullptr; }
+void TUC_UsuariosCTR::EsqueceCopia() { g_CopiaUsuario = nullptr; }
 
 QString TUC_UsuariosCTR::ChaveLinha() const
 {
@@ -113,15 +113,15 @@ bool TUC_UsuariosCTR::PodeGravar(const QString& p_Operacao)
     if (!ok)
         return false;
 
-    const bool senhaIgual = g_Copia && g_Copia->UCEMAIL_SENHA == UCEMAIL_SENHA;
+    const bool senhaIgual = g_CopiaUsuario && g_CopiaUsuario->UCEMAIL_SENHA == UCEMAIL_SENHA;
     QString senhaEmail, tipos, senhaCopia, tiposCopia;
     try {
         senhaEmail = Codifica(UCEMAIL_SENHA);
         tipos = Codifica(UCTIPO_SUPERVISOR);
-        if (g_Copia) {
+        if (g_CopiaUsuario) {
             // The audit never shows the SMTP password, yet records that it changed.
             senhaCopia = senhaIgual ? senhaEmail : Codifica(senhaEmail) + QStringLiteral("x");
-            tiposCopia = Codifica(g_Copia->UCTIPO_SUPERVISOR);
+            tiposCopia = Codifica(g_CopiaUsuario->UCTIPO_SUPERVISOR);
         }
     } catch (const EChaveCriptografia& erro) {
         ExibeMensagem(0, QString::fromUtf8(erro.what()), MSG_ERRO);
@@ -131,9 +131,9 @@ bool TUC_UsuariosCTR::PodeGravar(const QString& p_Operacao)
         UCPASSWORD = HashSenhaUsuario(UCPASSWORD, UCIDUSER);
     UCEMAIL_SENHA = senhaEmail;
     UCTIPO_SUPERVISOR = tipos;
-    if (g_Copia) {
-        g_Copia->UCEMAIL_SENHA = senhaCopia;
-        g_Copia->UCTIPO_SUPERVISOR = tiposCopia;
+    if (g_CopiaUsuario) {
+        g_CopiaUsuario->UCEMAIL_SENHA = senhaCopia;
+        g_CopiaUsuario->UCTIPO_SUPERVISOR = tiposCopia;
     }
     UCKEY = ChaveLinha();
     if (UCKEY.isEmpty())

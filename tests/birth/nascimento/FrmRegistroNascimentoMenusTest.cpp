@@ -42,7 +42,7 @@
 
 namespace {
 
-class TTodosOsDireitos : public IFonteDireitos {
+class TTodosOsDireitosMenus : public IFonteDireitos {
 public:
     void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
     {
@@ -168,7 +168,7 @@ protected:
     }
 
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
-    TTodosOsDireitos m_Direitos;
+    TTodosOsDireitosMenus m_Direitos;
     QString m_Escolher;
     QString m_TituloConsulta;
     QStringList m_Oferecidos;

@@ -41,7 +41,7 @@ namespace {
 
 // The logged user may use every action of the form (the program's own rights
 // are proven in the program's tests).
-class TTodosOsDireitos : public IFonteDireitos {
+class TTodosOsDireitosForm : public IFonteDireitos {
 public:
     void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
     {
@@ -134,7 +134,7 @@ protected:
     }
 
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
-    TTodosOsDireitos m_Direitos;
+    TTodosOsDireitosForm m_Direitos;
 };
 
 TEST_F(FrmRegistroNascimento, NovoGravaEntradaAuditoriaMatriculaEAtoComSeloEAlteracaoSoRefazAMatricula)

@@ -32,7 +32,7 @@
 
 namespace {
 
-class TTodosOsDireitos : public IFonteDireitos {
+class TTodosOsDireitosEstacoes : public IFonteDireitos {
 public:
     void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
     {
@@ -155,7 +155,7 @@ protected:
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
 
     QString m_Endereco;
-    TTodosOsDireitos m_Direitos;
+    TTodosOsDireitosEstacoes m_Direitos;
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
 };
 

@@ -32,7 +32,7 @@ int64_t CentavosEsperados(int64_t p_Centavos, const TTaxaDecimal& p_Taxa)
     return produto / escala + ((produto % escala) * 2 >= escala ? 1 : 0);
 }
 
-Currency Valor(const char* p_Texto)
+Currency ValorMoeda(const char* p_Texto)
 {
     Currency c;
     EXPECT_TRUE(Currency::DeTexto(QString::fromLatin1(p_Texto), c)) << p_Texto;
@@ -58,13 +58,13 @@ TEST(MoedaTaxa, AnAmountTimesARateIsRoundedOnceHalfUp)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.valor) + " x " + c.taxa);
-        EXPECT_EQ(ArredondaValor(2, Valor(c.valor) * Valor(c.taxa)).TextoSql(2), c.centavos);
-        EXPECT_EQ((Valor(c.valor) * Valor(c.taxa)).Arredonda(2).TextoSql(2), c.centavos);
+        EXPECT_EQ(ArredondaValor(2, ValorMoeda(c.valor) * ValorMoeda(c.taxa)).TextoSql(2), c.centavos);
+        EXPECT_EQ((ValorMoeda(c.valor) * ValorMoeda(c.taxa)).Arredonda(2).TextoSql(2), c.centavos);
     }
     // Kept as an amount, the product has four places, rounded once.
-    const Currency guardado = Valor("8.33") * Valor("0.015");
+    const Currency guardado = ValorMoeda("8.33") * ValorMoeda("0.015");
     EXPECT_EQ(guardado.TextoSql(4), "0.1250");
-    EXPECT_EQ(ArredondaValor(2, Valor("-8.33") * Valor("0.015")).TextoSql(2), "0.12");  // the sign is dropped
+    EXPECT_EQ(ArredondaValor(2, ValorMoeda("-8.33") * ValorMoeda("0.015")).TextoSql(2), "0.12");  // the sign is dropped
 }
 
 TEST(MoedaTaxa, EveryCentUpToTwoThousandAgreesWithPlainDecimalArithmetic)
@@ -74,7 +74,7 @@ TEST(MoedaTaxa, EveryCentUpToTwoThousandAgreesWithPlainDecimalArithmetic)
     for (const char* texto : taxas) {
         SCOPED_TRACE(texto);
         const TTaxaDecimal decimal = Decompoe(texto);
-        const Currency taxa = Valor(texto);
+        const Currency taxa = ValorMoeda(texto);
         int divergencias = 0;
         for (int64_t centavos = 1; centavos <= 200000; ++centavos) {
             const Currency valor = Currency::DeBruto(centavos * 100);

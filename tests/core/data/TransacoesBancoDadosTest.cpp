@@ -17,7 +17,7 @@
 
 namespace {
 
-const QString SEP = SeparadorScript();
+const QString SEP_SCRIPT = SeparadorScript();
 
 class ExecutorScript : public TTesteComBanco {
 protected:
@@ -35,7 +35,7 @@ protected:
 TEST_F(ExecutorScript, OneStatementCommits)
 {
     const QString r =
-        TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP, *con, true);
+        TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP_SCRIPT, *con, true);
     EXPECT_EQ(r, "OK");
     EXPECT_FALSE(con->EmTransacao());
     EXPECT_EQ(Linhas(), 1);  // seen from a second connection
@@ -44,8 +44,8 @@ TEST_F(ExecutorScript, OneStatementCommits)
 TEST_F(ExecutorScript, SecondOfThreeFailsAndNothingStays)
 {
     const QString s2 = "INSERT INTO T_ITEM VALUES (1, 'DUPLICADO'); ";
-    const QString script = "INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP + s2 + SEP +
-                           "INSERT INTO T_ITEM VALUES (3, 'C'); " + SEP;
+    const QString script = "INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP_SCRIPT + s2 + SEP_SCRIPT +
+                           "INSERT INTO T_ITEM VALUES (3, 'C'); " + SEP_SCRIPT;
     const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false);
     const QString inicio = "Erro ao executar Script" + s2 + "\r\n";
     ASSERT_TRUE(r.startsWith(inicio)) << r.toStdString();
@@ -60,9 +60,9 @@ TEST_F(ExecutorScript, SecondOfThreeFailsAndNothingStays)
 
 TEST_F(ExecutorScript, StatementsKeepTheirOwnEndingAndBlankPiecesAreSkipped)
 {
-    const QString script = "INSERT INTO T_ITEM VALUES (1, 'sem ponto e vírgula')" + SEP + "  \r\n" + SEP +
-                           "INSERT INTO T_ITEM VALUES (2, 'B');" + SEP + SEP +
-                           "EXECUTE BLOCK AS BEGIN INSERT INTO T_ITEM VALUES (3, 'x;y'); END" + SEP + "\r\n";
+    const QString script = "INSERT INTO T_ITEM VALUES (1, 'sem ponto e vírgula')" + SEP_SCRIPT + "  \r\n" + SEP_SCRIPT +
+                           "INSERT INTO T_ITEM VALUES (2, 'B');" + SEP_SCRIPT + SEP_SCRIPT +
+                           "EXECUTE BLOCK AS BEGIN INSERT INTO T_ITEM VALUES (3, 'x;y'); END" + SEP_SCRIPT + "\r\n";
     EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false), "OK");
     EXPECT_EQ(Linhas(), 3);
     EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), QString::fromUtf8("sem ponto e vírgula"));
@@ -70,8 +70,8 @@ TEST_F(ExecutorScript, StatementsKeepTheirOwnEndingAndBlankPiecesAreSkipped)
 
 TEST_F(ExecutorScript, ValueHoldingTheSeparatorStaysInItsStatement)
 {
-    const QString valor = "D'Ávila" + SEP + "x" + SEP;
-    const QString script = "INSERT INTO T_ITEM VALUES (1, " + QuotedStr(valor) + "); " + SEP;
+    const QString valor = "D'Ávila" + SEP_SCRIPT + "x" + SEP_SCRIPT;
+    const QString script = "INSERT INTO T_ITEM VALUES (1, " + QuotedStr(valor) + "); " + SEP_SCRIPT;
     ASSERT_EQ(SeparaScript(script).size(), 1);
     EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(script, *con, false), "OK");
     EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), valor);
@@ -83,7 +83,7 @@ TEST_F(ExecutorScript, FirstOfTwoDatasetsFailsAndNothingIsCommitted)
     d1.DefineParametros({1, QString("repetido")});
     TComandoFirebird d2(*con, "INSERT INTO T_ITEM (ID, NOME) VALUES (?, ?)");
     d2.DefineParametros({50, QString("nunca")});
-    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP, *con,
+    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP_SCRIPT, *con,
                                                                       {&d1, &d2}, false);
     EXPECT_EQ(r, "Erro ao processar SQLDataSet: INSERT INTO T_ITEM (ID, NOME) VALUES (?, ?)\r\n");
     EXPECT_EQ(Linhas(), 0);
@@ -93,7 +93,7 @@ TEST_F(ExecutorScript, DatasetsRunAfterTheScriptInTheSameTransaction)
 {
     TComandoFirebird d1(*con, "UPDATE T_ITEM SET NOME = ? WHERE ID = ?");
     d1.DefineParametros({QString("depois"), 1});
-    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP, *con,
+    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP_SCRIPT, *con,
                                                                       {&d1}, false);
     EXPECT_EQ(r, "OK");
     EXPECT_EQ(Escalar("SELECT NOME FROM T_ITEM WHERE ID = 1").toString(), "depois");
@@ -102,7 +102,7 @@ TEST_F(ExecutorScript, DatasetsRunAfterTheScriptInTheSameTransaction)
 TEST_F(ExecutorScript, StartFailureIsReportedNotRaised)
 {
     con->Fecha();
-    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP, *con,
+    const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco("INSERT INTO T_ITEM VALUES (1, 'A'); " + SEP_SCRIPT, *con,
                                                                       false);
     EXPECT_TRUE(r.startsWith("Erro ao executar Script no banco de dados.\r\n")) << r.toStdString();
 }
@@ -158,10 +158,10 @@ TEST(ExecutorScriptServidor, RunsOnADatabaseServedByTheFirebirdServer)
     auto c2 = abre();  // a second attachment, as a second workstation would have
     c1->Executa("CREATE TABLE T_SRV (ID INTEGER NOT NULL PRIMARY KEY)");
     EXPECT_EQ(TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(
-                  "INSERT INTO T_SRV VALUES (1); " + SEP + "INSERT INTO T_SRV VALUES (2); " + SEP, *c1, false),
+                  "INSERT INTO T_SRV VALUES (1); " + SEP_SCRIPT + "INSERT INTO T_SRV VALUES (2); " + SEP_SCRIPT, *c1, false),
               "OK");
     const QString r = TTransacoesBancoDados::TDB_ExecutaScriptNoBanco(
-        "INSERT INTO T_SRV VALUES (3); " + SEP + "INSERT INTO T_SRV VALUES (1); " + SEP, *c1, false);
+        "INSERT INTO T_SRV VALUES (3); " + SEP_SCRIPT + "INSERT INTO T_SRV VALUES (1); " + SEP_SCRIPT, *c1, false);
     EXPECT_TRUE(r.startsWith("Erro ao executar ScriptINSERT INTO T_SRV VALUES (1); \r\n")) << r.toStdString();
     TComandoFirebird cont(*c2, "SELECT COUNT(*) FROM T_SRV");
     cont.Executa();

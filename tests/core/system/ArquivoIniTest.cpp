@@ -7,14 +7,14 @@
 
 namespace {
 
-QByteArray Le(const QString& p)
+QByteArray LeIni(const QString& p)
 {
     QFile f(p);
     f.open(QIODevice::ReadOnly);
     return f.readAll();
 }
 
-void Grava(const QString& p, const QByteArray& b)
+void GravaIni(const QString& p, const QByteArray& b)
 {
     QFile f(p);
     f.open(QIODevice::WriteOnly);
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ArquivoIni, ReadsNamesWithoutCaseAndLatin1Values)
 {
-    Grava(caminho, "; estacao\r\n[Cliente]\r\nServidor = 192.168.0.10\r\nBANCO=C:\\DADOS\\BASE.FDB\r\n"
+    GravaIni(caminho, "; estacao\r\n[Cliente]\r\nServidor = 192.168.0.10\r\nBANCO=C:\\DADOS\\BASE.FDB\r\n"
                    "[PAR\xC2METROS]\r\nAJUDA=http://ajuda/\r\n[GERAL]\r\nLADO PAINEL=DIREITO\r\nNOME=Jos\xE9\r\n");
     TArquivoIni ini(caminho);
     EXPECT_EQ(ini.LeTexto("CLIENTE", "SERVIDOR"), "192.168.0.10");
@@ -44,12 +44,12 @@ TEST_F(ArquivoIni, ReadsNamesWithoutCaseAndLatin1Values)
 
 TEST_F(ArquivoIni, WritingKeepsOtherLinesAndWritesLatin1WithCrLf)
 {
-    Grava(caminho, "; comentario\r\n[CLIENTE]\r\nSERVIDOR=A\r\nOUTRA=x\r\n\r\n[GERAL]\r\nLOG_ATIVO=N\r\n");
+    GravaIni(caminho, "; comentario\r\n[CLIENTE]\r\nSERVIDOR=A\r\nOUTRA=x\r\n\r\n[GERAL]\r\nLOG_ATIVO=N\r\n");
     TArquivoIni ini(caminho);
     ASSERT_TRUE(ini.GravaTexto("cliente", "servidor", "B"));
     ASSERT_TRUE(ini.GravaTexto("CLIENTE", "BANCO", QString::fromUtf8("/dados/SÃO.FDB")));
     ASSERT_TRUE(ini.GravaTexto("CLIENTE5", "APELIDO", "Filial"));
-    EXPECT_EQ(Le(caminho), QByteArray("; comentario\r\n[CLIENTE]\r\nSERVIDOR=B\r\nOUTRA=x\r\nBANCO=/dados/S\xC3O.FDB\r\n"
+    EXPECT_EQ(LeIni(caminho), QByteArray("; comentario\r\n[CLIENTE]\r\nSERVIDOR=B\r\nOUTRA=x\r\nBANCO=/dados/S\xC3O.FDB\r\n"
                                       "\r\n[GERAL]\r\nLOG_ATIVO=N\r\n\r\n[CLIENTE5]\r\nAPELIDO=Filial\r\n"));
     TArquivoIni relido(caminho);
     EXPECT_EQ(relido.LeTexto("CLIENTE", "BANCO"), QString::fromUtf8("/dados/SÃO.FDB"));
@@ -57,11 +57,11 @@ TEST_F(ArquivoIni, WritingKeepsOtherLinesAndWritesLatin1WithCrLf)
 
 TEST_F(ArquivoIni, ErasesSectionAndKey)
 {
-    Grava(caminho, "[CLIENTE0]\r\nAPELIDO=A\r\n[CLIENTE1]\r\nAPELIDO=B\r\nBANCO=b\r\n[GERAL]\r\nX=1\r\n");
+    GravaIni(caminho, "[CLIENTE0]\r\nAPELIDO=A\r\n[CLIENTE1]\r\nAPELIDO=B\r\nBANCO=b\r\n[GERAL]\r\nX=1\r\n");
     TArquivoIni ini(caminho);
     ASSERT_TRUE(ini.ApagaSecao("cliente1"));
     ASSERT_TRUE(ini.ApagaChave("GERAL", "X"));
-    EXPECT_EQ(Le(caminho), QByteArray("[CLIENTE0]\r\nAPELIDO=A\r\n[GERAL]\r\n"));
+    EXPECT_EQ(LeIni(caminho), QByteArray("[CLIENTE0]\r\nAPELIDO=A\r\n[GERAL]\r\n"));
     EXPECT_FALSE(ini.ExisteSecao("CLIENTE1"));
     EXPECT_TRUE(ini.ExisteSecao("GERAL"));
 }
@@ -72,7 +72,7 @@ TEST_F(ArquivoIni, MissingFileReadsDefaultsAndIsCreatedOnWrite)
     EXPECT_FALSE(ini.Existe());
     EXPECT_EQ(ini.LeTexto("GERAL", "TIPO_LOGIN", "SENHA"), "SENHA");
     ASSERT_TRUE(ini.GravaTexto("GERAL", "TIPO_LOGIN", "BIOMETRIA"));
-    EXPECT_EQ(Le(caminho), QByteArray("[GERAL]\r\nTIPO_LOGIN=BIOMETRIA\r\n"));
+    EXPECT_EQ(LeIni(caminho), QByteArray("[GERAL]\r\nTIPO_LOGIN=BIOMETRIA\r\n"));
 }
 
 }  // namespace
@@ -119,11 +119,11 @@ TEST_F(ArquivoIni, WritesKeepTheFileAsItIsAndRefuseLineBreaksInValues)
         SCOPED_TRACE(c.nome);
         QFile::remove(caminho);
         if (!c.antes.isEmpty())
-            Grava(caminho, c.antes);
+            GravaIni(caminho, c.antes);
         TArquivoIni ini(caminho);
         EXPECT_EQ(ini.GravaTexto(QString::fromUtf8(c.secao), QString::fromUtf8(c.chave), c.valor), c.gravou);
         EXPECT_EQ(ini.MensagemErro().contains("quebra de linha"), !c.gravou) << ini.MensagemErro().toStdString();
-        EXPECT_EQ(Le(caminho), c.depois);
+        EXPECT_EQ(LeIni(caminho), c.depois);
         // What was written reads back as written, and nothing else came in.
         TArquivoIni relido(caminho);
         if (c.gravou) {
@@ -141,7 +141,7 @@ TEST_F(ArquivoIni, ReadsAFileSavedAsUtf8)
     };
     for (const QByteArray& bytes : arquivos) {
         SCOPED_TRACE(bytes.left(3).toHex().toStdString());
-        Grava(caminho, bytes);
+        GravaIni(caminho, bytes);
         TArquivoIni ini(caminho);
         EXPECT_EQ(ini.Secoes(), QStringList({QString::fromUtf8("PARÂMETROS")}));
         EXPECT_EQ(ini.LeTexto(QString::fromUtf8("Parâmetros"), "AJUDA"), "http://ajuda/");
@@ -166,20 +166,20 @@ TEST_F(ArquivoIni, AValueOutsideLatin1IsRefusedNamingTheKeyAndTheFileStaysAsItWa
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.chave);
-        Grava(caminho, antes);
+        GravaIni(caminho, antes);
         TArquivoIni ini(caminho);
         EXPECT_FALSE(ini.GravaTexto(c.secao, c.chave, QString::fromUtf8(c.valor)));
         const QString erro = ini.MensagemErro();
         EXPECT_TRUE(erro.contains(QStringLiteral("[%1] %2").arg(c.secao, c.chave))) << erro.toStdString();
         EXPECT_TRUE(erro.contains(QString::fromUtf8(c.caractere))) << erro.toStdString();
         EXPECT_TRUE(erro.contains("Nada foi gravado.")) << erro.toStdString();
-        EXPECT_EQ(Le(caminho), antes);
+        EXPECT_EQ(LeIni(caminho), antes);
         // Nothing of it stays behind for the next write either.
         ASSERT_TRUE(ini.GravaTexto("GERAL", "LOG_ATIVO", "S"));
-        EXPECT_EQ(Le(caminho), QByteArray("[BANCO]\r\nSENHA=antiga\r\n[GERAL]\r\nLOG_ATIVO=S\r\n"));
+        EXPECT_EQ(LeIni(caminho), QByteArray("[BANCO]\r\nSENHA=antiga\r\n[GERAL]\r\nLOG_ATIVO=S\r\n"));
     }
     // A file kept as UTF-8 holds the same value as it is.
-    Grava(caminho, "\xEF\xBB\xBF[BANCO]\r\nSENHA=antiga\r\n");
+    GravaIni(caminho, "\xEF\xBB\xBF[BANCO]\r\nSENHA=antiga\r\n");
     TArquivoIni utf8(caminho);
     ASSERT_TRUE(utf8.GravaTexto("BANCO", "SENHA", QString::fromUtf8("senha\xE2\x82\xAC" "1")));
     EXPECT_EQ(TArquivoIni(caminho).LeTexto("BANCO", "SENHA"), QString::fromUtf8("senha\xE2\x82\xAC" "1"));

@@ -16,7 +16,7 @@ void Escreve(const QString& p_Caminho, const QByteArray& p_Dados)
     f.write(p_Dados);
 }
 
-QByteArray Le(const QString& p_Caminho)
+QByteArray LeOuAusente(const QString& p_Caminho)
 {
     QFile f(p_Caminho);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<ausente>");
@@ -47,10 +47,10 @@ TEST(Arquivos, MovesWithoutOverwriting)
             Escreve(sub + e, "antigo " + e.toUtf8());
         Escreve(sub + "origem.tmp", "novo");
         EXPECT_TRUE(MoveArquivoNomeUnico(sub + "origem.tmp", sub + c.destino)) << c.esperado.toStdString();
-        EXPECT_EQ(Le(sub + c.esperado), "novo") << c.esperado.toStdString();
+        EXPECT_EQ(LeOuAusente(sub + c.esperado), "novo") << c.esperado.toStdString();
         EXPECT_FALSE(QFile::exists(sub + "origem.tmp"));
         for (const QString& e : c.existentes)
-            EXPECT_EQ(Le(sub + e), "antigo " + e.toUtf8()) << e.toStdString();
+            EXPECT_EQ(LeOuAusente(sub + e), "antigo " + e.toUtf8()) << e.toStdString();
     }
     EXPECT_FALSE(MoveArquivoNomeUnico(p + "nao_existe.pdf", p + "destino.pdf"));
     EXPECT_FALSE(QFile::exists(p + "destino.pdf"));
@@ -76,15 +76,15 @@ TEST(Arquivos, EarlierFilesOfAFolderMoveToProcessadoWithoutOverwriting)
     Escreve(t + "B.TXT", "novo B");
     Escreve(t + "C.xml", "fica");
     EXPECT_EQ(MoveArquivosParaProcessado(t, ".txt"), QString());
-    EXPECT_EQ(Le(p + "A.txt"), "novo A");
-    EXPECT_EQ(Le(p + "B.TXT"), "novo B");
-    EXPECT_EQ(Le(t + "C.xml"), "fica");
+    EXPECT_EQ(LeOuAusente(p + "A.txt"), "novo A");
+    EXPECT_EQ(LeOuAusente(p + "B.TXT"), "novo B");
+    EXPECT_EQ(LeOuAusente(t + "C.xml"), "fica");
     EXPECT_TRUE(QDir(t + "sub.txt").exists());
 
     Escreve(t + "A.txt", "segundo A");
     EXPECT_EQ(MoveArquivosParaProcessado(t, ".txt"), QString());
-    EXPECT_EQ(Le(p + "A.txt"), "novo A");
-    EXPECT_EQ(Le(p + "A_1.txt"), "segundo A");
+    EXPECT_EQ(LeOuAusente(p + "A.txt"), "novo A");
+    EXPECT_EQ(LeOuAusente(p + "A_1.txt"), "segundo A");
     EXPECT_EQ(QDir(t).entryList(QDir::Files), QStringList{"C.xml"});
 
     // A PROCESSADO that cannot be made is reported and the file stays.
@@ -94,7 +94,7 @@ TEST(Arquivos, EarlierFilesOfAFolderMoveToProcessadoWithoutOverwriting)
     Escreve(t2 + "X.txt", "x");
     const QString erro = MoveArquivosParaProcessado(t2, ".txt");
     EXPECT_TRUE(erro.contains("PROCESSADO")) << erro.toStdString();
-    EXPECT_EQ(Le(t2 + "X.txt"), "x");
+    EXPECT_EQ(LeOuAusente(t2 + "X.txt"), "x");
 }
 
 TEST(Arquivos, ProgramFolderAndIniValues)
@@ -113,7 +113,7 @@ TEST(Arquivos, ProgramFolderAndIniValues)
     EXPECT_EQ(LeIni(dir.path() + "/nao_existe.ini", "A", "B", "d"), "d");
     EXPECT_TRUE(GravaIni(ini, "PARÂMETROS", "AJUDA", "http://ajuda/ção"));
     EXPECT_EQ(LeIni(ini, "parâmetros", "ajuda", ""), "http://ajuda/ção");
-    const QByteArray bytes = Le(ini);
+    const QByteArray bytes = LeOuAusente(ini);
     EXPECT_TRUE(bytes.contains("; coment\xE1rio"));       // Latin-1 on disk, other lines kept
     EXPECT_TRUE(bytes.contains("[PAR\xC2METROS]"));
 }

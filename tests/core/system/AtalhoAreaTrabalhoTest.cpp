@@ -9,7 +9,7 @@
 
 namespace {
 
-QByteArray Le(const QString& p)
+QByteArray LeAtalho(const QString& p)
 {
     QFile f(p);
     f.open(QIODevice::ReadOnly);
@@ -50,7 +50,7 @@ TEST_F(AtalhoAreaTrabalho, WritesALauncherInTheUsersDesktopFolder)
                                        "QUORVANTE TeamViewer"));
     const QString arquivo = casa.path() + QString::fromUtf8("/Área de Trabalho/QUORVANTE TeamViewer.desktop");
     ASSERT_TRUE(QFileInfo::exists(arquivo));
-    EXPECT_EQ(Le(arquivo), QByteArray("[Desktop Entry]\n"
+    EXPECT_EQ(LeAtalho(arquivo), QByteArray("[Desktop Entry]\n"
                                       "Type=Application\n"
                                       "Name=QUORVANTE TeamViewer\n"
                                       "Exec=\"/opt/cartorio/SUPORTE/suporte remoto.sh\"\n"
@@ -62,7 +62,7 @@ TEST_F(AtalhoAreaTrabalho, WritesALauncherInTheUsersDesktopFolder)
 TEST_F(AtalhoAreaTrabalho, TargetCannotAddCommandsOrFieldCodes)
 {
     ASSERT_TRUE(CriaAtalhoAreaTrabalho("/opt/a\"; rm -rf ~ \"$x`y`\\%f", "/opt", "Teste"));
-    const QByteArray texto = Le(casa.path() + "/Desktop/Teste.desktop");
+    const QByteArray texto = LeAtalho(casa.path() + "/Desktop/Teste.desktop");
     // Quoted as one argument: \" \$ \` \\ escaped inside the quotes, then every
     // backslash doubled as the file's values require; % doubled.
     EXPECT_TRUE(texto.contains("Exec=\"/opt/a\\\\\"; rm -rf ~ \\\\\"\\\\$x\\\\`y\\\\`\\\\\\\\%%f\"\n"))
@@ -77,7 +77,7 @@ TEST_F(AtalhoAreaTrabalho, NameCannotLeaveTheDesktopFolder)
     EXPECT_FALSE(QFileInfo::exists(casa.path() + "/fora.desktop"));
     // A line break in the name stays inside the Name value.
     ASSERT_TRUE(CriaAtalhoAreaTrabalho("/bin/true", "/", "a\nExec=mal"));
-    const QByteArray texto = Le(casa.path() + "/Desktop/a\nExec=mal.desktop");
+    const QByteArray texto = LeAtalho(casa.path() + "/Desktop/a\nExec=mal.desktop");
     EXPECT_TRUE(texto.contains("Name=a\\nExec=mal\n")) << texto.toStdString();
     EXPECT_EQ(texto.count("Exec="), 2);  // Name's text and the real one
     EXPECT_TRUE(texto.contains("\nExec=\"/bin/true\"\n"));

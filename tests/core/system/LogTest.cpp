@@ -12,7 +12,7 @@
 
 namespace {
 
-QByteArray Le(const QString& p)
+QByteArray LeLog(const QString& p)
 {
     QFile f(p);
     if (!f.open(QIODevice::ReadOnly))
@@ -67,7 +67,7 @@ TEST_F(Log, LinesAreTimeTwoBlanksTextInWindows1252WithCrLf)
     GravaLog(QStringLiteral("primeira\nsegunda"), QStringLiteral("S"));
     const QTime depois = QTime::currentTime();
 
-    QByteArray resto = Le(ArquivoHoje());
+    QByteArray resto = LeLog(ArquivoHoje());
     // "ç" E7, "ã" E3, "í" ED, "€" 80 (where Latin-1 has no euro).
     resto = ConfereLinha(resto, "A\xE7\xE3o conclu\xED" "da: 10 \x80", antes, depois);
     resto = ConfereLinha(resto, "", antes, depois);
@@ -79,7 +79,7 @@ TEST_F(Log, LinesAreTimeTwoBlanksTextInWindows1252WithCrLf)
 TEST_F(Log, ServerFlagWritesTheServerFile)
 {
     GravaLog(QStringLiteral("do servidor"), QStringLiteral("S"), true);
-    EXPECT_TRUE(Le(ArquivoHoje(true)).endsWith("  do servidor\r\n"));
+    EXPECT_TRUE(LeLog(ArquivoHoje(true)).endsWith("  do servidor\r\n"));
     EXPECT_FALSE(QFile::exists(ArquivoHoje()));
 }
 
@@ -91,7 +91,7 @@ TEST_F(Log, EndOfRunIsFollowedByALineOfThreeBlanks)
     GravaLog(QStringLiteral("sistema finalizado"), QStringLiteral("S"));
     const QTime depois = QTime::currentTime();
 
-    QByteArray resto = Le(ArquivoHoje());
+    QByteArray resto = LeLog(ArquivoHoje());
     resto = ConfereLinha(resto, "================ SISTEMA FINALIZADO ================", antes, depois);
     ASSERT_TRUE(resto.startsWith("   \r\n"));
     resto = ConfereLinha(resto.mid(5), "Fim: SISTEMA FINALIZADO", antes, depois);
@@ -117,7 +117,7 @@ TEST_F(Log, AnUnwritableLogIsReportedOnceAndTheProgramGoesOn)
     // Once the folder can be made again, lines are written again.
     QFile::remove(pasta.Pasta() + "LOG");
     GravaLog(QStringLiteral("tres"), QStringLiteral("S"));
-    EXPECT_TRUE(Le(ArquivoHoje()).endsWith("  tres\r\n"));
+    EXPECT_TRUE(LeLog(ArquivoHoje()).endsWith("  tres\r\n"));
     EXPECT_EQ(g.mensagens.size(), 1);
 }
 

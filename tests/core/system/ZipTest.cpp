@@ -20,14 +20,14 @@
 
 namespace {
 
-void Grava(const QString& p, const QByteArray& b)
+void GravaBytes(const QString& p, const QByteArray& b)
 {
     QFile f(p);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << p.toStdString();
     f.write(b);
 }
 
-QByteArray Le(const QString& p)
+QByteArray LeBytes(const QString& p)
 {
     QFile f(p);
     f.open(QIODevice::ReadOnly);
@@ -73,8 +73,8 @@ TEST(Zip, CompressesAndExtractsBackByteForByte)
         {"semextensao", Aleatorio(1000)},
     };
     for (auto i = arquivos.begin(); i != arquivos.end(); ++i)
-        Grava(origem + i.key(), i.value());
-    Grava(origem + "subpasta/fora.txt", "nao entra");
+        GravaBytes(origem + i.key(), i.value());
+    GravaBytes(origem + "subpasta/fora.txt", "nao entra");
 
     ASSERT_TRUE(CompactaArquivos("  " + dir.path() + "/origem  ", " *.* ", "PACOTE.ZIP"));
     ASSERT_TRUE(QFileInfo::exists(origem + "PACOTE.ZIP"));
@@ -88,17 +88,17 @@ TEST(Zip, CompressesAndExtractsBackByteForByte)
     esperados.sort();
     EXPECT_EQ(extraidos, esperados);  // no subfolder file, not the archive itself
     for (auto i = arquivos.begin(); i != arquivos.end(); ++i)
-        EXPECT_EQ(Le(destino + i.key()), i.value()) << i.key().toStdString();
+        EXPECT_EQ(LeBytes(destino + i.key()), i.value()) << i.key().toStdString();
 }
 
 TEST(Zip, MaskChoosesTheFilesAndReplacesAnOldArchive)
 {
     QTemporaryDir dir;
     const QString p = dir.path() + "/";
-    Grava(p + "a.xml", "<a/>");
-    Grava(p + "B.XML", "<b/>");
-    Grava(p + "c.txt", "c");
-    Grava(p + "LOTE.ZIP", "lixo antigo, nao e um zip");
+    GravaBytes(p + "a.xml", "<a/>");
+    GravaBytes(p + "B.XML", "<b/>");
+    GravaBytes(p + "c.txt", "c");
+    GravaBytes(p + "LOTE.ZIP", "lixo antigo, nao e um zip");
     ASSERT_TRUE(CompactaArquivos(p, "*.xml", "LOTE.ZIP"));
 
     QTemporaryDir saida;
@@ -110,11 +110,11 @@ TEST(Zip, NamedFilesGoInTheOrderGivenAndAMissingOneLeavesNoArchive)
 {
     QTemporaryDir dir;
     const QString p = dir.path() + "/";
-    Grava(p + "Z.TXT", "z");
-    Grava(p + "A.TXT", "a");
-    Grava(p + "VAZIO.SIS", "");
-    Grava(p + "FORA.TXT", "fora");
-    Grava(p + "PACOTE.ZIP", "lixo antigo, nao e um zip");
+    GravaBytes(p + "Z.TXT", "z");
+    GravaBytes(p + "A.TXT", "a");
+    GravaBytes(p + "VAZIO.SIS", "");
+    GravaBytes(p + "FORA.TXT", "fora");
+    GravaBytes(p + "PACOTE.ZIP", "lixo antigo, nao e um zip");
     ASSERT_TRUE(CompactaArquivos(p, QStringList{"Z.TXT", "VAZIO.SIS", "A.TXT"}, "PACOTE.ZIP"));
     // An independent reader lists the entries in the archive's own order.
     QProcess unzip;
@@ -124,7 +124,7 @@ TEST(Zip, NamedFilesGoInTheOrderGivenAndAMissingOneLeavesNoArchive)
               QStringList({"Z.TXT", "VAZIO.SIS", "A.TXT"}));
     QTemporaryDir saida;
     EXPECT_EQ(ExtraiArquivosZip(p + "PACOTE.ZIP", saida.path()), 3);
-    EXPECT_EQ(Le(saida.path() + "/Z.TXT"), "z");
+    EXPECT_EQ(LeBytes(saida.path() + "/Z.TXT"), "z");
 
     QFile::remove(p + "PACOTE.ZIP");
     for (const QStringList& nomes : {QStringList{"A.TXT", "FALTA.TXT"}, QStringList{"A.TXT", "../FORA.TXT"},
@@ -138,7 +138,7 @@ TEST(Zip, CompressFailsWithNothingToAdd)
 {
     QTemporaryDir dir;
     EXPECT_FALSE(CompactaArquivos(dir.path() + "/falta", "*.*", "X.ZIP"));
-    Grava(dir.path() + "/a.txt", "a");
+    GravaBytes(dir.path() + "/a.txt", "a");
     EXPECT_FALSE(CompactaArquivos(dir.path(), "*.jpg", "X.ZIP"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/X.ZIP"));
 }
@@ -146,7 +146,7 @@ TEST(Zip, CompressFailsWithNothingToAdd)
 TEST(Zip, CompressFailsForAFileThatCannotBeRead)
 {
     QTemporaryDir dir;
-    Grava(dir.path() + "/a.txt", "a");
+    GravaBytes(dir.path() + "/a.txt", "a");
     ASSERT_TRUE(QFile::link(dir.path() + "/sumiu.txt", dir.path() + "/b.txt"));  // points nowhere
     EXPECT_FALSE(CompactaArquivos(dir.path(), "*.txt", "X.ZIP"));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/X.ZIP"));
@@ -173,7 +173,7 @@ TEST(Zip, EntriesThatWouldLandOutsideAreRefused)
     EXPECT_EQ(recusados, QStringList({"../fora.txt", "sub/../../fora2.txt", "/tmp/absoluto.txt", "..\\janelas.txt",
                                       "C:\\Windows\\win.ini"}));
     EXPECT_EQ(QDir(destino).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"modulo.so", "ok.txt"}));
-    EXPECT_EQ(Le(destino + "ok.txt"), "dentro");
+    EXPECT_EQ(LeBytes(destino + "ok.txt"), "dentro");
     EXPECT_EQ(QDir(dir.path() + "/a").entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList({"b"}));
     EXPECT_FALSE(QFileInfo::exists(dir.path() + "/fora.txt"));
     EXPECT_FALSE(QFileInfo::exists("/tmp/absoluto.txt"));
@@ -186,14 +186,14 @@ TEST(Zip, ExtractionNeverOverwritesNorFollowsALink)
     ZipComEntradas(zip, {{"existe.txt", "novo"}, {"link.txt", "novo"}, {"novo.txt", "novo"}});
     const QString destino = dir.path() + "/d/";
     QDir().mkpath(destino);
-    Grava(destino + "existe.txt", "antigo");
-    Grava(dir.path() + "/alvo.txt", "alvo");
+    GravaBytes(destino + "existe.txt", "antigo");
+    GravaBytes(dir.path() + "/alvo.txt", "alvo");
     ASSERT_TRUE(QFile::link(dir.path() + "/alvo.txt", destino + "link.txt"));
 
     EXPECT_EQ(ExtraiArquivosZip(zip, destino), 1);
-    EXPECT_EQ(Le(destino + "existe.txt"), "antigo");
-    EXPECT_EQ(Le(dir.path() + "/alvo.txt"), "alvo");
-    EXPECT_EQ(Le(destino + "novo.txt"), "novo");
+    EXPECT_EQ(LeBytes(destino + "existe.txt"), "antigo");
+    EXPECT_EQ(LeBytes(dir.path() + "/alvo.txt"), "alvo");
+    EXPECT_EQ(LeBytes(destino + "novo.txt"), "novo");
     EXPECT_EQ(ExtraiArquivosZip(dir.path() + "/falta.zip", destino), -1);
 }
 
@@ -203,10 +203,10 @@ TEST(Zip, ResourceArchiveIsWrittenExtractedAndDeleted)
     // The archive, compiled into a resource file under the prefix /ZIP.
     const QString fonte = dir.path() + "/fonte/";
     QDir().mkpath(fonte);
-    Grava(fonte + "libxml2.so", Aleatorio(5000));
-    Grava(fonte + "leia.txt", "do pacote");
+    GravaBytes(fonte + "libxml2.so", Aleatorio(5000));
+    GravaBytes(fonte + "leia.txt", "do pacote");
     ASSERT_TRUE(CompactaArquivos(fonte, "*.*", "pacote.zip"));
-    Grava(dir.path() + "/recurso.qrc",
+    GravaBytes(dir.path() + "/recurso.qrc",
           "<RCC><qresource prefix=\"/ZIP\"><file alias=\"ARQ_ZIP_TESTE\">fonte/pacote.zip</file></qresource></RCC>");
     const QString rcc = QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath) + "/rcc";
     QProcess processo;
@@ -217,10 +217,10 @@ TEST(Zip, ResourceArchiveIsWrittenExtractedAndDeleted)
     ASSERT_TRUE(QResource::registerResource(dir.path() + "/recurso.rcc"));
 
     TPastaProgramaTeste pasta;
-    Grava(pasta.Pasta() + "leia.txt", "ja estava");
+    GravaBytes(pasta.Pasta() + "leia.txt", "ja estava");
     ExtraiRecursoZip("ARQ_ZIP_TESTE", "LIBXML.ZIP");
-    EXPECT_EQ(Le(pasta.Pasta() + "libxml2.so"), Le(fonte + "libxml2.so"));
-    EXPECT_EQ(Le(pasta.Pasta() + "leia.txt"), "ja estava");
+    EXPECT_EQ(LeBytes(pasta.Pasta() + "libxml2.so"), LeBytes(fonte + "libxml2.so"));
+    EXPECT_EQ(LeBytes(pasta.Pasta() + "leia.txt"), "ja estava");
     EXPECT_FALSE(QFileInfo::exists(pasta.Pasta() + "LIBXML.ZIP"));
 
     // A resource that is not there writes and extracts nothing.
@@ -258,7 +258,7 @@ void ZipComModos(const QString& p_Arquivo, const QList<TEntradaModo>& p_Entradas
 }
 
 // Every entry under the folder, with its bytes, "->" and its target for a link.
-QStringList Conteudo(const QString& p_Pasta)
+QStringList ConteudoPasta(const QString& p_Pasta)
 {
     QStringList linhas;
     QDirIterator it(p_Pasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -269,7 +269,7 @@ QStringList Conteudo(const QString& p_Pasta)
         if (info.isSymLink())
             linhas << rel + " -> " + info.symLinkTarget();
         else if (info.isFile())
-            linhas << rel + "=" + QString::fromLatin1(Le(info.filePath()));
+            linhas << rel + "=" + QString::fromLatin1(LeBytes(info.filePath()));
         else
             linhas << rel + "/";
     }
@@ -289,9 +289,9 @@ TEST(ZipSubstituindo, WritesTheArchiveFoldersAndReplacesFilesWhole)
                       {"dados/tabelas/a.txt", "tabela", S_IFREG | 0600}});
     const QString destino = dir.path() + "/programa/";
     QDir().mkpath(destino + "bin");
-    Grava(destino + "LEIA.TXT", "antigo");
-    Grava(destino + "bin/programa", "programa antigo");
-    Grava(destino + "fica.txt", "fica");
+    GravaBytes(destino + "LEIA.TXT", "antigo");
+    GravaBytes(destino + "bin/programa", "programa antigo");
+    GravaBytes(destino + "fica.txt", "fica");
     // A running program keeps reading its old file to the end.
     QFile emUso(destino + "bin/programa");
     ASSERT_TRUE(emUso.open(QIODevice::ReadOnly));
@@ -299,7 +299,7 @@ TEST(ZipSubstituindo, WritesTheArchiveFoldersAndReplacesFilesWhole)
     QStringList recusados;
     EXPECT_EQ(ExtraiArquivosZip(zip, destino, &recusados, TModoExtracao::Substituindo), 3);
     EXPECT_TRUE(recusados.isEmpty());
-    EXPECT_EQ(Conteudo(destino), QStringList({"LEIA.TXT=novo", "bin/", "bin/programa=#!/bin/sh\necho novo\n",
+    EXPECT_EQ(ConteudoPasta(destino), QStringList({"LEIA.TXT=novo", "bin/", "bin/programa=#!/bin/sh\necho novo\n",
                                               "dados/", "dados/tabelas/", "dados/tabelas/a.txt=tabela",
                                               "fica.txt=fica"}));
     EXPECT_EQ(emUso.readAll(), "programa antigo");
@@ -308,7 +308,7 @@ TEST(ZipSubstituindo, WritesTheArchiveFoldersAndReplacesFilesWhole)
 
     // Once more over its own files: the same result, nothing left beside them.
     EXPECT_EQ(ExtraiArquivosZip(zip, destino, nullptr, TModoExtracao::Substituindo), 3);
-    EXPECT_EQ(Conteudo(destino).size(), 7);
+    EXPECT_EQ(ConteudoPasta(destino).size(), 7);
 }
 
 TEST(ZipSubstituindo, AnArchiveWithAnUnsafeEntryIsRefusedWholeBeforeAnythingIsWritten)
@@ -334,12 +334,12 @@ TEST(ZipSubstituindo, AnArchiveWithAnUnsafeEntryIsRefusedWholeBeforeAnythingIsWr
                           c.perigosa});
         const QString destino = dir.path() + "/d/";
         QDir().mkpath(destino);
-        Grava(destino + "primeiro.txt", "antigo");
-        const QStringList antes = Conteudo(dir.path());
+        GravaBytes(destino + "primeiro.txt", "antigo");
+        const QStringList antes = ConteudoPasta(dir.path());
         QStringList recusados;
         EXPECT_EQ(ExtraiArquivosZip(zip, destino, &recusados, TModoExtracao::Substituindo), -1);
         EXPECT_EQ(recusados, QStringList{c.perigosa.nome});
-        EXPECT_EQ(Conteudo(dir.path()), antes);
+        EXPECT_EQ(ConteudoPasta(dir.path()), antes);
         EXPECT_FALSE(QFileInfo::exists("/tmp/absoluto_zip_teste"));
     }
 }

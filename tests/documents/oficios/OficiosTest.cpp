@@ -20,7 +20,7 @@
 
 namespace {
 
-TDateTime D(int d, int m, int a)
+TDateTime DataOficio(int d, int m, int a)
 {
     return TDateTime::DeData(QDate(a, m, d));
 }
@@ -30,7 +30,7 @@ protected:
     void SetUp() override
     {
         TTesteRegistros::SetUp();
-        TInfoConexao::DataServidor = D(17, 5, 2024);
+        TInfoConexao::DataServidor = DataOficio(17, 5, 2024);
     }
     int Destinatario()
     {
@@ -75,16 +75,16 @@ protected:
 
 TEST_F(OficiosTest, NumeracaoDosOficios)
 {
-    EXPECT_EQ(TOficio_EnvCTR::SelectProximoOficio(D(17, 5, 2024), 0),
+    EXPECT_EQ(TOficio_EnvCTR::SelectProximoOficio(DataOficio(17, 5, 2024), 0),
               QStringLiteral("SELECT ORDEM FROM PROXIMOOFICIO('2024/05/17',0)"));
     const struct {
         int ordem;
         TDateTime data;
         QString numero;
-    } casos[] = {{7, D(1, 2, 2025), QStringLiteral("0007/2025")},
-                 {12, D(17, 5, 2024), QStringLiteral("0012/2024")},
-                 {10000, D(1, 2, 2025), QStringLiteral("10000/2025")},
-                 {1, D(31, 12, 2023), QStringLiteral("0001/2023")}};
+    } casos[] = {{7, DataOficio(1, 2, 2025), QStringLiteral("0007/2025")},
+                 {12, DataOficio(17, 5, 2024), QStringLiteral("0012/2024")},
+                 {10000, DataOficio(1, 2, 2025), QStringLiteral("10000/2025")},
+                 {1, DataOficio(31, 12, 2023), QStringLiteral("0001/2023")}};
     for (const auto& c : casos) {
         SCOPED_TRACE(c.ordem);
         EXPECT_EQ(TOficio_EnvCTR::RetornaNumOficioAno(c.ordem, c.data), c.numero);
@@ -92,16 +92,16 @@ TEST_F(OficiosTest, NumeracaoDosOficios)
 
     // A year's first letter is 0001; the database gives the order PROXIMOOFICIO announced.
     const int rd = Destinatario(), modelo = Modelo();
-    EXPECT_EQ(TOficio_EnvCTR::ProximoOficio(D(17, 5, 2024), 0), QStringLiteral("0001/2024"));
-    const int primeiro = Oficio(D(2, 1, 2024), rd, modelo);
-    EXPECT_EQ(TOficio_EnvCTR::ProximoOficio(D(17, 5, 2024), 0), QStringLiteral("0002/2024"));
-    const int segundo = Oficio(D(17, 5, 2024), rd, modelo);
-    const int outroAno = Oficio(D(20, 12, 2023), rd, modelo);
+    EXPECT_EQ(TOficio_EnvCTR::ProximoOficio(DataOficio(17, 5, 2024), 0), QStringLiteral("0001/2024"));
+    const int primeiro = Oficio(DataOficio(2, 1, 2024), rd, modelo);
+    EXPECT_EQ(TOficio_EnvCTR::ProximoOficio(DataOficio(17, 5, 2024), 0), QStringLiteral("0002/2024"));
+    const int segundo = Oficio(DataOficio(17, 5, 2024), rd, modelo);
+    const int outroAno = Oficio(DataOficio(20, 12, 2023), rd, modelo);
     auto lido = TOficio_EnvCTR::CarregaObjeto(QString::number(segundo));
     EXPECT_EQ(lido->ORDEMANUAL, 2);
     // A stored letter shows the year of its DATA, not of today.
     EXPECT_EQ(TOficio_EnvCTR::RetornaNumOficioAno(
-                  TOficio_EnvCTR::CarregaObjeto(QString::number(outroAno))->ORDEMANUAL, D(20, 12, 2023)),
+                  TOficio_EnvCTR::CarregaObjeto(QString::number(outroAno))->ORDEMANUAL, DataOficio(20, 12, 2023)),
               QStringLiteral("0001/2023"));
 
     auto con = NovaConexao();
@@ -147,10 +147,10 @@ TEST_F(OficiosTest, RegrasDeGravacao)
 {
     // A letter dated after the server date is refused.
     auto o = TOficio_EnvCTR::NovoRegistro();
-    EXPECT_EQ(o->DATA, D(17, 5, 2024));
+    EXPECT_EQ(o->DATA, DataOficio(17, 5, 2024));
     EXPECT_EQ(o->STATUS, QStringLiteral("A"));
     o->ID_OFICIO_ENV = -1;
-    o->DATA = D(18, 5, 2024);
+    o->DATA = DataOficio(18, 5, 2024);
     o->ASSUNTO = QStringLiteral("X");
     o->CODESCREVENTE = 1;
     o->ID_OFICIO_RD = 1;

@@ -7,6 +7,7 @@
 #include "exports/crc/CRC_ZuzAdadi.h"
 #include "exports/crc/ColetaCRC.h"
 #include "shell/empresa/InfoEmpresa.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QWidget>
 
@@ -16,14 +17,11 @@ using namespace ConversoesCRC;
 
 namespace {
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
-using TTabela = std::vector<std::pair<const char*, const char*>>;
+using TTabelaConversoes = std::vector<std::pair<const char*, const char*>>;
 
-void ConfereTabela(QString (*p_Conversao)(const QString&), const TTabela& p_Casos)
+void ConfereTabela(QString (*p_Conversao)(const QString&), const TTabelaConversoes& p_Casos)
 {
     for (const auto& [entrada, saida] : p_Casos)
         EXPECT_EQ(p_Conversao(QString::fromUtf8(entrada)), QString::fromUtf8(saida)) << "'" << entrada << "'";

@@ -32,10 +32,10 @@ QString ValorLongo(const char* p_Campo, int p_Semente)
 }
 
 template <class T>
-T* Completo(TListaRegistrosCRC<T>& p_Lista, const std::vector<TCampo<T>>& p_Campos, int p_Semente)
+T* Completo(TListaRegistrosCRC<T>& p_Lista, const std::vector<TCampoCRC<T>>& p_Campos, int p_Semente)
 {
     T* r = p_Lista.New();
-    for (const TCampo<T>& c : p_Campos)
+    for (const TCampoCRC<T>& c : p_Campos)
         r->*c.membro = ValorLongo(c.nome, p_Semente);
     return r;
 }

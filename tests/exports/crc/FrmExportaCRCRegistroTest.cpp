@@ -17,6 +17,7 @@
 #include "tests/programa/ProgramaReal.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,10 +29,7 @@
 
 namespace {
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 const char* const ARQUIVO = "CRC_REGISTRO_01_03_2021_A_10_03_2021.xml";
 

@@ -214,9 +214,9 @@ inline QString AplicaRegra(const QString& v, R p_Regra, int n)
 }
 
 template <class T>
-QString ValorDoCampo(const T& p_Registro, const std::vector<TCampo<T>>& p_Campos, const QString& p_Nome)
+QString ValorDoCampo(const T& p_Registro, const std::vector<TCampoCRC<T>>& p_Campos, const QString& p_Nome)
 {
-    for (const TCampo<T>& c : p_Campos)
+    for (const TCampoCRC<T>& c : p_Campos)
         if (p_Nome == QLatin1String(c.nome))
             return p_Registro.*c.membro;
     ADD_FAILURE() << "campo desconhecido " << p_Nome.toStdString();
@@ -413,7 +413,7 @@ inline TLeitura ConfereDocumento(const QString& p_Arquivo, const QString& p_CNS)
 // Every element of the act against its rule over the record's field.
 template <class T>
 void ConfereValores(const TNo& p_No, const std::vector<TElemento>& p_Tabela, const T& p_Registro,
-                    const std::vector<TCampo<T>>& p_Campos, bool p_Pai = false)
+                    const std::vector<TCampoCRC<T>>& p_Campos, bool p_Pai = false)
 {
     for (const TElemento& e : p_Tabela) {
         if (e.regra == R::Grupo || e.regra == R::Indice || e.regra == R::Filiacao)

@@ -29,6 +29,7 @@
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
 #include "tests/support/ServidorCep.h"
+#include "tests/users/ImprimeTexto.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -43,9 +44,6 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
-
-// Texts read in failures.
-inline void PrintTo(const QString& p_Texto, std::ostream* p_Saida) { *p_Saida << '"' << p_Texto.toStdString() << '"'; }
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
 #include "tests/support/CorridaEstacoes.h"
+#include "tests/support/DatasTeste.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -71,10 +72,7 @@ TNoXml LeConteudo(const TPedidoLido& p_Pedido)
     return LeMovimentoSIRC("<?xml version=\"1.0\" encoding=\"UTF-8\"?>" + p_Pedido.conteudo.toUtf8());
 }
 
-TDateTime D(int p_Ano, int p_Mes, int p_Dia)
-{
-    return TDateTime::DeData(QDate(p_Ano, p_Mes, p_Dia));
-}
+using DatasTeste::D;
 
 // Takes the addresses the program opens in the browser.
 class TReceptorUrl : public QObject {

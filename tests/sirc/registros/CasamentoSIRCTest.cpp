@@ -17,7 +17,6 @@ using namespace RegistrosSIRCTeste;
 
 namespace {
 
-const QString A = QStringLiteral("<ausente>");
 const QString J = QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO");
 
 // The record: the head, the marriage, then (after the annotation blocks) the spouses.
@@ -294,9 +293,9 @@ TEST_F(CasamentoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOp
             {"conjuge1/filiacoesConjuge[0]/dataFalecimento", "2020-01-02T00:00:00-04:00"},
             {"conjuge1/filiacoesConjuge[0]/dataFalecimentoIgnorada", "false"},
             {"conjuge1/filiacoesConjuge[0]/sexo", "MASCULINO"},
-            {"conjuge1/filiacoesConjuge[1]/nacionalidade", A}, {"conjuge1/filiacoesConjuge[1]/nacionalidadeIgnorada", "true"},
-            {"conjuge1/filiacoesConjuge[1]/paisNascimento", A}, {"conjuge1/filiacoesConjuge[1]/paisNascimentoIgnorado", "true"},
-            {"conjuge1/filiacoesConjuge[1]/dataFalecimento", A}, {"conjuge1/filiacoesConjuge[1]/dataFalecimentoIgnorada", "true"},
+            {"conjuge1/filiacoesConjuge[1]/nacionalidade", AUSENTE}, {"conjuge1/filiacoesConjuge[1]/nacionalidadeIgnorada", "true"},
+            {"conjuge1/filiacoesConjuge[1]/paisNascimento", AUSENTE}, {"conjuge1/filiacoesConjuge[1]/paisNascimentoIgnorado", "true"},
+            {"conjuge1/filiacoesConjuge[1]/dataFalecimento", AUSENTE}, {"conjuge1/filiacoesConjuge[1]/dataFalecimentoIgnorada", "true"},
             {"conjuge1/filiacoesConjuge[1]/sexo", "FEMININO"},
             {"conjuge1/municipioNaturalidadeIgnoradoDuplo", "false"}, {"conjuge1/nacionalidade", "076"},
             {"conjuge1/nomeConjugePosCasamento", ""}, {"conjuge1/nomeConjugePosCasamentoIgnorado", "true"},
@@ -309,16 +308,16 @@ TEST_F(CasamentoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOp
         });
         VerificaTextos(t, {
             {"justificativaAusenciaCamposObrigatorios", J}, {"paisCelebracaoCasamento", "620"},
-            {"regimeCasamento", "OUTROS"}, {"dataPublicacaoProclamas", A}, {"nomeCelebranteCasamentoReligioso", A},
+            {"regimeCasamento", "OUTROS"}, {"dataPublicacaoProclamas", AUSENTE}, {"nomeCelebranteCasamentoReligioso", AUSENTE},
             {"dataCelebracaoCasamento", "2026-03-01T00:00:00-04:00"},
             {"conjuge1/nome", "MANUEL LUSO"}, {"conjuge1/nacionalidade", "620"},
-            {"conjuge1/textoLivreMunicipioNaturalidade", ""}, {"conjuge1/municipioNaturalidadeIgnoradoDuplo", A},
+            {"conjuge1/textoLivreMunicipioNaturalidade", ""}, {"conjuge1/municipioNaturalidadeIgnoradoDuplo", AUSENTE},
             {"conjuge1/documentosConjugeIgnorado", "true"}, {"conjuge1/filiacoesConjuge[0]/nome", "VASCO LUSO"},
             // No address comes with a transcription.
-            {"conjuge1/logradouroConjuge", A}, {"conjuge1/logradouroConjugeIgnorado", "true"},
+            {"conjuge1/logradouroConjuge", AUSENTE}, {"conjuge1/logradouroConjugeIgnorado", "true"},
             {"conjuge1/numeroLogradouroConjuge", ""}, {"conjuge1/numeroLogradouroConjugeIgnorado", "true"},
             {"conjuge2/nome", "JULIA PRADO"}, {"conjuge2/nomeConjugePosCasamento", "JULIA PRADO LUSO"},
-            {"conjuge2/codigoIBGEMunicipioNaturalidade", "350950"}, {"conjuge2/textoLivreMunicipioNaturalidade", A},
+            {"conjuge2/codigoIBGEMunicipioNaturalidade", "350950"}, {"conjuge2/textoLivreMunicipioNaturalidade", AUSENTE},
             {"conjuge2/filiacoesConjuge[0]/nomeIgnorado", "true"}, {"conjuge2/filiacoesConjuge[1]/nome", "LAURA PRADO"},
         });
         Sql("UPDATE CASAMENTO SET ENVIADO_SIRC = '2026-05-20', ALTERADO_SIRC = 'N'");
@@ -341,9 +340,9 @@ TEST_F(CasamentoSIRC, EachValueGivesItsElementsAsTheMarriageTablesSay)
              c.CELEBRANTE = "JUIZ DE PAZ";
              c.REGIMEDEBENS = "SO";
          },
-         {{"codigoMunicipioIBGECasamentoReligioso", A}, {"descricaoLocalCasamentoReligioso", A},
-          {"nomeCelebranteCasamentoReligioso", A}, {"nomeCelebranteCasamentoReligiosoEspecial", A},
-          {"regimeCasamento", A}}},
+         {{"codigoMunicipioIBGECasamentoReligioso", AUSENTE}, {"descricaoLocalCasamentoReligioso", AUSENTE},
+          {"nomeCelebranteCasamentoReligioso", AUSENTE}, {"nomeCelebranteCasamentoReligiosoEspecial", AUSENTE},
+          {"regimeCasamento", AUSENTE}}},
         {"BRUNO COMUNHAO PARCIAL", [](TNoivoCTR&, TNoivaCTR&, TCasamentoCTR& c) { c.REGIMEDEBENS = "CP"; },
          {{"regimeCasamento", "COMUNHAO_PARCIAL"}}},
         {"CARLOS UNIVERSAL", [](TNoivoCTR&, TNoivaCTR&, TCasamentoCTR& c) { c.REGIMEDEBENS = "CU"; },
@@ -352,7 +351,7 @@ TEST_F(CasamentoSIRC, EachValueGivesItsElementsAsTheMarriageTablesSay)
          {{"regimeCasamento", "PARTICIPACAO_FINAL_AQUESTOS"}}},
         // A Brazilian spouse born in a city without a valid code or name.
         {"EDUARDO SEM CIDADE", [](TNoivoCTR& v, TNoivaCTR&, TCasamentoCTR&) { v.CODCIDADE_1 = 16; },
-         {{"conjuge1/codigoIBGEMunicipioNaturalidade", A},
+         {{"conjuge1/codigoIBGEMunicipioNaturalidade", AUSENTE},
           {"conjuge1/textoLivreMunicipioNaturalidade", "NADA CONSTA"},
           {"conjuge1/municipioNaturalidadeIgnoradoDuplo", "false"}}},
         // A foreign spouse: the free text stays empty, no double-ignored mark.
@@ -362,21 +361,21 @@ TEST_F(CasamentoSIRC, EachValueGivesItsElementsAsTheMarriageTablesSay)
              v.CODCIDADE_1 = 15;
          },
          {{"conjuge1/nacionalidade", "620"}, {"conjuge1/textoLivreMunicipioNaturalidade", ""},
-          {"conjuge1/municipioNaturalidadeIgnoradoDuplo", A}}},
+          {"conjuge1/municipioNaturalidadeIgnoradoDuplo", AUSENTE}}},
         // A spouse without documents, street or number.
         {"GUSTAVO SEM PAPEIS",
          [](TNoivoCTR& v, TNoivaCTR&, TCasamentoCTR&) {
              v.CPF = v.CNH = v.CNH_UF = v.RG_NUMERO = v.RG_SIGLAORGAO = v.RG_UF = QString();
              v.CNH_EXPEDICAO = v.RG_EXPEDICAO = TDateTime();
          },
-         {{"conjuge1/documentosConjuge", A}, {"conjuge1/cpfConjugeIgnorado", "true"},
+         {{"conjuge1/documentosConjuge", AUSENTE}, {"conjuge1/cpfConjugeIgnorado", "true"},
           {"conjuge1/documentosConjugeIgnorado", "true"}}},
         // A CNH without its date is left out.
         {"HENRIQUE CNH SEM DATA", [](TNoivoCTR& v, TNoivaCTR&, TCasamentoCTR&) { v.CNH_EXPEDICAO = TDateTime(); },
-         {{"conjuge1/documentosConjuge[1]/tipo", "RG"}, {"conjuge1/documentosConjuge[2]", A}}},
+         {{"conjuge1/documentosConjuge[1]/tipo", "RG"}, {"conjuge1/documentosConjuge[2]", AUSENTE}}},
         // Without the banns' date.
         {"IGOR SEM PROCLAMAS", [](TNoivoCTR&, TNoivaCTR&, TCasamentoCTR& c) { c.DATAPUBLICACAO = TDateTime(); },
-         {{"dataPublicacaoProclamas", A}, {"dataCelebracaoCasamentoIgnorada", "false"}}},
+         {{"dataPublicacaoProclamas", AUSENTE}, {"dataCelebracaoCasamentoIgnorada", "false"}}},
         {"JORGE CELEBRANTE FULANO", [](TNoivoCTR&, TNoivaCTR&, TCasamentoCTR& c) { c.CELEBRANTE = "FULANO"; },
          {{"nomeCelebranteCasamentoReligioso", "FULANO"}, {"nomeCelebranteCasamentoReligiosoEspecial", "true"}}},
     };

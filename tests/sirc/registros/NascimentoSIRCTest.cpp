@@ -13,11 +13,9 @@ using namespace RegistrosSIRCTeste;
 
 namespace {
 
-const QString A = QStringLiteral("<ausente>");
-
 // The record element: the common head, then the birth's own elements. The
 // elements of registrations alone are checked by the cases.
-const std::vector<TElemento> REGISTRO = ComCabecalho({
+const std::vector<TElemento> REGISTRO_NASCIMENTO = ComCabecalho({
     {"bairroFiliacao", true}, {"codigoIBGEMunicipio", false}, {"codigoIBGEMunicipioFiliacao", false},
     {"codigoIBGEMunicipioFiliacaoIgnorado", false}, {"complementoLogradouroFiliacao", true}, {"cpf", false},
     {"cpfIgnorado", true}, {"dataNascimento", false}, {"dnv", false}, {"dnvInexistente", false},
@@ -28,10 +26,10 @@ const std::vector<TElemento> REGISTRO = ComCabecalho({
     {"numeroLogradouroFiliacaoIgnorado", true}, {"paisNascimentoRegistrado", false}, {"possuiGemeos", true},
     {"sexo", true},
 });
-const QStringList BLOCOS{"averbacoesNascimento", "anotacoesNascimento", "retificacoesNascimento"};
+const QStringList BLOCOS_NASCIMENTO{"averbacoesNascimento", "anotacoesNascimento", "retificacoesNascimento"};
 
 // A parent with a name.
-const std::vector<TElemento> FILIACAO = {
+const std::vector<TElemento> FILIACAO_NASCIMENTO = {
     {"codigoIBGEMunicipioNaturalidade", false}, {"codigoOcupacaoSDC", false}, {"codigoOcupacaoSDCIgnorado", true},
     {"dataNascimento", false}, {"dataNascimentoIgnorada", true}, {"documentos", false}, {"documentos", false},
     {"cpfIgnorado", true}, {"documentosIgnorado", true}, {"idade", false}, {"idadeIgnorada", false},
@@ -41,16 +39,16 @@ const std::vector<TElemento> FILIACAO = {
     {"sexoIgnorado", true}, {"textoLivreMunicipioNaturalidade", false},
 };
 // A parent without one: these nine, nothing else.
-const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME = {
+const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME_NASCIMENTO = {
     {"codigoOcupacaoSDCIgnorado", "true"}, {"dataNascimentoIgnorada", "true"}, {"cpfIgnorado", "true"},
     {"documentosIgnorado", "true"}, {"nacionalidadeIgnorada", "true"}, {"nome", ""}, {"nomeIgnorado", "true"},
     {"paisNascimentoIgnorado", "true"}, {"sexoIgnorado", "true"},
 };
 
-void VerificaRegistro(const TNoXml& r)
+void VerificaNascimento(const TNoXml& r)
 {
-    VerificaOrdem(r, REGISTRO, BLOCOS);
-    VerificaFiliacoes(r, QStringLiteral("filiacoesNascimento"), FILIACAO, FILIACAO_SEM_NOME);
+    VerificaOrdem(r, REGISTRO_NASCIMENTO, BLOCOS_NASCIMENTO);
+    VerificaFiliacoes(r, QStringLiteral("filiacoesNascimento"), FILIACAO_NASCIMENTO, FILIACAO_SEM_NOME_NASCIMENTO);
 }
 
 class NascimentoSIRC : public TTesteNascimento {
@@ -244,8 +242,8 @@ TEST_F(NascimentoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothO
                                op == QStringLiteral("A") ? "registroNascimentoAlteracao" : "registroNascimentoInclusao"}));
         const TNoXml& r = raiz.filhos[1];
         const TNoXml& t = raiz.filhos[2];
-        VerificaRegistro(r);
-        VerificaRegistro(t);
+        VerificaNascimento(r);
+        VerificaNascimento(t);
         EXPECT_EQ(Filhos(r), [&] {
             auto e = registro;
             e.insert(e.end(), BLOCOS_ESPERADOS.begin(), BLOCOS_ESPERADOS.end());
@@ -263,8 +261,8 @@ TEST_F(NascimentoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothO
             {"filiacoesNascimento[0]/codigoOcupacaoSDCIgnorado", "false"},
             {"filiacoesNascimento[0]/dataNascimento", "1992-06-07T00:00:00-04:00"},
             // A known birth date hides the age.
-            {"filiacoesNascimento[0]/idade", A},
-            {"filiacoesNascimento[0]/idadeIgnorada", A},
+            {"filiacoesNascimento[0]/idade", AUSENTE},
+            {"filiacoesNascimento[0]/idadeIgnorada", AUSENTE},
             {"filiacoesNascimento[0]/documentos[0]/dono", "FILIACAO_NASCIMENTO"},
             {"filiacoesNascimento[0]/documentos[0]/numero", "998877"},
             {"filiacoesNascimento[0]/documentos[0]/orgaoEmissao", "01"},
@@ -322,7 +320,7 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
         std::vector<std::pair<const char*, QString>> textos;
     } casos[] = {
         {"ALICE SEM DNV", [](TNascimentoCTR& o) { o.REG_NASC_VIVO = QString(); }, "08:45",
-         {{"dnv", ""}, {"dnvInexistente", "true"}, {"justificativaAusenciaCamposObrigatorios", A}}},
+         {{"dnv", ""}, {"dnvInexistente", "true"}, {"justificativaAusenciaCamposObrigatorios", AUSENTE}}},
         {"BRUNO GEMEO DE DOIS",
          [](TNascimentoCTR& o) {
              o.GEMEO = "S";
@@ -335,14 +333,14 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
          "08:45", {{"possuiGemeos", "false"}, {"numeroGemeos", "0"}, {"sexo", "MASCULINO"}}},
         // A birth at midnight has no time.
         {"DIEGO DA MEIA NOITE", {}, "00:00",
-         {{"horaNascimento", A}, {"horaNascimentoIgnorada", "true"},
+         {{"horaNascimento", AUSENTE}, {"horaNascimentoIgnorada", "true"},
           {"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"}}},
         {"ELISA SEM PAI", [](TNascimentoCTR& o) { o.NOMEPAI = QString(); }, "08:45",
          {{"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"},
           {"filiacoesNascimento[1]/nomeIgnorado", "true"}, {"filiacoesNascimento[0]/nomeIgnorado", "false"}}},
         // A Brazilian mother whose birthplace code is no municipality's.
         {"FABIO DE CAMPINAS", [](TNascimentoCTR& o) { o.CODCIDADE_1 = 503; }, "08:45",
-         {{"filiacoesNascimento[0]/codigoIBGEMunicipioNaturalidade", A},
+         {{"filiacoesNascimento[0]/codigoIBGEMunicipioNaturalidade", AUSENTE},
           {"filiacoesNascimento[0]/textoLivreMunicipioNaturalidade", "CAMPINAS SP"},
           {"filiacoesNascimento[0]/nacionalidade", "076"}}},
         // Without her birth date the mother's age is written, with or without a value.
@@ -352,23 +350,23 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
              o.IDADEMAE = 30;
          },
          "08:45",
-         {{"filiacoesNascimento[0]/dataNascimento", A}, {"filiacoesNascimento[0]/dataNascimentoIgnorada", "true"},
+         {{"filiacoesNascimento[0]/dataNascimento", AUSENTE}, {"filiacoesNascimento[0]/dataNascimentoIgnorada", "true"},
           {"filiacoesNascimento[0]/idade", "30"}, {"filiacoesNascimento[0]/idadeIgnorada", "false"},
-          {"filiacoesNascimento[1]/idade", A}, {"filiacoesNascimento[1]/idadeIgnorada", A},
+          {"filiacoesNascimento[1]/idade", AUSENTE}, {"filiacoesNascimento[1]/idadeIgnorada", AUSENTE},
           {"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"}}},
         {"HUGO IDADE NENHUMA",
          [](TNascimentoCTR& o) {
              o.DATANASC_MAE = TDateTime();
              o.IDADEMAE = 0;
          },
-         "08:45", {{"filiacoesNascimento[0]/idade", A}, {"filiacoesNascimento[0]/idadeIgnorada", "true"}}},
+         "08:45", {{"filiacoesNascimento[0]/idade", AUSENTE}, {"filiacoesNascimento[0]/idadeIgnorada", "true"}}},
         {"JULIA FORA DA SAUDE",
          [](TNascimentoCTR& o) {
              o.LOCALNASCIMENTO = "3";
              o.CODCIDADE = 0;
          },
          "08:45",
-         {{"local", "FORA_UNIDADE_SAUDE"}, {"codigoIBGEMunicipioFiliacao", A},
+         {{"local", "FORA_UNIDADE_SAUDE"}, {"codigoIBGEMunicipioFiliacao", AUSENTE},
           {"codigoIBGEMunicipioFiliacaoIgnorado", "true"},
           {"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"}}},
         {"KARINA NO HOSPITAL", [](TNascimentoCTR& o) { o.LOCALNASCIMENTO = "2"; }, "08:45",
@@ -380,15 +378,15 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
              o.PROFISSAOMAE = QString();
          },
          "08:45",
-         {{"filiacoesNascimento[0]/documentos[0]/tipo", "CPF"}, {"filiacoesNascimento[0]/documentos[1]", A},
+         {{"filiacoesNascimento[0]/documentos[0]/tipo", "CPF"}, {"filiacoesNascimento[0]/documentos[1]", AUSENTE},
           {"filiacoesNascimento[0]/cpfIgnorado", "false"}, {"filiacoesNascimento[0]/documentosIgnorado", "true"},
-          {"filiacoesNascimento[0]/codigoOcupacaoSDC", A}, {"filiacoesNascimento[0]/codigoOcupacaoSDCIgnorado", "true"},
+          {"filiacoesNascimento[0]/codigoOcupacaoSDC", AUSENTE}, {"filiacoesNascimento[0]/codigoOcupacaoSDCIgnorado", "true"},
           {"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"}}},
         // A father born abroad: his country's code, no birthplace code or free text.
         {"MARCOS FILHO DE LUSO", [](TNascimentoCTR& o) { o.CODCIDADE_2 = 504; }, "08:45",
          {{"filiacoesNascimento[1]/nacionalidade", "620"}, {"filiacoesNascimento[1]/paisNascimento", "620"},
-          {"filiacoesNascimento[1]/codigoIBGEMunicipioNaturalidade", A},
-          {"filiacoesNascimento[1]/textoLivreMunicipioNaturalidade", A}}},
+          {"filiacoesNascimento[1]/codigoIBGEMunicipioNaturalidade", AUSENTE},
+          {"filiacoesNascimento[1]/textoLivreMunicipioNaturalidade", AUSENTE}}},
         // Placeholders are flagged; a missing grandparent writes nothing.
         {"RECÉM NASCIDO DE JOANA",
          [](TNascimentoCTR& o) {
@@ -400,7 +398,7 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
          "08:45",
          {{"nomeEspecial", "true"}, {"filiacoesNascimento[0]/progenitores[0]/nome", "FULANA"},
           {"filiacoesNascimento[0]/progenitores[0]/nomeEspecial", "true"},
-          {"filiacoesNascimento[0]/progenitores[1]", A}, {"nomeJuizJudicial", A}, {"nomeJuizadoJudicial", A},
+          {"filiacoesNascimento[0]/progenitores[1]", AUSENTE}, {"nomeJuizJudicial", AUSENTE}, {"nomeJuizadoJudicial", AUSENTE},
           {"registroJudicial", "false"}}},
         // Without CPF and address number.
         {"OTAVIO SEM NUMERO",
@@ -409,7 +407,7 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
              o.NUMEROPREDIO = QString();
          },
          "08:45",
-         {{"cpf", A}, {"cpfIgnorado", "true"}, {"numeroLogradouroFiliacao", A},
+         {{"cpf", AUSENTE}, {"cpfIgnorado", "true"}, {"numeroLogradouroFiliacao", AUSENTE},
           {"numeroLogradouroFiliacaoIgnorado", "true"},
           {"justificativaAusenciaCamposObrigatorios", "NÃO INFORMADO OU NÃO APRESENTADO"}}},
     };
@@ -422,7 +420,7 @@ TEST_F(NascimentoSIRC, EachValueGivesItsElementsAsTheBirthTablesSay)
         SCOPED_TRACE(c.nome);
         const TNoXml* r = RegistroDe(raiz, QStringLiteral("nome"), QString::fromUtf8(c.nome));
         ASSERT_NE(r, nullptr);
-        VerificaRegistro(*r);
+        VerificaNascimento(*r);
         VerificaTextos(*r, c.textos);
     }
 }

@@ -11,10 +11,9 @@ using namespace RegistrosSIRCTeste;
 
 namespace {
 
-const QString A = QStringLiteral("<ausente>");
-const QString J = QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO");
+const QString NAO_INFORMADO = QStringLiteral("NÃO INFORMADO OU NÃO APRESENTADO");
 
-const std::vector<TElemento> REGISTRO = ComCabecalho({
+const std::vector<TElemento> REGISTRO_OBITO = ComCabecalho({
     {"bairro", true}, {"bairroObito", true}, {"beneficiosPrevidenciarios", false},
     {"beneficiosPrevidenciarios", false}, {"beneficiosPrevidenciarios", false},
     {"beneficiosPrevidenciariosIgnorado", true}, {"causaMorteConhecida", true},
@@ -42,23 +41,23 @@ const std::vector<TElemento> REGISTRO = ComCabecalho({
     {"paisNascimentoIgnorado", true}, {"sexo", true}, {"sexoIgnorado", true}, {"tipoLocalObito", false},
     {"tipoLocalObitoIgnorado", true}, {"tipoMorte", true}, {"tipoMorteIgnorado", true},
 });
-const QStringList BLOCOS{"averbacoesObito", "anotacoesObito", "retificacoesObito"};
-const std::vector<TElemento> FILIACAO = {
+const QStringList BLOCOS_OBITO{"averbacoesObito", "anotacoesObito", "retificacoesObito"};
+const std::vector<TElemento> FILIACAO_OBITO = {
     {"codigoIBGEMunicipioNaturalidade", false}, {"codigoOcupacaoSDC", false}, {"dataNascimentoIgnorada", true},
     {"cpfIgnorado", true}, {"documentosIgnorado", true}, {"nacionalidade", false}, {"nacionalidadeIgnorada", true},
     {"nome", true}, {"nomeEspecial", true}, {"nomeIgnorado", true}, {"paisNascimento", false},
     {"paisNascimentoIgnorado", true}, {"sexo", false}, {"sexoIgnorado", true},
     {"textoLivreMunicipioNaturalidade", false},
 };
-const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME = {
+const std::vector<std::pair<QString, QString>> FILIACAO_SEM_NOME_OBITO = {
     {"nacionalidadeIgnorada", "true"}, {"nomeIgnorado", "true"}, {"paisNascimentoIgnorado", "true"},
     {"sexoIgnorado", "true"},
 };
 
-void VerificaRegistro(const TNoXml& r)
+void VerificaObito(const TNoXml& r)
 {
-    VerificaOrdem(r, REGISTRO, BLOCOS);
-    VerificaFiliacoes(r, QStringLiteral("filiacoesObito"), FILIACAO, FILIACAO_SEM_NOME);
+    VerificaOrdem(r, REGISTRO_OBITO, BLOCOS_OBITO);
+    VerificaFiliacoes(r, QStringLiteral("filiacoesObito"), FILIACAO_OBITO, FILIACAO_SEM_NOME_OBITO);
 }
 
 class ObitoSIRC : public TTesteObito {
@@ -245,8 +244,8 @@ TEST_F(ObitoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOperat
         ASSERT_EQ(raiz.NomesFilhos(), (QStringList{"versaoLayoutObito", elemento, elemento}));
         const TNoXml& r = raiz.filhos[1];
         const TNoXml& t = raiz.filhos[2];
-        VerificaRegistro(r);
-        VerificaRegistro(t);
+        VerificaObito(r);
+        VerificaObito(t);
         const auto filhos = Filhos(r);
         // Past the head of 12 (no judge, no sentence, nothing missing).
         ASSERT_EQ(filhos.size(), 12 + registro.size());
@@ -276,18 +275,18 @@ TEST_F(ObitoSIRC, ARegistrationAndATranscriptionWithTheirAnnotationsInBothOperat
             {"averbacoesObito/motivoAverbacao", "OUTROS"}, {"anotacoesObito/motivoAnotacao", "NASCIMENTO"},
         });
         VerificaTextos(t, {
-            {"justificativaAusenciaCamposObrigatorios", J}, {"dataObito", "20/11/2026"}, {"horaObito", "10:15"},
-            {"beneficiosPrevidenciarios", A}, {"beneficiosPrevidenciariosIgnorado", "true"},
+            {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}, {"dataObito", "20/11/2026"}, {"horaObito", "10:15"},
+            {"beneficiosPrevidenciarios", AUSENTE}, {"beneficiosPrevidenciariosIgnorado", "true"},
             {"enderecoLocalObitoEstrangeiro", ""}, {"enderecoLocalObitoEstrangeiroIgnorado", "true"},
             {"paisFalecimento", "620"}, {"declaracaoObito", ""}, {"declaracaoObitoIgnorada", "true"},
-            {"tipoMorte", "NATURAL"}, {"estadoCivil", A}, {"estadoCivilIgnorado", "true"},
+            {"tipoMorte", "NATURAL"}, {"estadoCivil", AUSENTE}, {"estadoCivilIgnorado", "true"},
             {"documentosFalecido[0]/tipo", "CPF"}, {"documentosFalecido[1]/tipo", "RG"},
             {"documentosFalecido[1]/dataEmissao", "1990-01-02T00:00:00-04:00"},
             {"documentosFalecidoIgnorado", "false"}, {"nomeAtestantePrimario", "DR. ANTÓNIO"},
             {"nomeDeclarante", "JOANA LUSO"}, {"lugarSepultamentoCemiterio", "SANTO AMARO"},
             {"filiacoesObito[0]/nome", "INÊS LUSO"}, {"filiacoesObito[1]/nomeIgnorado", "true"},
-            {"causaMorteConhecida", ""}, {"causaMorteConhecidaIgnorada", "true"}, {"tipoLocalObito", A},
-            {"tipoLocalObitoIgnorado", "true"}, {"codigoIBGEMunicipioNaturalidade", A},
+            {"causaMorteConhecida", ""}, {"causaMorteConhecidaIgnorada", "true"}, {"tipoLocalObito", AUSENTE},
+            {"tipoLocalObitoIgnorado", "true"}, {"codigoIBGEMunicipioNaturalidade", AUSENTE},
             {"retificacoesObito/processoJudicial", "55/2026"},
         });
         Sql("UPDATE OBITO SET ENVIADO_SIRC = CURRENT_DATE, ALTERADO_SIRC = 'N'");
@@ -304,15 +303,15 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
         std::vector<std::pair<const char*, QString>> textos;
     } casos[] = {
         // A known birth date hides the age; without one the age goes in years only.
-        {"ALVARO COM DATA", {}, {{"dataNascimentoFalecido", "1950-04-02T00:00:00-04:00"}, {"idade", A}}},
+        {"ALVARO COM DATA", {}, {{"dataNascimentoFalecido", "1950-04-02T00:00:00-04:00"}, {"idade", AUSENTE}}},
         {"BENTO EM ANOS",
          [](TObitoCTR& o) {
              o.DATANASC = TDateTime();
              o.IDADE = "45";
              o.UDVIDA = "A";
          },
-         {{"dataNascimentoFalecido", A}, {"dataNascimentoFalecidoIgnorada", "true"}, {"idade", "45"},
-          {"justificativaAusenciaCamposObrigatorios", J}}},
+         {{"dataNascimentoFalecido", AUSENTE}, {"dataNascimentoFalecidoIgnorada", "true"}, {"idade", "45"},
+          {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
         {"CELIA EM MESES",
          [](TObitoCTR& o) {
              o.DATANASC = TDateTime();
@@ -320,16 +319,16 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
              o.UDVIDA = "M";
              o.SEXO = "F";
          },
-         {{"idade", A}, {"dataNascimentoFalecidoIgnorada", "true"}, {"sexo", "FEMININO"}}},
+         {{"idade", AUSENTE}, {"dataNascimentoFalecidoIgnorada", "true"}, {"sexo", "FEMININO"}}},
         {"DANILO CIVIL CINCO",
          [](TObitoCTR& o) {
              o.ESTADOCIVILFALECIDO = "5";
              o.RACA_COR = "6";
          },
-         {{"estadoCivil", A}, {"estadoCivilIgnorado", "true"}, {"corPele", A}, {"corPeleIgnorada", "true"},
-          {"justificativaAusenciaCamposObrigatorios", J}}},
+         {{"estadoCivil", AUSENTE}, {"estadoCivilIgnorado", "true"}, {"corPele", AUSENTE}, {"corPeleIgnorada", "true"},
+          {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
         {"EDSON CIVIL ZERO", [](TObitoCTR& o) { o.ESTADOCIVILFALECIDO = "0"; },
-         {{"estadoCivil", A}, {"estadoCivilIgnorado", "true"}}},
+         {{"estadoCivil", AUSENTE}, {"estadoCivilIgnorado", "true"}}},
         {"FLAVIO VIUVO", [](TObitoCTR& o) { o.ESTADOCIVILFALECIDO = "3"; }, {{"estadoCivil", "VIUVO"}}},
         // A CPF alone leaves the deceased without documents.
         {"GILSON SO CPF",
@@ -338,7 +337,7 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
                  o.PIS_PASEP = o.RNE = o.TITULOELEITORAL = o.CTPS_SERIE = o.CTPS_UF = QString();
              o.CTPS_EMISSAO = TDateTime();
          },
-         {{"documentosFalecido[0]/tipo", "CPF"}, {"documentosFalecido[1]", A}, {"cpfFalecidoIgnorado", "false"},
+         {{"documentosFalecido[0]/tipo", "CPF"}, {"documentosFalecido[1]", AUSENTE}, {"cpfFalecidoIgnorado", "false"},
           {"documentosFalecidoIgnorado", "true"}}},
         // A CNH or work card without its date is left out.
         {"HELIO SEM DATAS",
@@ -349,7 +348,7 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
              o.CPF = QString();
          },
          {{"documentosFalecido[0]/tipo", "RG"}, {"documentosFalecido[1]/tipo", "PASSAPORTE"},
-          {"documentosDeclarante[2]/tipo", "CTPS"}, {"documentosDeclarante[3]", A}, {"cpfFalecidoIgnorado", "true"}}},
+          {"documentosDeclarante[2]/tipo", "CTPS"}, {"documentosDeclarante[3]", AUSENTE}, {"cpfFalecidoIgnorado", "true"}}},
         {"IVAN VIOLENTO", [](TObitoCTR& o) { o.NATUREZAOBITO = "2"; }, {{"tipoMorte", "VIOLENTA"}}},
         {"JAIME IGNORADA", [](TObitoCTR& o) { o.NATUREZAOBITO = "3"; }, {{"tipoMorte", "NATURAL"}}},
         // A place of death without its own name takes the place's text.
@@ -364,11 +363,11 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
              o.DECL_OBITO = QString();
              o.LOCALFALECIMENTO = "7";
          },
-         {{"declaracaoObito", ""}, {"declaracaoObitoIgnorada", "true"}, {"tipoLocalObito", A},
-          {"tipoLocalObitoIgnorado", "true"}, {"justificativaAusenciaCamposObrigatorios", J}}},
+         {{"declaracaoObito", ""}, {"declaracaoObitoIgnorada", "true"}, {"tipoLocalObito", AUSENTE},
+          {"tipoLocalObitoIgnorado", "true"}, {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
         {"MARCIO SEM BENEFICIO", [](TObitoCTR& o) { o.NB_INSS2 = QString(); },
-         {{"beneficiosPrevidenciarios", A}, {"beneficiosPrevidenciariosIgnorado", "true"},
-          {"justificativaAusenciaCamposObrigatorios", J}}},
+         {{"beneficiosPrevidenciarios", AUSENTE}, {"beneficiosPrevidenciariosIgnorado", "true"},
+          {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
         {"NELSON TRES BENEFICIOS",
          [](TObitoCTR& o) {
              o.NB_INSS = "111";
@@ -379,7 +378,7 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
           {"beneficiosPrevidenciarios[2]/numeroBeneficio", "333"}, {"beneficiosPrevidenciariosIgnorado", "false"}}},
         // A nationality written "BRASILEIRA" gives its country but no birthplace code.
         {"OSCAR BRASILEIRO", [](TObitoCTR& o) { o.CODNACAO = 1; },
-         {{"nacionalidade", "076"}, {"codigoIBGEMunicipioNaturalidade", A}}},
+         {{"nacionalidade", "076"}, {"codigoIBGEMunicipioNaturalidade", AUSENTE}}},
         {"PAULO SEM PAI",
          [](TObitoCTR& o) {
              o.NOMEPAI = QString();
@@ -387,9 +386,9 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
              o.TITULOELEITORAL = QString();
          },
          {{"filiacoesObito[1]/nomeIgnorado", "true"}, {"filiacoesObito[0]/nomeIgnorado", "false"},
-          {"nomeDeclaranteEspecial", "true"}, {"justificativaAusenciaCamposObrigatorios", J}}},
+          {"nomeDeclaranteEspecial", "true"}, {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
         {"QUINTINO SEM HORA", [](TObitoCTR& o) { o.HORAOBITO = TDateTime(); },
-         {{"horaObito", A}, {"horaObitoIgnorada", "true"}, {"justificativaAusenciaCamposObrigatorios", J}}},
+         {{"horaObito", AUSENTE}, {"horaObitoIgnorada", "true"}, {"justificativaAusenciaCamposObrigatorios", NAO_INFORMADO}}},
     };
     for (const TCaso& c : casos)
         Entrada(QString::fromUtf8(c.nome), c.ajuste);
@@ -399,7 +398,7 @@ TEST_F(ObitoSIRC, EachValueGivesItsElementsAsTheDeathTablesSay)
         SCOPED_TRACE(c.nome);
         const TNoXml* r = RegistroDe(raiz, QStringLiteral("nome"), QString::fromUtf8(c.nome));
         ASSERT_NE(r, nullptr);
-        VerificaRegistro(*r);
+        VerificaObito(*r);
         VerificaTextos(*r, c.textos);
     }
 }

@@ -109,12 +109,15 @@ inline const TNoXml* No(const TNoXml& p_Raiz, const QString& p_Caminho)
     return n;
 }
 
-// Each path with its text ("<ausente>" for an element that must not be there).
+// The text of an element that must not be there.
+inline const QString AUSENTE = QStringLiteral("<ausente>");
+
+// Each path with its text (AUSENTE for an element that must not be there).
 inline void VerificaTextos(const TNoXml& p_Registro, const std::vector<std::pair<const char*, QString>>& p_Textos)
 {
     for (const auto& [caminho, texto] : p_Textos) {
         const TNoXml* n = No(p_Registro, QString::fromUtf8(caminho));
-        if (texto == QStringLiteral("<ausente>")) {
+        if (texto == AUSENTE) {
             EXPECT_EQ(n, nullptr) << caminho << " is there";
         } else if (!n) {
             ADD_FAILURE() << caminho << " is missing";
