@@ -37,14 +37,6 @@
 
 namespace {
 
-constexpr int CONSULTA_CEMITERIOS = 9;
-constexpr int CONSULTA_CIDADES = 10;
-constexpr int CONSULTA_PESSOAS = 12;
-constexpr int CONSULTA_ESCREVENTES = 14;
-constexpr int CONSULTA_FUNERARIAS = 21;
-constexpr int CONSULTA_JUIZES = 24;
-constexpr int CONSULTA_MODELOS_LIVROE = 30;
-
 const TLivroECTR& Modelo()
 {
     static const TLivroECTR modelo;
@@ -181,7 +173,7 @@ void TFrmRegistroLivroE::MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* 
     k.Emolumentos->DefineCasasDecimais(2);
     k.Emolumentos->setMaxLength(16);
     k.Observacao = p.Memo(nome("MmObservacao").constData());
-    k.Modelo = p.Pesquisa(nome("PnlPesquisaModelo").constData(), " Modelo", CONSULTA_MODELOS_LIVROE, Sim);
+    k.Modelo = p.Pesquisa(nome("PnlPesquisaModelo").constData(), " Modelo", TiposConsulta::MODELOS_LIVROE, Sim);
 }
 
 QGridLayout* TFrmRegistroLivroE::GradeComuns(QWidget* p_Pagina, const TCamposComuns& k)
@@ -200,11 +192,11 @@ QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
     QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtLivroE", "Livro E");
     MontaComuns(pg, 0, "_E");
     TCamposAcervo c(pg, Modelo());
-    PnlPesquisaJuiz = c.Pesquisa("PnlPesquisaJuiz", " Juiz", CONSULTA_JUIZES);
+    PnlPesquisaJuiz = c.Pesquisa("PnlPesquisaJuiz", " Juiz", TiposConsulta::JUIZES);
     QZ_ComboDinamico_TipoRegLivroE = c.Combo("QZ_ComboDinamico_TipoRegLivroE", " Tipo de Registro", {});
     QZ_TextEdit_NumeroAutos = c.Texto("QZ_TextEdit_NumeroAutos", " Número dos Autos", "NUMEROAUTOS", ecUpperCase);
     QZ_DateEdit_DataSentenca = c.Data("QZ_DateEdit_DataSentenca", " Data Sentença");
-    PnlPesquisaCliente = c.Pesquisa("PnlPesquisaCliente", " Participante", CONSULTA_PESSOAS);
+    PnlPesquisaCliente = c.Pesquisa("PnlPesquisaCliente", " Participante", TiposConsulta::PESSOAS);
     QZ_ComboSelecao_Participacao =
         c.Combo("QZ_ComboSelecao_Participacao", " Participa como", TClienteLivroECTR::ItensParticipacao());
     QZ_ComboSelecao_Participacao->setCurrentIndex(-1);
@@ -247,9 +239,9 @@ QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
     QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtNascimento", "Nascimento");
     MontaComuns(pg, 1, "_N");
     TCamposAcervo c(pg, Modelo());
-    PnlPesquisaEscreventeNasc = c.Pesquisa("PnlPesquisaEscreventeNasc", " Escrevente", CONSULTA_ESCREVENTES, Sim);
-    PnlPesquisaNomeNasc = c.Pesquisa("PnlPesquisaNomeNasc", " Registrado", CONSULTA_PESSOAS, Sim);
-    PnlPesquisaCidadeNasc = c.Pesquisa("PnlPesquisaCidadeNasc", " Cidade", CONSULTA_CIDADES, Sim);
+    PnlPesquisaEscreventeNasc = c.Pesquisa("PnlPesquisaEscreventeNasc", " Escrevente", TiposConsulta::ESCREVENTES, Sim);
+    PnlPesquisaNomeNasc = c.Pesquisa("PnlPesquisaNomeNasc", " Registrado", TiposConsulta::PESSOAS, Sim);
+    PnlPesquisaCidadeNasc = c.Pesquisa("PnlPesquisaCidadeNasc", " Cidade", TiposConsulta::CIDADES, Sim);
     QZ_TextEdit_NumeroAutosNasc =
         c.Texto("QZ_TextEdit_NumeroAutosNasc", " Número dos Autos", "NUMEROAUTOS", ecUpperCase);
     QZ_DateEdit_DataSentencaNasc = c.Data("QZ_DateEdit_DataSentencaNasc", " Data Sentença");
@@ -281,12 +273,12 @@ QWidget* TFrmRegistroLivroE::MontaPaginaCasamento()
     QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtCasamento", "Casamento");
     MontaComuns(pg, 2, "_C");
     TCamposAcervo c(pg, Modelo());
-    PnlPesquisaCelebrante = c.Pesquisa("PnlPesquisaCelebrante", " Celebrante", CONSULTA_JUIZES);
+    PnlPesquisaCelebrante = c.Pesquisa("PnlPesquisaCelebrante", " Celebrante", TiposConsulta::JUIZES);
     PnlPesquisaEscreventeCasamento =
-        c.Pesquisa("PnlPesquisaEscreventeCasamento", " Escrevente", CONSULTA_ESCREVENTES, Sim);
-    PnlPesquisaNoivo = c.Pesquisa("PnlPesquisaNoivo", " Noivo", CONSULTA_PESSOAS, Sim);
-    PnlPesquisaNoiva = c.Pesquisa("PnlPesquisaNoiva", " Noiva", CONSULTA_PESSOAS, Sim);
-    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", CONSULTA_CIDADES, Sim);
+        c.Pesquisa("PnlPesquisaEscreventeCasamento", " Escrevente", TiposConsulta::ESCREVENTES, Sim);
+    PnlPesquisaNoivo = c.Pesquisa("PnlPesquisaNoivo", " Noivo", TiposConsulta::PESSOAS, Sim);
+    PnlPesquisaNoiva = c.Pesquisa("PnlPesquisaNoiva", " Noiva", TiposConsulta::PESSOAS, Sim);
+    PnlPesquisaCidadeCasamento = c.Pesquisa("PnlPesquisaCidadeCasamento", " Cidade", TiposConsulta::CIDADES, Sim);
     QZ_DateEdit_DataCasamento = c.Data("QZ_DateEdit_DataCasamento", " Data Casamento");
     QZ_HoraEdit_HoraCasamento = c.HoraValidada("QZ_HoraEdit_HoraCasamento", " Hora");
     QZ_TextEdit_LocalCasamento = c.Texto("QZ_TextEdit_LocalCasamento", " Local", "NOMELOCAL", ecUpperCase);
@@ -326,9 +318,9 @@ QWidget* TFrmRegistroLivroE::MontaPaginaObito()
     QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtObito", "Óbito");
     MontaComuns(pg, 3, "_O");
     TCamposAcervo c(pg, Modelo());
-    PnlPesquisaEscreventeObito = c.Pesquisa("PnlPesquisaEscreventeObito", " Escrevente", CONSULTA_ESCREVENTES, Sim);
-    PnlPesquisaNomeObito = c.Pesquisa("PnlPesquisaNomeObito", " Falecido", CONSULTA_PESSOAS, Sim);
-    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade", CONSULTA_CIDADES, Sim);
+    PnlPesquisaEscreventeObito = c.Pesquisa("PnlPesquisaEscreventeObito", " Escrevente", TiposConsulta::ESCREVENTES, Sim);
+    PnlPesquisaNomeObito = c.Pesquisa("PnlPesquisaNomeObito", " Falecido", TiposConsulta::PESSOAS, Sim);
+    PnlPesquisaCidadeObito = c.Pesquisa("PnlPesquisaCidadeObito", " Cidade", TiposConsulta::CIDADES, Sim);
     MmCausaMorte = c.Memo("MmCausaMorte");
     QZ_DateEdit_DataObito = c.Data("QZ_DateEdit_DataObito", " Data Óbito");
     QZ_HoraEdit_HoraObito = c.HoraValidada("QZ_HoraEdit_HoraObito", " Hora");
@@ -344,8 +336,8 @@ QWidget* TFrmRegistroLivroE::MontaPaginaObito()
     gd->setRowStretch(1, 1);
     QWidget* cemiterio = C::Pagina(PgCntrlObito, "TbShtCemiterio", "Cemitério/Funerária");
     c.DefinePai(cemiterio);
-    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério", CONSULTA_CEMITERIOS);
-    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", CONSULTA_FUNERARIAS);
+    PnlPesquisaCemiterio = c.Pesquisa("PnlPesquisaCemiterio", " Cemitério", TiposConsulta::CEMITERIOS);
+    PnlPesquisaFuneraria = c.Pesquisa("PnlPesquisaFuneraria", " Funerária", TiposConsulta::FUNERARIAS);
     auto* gc = C::Grade(cemiterio, 1);
     gc->addWidget(PnlPesquisaCemiterio, 0, 0);
     gc->addWidget(PnlPesquisaFuneraria, 1, 0);
@@ -430,7 +422,7 @@ void TFrmRegistroLivroE::FormCreate(QObject* Sender)
     gv_PermiteConsultaVazia = false;
     gvo_Objeto = std::make_unique<TLivroECTR>();
     for (TPnlPesquisa* p : {PnlPesquisaNomeNasc, PnlPesquisaNoivo, PnlPesquisaNoiva, PnlPesquisaNomeObito})
-        ConfiguraConsultaF7(*p, CONSULTA_PESSOAS);
+        ConfiguraConsultaF7(*p, TiposConsulta::PESSOAS);
     QStringList tipos = {QStringLiteral("-1 | <Selecione>")};
     auto ds = DMClient()->GetClientDataSet(
         QStringLiteral("SELECT CODREGSENT, DESCRICAO FROM TIPO_REGSENTENCA WHERE STATUS = 'A' AND (CODREGSENT > 3) "
