@@ -205,10 +205,10 @@ bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado)
     if (!trava.TomaPerguntando())
         return false;
     // The program's own server module, as a record form's save; one of its
-    // own when the program has none free.
+    // own when the program has none that answers and is free.
     std::optional<TDMServer> propria;
     TDMServer* servidor = DMServer();
-    if (!servidor || !servidor->SQLConnectionServer().Conectado() || servidor->SQLConnectionServer().EmTransacao())
+    if (!servidor || servidor->SQLConnectionServer().EmTransacao() || !servidor->SQLConnectionServer().Responde())
         servidor = &propria.emplace(false);
     TDMServer& conexao = *servidor;
     if (!conexao.SQLConnectionServer().Conectado()) {
