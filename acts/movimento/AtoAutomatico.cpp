@@ -5,6 +5,7 @@
 #include "core/base/ScriptSql.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
+#include "core/data/FbCliente.h"
 #include "core/data/RelogioPrograma.h"
 #include "core/state/Cartorio.h"
 #include "core/state/InfoConexao.h"
@@ -111,6 +112,23 @@ bool TAtos_movimentoCTR::TTravaSelo::Toma()
     m_Tomada = c && c->SinalizaSemaforo(QStringLiteral("F"), TInfoConexao::NomeComputador, QStringLiteral("SEL"),
                                         TInfoConexao::LogAtivo);
     return m_Tomada;
+}
+
+void TAtos_movimentoCTR::TTravaSelo::ConfirmaLiberando(TConexaoFirebird& p_Con)
+{
+    bool liberada = false;
+    if (m_Tomada) {
+        TComandoFirebird c(p_Con, QStringLiteral("SELECT RETORNO FROM SP_SEMAFORO(?, ?, ?)"));
+        c.DefineParametros({QStringLiteral("0"), TInfoConexao::NomeComputador, QStringLiteral("SEL")});
+        c.Abre();
+        // "X": the lock was no longer there; "N": the release failed, and the
+        // object tries again when it ends.
+        liberada = c.Proximo() && c.Valor(0).toString() != QLatin1String("N");
+        c.Fecha();
+    }
+    p_Con.Commit();
+    if (liberada)
+        m_Tomada = false;
 }
 
 bool TAtos_movimentoCTR::TTravaSelo::TomaPerguntando()

@@ -9,6 +9,8 @@
 #include "core/data/Model.h"
 #include "shell/atos/TipoDeDados.h"
 
+class TConexaoFirebird;
+
 class TAtos_TJCTR;
 class TDataSetMemoria;
 
@@ -101,7 +103,12 @@ public:
         // Toma, asking "try again?" while another workstation holds it;
         // false (the clerk told "O ato não foi gravado.") when given up.
         bool TomaPerguntando();
-
+        // Commits the transaction open on p_Con with the lock's release in
+        // it, so that the lock goes at that commit and not a moment before,
+        // and with no transaction of its own. A commit that fails (its error
+        // thrown) keeps the lock until the object ends. Nothing more is
+        // written for a lock this object did not take.
+        void ConfirmaLiberando(TConexaoFirebird& p_Con);
     private:
         bool m_Tomada = false;
     };

@@ -84,8 +84,10 @@ bool ReservaProcesso(TConexaoFirebird& p_Con, int p_Processo, int p_LivroVisto)
     return false;
 }
 
-// One attempt in a transaction of its own on p_Con.
-TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamentoGerado& g, int p_CodigoAto)
+// One attempt in a transaction of its own on p_Con; the seal lock p_Trava
+// goes with its commit.
+TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamentoGerado& g, int p_CodigoAto,
+                 TAtos_movimentoCTR::TTravaSelo& p_Trava)
 {
     const TParametrosLivroCasamento livro = ParametrosLivroCasamento(g.Letra);
     try {
@@ -130,7 +132,7 @@ TTentativa Tenta(TConexaoFirebird& p_Con, const TGeracaoCasamento& p, TCasamento
         for (const QString& comando : SeparaScript(script))
             if (!comando.trimmed().isEmpty())
                 TTransacoesBancoDados::TDB_ExecutaComando(p_Con, comando);
-        p_Con.Commit();
+        p_Trava.ConfirmaLiberando(p_Con);
         g.Selo = ato.Selo;
         return TTentativa::Gravada;
     } catch (const EFirebird& e) {
@@ -202,7 +204,13 @@ bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado)
     TAtos_movimentoCTR::TTravaSelo trava;
     if (!trava.TomaPerguntando())
         return false;
-    TDMServer conexao(false);
+    // The program's own server module, as a record form's save; one of its
+    // own when the program has none that answers and is free.
+    std::optional<TDMServer> propria;
+    TDMServer* servidor = DMServer();
+    if (!servidor || servidor->SQLConnectionServer().EmTransacao() || !servidor->SQLConnectionServer().Responde())
+        servidor = &propria.emplace(false);
+    TDMServer& conexao = *servidor;
     if (!conexao.SQLConnectionServer().Conectado()) {
         ExibeMensagem(0, QStringLiteral("Erro ao gerar o Registro de Casamento.\r\nSem conexão com o banco de dados."),
                       MSG_ERRO);
@@ -211,7 +219,7 @@ bool Gera(const TGeracaoCasamento& p_Pedido, TCasamentoGerado& p_Gerado)
     for (int tentativa = 1; tentativa <= TENTATIVAS; ++tentativa) {
         TCasamentoGerado g;
         g.Letra = p_Gerado.Letra;
-        switch (Tenta(conexao.SQLConnectionServer(), p_Pedido, g, codigoAto)) {
+        switch (Tenta(conexao.SQLConnectionServer(), p_Pedido, g, codigoAto, trava)) {
         case TTentativa::Gravada:
             p_Gerado = g;
             return true;

@@ -236,4 +236,25 @@ TEST_F(GeracaoCasamentoTest, AProcessGeneratedOnceIsRefusedTheSecondTimeUntilItI
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM SELO_ESTOQUE WHERE STATUS = 'U'"), 3);
 }
 
+// The generation runs on the program's server module, as a record form's
+// save; a module busy with a transaction of its own is left to it, its
+// work neither committed nor undone by the entry's commit.
+TEST_F(GeracaoCasamentoTest, AServerModuleInATransactionOfItsOwnIsLeftAlone)
+{
+    Selos("NOR", 1, 5);
+    Processo(1, "C");
+    Processo(2, "C");
+    TConexaoFirebird& modulo = m_Servidor->SQLConnectionServer();
+    modulo.IniciaTransacao();
+    modulo.Executa(QStringLiteral("UPDATE CASAMENTO SET NOMELOCALCASAMENTO = 'EM ANDAMENTO' WHERE PROCESSO = 2"));
+    TCasamentoGerado g;
+    ASSERT_TRUE(GeracaoCasamento::Gera(Pedido(1, "C"), g)) << Mensagens().join("|").toStdString();
+    EXPECT_EQ(Coluna("ID_MOVIMENTO", 1).toInt(), g.IdMovimento);
+    ASSERT_TRUE(modulo.EmTransacao());
+    EXPECT_TRUE(Coluna("NOMELOCALCASAMENTO", 2).isEmpty()) << "the module's own work was committed with the entry";
+    modulo.Rollback();
+    EXPECT_EQ(Coluna("ID_MOVIMENTO", 1).toInt(), g.IdMovimento);
+    EXPECT_EQ(Conta("SELECT COUNT(*) FROM SEMAFORO"), 0);
+}
+
 }  // namespace

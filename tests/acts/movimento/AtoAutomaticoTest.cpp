@@ -227,6 +227,47 @@ TEST_F(AtoAutomaticoTest, SemaforoDeOutraEstacaoPedeNovaTentativaENaoELiberado)
     EXPECT_EQ(Status(1), QStringLiteral("D"));
 }
 
+// The lock released within a save's transaction goes with its commit and
+// not before; a commit that fails keeps it until the lock's object ends, and
+// only the lock's own row is ever removed.
+TEST_F(AtoAutomaticoTest, TravaLiberadaNoCommitDaGravacao)
+{
+    const QString daEstacao = QStringLiteral("SELECT COUNT(*) FROM SEMAFORO WHERE TIPO = 'SEL' AND COMPUTADOR = 'BALCAO01'");
+    {
+        TAtos_movimentoCTR::TTravaSelo trava;
+        ASSERT_TRUE(trava.Toma());
+        const auto con = NovaConexao();
+        con->IniciaTransacao();
+        con->Executa(QStringLiteral("UPDATE NASCIMENTO SET NOME = 'JOSÉ' WHERE CODNASCIMENTO = 7"));
+        trava.ConfirmaLiberando(*con);
+        EXPECT_FALSE(con->EmTransacao());
+        EXPECT_EQ(Escalar("SELECT NOME FROM NASCIMENTO WHERE CODNASCIMENTO = 7").toString(), QStringLiteral("JOSÉ"));
+        EXPECT_EQ(Escalar(daEstacao).toInt(), 0);
+        // Taken again meanwhile by another save of this computer: not this object's to release.
+        Sql(QStringLiteral("INSERT INTO SEMAFORO (TIPO, COMPUTADOR, DATA_HORA) VALUES ('SEL', 'BALCAO01', CURRENT_TIMESTAMP)"));
+    }
+    EXPECT_EQ(Escalar(daEstacao).toInt(), 1);
+    Sql(QStringLiteral("DELETE FROM SEMAFORO"));
+    {
+        TAtos_movimentoCTR::TTravaSelo trava;
+        ASSERT_TRUE(trava.Toma());
+        // A commit the database refuses: nothing of the transaction stays, the release included.
+        Sql(QStringLiteral("CREATE EXCEPTION E_TESTE_COMMIT 'commit recusado'"));
+        Sql(QStringLiteral("CREATE TRIGGER TESTE_COMMIT ON TRANSACTION COMMIT AS BEGIN IF (RDB$GET_CONTEXT("
+                           "'USER_TRANSACTION', 'RECUSA') = '1') THEN EXCEPTION E_TESTE_COMMIT; END"));
+        const auto con = NovaConexao();
+        con->IniciaTransacao();
+        con->Executa(QStringLiteral("UPDATE NASCIMENTO SET NOME = 'OUTRO' WHERE CODNASCIMENTO = 7"));
+        con->Executa(QStringLiteral("EXECUTE BLOCK AS DECLARE X INTEGER; BEGIN X = RDB$SET_CONTEXT('USER_TRANSACTION', "
+                                    "'RECUSA', '1'); END"));
+        EXPECT_THROW(trava.ConfirmaLiberando(*con), EFirebird);
+        EXPECT_EQ(Escalar(daEstacao).toInt(), 1);
+        EXPECT_EQ(Escalar("SELECT NOME FROM NASCIMENTO WHERE CODNASCIMENTO = 7").toString(), QStringLiteral("JOSÉ"));
+        Sql(QStringLiteral("DROP TRIGGER TESTE_COMMIT"));
+    }
+    EXPECT_EQ(Escalar(daEstacao).toInt(), 0);
+}
+
 TEST(LigacaoDoAto, ComandoDeCadaTipoDeRegistro)
 {
     struct Caso {
