@@ -7,7 +7,8 @@
 // directly; rounds alternate. For each search it prints both times, their
 // ratio and Firebird's plan, and at the end the growth of each. The listing
 // procedure the form searched before is timed once at each size, for the
-// record. Run by hand: filling a million rows takes a while.
+// record, and a search for a part of the name, which no index serves. Run
+// by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
 #include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
@@ -105,26 +106,17 @@ int main(int argc, char** argv)
         PreencheLivroE(con, outrosDe, outrosAte);
         PreencheFeitos(con, feitos, n);
         AtualizaEstatisticas(con, {QStringLiteral("FEITO"), QStringLiteral("FEITO_NATUREZA"), QStringLiteral("LIVROE"),
-                                   QStringLiteral("CLIENTELIVROE")});
+                                   QStringLiteral("CLIENTELIVROE"), QStringLiteral("CASAMENTO_NOME")});
         feitos = n;
         std::printf("\n== %d feitos, %d nascimentos, %d óbitos, casamentos e entradas do Livro E (preenchidos em %.0f s)\n",
                     n, n, outrosAte, double(enchimento.elapsed()) / 1000.0);
 
         // What the form searched before: the listing procedure read whole, for one requester.
-        {
-            const QString requerente = TextoDigitado(con, QStringLiteral("FROM FEITO"), QStringLiteral("REQUERENTE"),
-                                                     QStringLiteral("CODFEITO"), n / 2);
-            const std::string sql =
-                con.Codifica(QStringLiteral("SELECT FIRST 1001 * FROM SP_CONSULTAFEITOS('%') WHERE REQUERENTE LIKE ") +
-                                 QuotedStr(requerente + QLatin1Char('%')) + QStringLiteral(" ORDER BY REQUERENTE"),
-                             QString(), true)
-                    .toStdString();
-            QElapsedTimer t;
-            t.start();
-            const int linhas = Bruto::LeLinhas(con.Anexo(), sql);
-            std::printf("%-40s %6d linhas  bruto %8.2f ms\n", "procedimento anterior / REQUERENTE", linhas,
-                        double(t.nsecsElapsed()) / 1e6);
-        }
+        const QString requerente = TextoDigitado(con, QStringLiteral("FROM FEITO"), QStringLiteral("REQUERENTE"),
+                                                 QStringLiteral("CODFEITO"), n / 2);
+        MedeUmaVez(con, "procedimento anterior / REQUERENTE",
+                   QStringLiteral("SELECT FIRST 1001 * FROM SP_CONSULTAFEITOS('%') WHERE REQUERENTE LIKE ") +
+                       QuotedStr(requerente + QLatin1Char('%')) + QStringLiteral(" ORDER BY REQUERENTE"));
 
         for (int situacao = 0; situacao < 3; ++situacao) {
             auto f = std::make_unique<TFrmFeitos>();
@@ -136,6 +128,17 @@ int main(int argc, char** argv)
             // so that every status but "finalizados" finds it; that one finds its neighbours.
             MedeCamposOferecidos(con, *f, std::string("feitos ") + SITUACOES[situacao], QStringLiteral("CODFEITO"),
                                  n / 2 / 20 * 20, medidas);
+            // A part of the name ("%" first) can walk no index: each kind's records are read whole.
+            for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(i);
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+                if (f->gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper() != QLatin1String("NOME"))
+                    continue;
+                const QString nome = TextoDigitado(con, f->gv_SQLConsulta_From, f->gv_CampoPesquisa,
+                                                   QStringLiteral("CODFEITO"), n / 2 / 20 * 20);
+                MedeBuscaCadastro(con, *f, std::string("feitos ") + SITUACOES[situacao] + " / %NOME",
+                                  QLatin1Char('%') + nome.section(QLatin1Char(' '), -1), medidas);
+            }
             f.reset();
             QApplication::processEvents();
         }

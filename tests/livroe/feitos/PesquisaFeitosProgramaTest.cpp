@@ -6,6 +6,7 @@
 #include "livroe/feitos/FrmFeitos.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "shell/forms/CondicaoPesquisa.h"
+#include "tests/livroe/registro/EntradasLivroE.h"
 #include "tests/programa/ProgramaReal.h"
 
 #include <QComboBox>
@@ -211,15 +212,7 @@ TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughI
     };
     for (const char* l : linhas)
         Sql(QString::fromUtf8(l));
-    // Persons and entries enough for the optimizer to weigh their indexes as an office's would.
-    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
-        "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (:I, 'PESSOA ' || :I, 'F'); "
-        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM) VALUES (:I, 90, :I, :I); "
-        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES "
-        "(1, :I, :I, 5, 'E'); I = I + 1; END END");
-    for (const char* i : {"IX_CLIENTE_NOME_FEITO", "PK_CLIENTE", "IX_CLIENTELIVROE_CLIENTE", "PK_CLIENTELIVROE",
-                          "PK_LIVROE", "IX_LIVROE_NOME_FEITO"})
-        Sql(QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(i));
+    CresceLivroE(*NovaConexao());
     const struct {
         int codigo;
         const char* tipo;

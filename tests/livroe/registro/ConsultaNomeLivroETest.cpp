@@ -4,9 +4,8 @@
 // rows they gave when the entries led the join, and a search by name reaches
 // them through the persons' index; a marriage's name kept beside it follows
 // every change of the marriage, its groom and its bride.
-#include "tests/support/BancoTeste.h"
-
-#include "core/data/FbCliente.h"
+#include "tests/livroe/registro/EntradasLivroE.h"
+#include "tests/livroe/registro/LivroETeste.h"
 
 #include <gtest/gtest.h>
 
@@ -14,22 +13,12 @@
 
 namespace {
 
-class ConsultaNomeLivroE : public TTesteComBanco {
+class ConsultaNomeLivroE : public TTesteLivroE {
 protected:
-    // The columns of every row of a select, "|" between columns, "<nulo>" for
-    // NULL, the values as they come (trailing blanks kept), in sorted order.
-    QStringList Linhas(const QString& p_Sql) const
+    // The rows of a select in sorted order.
+    QStringList Ordenadas(const QString& p_Sql) const
     {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, p_Sql);
-        cmd.Abre();
-        QStringList linhas;
-        while (cmd.Proximo()) {
-            QStringList valores;
-            for (int i = 0; i < cmd.NumeroColunas(); ++i)
-                valores << (cmd.Nulo(i) ? QStringLiteral("<nulo>") : cmd.Valor(i).toString());
-            linhas << valores.join(QLatin1Char('|'));
-        }
+        QStringList linhas = Linhas(p_Sql);
         std::sort(linhas.begin(), linhas.end());
         return linhas;
     }
@@ -44,7 +33,6 @@ protected:
             "INSERT INTO CLIENTE (CODCLIENTE, NOME, CPF) VALUES (1, 'ANA SOUZA', '11111111111')",
             "INSERT INTO CLIENTE (CODCLIENTE, NOME, CPF) VALUES (2, 'ANA BEATRIZ', '22222222222')",
             "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (4, 'RUI E SILVA')",
-            "INSERT INTO MODELOLIVROE (CODMODELOLIVROE, DESCRICAO) VALUES (1, 'INTERDIÇÃO')",
             // Two participants, the first by sequence inserted last.
             "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO, CODMODELOLIVROE) VALUES (1, 1, 1, 1, "
             "'E', 1)",
@@ -76,15 +64,7 @@ protected:
         };
         for (const char* l : linhas)
             Sql(QString::fromUtf8(l));
-        // Persons enough for the optimizer to weigh their name index as an office's.
-        Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
-            "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (:I, 'PESSOA ' || :I); "
-            "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (:I, 9, :I, :I, 'E'); "
-            "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES "
-            "(1, :I, :I, 5, 'E'); I = I + 1; END END");
-        for (const char* i : {"IX_CLIENTE_NOME", "PK_CLIENTE", "IX_CLIENTELIVROE_CLIENTE", "PK_CLIENTELIVROE",
-                              "PK_LIVROE", "IX_LIVROE_SEM_NOME", "IX_LIVROE_NUMERACAO"})
-            Sql(QStringLiteral("SET STATISTICS INDEX ") + QLatin1String(i));
+        CresceLivroE(*NovaConexao());
     }
 };
 
@@ -114,16 +94,16 @@ TEST_F(ConsultaNomeLivroE, TheRegistrationListingAnswersAsBeforeAndReachesNamesT
         const QString condicao = QString::fromLatin1(c);
         SCOPED_TRACE(c);
         const QStringList antes =
-            Linhas(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(colunas, QLatin1String(LISTAGEM_ANTERIOR), condicao));
+            Ordenadas(QStringLiteral("SELECT %1 FROM %2 WHERE %3").arg(colunas, QLatin1String(LISTAGEM_ANTERIOR), condicao));
         const QString sql = QStringLiteral("SELECT %1 FROM VW_CONSULTA_LIVROE WHERE %2").arg(colunas, condicao);
-        EXPECT_EQ(Linhas(sql), antes);
+        EXPECT_EQ(Ordenadas(sql), antes);
         EXPECT_FALSE(antes.isEmpty());
         if (condicao.startsWith(QStringLiteral("NOME LIKE '")) && !condicao.startsWith(QStringLiteral("NOME LIKE '%"))) {
             EXPECT_FALSE(Plano(sql).contains(QStringLiteral("NATURAL"))) << Plano(sql).toStdString();
         }
     }
     // The entry of two participants once for each, the one without any once with no name nor role.
-    EXPECT_EQ(Linhas("SELECT COALESCE(NOME, '-'), TRIM(NOME_PARTICIPACAO) FROM VW_CONSULTA_LIVROE WHERE "
+    EXPECT_EQ(Ordenadas("SELECT COALESCE(NOME, '-'), NOME_PARTICIPACAO FROM VW_CONSULTA_LIVROE WHERE "
                      "CODLIVROE IN (1, 2)"),
               QStringList({"-|---", "ANA BEATRIZ|CURADOR(A)", "ANA SOUZA|INTERDITADO(A)"}));
 }
@@ -139,55 +119,56 @@ TEST_F(ConsultaNomeLivroE, TheArchiveLookUpAnswersAsItsProcedureAndReachesNamesT
         const QString onde = QStringLiteral(" WHERE ") + QLatin1String(c);
         const QString sql = QStringLiteral("SELECT NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, DATAREGISTRO FROM "
                                            "V_CONSULTALIVROE") + onde;
-        const QStringList antes = Linhas(QStringLiteral("SELECT NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, "
+        const QStringList antes = Ordenadas(QStringLiteral("SELECT NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, "
                                                         "DATAREGISTRO FROM SP_CONSULTALIVROE") + onde);
-        EXPECT_EQ(Linhas(sql), antes);
+        EXPECT_EQ(Ordenadas(sql), antes);
         EXPECT_FALSE(antes.isEmpty());
         if (QByteArray(c).startsWith("(NOME LIKE '") && !QByteArray(c).startsWith("(NOME LIKE '%")) {
             EXPECT_FALSE(Plano(sql).contains(QStringLiteral("NATURAL"))) << Plano(sql).toStdString();
         }
     }
     // The cancelled entry is left out; a participant whose person is missing is listed with no name.
-    EXPECT_EQ(Linhas("SELECT COALESCE(NOME, '-'), CODLIVROE FROM V_CONSULTALIVROE WHERE CODLIVROE < 10"),
+    EXPECT_EQ(Ordenadas("SELECT COALESCE(NOME, '-'), CODLIVROE FROM V_CONSULTALIVROE WHERE CODLIVROE < 10"),
               QStringList({"-|2", "-|3", "-|5", "ANA BEATRIZ|1", "ANA SOUZA|1", "RUI E SILVA|5", "RUI E SILVA|5"}));
 }
 
 TEST_F(ConsultaNomeLivroE, AMarriagesNameFollowsItsGroomAndBrideThroughEveryChange)
 {
     const QString atual = QStringLiteral(
-        "SELECT C.PROCESSO, TRIM(COALESCE(O.NOMENOIVO, '')) || ' E ' || TRIM(COALESCE(A.NOMENOIVA, '')) FROM "
+        "SELECT C.PROCESSO, '[' || TRIM(COALESCE(O.NOMENOIVO, '')) || ' E ' || TRIM(COALESCE(A.NOMENOIVA, '')) || ']' "
+        "FROM "
         "CASAMENTO C LEFT JOIN NOIVO O ON (O.CODNOIVO = C.CODNOIVO) LEFT JOIN NOIVA A ON (A.CODNOIVA = C.CODNOIVA)");
-    const QString guardado = QStringLiteral("SELECT PROCESSO, NOME FROM CASAMENTO_NOME");
+    const QString guardado = QStringLiteral("SELECT PROCESSO, '[' || NOME || ']' FROM CASAMENTO_NOME");
     struct TPasso {
         const char* sql;
         QStringList esperado;
     } passos[] = {
         // A marriage saved before its groom and bride.
-        {"INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA) VALUES (10, 1, 1)", {"10| E "}},
-        {"INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (1, ' CARLOS ')", {"10|CARLOS E "}},
-        {"INSERT INTO NOIVA (CODNOIVA, NOMENOIVA) VALUES (1, 'DANIELA')", {"10|CARLOS E DANIELA"}},
-        {"INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (2, 'EDUARDO')", {"10|CARLOS E DANIELA"}},
+        {"INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA) VALUES (10, 1, 1)", {"10|[ E ]"}},
+        {"INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (1, ' CARLOS ')", {"10|[CARLOS E ]"}},
+        {"INSERT INTO NOIVA (CODNOIVA, NOMENOIVA) VALUES (1, 'DANIELA')", {"10|[CARLOS E DANIELA]"}},
+        {"INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (2, 'EDUARDO')", {"10|[CARLOS E DANIELA]"}},
         {"INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA) VALUES (11, 2, 1)",
-         {"10|CARLOS E DANIELA", "11|EDUARDO E DANIELA"}},
+         {"10|[CARLOS E DANIELA]", "11|[EDUARDO E DANIELA]"}},
         // A bride of two marriages renamed renames both.
         {"UPDATE NOIVA SET NOMENOIVA = 'DANIELA ALVES' WHERE CODNOIVA = 1",
-         {"10|CARLOS E DANIELA ALVES", "11|EDUARDO E DANIELA ALVES"}},
-        {"UPDATE NOIVO SET SEXO = 'M' WHERE CODNOIVO = 1", {"10|CARLOS E DANIELA ALVES", "11|EDUARDO E DANIELA ALVES"}},
+         {"10|[CARLOS E DANIELA ALVES]", "11|[EDUARDO E DANIELA ALVES]"}},
+        {"UPDATE NOIVO SET SEXO = 'M' WHERE CODNOIVO = 1", {"10|[CARLOS E DANIELA ALVES]", "11|[EDUARDO E DANIELA ALVES]"}},
         {"UPDATE CASAMENTO SET CODNOIVO = 2 WHERE PROCESSO = 10",
-         {"10|EDUARDO E DANIELA ALVES", "11|EDUARDO E DANIELA ALVES"}},
-        {"UPDATE NOIVO SET CODNOIVO = 3 WHERE CODNOIVO = 2", {"10| E DANIELA ALVES", "11| E DANIELA ALVES"}},
+         {"10|[EDUARDO E DANIELA ALVES]", "11|[EDUARDO E DANIELA ALVES]"}},
+        {"UPDATE NOIVO SET CODNOIVO = 3 WHERE CODNOIVO = 2", {"10|[ E DANIELA ALVES]", "11|[ E DANIELA ALVES]"}},
         {"UPDATE CASAMENTO SET CODNOIVO = 3, PROCESSO = 12 WHERE PROCESSO = 10",
-         {"11| E DANIELA ALVES", "12|EDUARDO E DANIELA ALVES"}},
-        {"DELETE FROM NOIVA WHERE CODNOIVA = 1", {"11| E ", "12|EDUARDO E "}},
+         {"11|[ E DANIELA ALVES]", "12|[EDUARDO E DANIELA ALVES]"}},
+        {"DELETE FROM NOIVA WHERE CODNOIVA = 1", {"11|[ E ]", "12|[EDUARDO E ]"}},
         {"UPDATE CASAMENTO SET CODNOIVA = NULL, DATAREGISTRO = '2024-01-01' WHERE PROCESSO = 12",
-         {"11| E ", "12|EDUARDO E "}},
-        {"DELETE FROM CASAMENTO WHERE PROCESSO = 11", {"12|EDUARDO E "}},
+         {"11|[ E ]", "12|[EDUARDO E ]"}},
+        {"DELETE FROM CASAMENTO WHERE PROCESSO = 11", {"12|[EDUARDO E ]"}},
     };
     for (const TPasso& p : passos) {
         SCOPED_TRACE(p.sql);
         Sql(QString::fromLatin1(p.sql));
-        EXPECT_EQ(Linhas(guardado), p.esperado);
-        EXPECT_EQ(Linhas(guardado), Linhas(atual));
+        EXPECT_EQ(Ordenadas(guardado), p.esperado);
+        EXPECT_EQ(Ordenadas(guardado), Ordenadas(atual));
     }
 }
 
