@@ -7,7 +7,9 @@
 // directly; rounds alternate. For each search it prints both times, their
 // ratio and Firebird's plan, and at the end the growth of each. The listing
 // procedure the form searched before is timed once at each size, for the
-// record, and a search for a part of the name, which no index serves. Run
+// record. The name, built from other rows for a marriage (groom "E" bride)
+// and a Livro E entry (its first participant), is searched for a marriage's
+// and an entry's too, and for a part of a name, which no index serves. Run
 // by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
 #include "bench/PesquisaBench.h"
@@ -128,16 +130,23 @@ int main(int argc, char** argv)
             // so that every status but "finalizados" finds it; that one finds its neighbours.
             MedeCamposOferecidos(con, *f, std::string("feitos ") + SITUACOES[situacao], QStringLiteral("CODFEITO"),
                                  n / 2 / 20 * 20, medidas);
-            // A part of the name ("%" first) can walk no index: each kind's records are read whole.
+            // The names built from other rows, a marriage's and a Livro E entry's (the
+            // cases next to the one above), and a part of a name ("%" first), which
+            // can walk no index: each kind's records are read whole.
             for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
                 f->CmbBxCampoPesquisa->setCurrentIndex(i);
                 f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
                 if (f->gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper() != QLatin1String("NOME"))
                     continue;
-                const QString nome = TextoDigitado(con, f->gv_SQLConsulta_From, f->gv_CampoPesquisa,
-                                                   QStringLiteral("CODFEITO"), n / 2 / 20 * 20);
-                MedeBuscaCadastro(con, *f, std::string("feitos ") + SITUACOES[situacao] + " / %NOME",
-                                  QLatin1Char('%') + nome.section(QLatin1Char(' '), -1), medidas);
+                const std::string nome = std::string("feitos ") + SITUACOES[situacao] + " / NOME";
+                const auto digitado = [&](int p_Caso) {
+                    return TextoDigitado(con, QStringLiteral("FROM V_CONSULTAFEITOS"), QStringLiteral("NOME"),
+                                         QStringLiteral("CODFEITO"), p_Caso);
+                };
+                MedeBuscaCadastro(con, *f, nome + " casamento", digitado(n / 2 / 20 * 20 + 7), medidas);
+                MedeBuscaCadastro(con, *f, nome + " livro E", digitado(n / 2 / 20 * 20 + 8), medidas);
+                MedeBuscaCadastro(con, *f, nome + " parte",
+                                  QLatin1Char('%') + digitado(n / 2 / 20 * 20).section(QLatin1Char(' '), -1), medidas);
             }
             f.reset();
             QApplication::processEvents();

@@ -209,6 +209,12 @@ TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughI
         "'E')",
         "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (2, 34, 6, 1, "
         "'E')",
+        // Two participants of the same sequence: the lower person's code first.
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM) VALUES (35, 80, 7, 9)",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 35, 7, 1, "
+        "'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 35, 6, 1, "
+        "'E')",
     };
     for (const char* l : linhas)
         Sql(QString::fromUtf8(l));
@@ -219,7 +225,8 @@ TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughI
         const char* ligacao;
         int chave;
     } casos[] = {{6, "UE", "PROCESSO", 101}, {7, "CR", "PROCESSO", 102}, {8, "LE", "CODLIVROE", 32},
-                 {9, "LE", "CODLIVROE", 33}, {10, "LE", "CODLIVROE", 34}};
+                 {9, "LE", "CODLIVROE", 33}, {10, "LE", "CODLIVROE", 34},
+                 {11, "LE", "CODLIVROE", 35}};
     for (const auto& c : casos)
         Sql(QStringLiteral("INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, "
                            "REQUERENTE, TIPO, TIPOINCLUSAO, STATUS, %1) VALUES (%2, 1, '2024-04-01', 6, 1, %2, "
@@ -247,9 +254,9 @@ TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughI
         QList<int> todos;  // what "Todos" finds
     } buscas[] = {
         {"CARLOS ALBERTO E DAN", {3, 103}}, {"CARLOS E", {}}, {"PEDRO E FILHO E R", {7}}, {"PEDRO E", {7}},
-        {"E DANIELA", {}}, {"YARA", {9}}, {"ZECA", {}}, {"NOME PRÓ", {8}}, {"XAVIER", {10}},
+        {"E DANIELA", {}}, {"YARA", {9}}, {"ZECA", {11}}, {"NOME PRÓ", {8}}, {"XAVIER", {10}},
         {"ANA D'ÁVILA", {1, 101}}, {"LUIZ", {2, 102}}, {"MARCOS", {4, 104}}, {"%DANIELA", {3, 6, 103}},
-        {"%ZECA", {}}, {"%ANTIGO", {10}},
+        {"%ZECA", {11}}, {"%ANTIGO", {10}},
     };
     for (int situacao = 0; situacao < 3; ++situacao) {
         f->RdGrpFiltroSituacao->DefineItemIndex(situacao);
