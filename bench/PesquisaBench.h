@@ -98,6 +98,8 @@ inline double Mediana(std::vector<double> v)
 }
 
 // The search through p_Busca, and the statement it ran fetched raw; alternating.
+// A search of over a second a side (one that reads a table whole) is timed
+// over two rounds.
 inline TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busca,
                     const std::function<QString()>& p_Sql, const std::function<int()>& p_Linhas, int p_Rodadas = 5)
 {
@@ -124,6 +126,8 @@ inline TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busc
             umBruto();
             umaCamada();
         }
+        if (r >= 1 && camada.back() + bruto.back() > 2000)
+            break;
     }
     m.camada = Mediana(camada);
     m.bruto = Mediana(bruto);

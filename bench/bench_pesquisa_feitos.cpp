@@ -33,7 +33,8 @@ namespace {
 
 // Cases p_De to p_Ate - 1: six in ten of births, then one each of deaths,
 // civil marriages, Livro E entries and stable unions; one in twenty in
-// progress; five natures; numbered in books of 300 pages of two terms.
+// progress; five natures; numbered in books of 300 pages of two terms,
+// each case's yearly order its own (no year repeats one).
 void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
 {
     Preenche(p_Con, QStringLiteral("FEITO"), p_De, p_Ate,
@@ -42,7 +43,7 @@ void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
               {QStringLiteral("LIVROFEITO"), QStringLiteral("1 + :I / 600")},
               {QStringLiteral("FOLHAFEITO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
               {QStringLiteral("ORDEMFEITO"), QStringLiteral(":I + 1")},
-              {QStringLiteral("ORDEMANUAL"), QStringLiteral("1 + MOD(:I, 5000)")},
+              {QStringLiteral("ORDEMANUAL"), QStringLiteral(":I + 1")},
               {QStringLiteral("REQUERENTE"), QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, 60)")},
               {QStringLiteral("TIPO"), QStringLiteral("CASE MOD(:I, 10) WHEN 6 THEN 'OB' WHEN 7 THEN 'CC' WHEN 8 THEN "
                                                       "'LE' WHEN 9 THEN 'UE' ELSE 'NA' END")},
@@ -82,6 +83,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each line as it comes: a run at a million rows takes a while.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
     TConexaoFirebird con;

@@ -76,6 +76,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each line as it comes: a run at a million rows takes a while.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
     TConexaoFirebird con;
