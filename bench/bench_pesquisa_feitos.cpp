@@ -33,8 +33,11 @@ namespace {
 
 // Cases p_De to p_Ate - 1: six in ten of births, then one each of deaths,
 // civil marriages, Livro E entries and stable unions; one in twenty in
-// progress; five natures; numbered in books of 300 pages of two terms,
-// each case's yearly order its own (no year repeats one).
+// progress; five natures; numbered in books of 300 pages of two terms.
+// The filler dates row :I on day MOD(:I * 7919, 25567) from 1955, so the rows
+// of one day are :I / 25567 apart: the yearly order from that quotient and
+// the day's place in a run of 366 never repeats within a year, and stays
+// under 100,000 (the order/year a case shows has ten characters).
 void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
 {
     Preenche(p_Con, QStringLiteral("FEITO"), p_De, p_Ate,
@@ -43,7 +46,8 @@ void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
               {QStringLiteral("LIVROFEITO"), QStringLiteral("1 + :I / 600")},
               {QStringLiteral("FOLHAFEITO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
               {QStringLiteral("ORDEMFEITO"), QStringLiteral(":I + 1")},
-              {QStringLiteral("ORDEMANUAL"), QStringLiteral(":I + 1")},
+              {QStringLiteral("ORDEMANUAL"),
+               QStringLiteral("1 + :I / 25567 * 366 + MOD(MOD(:I * 7919, 25567), 366)")},
               {QStringLiteral("REQUERENTE"), QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, 60)")},
               {QStringLiteral("TIPO"), QStringLiteral("CASE MOD(:I, 10) WHEN 6 THEN 'OB' WHEN 7 THEN 'CC' WHEN 8 THEN "
                                                       "'LE' WHEN 9 THEN 'UE' ELSE 'NA' END")},
