@@ -98,6 +98,8 @@ inline double Mediana(std::vector<double> v)
 }
 
 // The search through p_Busca, and the statement it ran fetched raw; alternating.
+// A search of over a second a side (one that reads a table whole) is timed
+// over two rounds.
 inline TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busca,
                     const std::function<QString()>& p_Sql, const std::function<int()>& p_Linhas, int p_Rodadas = 5)
 {
@@ -124,6 +126,8 @@ inline TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busc
             umBruto();
             umaCamada();
         }
+        if (r >= 1 && camada.back() + bruto.back() > 2000)
+            break;
     }
     m.camada = Mediana(camada);
     m.bruto = Mediana(bruto);
@@ -134,6 +138,43 @@ inline TMedida Mede(TConexaoFirebird& p_Con, const std::function<void()>& p_Busc
 
 // Per search (form and field), its measure at each size.
 using TMedidasPesquisa = std::map<std::string, std::vector<TMedida>>;
+
+// A statement run once, raw, for the record.
+inline void MedeUmaVez(TConexaoFirebird& p_Con, const char* p_Nome, const QString& p_Sql)
+{
+    const std::string sql = p_Con.Codifica(p_Sql, QString(), true).toStdString();
+    QElapsedTimer t;
+    t.start();
+    const int linhas = Bruto::LeLinhas(p_Con.Anexo(), sql);
+    std::printf("%-40s %6d linhas  bruto %8.2f ms\n", p_Nome, linhas, double(t.nsecsElapsed()) / 1e6);
+}
+
+// One search, measured against the very statement it ran fetched raw, kept
+// under p_Nome and printed with the text typed.
+inline void MedeBusca(TConexaoFirebird& p_Con, const std::string& p_Nome, const QString& p_Texto,
+                      const std::function<void()>& p_Busca, const std::function<QString()>& p_Sql,
+                      const std::function<int()>& p_Linhas, TMedidasPesquisa& p_Medidas)
+{
+    const TMedida m = Mede(p_Con, p_Busca, p_Sql, p_Linhas);
+    p_Medidas[p_Nome].push_back(m);
+    std::printf("%-40s %-14s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", p_Nome.c_str(),
+                p_Texto.left(14).toUtf8().constData(), m.linhas, m.camada, m.bruto, m.bruto > 0 ? m.camada / m.bruto : 0,
+                m.plano.toUtf8().constData());
+}
+
+// A register form's search of p_Texto in the field chosen, as the clerk runs it.
+inline void MedeBuscaCadastro(TConexaoFirebird& p_Con, TFrmCadastro& f, const std::string& p_Nome,
+                              const QString& p_Texto, TMedidasPesquisa& p_Medidas)
+{
+    MedeBusca(
+        p_Con, p_Nome, p_Texto,
+        [&] {
+            f.LbldEdtPesquisarPorCadastro->setText(p_Texto);
+            f.SpdBtnLocalizar->click();
+        },
+        [&] { return f.CDSConsulta().TextoComando(); }, [&] { return f.CDSConsulta().QuantidadeRegistros(); },
+        p_Medidas);
+}
 
 // Every field the form's search combo offers, searched for the value the
 // row p_Chave = p_Valor holds there; a field that row leaves empty is skipped.
@@ -147,18 +188,7 @@ inline void MedeCamposOferecidos(TConexaoFirebird& p_Con, TFrmCadastro& f, const
         const QString texto = TextoDigitado(p_Con, f.gv_SQLConsulta_From, campo, p_Chave, p_Valor);
         if (texto.isEmpty())
             continue;
-        const TMedida m = Mede(
-            p_Con,
-            [&] {
-                f.LbldEdtPesquisarPorCadastro->setText(texto);
-                f.SpdBtnLocalizar->click();
-            },
-            [&] { return f.CDSConsulta().TextoComando(); }, [&] { return f.CDSConsulta().QuantidadeRegistros(); });
-        const std::string nome = p_Nome + " / " + campo.toStdString();
-        p_Medidas[nome].push_back(m);
-        std::printf("%-40s %-14s %6d linhas  form %8.2f ms  bruto %8.2f ms  razão %5.2f  %s\n", nome.c_str(),
-                    texto.left(14).toUtf8().constData(), m.linhas, m.camada, m.bruto,
-                    m.bruto > 0 ? m.camada / m.bruto : 0, m.plano.toUtf8().constData());
+        MedeBuscaCadastro(p_Con, f, p_Nome + " / " + campo.toStdString(), texto, p_Medidas);
     }
 }
 

@@ -7,7 +7,10 @@
 // directly; rounds alternate. For each search it prints both times, their
 // ratio and Firebird's plan, and at the end the growth of each. The listing
 // procedure the form searched before is timed once at each size, for the
-// record. Run by hand: filling a million rows takes a while.
+// record. The name, built from other rows for a marriage (groom "E" bride)
+// and a Livro E entry (its first participant), is searched for a marriage's
+// and an entry's too, and for a part of a name, which no index serves. Run
+// by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
 #include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
@@ -31,6 +34,10 @@ namespace {
 // Cases p_De to p_Ate - 1: six in ten of births, then one each of deaths,
 // civil marriages, Livro E entries and stable unions; one in twenty in
 // progress; five natures; numbered in books of 300 pages of two terms.
+// The filler dates row :I on day MOD(:I * 7919, 25567) from 1955, so the rows
+// of one day are :I / 25567 apart: the yearly order from that quotient and
+// the day's place in a run of 366 never repeats within a year, and stays
+// under 100,000 (the order/year a case shows has ten characters).
 void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
 {
     Preenche(p_Con, QStringLiteral("FEITO"), p_De, p_Ate,
@@ -39,7 +46,8 @@ void PreencheFeitos(TConexaoFirebird& p_Con, int p_De, int p_Ate)
               {QStringLiteral("LIVROFEITO"), QStringLiteral("1 + :I / 600")},
               {QStringLiteral("FOLHAFEITO"), QStringLiteral("1 + MOD(:I, 600) / 2")},
               {QStringLiteral("ORDEMFEITO"), QStringLiteral(":I + 1")},
-              {QStringLiteral("ORDEMANUAL"), QStringLiteral("1 + MOD(:I, 5000)")},
+              {QStringLiteral("ORDEMANUAL"),
+               QStringLiteral("1 + :I / 25567 * 366 + MOD(MOD(:I * 7919, 25567), 366)")},
               {QStringLiteral("REQUERENTE"), QStringLiteral("LEFT(:P || ' ' || :S1 || ' ' || :S2, 60)")},
               {QStringLiteral("TIPO"), QStringLiteral("CASE MOD(:I, 10) WHEN 6 THEN 'OB' WHEN 7 THEN 'CC' WHEN 8 THEN "
                                                       "'LE' WHEN 9 THEN 'UE' ELSE 'NA' END")},
@@ -79,6 +87,8 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Each line as it comes: a run at a million rows takes a while.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<int> tamanhos = TamanhosBench();
     QTemporaryDir dir;
     TConexaoFirebird con;
@@ -105,26 +115,17 @@ int main(int argc, char** argv)
         PreencheLivroE(con, outrosDe, outrosAte);
         PreencheFeitos(con, feitos, n);
         AtualizaEstatisticas(con, {QStringLiteral("FEITO"), QStringLiteral("FEITO_NATUREZA"), QStringLiteral("LIVROE"),
-                                   QStringLiteral("CLIENTELIVROE")});
+                                   QStringLiteral("CLIENTELIVROE"), QStringLiteral("CASAMENTO_NOME")});
         feitos = n;
         std::printf("\n== %d feitos, %d nascimentos, %d óbitos, casamentos e entradas do Livro E (preenchidos em %.0f s)\n",
                     n, n, outrosAte, double(enchimento.elapsed()) / 1000.0);
 
         // What the form searched before: the listing procedure read whole, for one requester.
-        {
-            const QString requerente = TextoDigitado(con, QStringLiteral("FROM FEITO"), QStringLiteral("REQUERENTE"),
-                                                     QStringLiteral("CODFEITO"), n / 2);
-            const std::string sql =
-                con.Codifica(QStringLiteral("SELECT FIRST 1001 * FROM SP_CONSULTAFEITOS('%') WHERE REQUERENTE LIKE ") +
-                                 QuotedStr(requerente + QLatin1Char('%')) + QStringLiteral(" ORDER BY REQUERENTE"),
-                             QString(), true)
-                    .toStdString();
-            QElapsedTimer t;
-            t.start();
-            const int linhas = Bruto::LeLinhas(con.Anexo(), sql);
-            std::printf("%-40s %6d linhas  bruto %8.2f ms\n", "procedimento anterior / REQUERENTE", linhas,
-                        double(t.nsecsElapsed()) / 1e6);
-        }
+        const QString requerente = TextoDigitado(con, QStringLiteral("FROM FEITO"), QStringLiteral("REQUERENTE"),
+                                                 QStringLiteral("CODFEITO"), n / 2);
+        MedeUmaVez(con, "procedimento anterior / REQUERENTE",
+                   QStringLiteral("SELECT FIRST 1001 * FROM SP_CONSULTAFEITOS('%') WHERE REQUERENTE LIKE ") +
+                       QuotedStr(requerente + QLatin1Char('%')) + QStringLiteral(" ORDER BY REQUERENTE"));
 
         for (int situacao = 0; situacao < 3; ++situacao) {
             auto f = std::make_unique<TFrmFeitos>();
@@ -136,6 +137,24 @@ int main(int argc, char** argv)
             // so that every status but "finalizados" finds it; that one finds its neighbours.
             MedeCamposOferecidos(con, *f, std::string("feitos ") + SITUACOES[situacao], QStringLiteral("CODFEITO"),
                                  n / 2 / 20 * 20, medidas);
+            // The names built from other rows, a marriage's and a Livro E entry's (the
+            // cases next to the one above), and a part of a name ("%" first), which
+            // can walk no index: each kind's records are read whole.
+            for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(i);
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+                if (f->gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper() != QLatin1String("NOME"))
+                    continue;
+                const std::string nome = std::string("feitos ") + SITUACOES[situacao] + " / NOME";
+                const auto digitado = [&](int p_Caso) {
+                    return TextoDigitado(con, QStringLiteral("FROM V_CONSULTAFEITOS"), QStringLiteral("NOME"),
+                                         QStringLiteral("CODFEITO"), p_Caso);
+                };
+                MedeBuscaCadastro(con, *f, nome + " casamento", digitado(n / 2 / 20 * 20 + 7), medidas);
+                MedeBuscaCadastro(con, *f, nome + " livro E", digitado(n / 2 / 20 * 20 + 8), medidas);
+                MedeBuscaCadastro(con, *f, nome + " parte",
+                                  QLatin1Char('%') + digitado(n / 2 / 20 * 20).section(QLatin1Char(' '), -1), medidas);
+            }
             f.reset();
             QApplication::processEvents();
         }

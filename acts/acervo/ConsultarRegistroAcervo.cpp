@@ -75,7 +75,7 @@ bool Consulta(TConsultarRegistroAcervo::TTabela p_Tabela, bool p_Habilitacao, TC
     case T::tbLivroE:
         c = {QStringLiteral("Livro E"),
              QStringLiteral("SELECT NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, DATAREGISTRO "),
-             QStringLiteral("FROM SP_CONSULTALIVROE"), QString(), QStringLiteral("ORDER BY NOME, LIVRO, FOLHA, TERMO"),
+             QStringLiteral("FROM V_CONSULTALIVROE"), QString(), QStringLiteral("ORDER BY NOME, LIVRO, FOLHA, TERMO"),
              QStringLiteral("Nome, Cód. Livro E, Livro, Folha, Termo, Tipo, Registro")};
         return true;
     case T::tbEscritura:

@@ -6,6 +6,7 @@
 #include "livroe/feitos/FrmFeitos.h"
 #include "registers/clientes/GrupoOpcoes.h"
 #include "shell/forms/CondicaoPesquisa.h"
+#include "tests/livroe/registro/EntradasLivroE.h"
 #include "tests/programa/ProgramaReal.h"
 
 #include <QComboBox>
@@ -97,6 +98,47 @@ protected:
         std::sort(p_Lista.begin(), p_Lista.end());
         return p_Lista;
     }
+
+    // Searches the text in the field chosen and expects exactly the cases
+    // the listing procedure gives for the same condition (a broad search:
+    // its first page, every row one the procedure gives); answers the cases found.
+    QList<int> ComparaComProcedimento(TFrmFeitos& f, TConexaoFirebird& con, const QString& p_Texto)
+    {
+        f.LbldEdtPesquisarPorCadastro->setText(p_Texto);
+        Gravador().Limpa();
+        f.SpdBtnLocalizar->click();
+        const QString sql = f.CDSConsulta().TextoComando();
+        QList<int> codigos;
+        if (f.CDSConsulta().Ativo()) {
+            const TCampoMemoria* chave = f.CDSConsulta().ProcuraCampo(QStringLiteral("CODFEITO"));
+            EXPECT_NE(chave, nullptr);
+            if (!chave)
+                return codigos;
+            for (int l = 0; l < f.CDSConsulta().QuantidadeRegistros(); ++l)
+                codigos << f.CDSConsulta().ValorEm(l, chave->Indice()).toInt();
+        }
+        // The same condition and order over the listing procedure.
+        QString antes = sql;
+        antes.replace(QRegularExpression(QStringLiteral("FROM V_CONSULTAFEITOS\\w* V")),
+                      QStringLiteral("FROM SP_CONSULTAFEITOS('%') V"));
+        antes.replace(QRegularExpression(QStringLiteral("^SELECT FIRST \\d+ .* FROM SP_")),
+                      QStringLiteral("SELECT CODFEITO FROM SP_"));
+        QList<int> esperados;
+        TComandoFirebird cmd(con, antes);
+        cmd.Abre();
+        while (cmd.Proximo())
+            esperados << cmd.Valor(0).toInt();
+        cmd.Fecha();
+        if (esperados.size() <= PAGINA_PESQUISA) {
+            EXPECT_EQ(Ordenados(codigos), Ordenados(esperados)) << sql.toStdString() << "\n"
+                                                                << Textos().join("|").toStdString();
+        } else {
+            EXPECT_EQ(codigos.size(), PAGINA_PESQUISA) << sql.toStdString();
+            for (const int c : codigos)
+                EXPECT_TRUE(esperados.contains(c)) << c << " " << sql.toStdString();
+        }
+        return codigos;
+    }
 };
 
 TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThroughAnIndex)
@@ -124,39 +166,9 @@ TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThro
                                  .arg(caso)
                                  .toStdString());
                 ASSERT_FALSE(texto.isEmpty());
-                f->LbldEdtPesquisarPorCadastro->setText(texto);
-                Gravador().Limpa();
-                f->SpdBtnLocalizar->click();
-                const QString sql = f->CDSConsulta().TextoComando();
-                QList<int> codigos;
-                if (f->CDSConsulta().Ativo()) {
-                    const TCampoMemoria* chave = f->CDSConsulta().ProcuraCampo(QStringLiteral("CODFEITO"));
-                    ASSERT_NE(chave, nullptr);
-                    for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
-                        codigos << f->CDSConsulta().ValorEm(l, chave->Indice()).toInt();
-                }
-                // The same condition and order over the listing procedure.
-                QString antes = sql;
-                antes.replace(QRegularExpression(QStringLiteral("FROM V_CONSULTAFEITOS\\w* V")),
-                              QStringLiteral("FROM SP_CONSULTAFEITOS('%') V"));
-                antes.replace(QRegularExpression(QStringLiteral("^SELECT FIRST \\d+ .* FROM SP_")),
-                              QStringLiteral("SELECT CODFEITO FROM SP_"));
-                QList<int> esperados;
-                TComandoFirebird cmd(*con, antes);
-                cmd.Abre();
-                while (cmd.Proximo())
-                    esperados << cmd.Valor(0).toInt();
-                cmd.Fecha();
-                if (esperados.size() <= PAGINA_PESQUISA) {
-                    EXPECT_EQ(Ordenados(codigos), Ordenados(esperados)) << sql.toStdString() << "\n"
-                                                                        << Textos().join("|").toStdString();
-                } else {
-                    // A broad search shows its first page, every row of it one the procedure gives.
-                    EXPECT_EQ(codigos.size(), PAGINA_PESQUISA) << sql.toStdString();
-                    for (const int c : codigos)
-                        EXPECT_TRUE(esperados.contains(c)) << c << " " << sql.toStdString();
-                }
+                const QList<int> codigos = ComparaComProcedimento(*f, *con, texto);
                 achados += codigos.contains(caso) ? 1 : 0;
+                const QString sql = f->CDSConsulta().TextoComando();
                 const QString plano = BancoTeste::Plano(*con, sql);
                 EXPECT_FALSE(plano.contains(QStringLiteral("V F NATURAL"))) << sql.toStdString() << "\n"
                                                                             << plano.toStdString();
@@ -167,6 +179,105 @@ TEST_F(PesquisaFeitosPrograma, EachOfferedSearchAnswersAsTheListingProcedureThro
     // in words, which the listing shows in small letters and a search types in
     // capitals; finished, only the twins.
     EXPECT_EQ(achados, 2 * 4 * (f->CmbBxCampoPesquisa->count() - 1));
+}
+
+// The name a case shows is built from other rows: a marriage's groom "E"
+// bride, a Livro E entry's first participant (its own name where it has none
+// or that person is missing). Searched by it under each status, the form
+// answers as the listing procedure, through indexes only; a search for a
+// part of the name ("%" first) answers as well, reading the records whole.
+TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughIndexesOnly)
+{
+    const char* linhas[] = {
+        // A marriage whose groom's row is missing, one whose groom is renamed after its case.
+        "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LIVROCASAMENTO) VALUES (101, 77, 1, 1, 79)",
+        "INSERT INTO NOIVO (CODNOIVO, NOMENOIVO) VALUES (2, 'PEDRO E FILHO')",
+        "INSERT INTO NOIVA (CODNOIVA, NOMENOIVA) VALUES (2, 'ROSA')",
+        "INSERT INTO CASAMENTO (PROCESSO, CODNOIVO, CODNOIVA, CODLOCALIDADE, LIVROCASAMENTO) VALUES (102, 2, 2, 1, 79)",
+        // Livro E entries: without participants, named by the lower sequence,
+        // and one whose first participant's person is missing.
+        "INSERT INTO LIVROE (CODLIVROE, NOME, LIVRO, FOLHA, ORDEM) VALUES (32, 'NOME PRÓPRIO', 80, 4, 6)",
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (6, 'ZECA', 'F')",
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE) VALUES (7, 'YARA', 'F')",
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM) VALUES (33, 80, 5, 7)",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (2, 33, 6, 1, "
+        "'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 33, 7, 1, "
+        "'E')",
+        "INSERT INTO LIVROE (CODLIVROE, NOME, LIVRO, FOLHA, ORDEM) VALUES (34, 'XAVIER ANTIGO', 80, 6, 8)",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 34, 88, 1, "
+        "'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (2, 34, 6, 1, "
+        "'E')",
+        // Two participants of the same sequence: the lower person's code first.
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM) VALUES (35, 80, 7, 9)",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 35, 7, 1, "
+        "'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 35, 6, 1, "
+        "'E')",
+    };
+    for (const char* l : linhas)
+        Sql(QString::fromUtf8(l));
+    CresceLivroE(*NovaConexao());
+    const struct {
+        int codigo;
+        const char* tipo;
+        const char* ligacao;
+        int chave;
+    } casos[] = {{6, "UE", "PROCESSO", 101}, {7, "CR", "PROCESSO", 102}, {8, "LE", "CODLIVROE", 32},
+                 {9, "LE", "CODLIVROE", 33}, {10, "LE", "CODLIVROE", 34},
+                 {11, "LE", "CODLIVROE", 35}};
+    for (const auto& c : casos)
+        Sql(QStringLiteral("INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, "
+                           "REQUERENTE, TIPO, TIPOINCLUSAO, STATUS, %1) VALUES (%2, 1, '2024-04-01', 6, 1, %2, "
+                           "'REQUERENTE', '%3', 'A', 'A', %4)")
+                .arg(QString::fromLatin1(c.ligacao))
+                .arg(c.codigo)
+                .arg(QString::fromLatin1(c.tipo))
+                .arg(c.chave));
+    Sql("UPDATE NOIVO SET NOMENOIVO = 'CARLOS ALBERTO' WHERE CODNOIVO = 1");
+
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmFeitos*>(AbreAba("ActnFeitos"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    int nome = -1;
+    for (int i = 0; i < f->CmbBxCampoPesquisa->count() && nome < 0; ++i) {
+        f->CmbBxCampoPesquisa->setCurrentIndex(i);
+        f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+        if (f->gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper() == QLatin1String("NOME"))
+            nome = i;
+    }
+    ASSERT_GE(nome, 0);
+    auto con = NovaConexao();
+    const struct {
+        const char* texto;
+        QList<int> todos;  // what "Todos" finds
+    } buscas[] = {
+        {"CARLOS ALBERTO E DAN", {3, 103}}, {"CARLOS E", {}}, {"PEDRO E FILHO E R", {7}}, {"PEDRO E", {7}},
+        {"E DANIELA", {}}, {"YARA", {9}}, {"ZECA", {11}}, {"NOME PRÓ", {8}}, {"XAVIER", {10}},
+        {"ANA D'ÁVILA", {1, 101}}, {"LUIZ", {2, 102}}, {"MARCOS", {4, 104}}, {"%DANIELA", {3, 6, 103}},
+        {"%ZECA", {11}}, {"%ANTIGO", {10}},
+    };
+    for (int situacao = 0; situacao < 3; ++situacao) {
+        f->RdGrpFiltroSituacao->DefineItemIndex(situacao);
+        f->CmbBxCampoPesquisa->setCurrentIndex(nome);
+        f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+        for (const auto& b : buscas) {
+            const QString texto = QString::fromUtf8(b.texto);
+            SCOPED_TRACE(QStringLiteral("%1 / %2").arg(situacao).arg(texto).toStdString());
+            const QList<int> codigos = ComparaComProcedimento(*f, *con, texto);
+            if (situacao == 2) {
+                EXPECT_EQ(Ordenados(codigos), b.todos);
+            }
+            const QString sql = f->CDSConsulta().TextoComando();
+            // (S: the procedure that gives the case's kind in words, called once a row.)
+            const QString plano = BancoTeste::Plano(*con, sql).remove(QStringLiteral("V S NATURAL"));
+            if (!texto.startsWith(QLatin1Char('%'))) {
+                EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << sql.toStdString() << "\n"
+                                                                        << plano.toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace
