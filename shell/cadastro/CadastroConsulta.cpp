@@ -129,6 +129,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
     const QString texto = LbldEdtPesquisarPorCadastro->text().trimmed().toUpper();
     LbldEdtPesquisarPorCadastro->setText(texto);
     gv_SQLConsulta_WhereFiltro.clear();
+    m_OrdemPesquisa.clear();
+    m_CondicaoComOrdem.clear();
     try {
         if (!texto.isEmpty() && texto != QLatin1String("%")) {
             TTipoColunaPesquisa tipo = TTipoColunaPesquisa::Texto;
@@ -148,6 +150,10 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                 ExibeMensagem(0, c.erro, MSG_ERRO);
             gv_SQLConsulta_WhereFiltro =
                 (gv_SQLConsulta_WhereFixo.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + c.condicao;
+            if (!c.ordem.isEmpty()) {
+                m_OrdemPesquisa = QStringLiteral("ORDER BY ") + c.ordem;
+                m_CondicaoComOrdem = c.condicao;
+            }
         }
         // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();
@@ -225,10 +231,12 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
     } else if (ContemWhere(gv_SQLConsulta_WhereFiltro)) {
         extra = TrocaWherePorAnd(extra);
     }
+    const bool ordemDaPesquisa =
+        !m_OrdemPesquisa.isEmpty() && gv_SQLConsulta_WhereFiltro.endsWith(m_CondicaoComOrdem);
     // A broad search shows its first rows at once, however many it matches.
     const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select, m_LinhasPesquisa) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
                          gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
-                         extra + QLatin1Char(' ') + gv_SQLConsulta_Order)
+                         extra + QLatin1Char(' ') + (ordemDaPesquisa ? m_OrdemPesquisa : gv_SQLConsulta_Order))
                             .trimmed();
     cxGrdConsulta->setUpdatesEnabled(false);
     try {
