@@ -3,6 +3,7 @@
 // the listing page and the filter caption panel.
 #include "core/data/Model.h"
 #include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
@@ -110,6 +111,35 @@ void MostraAvisoMaisLinhas(QWidget& p_Pagina, const QString& p_Texto)
     aviso->setVisible(!p_Texto.isEmpty());
 }
 
+// A condition of two ranges where the table holds entries in one of them
+// alone becomes that range, which the field's index reads in its order from
+// its first matching entry; where both hold entries it stays as it is, its
+// rows sorted. Each range is asked for one entry, through the same index.
+void FicaComAlternativaQueAcha(TCondicaoPesquisa& p_Condicao, const QString& p_From, const QString& p_Ordem)
+{
+    TDMServer* servidor = DMServer();
+    if (!servidor || p_Condicao.alternativas.size() != 2)
+        return;
+    QStringList comEntradas;
+    for (const QString& alternativa : p_Condicao.alternativas) {
+        TDataSetMemoria sonda;
+        try {
+            servidor->ForneceDados(QStringLiteral("DSPConsulta"),
+                                   QStringLiteral("SELECT FIRST 1 1 AS ACHOU ") + p_From + QStringLiteral(" WHERE ") +
+                                       alternativa + QLatin1Char(' ') + p_Ordem,
+                                   sonda);
+        } catch (const std::exception&) {
+            return;  // the search itself tells the clerk what failed
+        }
+        if (!sonda.Vazio())
+            comEntradas << alternativa;
+    }
+    if (comEntradas.size() == 2)
+        return;
+    p_Condicao.condicao = comEntradas.isEmpty() ? p_Condicao.alternativas.front() : comEntradas.front();
+    p_Condicao.ordem.clear();
+}
+
 }  // namespace
 
 void TFrmCadastro::SpdBtnLocalizarClick(QObject*)
@@ -145,7 +175,9 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                 else if (TModel::EhCampoFonetico(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Fonetica;
             }
-            const TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
+            TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
+            if (!c.ordem.isEmpty())
+                FicaComAlternativaQueAcha(c, gv_SQLConsulta_From, gv_SQLConsulta_Order);
             if (!c.erro.isEmpty())
                 ExibeMensagem(0, c.erro, MSG_ERRO);
             gv_SQLConsulta_WhereFiltro =

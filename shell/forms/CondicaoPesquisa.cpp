@@ -93,6 +93,7 @@ TCondicaoPesquisa CondicaoFonetica(const QString& p_Coluna, const QStringList& p
     r.condicao = QStringLiteral("((") + Junta(p_Coluna, p_Digitados) + QStringLiteral(") OR (") +
                  Junta(p_Coluna, p_Foneticos) + QStringLiteral("))");
     r.ordem = p_Coluna + QStringLiteral(" || ''");
+    r.alternativas = {um(p_Digitados), um(p_Foneticos)};
     return r;
 }
 

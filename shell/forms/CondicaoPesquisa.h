@@ -18,6 +18,9 @@ struct TCondicaoPesquisa {
     // What the search orders by instead of its field's index ("ORDER BY"
     // left out), when walking that index would read it whole; or empty.
     QString ordem;
+    // With ordem: the condition of each range alone, which the field's index
+    // serves in its order.
+    QStringList alternativas;
 };
 
 // The condition on p_Coluna for a trimmed, upper-cased search text that is

@@ -232,7 +232,8 @@ TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
 // starts with the text as typed or with the text's key, in the key's order
 // (ties as the index holds them), as the plain alternative of the two
 // answers on the same rows: names whose typed text and key both match, keys
-// that lie between the two and match neither, texts with wildcards.
+// that lie between the two and match neither, texts with wildcards, texts
+// whose typed form matches nothing.
 TEST_F(PesquisaRegistrosPrograma, ONomeFoneticoAchaAsMesmasLinhasNaMesmaOrdem)
 {
     struct TLinha {
@@ -319,6 +320,11 @@ TEST_F(PesquisaRegistrosPrograma, ONomeFoneticoAchaAsMesmasLinhasNaMesmaOrdem)
             EXPECT_TRUE(plano.contains(indice) && !plano.contains(QStringLiteral("ORDER ") + indice + QStringLiteral(" INDEX")) &&
                         !plano.contains(QRegularExpression(QStringLiteral("\\b(NASCIMENTO|O) NATURAL"))))
                 << sql.toStdString() << "\n" << plano.toStdString();
+            // A text whose typed form no key starts with is the key's one
+            // range, read in the index's order from its first match.
+            if (qstrcmp(texto, "CELIA") == 0 || qstrcmp(texto, "JOSE") == 0) {
+                EXPECT_TRUE(plano.contains(QStringLiteral("ORDER ") + indice)) << plano.toStdString();
+            }
         }
         // The cases that tell the alternatives apart are there.
         const auto de = [&](const char* p_Texto) {
