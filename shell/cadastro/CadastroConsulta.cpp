@@ -3,6 +3,7 @@
 // the listing page and the filter caption panel.
 #include "core/data/Model.h"
 #include "core/data/DMClient.h"
+#include "core/data/DMServer.h"
 #include "core/state/InfoConexao.h"
 #include "core/system/Log.h"
 #include "core/system/Mensagem.h"
@@ -110,6 +111,35 @@ void MostraAvisoMaisLinhas(QWidget& p_Pagina, const QString& p_Texto)
     aviso->setVisible(!p_Texto.isEmpty());
 }
 
+// A condition of two ranges where the table holds entries in one of them
+// alone becomes that range, which the field's index reads in its order from
+// its first matching entry; where both hold entries it stays as it is, its
+// rows sorted. Each range is asked for one entry, through the same index.
+void FicaComAlternativaQueAcha(TCondicaoPesquisa& p_Condicao, const QString& p_From, const QString& p_Ordem)
+{
+    TDMServer* servidor = DMServer();
+    if (!servidor || p_Condicao.alternativas.size() != 2)
+        return;
+    QStringList comEntradas;
+    for (const QString& alternativa : p_Condicao.alternativas) {
+        TDataSetMemoria sonda;
+        try {
+            servidor->ForneceDados(QStringLiteral("DSPConsulta"),
+                                   QStringLiteral("SELECT FIRST 1 1 AS ACHOU ") + p_From + QStringLiteral(" WHERE ") +
+                                       alternativa + QLatin1Char(' ') + p_Ordem,
+                                   sonda);
+        } catch (const std::exception&) {
+            return;  // the search itself tells the clerk what failed
+        }
+        if (!sonda.Vazio())
+            comEntradas << alternativa;
+    }
+    if (comEntradas.size() == 2)
+        return;
+    p_Condicao.condicao = comEntradas.isEmpty() ? p_Condicao.alternativas.front() : comEntradas.front();
+    p_Condicao.ordem.clear();
+}
+
 }  // namespace
 
 void TFrmCadastro::SpdBtnLocalizarClick(QObject*)
@@ -129,6 +159,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
     const QString texto = LbldEdtPesquisarPorCadastro->text().trimmed().toUpper();
     LbldEdtPesquisarPorCadastro->setText(texto);
     gv_SQLConsulta_WhereFiltro.clear();
+    m_OrdemPesquisa.clear();
+    m_CondicaoComOrdem.clear();
     try {
         if (!texto.isEmpty() && texto != QLatin1String("%")) {
             TTipoColunaPesquisa tipo = TTipoColunaPesquisa::Texto;
@@ -143,11 +175,17 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                 else if (TModel::EhCampoFonetico(*objeto, coluna))
                     tipo = TTipoColunaPesquisa::Fonetica;
             }
-            const TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
+            TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
+            if (!c.ordem.isEmpty())
+                FicaComAlternativaQueAcha(c, gv_SQLConsulta_From, gv_SQLConsulta_Order);
             if (!c.erro.isEmpty())
                 ExibeMensagem(0, c.erro, MSG_ERRO);
             gv_SQLConsulta_WhereFiltro =
                 (gv_SQLConsulta_WhereFixo.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + c.condicao;
+            if (!c.ordem.isEmpty()) {
+                m_OrdemPesquisa = QStringLiteral("ORDER BY ") + c.ordem;
+                m_CondicaoComOrdem = c.condicao;
+            }
         }
         // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();
@@ -225,10 +263,12 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
     } else if (ContemWhere(gv_SQLConsulta_WhereFiltro)) {
         extra = TrocaWherePorAnd(extra);
     }
+    const bool ordemDaPesquisa =
+        !m_OrdemPesquisa.isEmpty() && gv_SQLConsulta_WhereFiltro.endsWith(m_CondicaoComOrdem);
     // A broad search shows its first rows at once, however many it matches.
     const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select, m_LinhasPesquisa) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
                          gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
-                         extra + QLatin1Char(' ') + gv_SQLConsulta_Order)
+                         extra + QLatin1Char(' ') + (ordemDaPesquisa ? m_OrdemPesquisa : gv_SQLConsulta_Order))
                             .trimmed();
     cxGrdConsulta->setUpdatesEnabled(false);
     try {

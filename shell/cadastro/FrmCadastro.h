@@ -248,4 +248,9 @@ private:
     // clerk scrolled), and whether the search holds more.
     int m_LinhasPesquisa = PAGINA_PESQUISA;
     bool m_MaisLinhas = false;
+    // The order the typed search's condition asks instead of the field's
+    // ("ORDER BY ..."), kept while the search filter still ends with that
+    // condition; both empty otherwise.
+    QString m_OrdemPesquisa;
+    QString m_CondicaoComOrdem;
 };

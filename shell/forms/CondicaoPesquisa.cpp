@@ -51,6 +51,52 @@ QString Junta(const QString& p_Coluna, const QStringList& p_Padroes)
     return c.join(QStringLiteral(" AND "));
 }
 
+// The fixed start of a LIKE pattern: its text up to the first wildcard.
+QString Prefixo(const QString& p_Padrao)
+{
+    qsizetype i = 0;
+    while (i < p_Padrao.size() && p_Padrao[i] != QLatin1Char('%') && p_Padrao[i] != QLatin1Char('_'))
+        ++i;
+    return p_Padrao.left(i);
+}
+
+// The pattern is its fixed start and a final "%" alone.
+bool SoPrefixo(const QString& p_Padrao)
+{
+    return p_Padrao.size() > 1 && Prefixo(p_Padrao).size() == p_Padrao.size() - 1 && p_Padrao.endsWith(QLatin1Char('%'));
+}
+
+// The phonetic column matched by the typed patterns or by their keys: one
+// range where one side holds the other. Two ranges are an OR, and Firebird
+// walks an index in the search's order under an OR from its first entry to
+// its last: such a search is ordered by the column as an expression, so that
+// its rows come from the two ranges alone and are sorted after.
+TCondicaoPesquisa CondicaoFonetica(const QString& p_Coluna, const QStringList& p_Digitados,
+                                   const QStringList& p_Foneticos)
+{
+    TCondicaoPesquisa r;
+    const auto um = [&](const QStringList& p) { return QLatin1Char('(') + Junta(p_Coluna, p) + QLatin1Char(')'); };
+    if (p_Digitados == p_Foneticos) {
+        r.condicao = um(p_Digitados);
+        return r;
+    }
+    if (p_Digitados.size() == 1 && p_Foneticos.size() == 1 && SoPrefixo(p_Digitados[0]) && SoPrefixo(p_Foneticos[0])) {
+        if (p_Digitados[0].startsWith(Prefixo(p_Foneticos[0]))) {
+            r.condicao = um(p_Foneticos);
+            return r;
+        }
+        if (p_Foneticos[0].startsWith(Prefixo(p_Digitados[0]))) {
+            r.condicao = um(p_Digitados);
+            return r;
+        }
+    }
+    r.condicao = QStringLiteral("((") + Junta(p_Coluna, p_Digitados) + QStringLiteral(") OR (") +
+                 Junta(p_Coluna, p_Foneticos) + QStringLiteral("))");
+    r.ordem = p_Coluna + QStringLiteral(" || ''");
+    r.alternativas = {um(p_Digitados), um(p_Foneticos)};
+    return r;
+}
+
 bool EhPalavra(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); }
 
 // Calls p_Trecho for every stretch outside single-quoted values.
@@ -162,8 +208,7 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
             // The phonetic column holds keys: it matches the text as typed or
             // its key. Parenthesised, so that the alternative never escapes
             // the fixed condition.
-            r.condicao = QStringLiteral("((") + r.condicao + QStringLiteral(") OR (") + Junta(p_Coluna, foneticos) +
-                         QStringLiteral("))");
+            r = CondicaoFonetica(p_Coluna, padroes, foneticos);
         }
         return r;
     }

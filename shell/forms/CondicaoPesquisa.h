@@ -15,11 +15,18 @@ struct TCondicaoPesquisa {
     QString condicao;  // without its leading " AND " / "WHERE "
     // The message the text deserves ("Conteúdo da pesquisa é inválido..." or "Data inválida."), or empty.
     QString erro;
+    // What the search orders by instead of its field's index ("ORDER BY"
+    // left out), when walking that index would read it whole; or empty.
+    QString ordem;
+    // With ordem: the condition of each range alone, which the field's index
+    // serves in its order.
+    QStringList alternativas;
 };
 
 // The condition on p_Coluna for a trimmed, upper-cased search text that is
 // neither empty nor "%". A phonetic column (one that holds the phonetic keys
-// of a name) is matched by the text and also by the key of the text.
+// of a name) is matched by the text and also by the key of the text, in the
+// column's order.
 TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
 
 // The column the search orders by: the grid's field, or, when the select

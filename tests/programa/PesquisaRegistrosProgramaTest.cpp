@@ -3,6 +3,7 @@
 // value the entry holds there, and the search answers that entry and not a
 // second one that holds nothing there, through an index of its table.
 #include "birth/nascimento/FrmRegistroNascimento.h"
+#include "core/base/ChaveFonetica.h"
 #include "tests/programa/ProgramaReal.h"
 
 #include <QComboBox>
@@ -224,6 +225,114 @@ TEST_F(PesquisaRegistrosPrograma, CadaCampoOferecidoAchaSuaEntradaPorUmIndice)
                                                                         QStringLiteral(" NATURAL"))))
                 << sql.toStdString() << "\n" << plano.toStdString();
         }
+    }
+}
+
+// The phonetic name of the birth and death forms finds the rows whose key
+// starts with the text as typed or with the text's key, in the key's order
+// (ties as the index holds them), as the plain alternative of the two
+// answers on the same rows: names whose typed text and key both match, keys
+// that lie between the two and match neither, texts with wildcards, texts
+// whose typed form matches nothing.
+TEST_F(PesquisaRegistrosPrograma, ONomeFoneticoAchaAsMesmasLinhasNaMesmaOrdem)
+{
+    struct TLinha {
+        int chave;
+        const char* nome;
+        const char* fonetico;  // stored as it stands, or the name's key when null
+    };
+    const TLinha linhas[] = {
+        {100, "MARIA SILVA", nullptr}, {101, "MARIO SOUZA", nullptr}, {102, "MIRIAM COSTA", nullptr},
+        {103, "MARINA LIMA", nullptr}, {104, "MARIA X", "MARIA X"},  {105, "MARIA SILVA", nullptr},
+        {106, "SILVANA REIS", nullptr}, {107, "SILVA", nullptr},     {108, "SILVA", "SILVA"},
+        {109, "CELIA ROCHA", nullptr}, {110, "CELSO ROCHA", nullptr}, {111, "DENISE PRADO", nullptr},
+        {112, "MR", "MR"},              {113, "JOSE MELO", nullptr},  {114, "SKARLET", nullptr},
+    };
+    for (const TLinha& l : linhas) {
+        const QString nome = QString::fromLatin1(l.nome);
+        const QString fonetico = l.fonetico ? QString::fromLatin1(l.fonetico) : ChaveFonetica(nome);
+        Sql(QStringLiteral("INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME, NOME_FONETICO) VALUES (%1, 1, "
+                           "'%2', '%3')")
+                .arg(l.chave)
+                .arg(nome, fonetico));
+        Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, NOME, NOME_FONETICO) VALUES (%1, 1, '%2', '%3')")
+                .arg(l.chave)
+                .arg(nome, fonetico));
+    }
+    // Entries enough for the optimizer to weigh the key's index as an office's would.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 3000) DO BEGIN "
+        "INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME, NOME_FONETICO) VALUES (:I, 1, 'Z' || :I, 'Z' || :I); "
+        "INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, NOME, NOME_FONETICO) VALUES (:I, 1, 'Z' || :I, 'Z' || :I); "
+        "I = I + 1; END END");
+    for (const char* indice : {"IX_NASCIMENTO_NOME_FONETICO", "IX_OBITO_NOME_FONETICO"})
+        Sql(QStringLiteral("SET STATISTICS INDEX ") + QString::fromLatin1(indice));
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto con = NovaConexao();
+    // The rows the two alternatives answer, in the key's order: ties were
+    // saved in the order of their numbers.
+    const auto esperados = [&](const QString& p_Tabela, const QString& p_Chave, const QString& p_Texto) {
+        const QString digitado = p_Texto + QLatin1Char('%');
+        QString chave;
+        for (const QString& parte : digitado.split(QLatin1Char('%')))
+            chave += (chave.isEmpty() && !digitado.startsWith(QLatin1Char('%')) ? QString() : QStringLiteral("%")) +
+                     ChaveFonetica(parte);
+        TComandoFirebird cmd(*con, QStringLiteral("SELECT %1 FROM %2 WHERE NOME_FONETICO LIKE ? OR NOME_FONETICO LIKE "
+                                                  "? ORDER BY NOME_FONETICO, %1")
+                                       .arg(p_Chave, p_Tabela));
+        cmd.DefineParametros({digitado, chave});
+        cmd.Abre();
+        QList<int> r;
+        while (cmd.Proximo())
+            r << cmd.Valor(0).toInt();
+        return r;
+    };
+    // MARIA: 104 by the text, the MR keys by the key; SILVA: 108 and the
+    // SLV keys, SKARLET between them; CELIA: its text and key far apart.
+    const char* textos[] = {"MARIA", "MR", "SILVA", "CELIA", "MA%A", "%LV", "M", "JOSE"};
+    for (const TFormulario& form : {FORMULARIOS[0], FORMULARIOS[1]}) {
+        SCOPED_TRACE(form.acao);
+        TFrmCadastro* f = AbreCadastro(QString::fromLatin1(form.acao));
+        ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+        const int i = f->CmbBxCampoPesquisa->findText(QStringLiteral("Nome Fonético"));
+        ASSERT_GE(i, 0);
+        f->CmbBxCampoPesquisa->setCurrentIndex(i);
+        f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+        for (const char* texto : textos) {
+            SCOPED_TRACE(texto);
+            const QList<int> esperado =
+                esperados(QString::fromLatin1(form.tabela), QString::fromLatin1(form.chave), QString::fromLatin1(texto));
+            f->LbldEdtPesquisarPorCadastro->setText(QString::fromLatin1(texto));
+            f->SpdBtnLocalizar->click();
+            QApplication::processEvents();
+            const QString sql = f->CDSConsulta().TextoComando();
+            QList<int> achados;
+            if (f->CDSConsulta().Ativo()) {
+                const TCampoMemoria* chave = f->CDSConsulta().ProcuraCampo(QString::fromLatin1(form.chave));
+                ASSERT_NE(chave, nullptr);
+                for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
+                    achados << f->CDSConsulta().ValorEm(l, chave->Indice()).toInt();
+            }
+            EXPECT_EQ(achados, esperado) << sql.toStdString();
+            // The key's index serves the search, and is never walked whole
+            // to check each entry against the ranges of the two alternatives.
+            const QString plano = BancoTeste::Plano(*con, sql);
+            const QString indice = QStringLiteral("IX_%1_NOME_FONETICO").arg(QString::fromLatin1(form.tabela));
+            EXPECT_TRUE(plano.contains(indice) && !plano.contains(QStringLiteral("ORDER ") + indice + QStringLiteral(" INDEX")) &&
+                        !plano.contains(QRegularExpression(QStringLiteral("\\b(NASCIMENTO|O) NATURAL"))))
+                << sql.toStdString() << "\n" << plano.toStdString();
+            // A text whose typed form no key starts with is the key's one
+            // range, read in the index's order from its first match.
+            if (qstrcmp(texto, "CELIA") == 0 || qstrcmp(texto, "JOSE") == 0) {
+                EXPECT_TRUE(plano.contains(QStringLiteral("ORDER ") + indice)) << plano.toStdString();
+            }
+        }
+        // The cases that tell the alternatives apart are there.
+        const auto de = [&](const char* p_Texto) {
+            return esperados(QString::fromLatin1(form.tabela), QString::fromLatin1(form.chave), QString::fromLatin1(p_Texto));
+        };
+        EXPECT_TRUE(de("MARIA").contains(104) && de("MARIA").contains(100) && de("MARIA").contains(105));
+        EXPECT_TRUE(de("SILVA").contains(108) && de("SILVA").contains(107) && !de("SILVA").contains(114));
+        EXPECT_TRUE(de("CELIA").contains(109) && !de("CELIA").contains(111));
     }
 }
 
