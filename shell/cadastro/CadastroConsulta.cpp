@@ -148,6 +148,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                 ExibeMensagem(0, c.erro, MSG_ERRO);
             gv_SQLConsulta_WhereFiltro =
                 (gv_SQLConsulta_WhereFixo.isEmpty() ? QStringLiteral("WHERE ") : QStringLiteral(" AND ")) + c.condicao;
+            m_FiltroDaColuna = gv_SQLConsulta_WhereFiltro;
+            m_ColunaDoFiltro = SemAlias(gv_CampoPesquisa);
         }
         // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();
