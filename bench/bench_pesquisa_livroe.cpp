@@ -3,8 +3,9 @@
 // and 1,000,000 entries (or the sizes CARTORIO_BENCH_TAMANHOS lists), as many
 // persons, one participant for nine entries in ten and a second for one in
 // three. Measured: the Livro E registration's listing, its statement built as
-// the program builds it (the entry's select and the search condition of the
-// register forms), read through the program's client; and the archive
+// the program builds it for a search by name (the entry's select, the
+// participants' listing and the search condition of the register forms),
+// read through the program's client; and the archive
 // look-up window, searched as the clerk does. The baseline fetches the very
 // statement run through the Firebird client called directly; rounds
 // alternate. For each search it prints both times, their ratio and
@@ -87,9 +88,11 @@ int main(int argc, char** argv)
     TProgramaBench programa(mensagens);
     TFrmConsulta::Registra();
 
-    // The registration listing's statement, as the register form builds it.
+    // The registration listing's statement, as the register form builds it
+    // for a search by name.
     QString select, from, whereFixo, whereFiltro, order, ativo, inativo;
     TLivroECTR().CarregaSelectConsulta(select, from, whereFixo, whereFiltro, order, ativo, inativo);
+    from = TLivroECTR::FromDaPesquisa(QStringLiteral("NOME"));
     const auto listagem = [&](const QString& p_Texto) {
         return LimitaLinhasPesquisa(select, PAGINA_PESQUISA) + QLatin1Char(' ') + from + QStringLiteral(" WHERE ") +
                MontaCondicaoPesquisa(TTipoColunaPesquisa::Texto, QStringLiteral("NOME"), p_Texto).condicao +

@@ -104,11 +104,16 @@ bool TConsultarRegistroAcervo::PreparaConsulta(TFrmConsulta& p_Janela, TTabela p
     p_Janela.JvMultiStrHolderConsulta->AdicionaItem(QStringLiteral("TITULO GRID"), titulos);
     p_Janela.ChkBxQualquerCampo->setVisible(false);
     p_Janela.ChkBxQualquerCampo->setEnabled(false);
-    p_Janela.JvMultiStrHolderConsulta->AdicionaItem(
-        QStringLiteral("SQL SELECT"),
-        {QStringLiteral("SELECT=") + c.select, QStringLiteral("FROM=") + c.from,
-         QStringLiteral("WHERE_FIXO=") + c.whereFixo, QStringLiteral("WHERE_FILTRO="),
-         QStringLiteral("ORDER_BY=") + c.order, QStringLiteral("PRIMARY_KEY=")});
+    QStringList sql{QStringLiteral("SELECT=") + c.select, QStringLiteral("FROM=") + c.from,
+                    QStringLiteral("WHERE_FIXO=") + c.whereFixo, QStringLiteral("WHERE_FILTRO="),
+                    QStringLiteral("ORDER_BY=") + c.order, QStringLiteral("PRIMARY_KEY=")};
+    if (p_Tabela == tbLivroE)
+        // No name matches an entry without a participant: a search by name
+        // reads the participants alone, in the order of the persons' name
+        // index, and shows its first page without sorting every match.
+        sql << QStringLiteral("COLUNA_PESQUISA=NOME") << QStringLiteral("FROM_PESQUISA=FROM V_CONSULTALIVROE_NOME")
+            << QStringLiteral("ORDER_BY_PESQUISA=ORDER BY NOME");
+    p_Janela.JvMultiStrHolderConsulta->AdicionaItem(QStringLiteral("SQL SELECT"), sql);
     return true;
 }
 

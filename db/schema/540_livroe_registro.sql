@@ -40,16 +40,15 @@ SELECT CLI.NOME, CLI.CPF,
 -- to match instead of reading the book whole.
 CREATE INDEX IX_LIVROE_SEM_NOME ON LIVROE COMPUTED BY (CAST(IIF(CODLIVROE IS NULL, NOME, NULL) AS D_NOME_123));
 
--- One row per entry and participant; an entry without participants once,
--- with no name and the role "---" (the role's text of no participant). The
--- participants are reached from the persons, so that a search by name walks
--- the persons' index.
-CREATE VIEW VW_CONSULTA_LIVROE (NOME, CPF, NOME_PARTICIPACAO, CODCLIENTE, LIVRO, FOLHA, ORDEM, FRENTEVERSO,
-                                DATAREGISTRO, MATRICULA, TIPODOCUMENTO, TIPOREGISTRO, CODMODELOLIVROE, NOMEMODELO,
-                                DATADOCUMENTO, HORADOCUMENTO, GRATUIDADE, NUMEROAUTOS, DATASENTENCA, CODJUIZ,
-                                NOMEJUIZ, VARALOCALIDADE, NOVONOMENOIVO, NOVONOMENOIVA, CODLIVROE, CODCIDADE,
-                                NOMECIDADE, ESTADO, PAIS, CODREGSENT, TIPOINCLUSAO, ID_MOVIMENTO, ENVIADO_SIRC,
-                                ALTERADO_SIRC) AS
+-- One row per entry and participant, the participants reached from the
+-- persons: a search by name walks the persons' index in the name's order and
+-- stops at the page it shows.
+CREATE VIEW VW_CONSULTA_LIVROE_NOME (NOME, CPF, NOME_PARTICIPACAO, CODCLIENTE, LIVRO, FOLHA, ORDEM, FRENTEVERSO,
+                                     DATAREGISTRO, MATRICULA, TIPODOCUMENTO, TIPOREGISTRO, CODMODELOLIVROE, NOMEMODELO,
+                                     DATADOCUMENTO, HORADOCUMENTO, GRATUIDADE, NUMEROAUTOS, DATASENTENCA, CODJUIZ,
+                                     NOMEJUIZ, VARALOCALIDADE, NOVONOMENOIVO, NOVONOMENOIVA, CODLIVROE, CODCIDADE,
+                                     NOMECIDADE, ESTADO, PAIS, CODREGSENT, TIPOINCLUSAO, ID_MOVIMENTO, ENVIADO_SIRC,
+                                     ALTERADO_SIRC) AS
 SELECT P.NOME, P.CPF, P.NOME_PARTICIPACAO, P.CODCLIENTE, E.LIVRO, E.FOLHA, E.ORDEM, E.FRENTEVERSO,
        E.DATAREGISTRO, E.MATRICULA, E.TIPODOCUMENTO,
        CASE E.TIPODOCUMENTO WHEN 'E' THEN 'LIVRO E' WHEN 'N' THEN 'NASCIMENTO' WHEN 'C' THEN 'CASAMENTO'
@@ -62,7 +61,14 @@ SELECT P.NOME, P.CPF, P.NOME_PARTICIPACAO, P.CODCLIENTE, E.LIVRO, E.FOLHA, E.ORD
   JOIN LIVROE E ON (E.CODLIVROE = P.CODLIVROE)
   LEFT JOIN MODELOLIVROE M ON (M.CODMODELOLIVROE = E.CODMODELOLIVROE)
   LEFT JOIN JUIZ J ON (J.CODJUIZ = E.CODJUIZ)
-  LEFT JOIN CIDADE CID ON (CID.CODCIDADE = E.CODCIDADE)
+  LEFT JOIN CIDADE CID ON (CID.CODCIDADE = E.CODCIDADE);
+
+-- One row per entry and participant; an entry without participants once,
+-- with no name and the role "---" (the role's text of no participant). No
+-- name matches an entry without participants, so a search by name reads
+-- VW_CONSULTA_LIVROE_NOME alone.
+CREATE VIEW VW_CONSULTA_LIVROE AS
+SELECT * FROM VW_CONSULTA_LIVROE_NOME
 UNION ALL
 SELECT CAST(IIF(E.CODLIVROE IS NULL, E.NOME, NULL) AS D_NOME_123), NULL, '---', NULL, E.LIVRO, E.FOLHA, E.ORDEM,
        E.FRENTEVERSO, E.DATAREGISTRO, E.MATRICULA, E.TIPODOCUMENTO,
@@ -79,12 +85,10 @@ SELECT CAST(IIF(E.CODLIVROE IS NULL, E.NOME, NULL) AS D_NOME_123), NULL, '---', 
  WHERE NOT EXISTS (SELECT 1 FROM CLIENTELIVROE P JOIN CLIENTE CLI ON (CLI.CODCLIENTE = P.CODCLIENTE)
                     WHERE P.CODLIVROE = E.CODLIVROE);
 
--- The archive look-up's listing of the entries not cancelled, as
--- SP_CONSULTALIVROE gives it (one row per participant, a participant whose
--- person is missing and an entry without participants with no name), as a
--- view the look-up's condition reaches: a search by name walks the persons'
--- index.
-CREATE VIEW V_CONSULTALIVROE (NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, DATAREGISTRO) AS
+-- The archive look-up's entries not cancelled, one row per participant
+-- reached from the persons: a search by name walks the persons' index in the
+-- name's order and stops at the page it shows.
+CREATE VIEW V_CONSULTALIVROE_NOME (NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, DATAREGISTRO) AS
 SELECT CLI.NOME, L.CODLIVROE, L.LIVRO, L.FOLHA, L.ORDEM,
        CAST(CASE L.TIPODOCUMENTO WHEN 'E' THEN 'LIVRO E' WHEN 'N' THEN 'NASCIMENTO' WHEN 'C' THEN 'CASAMENTO'
               WHEN 'O' THEN 'OBITO' ELSE '' END AS VARCHAR(60)),
@@ -92,7 +96,15 @@ SELECT CLI.NOME, L.CODLIVROE, L.LIVRO, L.FOLHA, L.ORDEM,
   FROM CLIENTE CLI
   JOIN CLIENTELIVROE P ON (P.CODCLIENTE = CLI.CODCLIENTE)
   JOIN LIVROE L ON (L.CODLIVROE = P.CODLIVROE)
- WHERE COALESCE(L.SITUACAOREGISTRO, 'A') <> 'C'
+ WHERE COALESCE(L.SITUACAOREGISTRO, 'A') <> 'C';
+
+-- The archive look-up's listing of the entries not cancelled, as
+-- SP_CONSULTALIVROE gives it (one row per participant, a participant whose
+-- person is missing and an entry without participants with no name), as a
+-- view the look-up's condition reaches. No name matches the rows without a
+-- person, so a search by name reads V_CONSULTALIVROE_NOME alone.
+CREATE VIEW V_CONSULTALIVROE AS
+SELECT * FROM V_CONSULTALIVROE_NOME
 UNION ALL
 SELECT CAST(IIF(L.CODLIVROE IS NULL, L.NOME, NULL) AS D_NOME_123), L.CODLIVROE, L.LIVRO, L.FOLHA, L.ORDEM,
        CAST(CASE L.TIPODOCUMENTO WHEN 'E' THEN 'LIVRO E' WHEN 'N' THEN 'NASCIMENTO' WHEN 'C' THEN 'CASAMENTO'

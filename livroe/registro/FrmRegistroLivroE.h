@@ -153,6 +153,8 @@ public:
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     // The participants follow the first row of every search.
     void CDSConsultaAfterOpen(TDataSetMemoria& DataSet) override;
+    // A search by name reads the participants' listing alone.
+    bool CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro) override;
 
     void cxRadioGroupTipoClick();
     void PgCntrlIdentChange();

@@ -281,6 +281,12 @@ void TFrmRegistroLivroE::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
     CarregaParticipantesConsulta();
 }
 
+bool TFrmRegistroLivroE::CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro)
+{
+    gv_SQLConsulta_From = TLivroECTR::FromDaPesquisa(ColunaDoFiltro());
+    return TFrmRegistroCivil::CarregaConsulta(p_CarregaFiltro, p_CondicaoFiltro);
+}
+
 void TFrmRegistroLivroE::DSConsultaDataChange()
 {
     if (m_CarregandoConsulta)

@@ -206,12 +206,18 @@ void TLivroECTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QStri
         "TIPOREGISTRO, NOMEMODELO, DATADOCUMENTO, HORADOCUMENTO, GRATUIDADE, NUMEROAUTOS, DATASENTENCA, NOMEJUIZ, "
         "VARALOCALIDADE, NOVONOMENOIVO, NOVONOMENOIVA, CODCLIENTE, CODLIVROE, CODMODELOLIVROE, NOMECIDADE, ESTADO, "
         "PAIS, ENVIADO_SIRC, ALTERADO_SIRC");
-    p_From = QStringLiteral("FROM VW_CONSULTA_LIVROE");
+    p_From = FromDaPesquisa(QString());
     p_WhereFixo.clear();
     p_WhereFiltro.clear();
     p_Order = QStringLiteral("ORDER BY NOME ");
     p_FiltroAtivo.clear();
     p_FiltroInativo.clear();
+}
+
+QString TLivroECTR::FromDaPesquisa(const QString& p_Coluna)
+{
+    return p_Coluna.compare(QLatin1String("NOME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("FROM VW_CONSULTA_LIVROE_NOME")
+                                                                              : QStringLiteral("FROM VW_CONSULTA_LIVROE");
 }
 
 void TLivroECTR::DefineGeneratorFinal()

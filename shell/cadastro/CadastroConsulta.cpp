@@ -186,6 +186,8 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
                 m_OrdemPesquisa = QStringLiteral("ORDER BY ") + c.ordem;
                 m_CondicaoComOrdem = c.condicao;
             }
+            m_FiltroDaColuna = gv_SQLConsulta_WhereFiltro;
+            m_ColunaDoFiltro = SemAlias(gv_CampoPesquisa);
         }
         // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();

@@ -214,6 +214,15 @@ public:
     void CabecalhoGridClicado(int p_Coluna);
     // The sort in force: "" (the query's order), the field name, or the field name + "_INV".
     const QString& NomeIndiceConsulta() const { return m_IndiceConsulta; }
+    // The column the search filter in force was built on ("" for a filter
+    // set otherwise, or none), so that a form may read a search by one
+    // column from a statement of its own.
+    QString ColunaDoFiltro() const
+    {
+        return !gv_SQLConsulta_WhereFiltro.trimmed().isEmpty() && gv_SQLConsulta_WhereFiltro == m_FiltroDaColuna
+                   ? m_ColunaDoFiltro
+                   : QString();
+    }
     // The grid shows the status filter of the status button again.
     void AplicaFiltroStatus();
     // The filter caption panel: its open height and the button pressed
@@ -253,4 +262,7 @@ private:
     // condition; both empty otherwise.
     QString m_OrdemPesquisa;
     QString m_CondicaoComOrdem;
+    // The filter the last search built and its column.
+    QString m_FiltroDaColuna;
+    QString m_ColunaDoFiltro;
 };

@@ -164,6 +164,12 @@ void TFrmConsulta::LeDefinicao()
                 gv_sConsSQLConsulta_WhereFiltro = valor;
             } else if (chave == QStringLiteral("ORDER_BY")) {
                 gv_sConsSQLConsulta_Order = valor;
+            } else if (chave == QStringLiteral("COLUNA_PESQUISA")) {
+                gv_sConsColunaPesquisaPropria = valor;
+            } else if (chave == QStringLiteral("FROM_PESQUISA")) {
+                gv_sConsSQLConsulta_FromPesquisa = valor;
+            } else if (chave == QStringLiteral("ORDER_BY_PESQUISA")) {
+                gv_sConsSQLConsulta_OrderPesquisa = valor;
             } else if (chave == QStringLiteral("PRIMARY_KEY")) {
                 gv_sConsSQLConsulta_Select_PK = valor;
             }
@@ -198,8 +204,16 @@ QString TFrmConsulta::ComandoLista(bool p_Pesquisa) const
         from = gv_sConsSQLConsulta_FromSPComParametro;
         from.replace(QStringLiteral(":PARAMETRO1"), QuotedStr(LbldEdtPesquisarPor->text()), Qt::CaseInsensitive);
     }
+    QString ordem = gv_sConsSQLConsulta_Order;
+    if (!gv_ExecutandoProcedureComParametro && !m_ColunaPesquisada.isEmpty() &&
+        !gv_sConsSQLConsulta_FromPesquisa.isEmpty() &&
+        m_ColunaPesquisada.compare(gv_sConsColunaPesquisaPropria, Qt::CaseInsensitive) == 0) {
+        from = gv_sConsSQLConsulta_FromPesquisa;
+        if (!gv_sConsSQLConsulta_OrderPesquisa.isEmpty())
+            ordem = gv_sConsSQLConsulta_OrderPesquisa;
+    }
     return JuntaPartes({gv_sConsSQLConsulta_Select, gv_sConsSQLConsulta_Select_PK, from, gv_sConsSQLConsulta_WhereFixo,
-                        m_CondicaoPesquisa, m_CondicaoQualquerCampo, gv_sConsSQLConsulta_Order});
+                        m_CondicaoPesquisa, m_CondicaoQualquerCampo, ordem});
 }
 
 bool TFrmConsulta::AbreLista(bool p_Pesquisa)
@@ -314,6 +328,7 @@ void TFrmConsulta::PrimeiraAtivacao()
     const bool filtro = !Apara(gv_sConsSQLConsulta_WhereFiltro).isEmpty();
     m_CondicaoPesquisa = filtro ? gv_sConsSQLConsulta_WhereFiltro : QString();
     m_CondicaoQualquerCampo.clear();
+    m_ColunaPesquisada.clear();
     AbreLista(filtro);
     if (m_CDSConsulta->Ativo() && !m_CDSConsulta->Vazio())
         JvDBGrdConsulta->setFocus();
@@ -332,6 +347,7 @@ void TFrmConsulta::SpdBtnLocalizarClick()
     JvDBGrdConsulta->setUpdatesEnabled(false);
     m_CondicaoPesquisa.clear();
     m_CondicaoQualquerCampo.clear();
+    m_ColunaPesquisada.clear();
     const bool temFixo = !Apara(gv_sConsSQLConsulta_WhereFixo).isEmpty();
 
     QString condicao;
@@ -352,7 +368,9 @@ void TFrmConsulta::SpdBtnLocalizarClick()
         qualquer = partes.join(QStringLiteral(" OR "));
     }
     if (!condicao.isEmpty()) {
-        if (!qualquer.isEmpty())
+        if (qualquer.isEmpty())
+            m_ColunaPesquisada = gv_sConsCampoPesquisa;
+        else
             condicao += QStringLiteral(" OR ") + qualquer;
         m_CondicaoPesquisa = (temFixo ? QStringLiteral(" AND ") : QStringLiteral("WHERE ")) + QLatin1Char('(') +
                              condicao + QLatin1Char(')');

@@ -60,6 +60,12 @@ public:
     QString gv_sConsSQLConsulta_Nome_a_Pesquisar;
     QString gv_sConsSQLConsulta_FromSPComParametro;
     QString gv_sConsSQLConsulta_FromSPComParametroVazio;
+    // A search by this one column alone reads FROM_PESQUISA in the order
+    // ORDER_BY_PESQUISA (the keys COLUNA_PESQUISA, FROM_PESQUISA and
+    // ORDER_BY_PESQUISA of "SQL SELECT"): a statement its index serves.
+    QString gv_sConsColunaPesquisaPropria;
+    QString gv_sConsSQLConsulta_FromPesquisa;
+    QString gv_sConsSQLConsulta_OrderPesquisa;
     QStringList gv_ListaGeralCampos;
     QStringList gv_ListaCamposString;
     QStringList gv_sConsTituloCampos;
@@ -93,4 +99,6 @@ private:
     bool m_ColunasCriadas = false;
     QString m_CondicaoPesquisa;
     QString m_CondicaoQualquerCampo;
+    // The column the search condition in force is on alone ("" for none).
+    QString m_ColunaPesquisada;
 };

@@ -1,8 +1,10 @@
 // The archive look-up of the Livro E entries in the program as main starts
 // it: the clerk searches a participant's name (whole, its start, a part of
 // it) in the search window the program opens, and the window lists exactly
-// the rows the entries' listing procedure gives for the same condition; a
-// search by the start of a name reads the persons' index, never a table whole.
+// the rows the entries' listing procedure gives for the same condition, the
+// names in the same order; the search reads the participants alone, and by
+// the start of a name in the order of the persons' index, never sorting
+// every match nor reading a table whole.
 #include "acts/acervo/ConsultarRegistroAcervo.h"
 #include "shell/forms/FrmConsulta.h"
 #include "tests/livroe/registro/EntradasLivroE.h"
@@ -36,6 +38,10 @@ TEST_F(ConsultaAcervoLivroEPrograma, ANameSearchListsWhatTheProcedureGivesThroug
     };
     for (const char* l : linhas)
         Sql(QString::fromUtf8(l));
+    // One name shared by many entries.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN WHILE (I < 40) DO BEGIN INSERT INTO LIVROE (CODLIVROE, "
+        "LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (:I, 2, :I, :I, 'E'); INSERT INTO CLIENTELIVROE (SEQUENCIA, "
+        "CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, :I, 1, 5, 'E'); I = I + 1; END END");
     CresceLivroE(*NovaConexao());
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     auto con = NovaConexao();
@@ -44,10 +50,10 @@ TEST_F(ConsultaAcervoLivroEPrograma, ANameSearchListsWhatTheProcedureGivesThroug
         const char* texto;
         QStringList nomes;  // the names listed, in the window's order
     } buscas[] = {
-        {"ANA SOUZA", {"ANA SOUZA"}},
-        {"ANA", {"ANA D'ÁVILA", "ANA SOUZA"}},
+        {"ANA SOUZA", QStringList(31, QStringLiteral("ANA SOUZA"))},
+        {"ANA", QStringList({"ANA D'ÁVILA"}) + QStringList(31, QStringLiteral("ANA SOUZA"))},
         {"PESSOA 1999", {"PESSOA 1999"}},
-        {"%SOUZA", {"ANA SOUZA"}},
+        {"%SOUZA", QStringList(31, QStringLiteral("ANA SOUZA"))},
         {"%ÁVILA", {"ANA D'ÁVILA"}},
         {"RUI", {}},
     };
@@ -84,7 +90,7 @@ TEST_F(ConsultaAcervoLivroEPrograma, ANameSearchListsWhatTheProcedureGivesThroug
         EXPECT_EQ(nomes, b.nomes);
 
         // The same condition over the listing procedure.
-        const QString de = QStringLiteral(" FROM V_CONSULTALIVROE ");
+        const QString de = QStringLiteral(" FROM V_CONSULTALIVROE_NOME ");
         const qsizetype inicio = sql.indexOf(de);
         ASSERT_GT(inicio, 0) << sql.toStdString();
         const QString antes = QStringLiteral("SELECT TRIM(COALESCE(NOME, '')) || '|' || CODLIVROE FROM SP_CONSULTALIVROE ") +
@@ -99,9 +105,22 @@ TEST_F(ConsultaAcervoLivroEPrograma, ANameSearchListsWhatTheProcedureGivesThroug
         std::sort(obtidas.begin(), obtidas.end());
         std::sort(esperadas.begin(), esperadas.end());
         EXPECT_EQ(obtidas, esperadas) << sql.toStdString();
+        // And the rows of the whole listing, rows without a person included.
+        QString todas = sql;
+        todas.replace(de, QStringLiteral(" FROM V_CONSULTALIVROE "));
+        TComandoFirebird uniao(*con, todas);
+        uniao.Abre();
+        QStringList daUniao;
+        while (uniao.Proximo())
+            daUniao << uniao.Valor(0).toString().trimmed() + QLatin1Char('|') + uniao.Valor(1).toString();
+        uniao.Fecha();
+        std::sort(daUniao.begin(), daUniao.end());
+        EXPECT_EQ(obtidas, daUniao) << todas.toStdString();
         if (!texto.startsWith(QLatin1Char('%'))) {
             const QString plano = BancoTeste::Plano(*con, sql);
             EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << sql.toStdString() << "\n" << plano.toStdString();
+            EXPECT_TRUE(plano.contains(QStringLiteral("ORDER IX_CLIENTE_NOME"))) << plano.toStdString();
+            EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << plano.toStdString();
         }
     }
 }

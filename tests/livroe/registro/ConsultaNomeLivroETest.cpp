@@ -101,6 +101,16 @@ TEST_F(ConsultaNomeLivroE, TheRegistrationListingAnswersAsBeforeAndReachesNamesT
         if (condicao.startsWith(QStringLiteral("NOME LIKE '")) && !condicao.startsWith(QStringLiteral("NOME LIKE '%"))) {
             EXPECT_FALSE(Plano(sql).contains(QStringLiteral("NATURAL"))) << Plano(sql).toStdString();
         }
+        // A search by name gives the same rows from the participants alone.
+        if (condicao.startsWith(QStringLiteral("NOME LIKE '"))) {
+            const QString nome = QStringLiteral("SELECT %1 FROM VW_CONSULTA_LIVROE_NOME WHERE %2 ORDER BY NOME").arg(colunas, condicao);
+            EXPECT_EQ(Ordenadas(nome), antes);
+            if (!condicao.startsWith(QStringLiteral("NOME LIKE '%"))) {
+                const QString plano = Plano(QStringLiteral("SELECT FIRST 101 ") + nome.mid(7));
+                EXPECT_TRUE(plano.contains(QStringLiteral("ORDER IX_CLIENTE_NOME"))) << plano.toStdString();
+                EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << plano.toStdString();
+            }
+        }
     }
     // The entry of two participants once for each, the one without any once with no name nor role.
     EXPECT_EQ(Ordenadas("SELECT COALESCE(NOME, '-'), NOME_PARTICIPACAO FROM VW_CONSULTA_LIVROE WHERE "
@@ -125,6 +135,11 @@ TEST_F(ConsultaNomeLivroE, TheArchiveLookUpAnswersAsItsProcedureAndReachesNamesT
         EXPECT_FALSE(antes.isEmpty());
         if (QByteArray(c).startsWith("(NOME LIKE '") && !QByteArray(c).startsWith("(NOME LIKE '%")) {
             EXPECT_FALSE(Plano(sql).contains(QStringLiteral("NATURAL"))) << Plano(sql).toStdString();
+        }
+        if (QByteArray(c).startsWith("(NOME LIKE '")) {
+            EXPECT_EQ(Ordenadas(QStringLiteral("SELECT NOME, CODLIVROE, LIVRO, FOLHA, TERMO, TIPO, DATAREGISTRO FROM "
+                                               "V_CONSULTALIVROE_NOME") + onde),
+                      antes);
         }
     }
     // The cancelled entry is left out; a participant whose person is missing is listed with no name.

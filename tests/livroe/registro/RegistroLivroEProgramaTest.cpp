@@ -2,7 +2,10 @@
 // action 310 opens the form for the first administrator with the real
 // rights, hooks and audit, and a Livro E act of long names is saved with its
 // participant, registry number, act and seal; the window is
-// photographed when asked.
+// photographed when asked. A search by name lists exactly the rows and names
+// in the order of the whole listing, read from the participants' listing
+// alone in the order of the persons' name index; a search by another field
+// still lists the entries without participants.
 #include "acts/memoria/DadosCartorioMemoria.h"
 #include "acts/memoria/PainelMemoria.h"
 #include "acts/selecao/FrmSelecaoAto.h"
@@ -13,12 +16,17 @@
 #include "livroe/registro/FrmRegistroLivroE.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/forms/PnlPesquisa.h"
+#include "tests/livroe/registro/EntradasLivroE.h"
 #include "tests/programa/ProgramaReal.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -104,6 +112,123 @@ TEST_F(RegistroLivroEPrograma, TheRibbonOpensTheFormThatSavesALivroEActWithItsSe
     EXPECT_EQ(f->CDSConsulta().QuantidadeRegistros(), 1);
     EXPECT_EQ(f->CDSParticipantesConsulta.QuantidadeRegistros(), 1);
     Foto(*f, "registro_livroe_gravado");
+}
+
+TEST_F(RegistroLivroEPrograma, ANameSearchListsTheWholeListingsRowsThroughTheNamesIndexInOrder)
+{
+    const char* linhas[] = {
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (1, 'PEDRO ALVES')",
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (2, 'PEDRO BRAGA')",
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME) VALUES (3, 'ANA PEDROSA')",
+        // Two participants of one entry.
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (1, 1, 1, 1, 'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, 1, 2, 3, "
+        "'E')",
+        "INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (2, 1, 3, 4, "
+        "'E')",
+        // Without participants, with a name of its own from before.
+        "INSERT INTO LIVROE (CODLIVROE, NOME, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (2, 'PEDRO ANTIGO', 1, 2, 2, "
+        "'N')",
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (3, 1, 3, 3, 'O')",
+    };
+    for (const char* l : linhas)
+        Sql(QString::fromUtf8(l));
+    // One name shared by many entries.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 10; BEGIN WHILE (I < 160) DO BEGIN INSERT INTO LIVROE (CODLIVROE, "
+        "LIVRO, FOLHA, ORDEM, TIPODOCUMENTO) VALUES (:I, 2, :I, :I, 'E'); INSERT INTO CLIENTELIVROE (SEQUENCIA, "
+        "CODLIVROE, CODCLIENTE, PARTICIPACAO, TIPODOCUMENTO) VALUES (1, :I, 1, 5, 'E'); I = I + 1; END END");
+    CresceLivroE(*NovaConexao());
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmRegistroLivroE*>(AbreAba("ActnRegistroLivroE"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    const auto campo = [f](const char* p_Coluna) {
+        for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+            f->CmbBxCampoPesquisa->setCurrentIndex(i);
+            f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            if (f->gv_CampoPesquisa == QLatin1String(p_Coluna))
+                return true;
+        }
+        return false;
+    };
+    auto con = NovaConexao();
+    const auto linhasDe = [&con](const QString& p_Sql) {
+        QStringList r;
+        TComandoFirebird cmd(*con, p_Sql);
+        cmd.Abre();
+        while (cmd.Proximo())
+            r << cmd.Valor(0).toString().trimmed() + QLatin1Char('|') + cmd.Valor(1).toString() + QLatin1Char('|') +
+                     cmd.Valor(2).toString().trimmed();
+        cmd.Fecha();
+        return r;
+    };
+    const auto lista = [&](const QString& p_Texto, QString& p_Sql) {
+        f->LbldEdtPesquisarPorCadastro->setText(p_Texto);
+        f->SpdBtnLocalizar->click();
+        QApplication::processEvents();
+        p_Sql = f->CDSConsulta().TextoComando();
+        QStringList r;
+        TDataSetMemoria& ds = f->CDSConsulta();
+        if (ds.Ativo())
+            for (ds.Primeiro(); !ds.Fim(); ds.Proximo())
+                r << ds.CampoPorNome("NOME").ComoTexto().trimmed() + QLatin1Char('|') +
+                         QString::number(ds.CampoPorNome("CODLIVROE").ComoInteiro()) + QLatin1Char('|') +
+                         ds.CampoPorNome("NOME_PARTICIPACAO").ComoTexto().trimmed();
+        return r;
+    };
+    const auto nomes = [](const QStringList& p_Linhas) {
+        QStringList r;
+        for (const QString& l : p_Linhas)
+            r << l.section(QLatin1Char('|'), 0, 0);
+        return r;
+    };
+    const auto ordenadas = [](QStringList p_Linhas) {
+        std::sort(p_Linhas.begin(), p_Linhas.end());
+        return p_Linhas;
+    };
+
+    ASSERT_TRUE(campo("NOME"));
+    const struct {
+        const char* texto;
+        int linhas;  // the rows the first page lists
+    } buscas[] = {
+        {"PEDRO ALVES", 100}, {"PEDRO", 100}, {"PEDRO B", 1}, {"ANA PEDROSA", 1}, {"PESSOA 2999", 1},
+        {"%PEDRO", 100},      {"%BRAGA", 1},  {"PEDRO ANTIGO", 0}, {"ZZZ", 0},
+    };
+    for (const auto& b : buscas) {
+        const QString texto = QString::fromUtf8(b.texto);
+        SCOPED_TRACE(texto.toStdString());
+        QString sql;
+        const QStringList janela = lista(texto, sql);
+        EXPECT_EQ(janela.size(), b.linhas);
+        ASSERT_TRUE(sql.contains(QStringLiteral(" FROM VW_CONSULTA_LIVROE_NOME "))) << sql.toStdString();
+        // The same statement over the whole listing, entries without participants included.
+        QString todas = sql;
+        todas.replace(QStringLiteral(" FROM VW_CONSULTA_LIVROE_NOME "), QStringLiteral(" FROM VW_CONSULTA_LIVROE "));
+        todas.replace(QRegularExpression(QStringLiteral("^SELECT\\s+FIRST\\s+\\d+\\s+NOME,\\s+CPF,\\s+NOME_PARTICIPACAO,")),
+                      QStringLiteral("SELECT FIRST %1 NOME, CODLIVROE, NOME_PARTICIPACAO, CPF,").arg(PAGINA_PESQUISA));
+        ASSERT_TRUE(todas.startsWith(QStringLiteral("SELECT FIRST"))) << todas.toStdString();
+        const QStringList esperadas = linhasDe(todas);
+        EXPECT_EQ(nomes(janela), nomes(esperadas));
+        // Ties of one name may come in either order; the rows are the same.
+        if (b.linhas < PAGINA_PESQUISA) {
+            EXPECT_EQ(ordenadas(janela), ordenadas(esperadas));
+        }
+        if (!texto.startsWith(QLatin1Char('%'))) {
+            const QString plano = BancoTeste::Plano(*con, sql);
+            EXPECT_TRUE(plano.contains(QStringLiteral("ORDER IX_CLIENTE_NOME"))) << plano.toStdString();
+            EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << plano.toStdString();
+            EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << plano.toStdString();
+        }
+    }
+    // A search by another field reads the whole listing, entries without participants too.
+    ASSERT_TRUE(campo("LIVRO"));
+    QString sql;
+    const QStringList livro = lista(QStringLiteral("1"), sql);
+    EXPECT_TRUE(sql.contains(QStringLiteral(" FROM VW_CONSULTA_LIVROE "))) << sql.toStdString();
+    EXPECT_EQ(ordenadas(livro), QStringList({"ANA PEDROSA|1|CURADOR(A)", "PEDRO BRAGA|1|INTERDITADO(A)", "|2|---", "|3|---"}));
+    // The whole list, then a name again.
+    ASSERT_TRUE(campo("NOME"));
+    EXPECT_EQ(lista(QStringLiteral("PEDRO B"), sql), QStringList({"PEDRO BRAGA|1|INTERDITADO(A)"}));
 }
 
 }  // namespace
