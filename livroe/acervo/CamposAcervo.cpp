@@ -12,9 +12,12 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/ValidadorRG.h"
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -177,4 +180,24 @@ QStringList TCamposAcervo::Itens(std::initializer_list<const char*> p_Itens)
     for (const char* i : p_Itens)
         l << QString::fromUtf8(i);
     return l;
+}
+
+TCamposAcervo::TRadiosTipoLivroE TCamposAcervo::RadiosTipoLivroE(QWidget* p_Grupo)
+{
+    TRadiosTipoLivroE r{};
+    r.Grupo = new QButtonGroup(p_Grupo);
+    r.Linha = new QHBoxLayout(p_Grupo);
+    r.Linha->setContentsMargins(0, 0, 0, 0);
+    const auto radio = [&](const char* p_Nome, const char* p_Texto, int p_Id) {
+        auto* b = new QRadioButton(QString::fromUtf8(p_Texto), p_Grupo);
+        b->setObjectName(QString::fromLatin1(p_Nome));
+        r.Grupo->addButton(b, p_Id);
+        r.Linha->addWidget(b);
+        return b;
+    };
+    r.LivroE = radio("RdBtnLivroE", " Livro E", 0);
+    r.Nascimento = radio("RdBtnNascimento", "  Nascimento", 1);
+    r.Casamento = radio("RdBtnCasamento", " Casamento", 2);
+    r.Obito = radio("RdBtnObito", " Óbito", 3);
+    return r;
 }

@@ -11,9 +11,12 @@
 
 #include <initializer_list>
 
+class QButtonGroup;
 class QGridLayout;
+class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 class QWidget;
 class TModel;
@@ -67,6 +70,18 @@ public:
     static QGridLayout* Grade(QWidget* p_Widget, int p_Colunas);
     // "code | text" items from UTF-8 texts.
     static QStringList Itens(std::initializer_list<const char*> p_Itens);
+
+    // The four kinds of a Livro E entry as radio buttons in a row over
+    // p_Grupo, ids 0 to 3 in the order of their codes "E", "N", "C", "O".
+    struct TRadiosTipoLivroE {
+        QButtonGroup* Grupo;
+        QHBoxLayout* Linha;
+        QRadioButton* LivroE;
+        QRadioButton* Nascimento;
+        QRadioButton* Casamento;
+        QRadioButton* Obito;
+    };
+    static TRadiosTipoLivroE RadiosTipoLivroE(QWidget* p_Grupo);
 
 private:
     QWidget* m_Pai;

@@ -66,20 +66,13 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     // Panel "Índice": the kind and "Selecionar".
     cxRadioGroupTipo = new QWidget(GrpBxIndice);
     cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    GrupoTipo = new QButtonGroup(cxRadioGroupTipo);
-    auto* linhaTipo = new QHBoxLayout(cxRadioGroupTipo);
-    linhaTipo->setContentsMargins(0, 0, 0, 0);
-    auto radio = [&](const char* p_Nome, const char* p_Texto, int p_Id) {
-        auto* r = new QRadioButton(QString::fromUtf8(p_Texto), cxRadioGroupTipo);
-        r->setObjectName(QString::fromLatin1(p_Nome));
-        GrupoTipo->addButton(r, p_Id);
-        linhaTipo->addWidget(r);
-        return r;
-    };
-    RdBtnLivroE = radio("RdBtnLivroE", " Livro E", 0);
-    RdBtnNascimento = radio("RdBtnNascimento", "  Nascimento", 1);
-    RdBtnCasamento = radio("RdBtnCasamento", " Casamento", 2);
-    RdBtnObito = radio("RdBtnObito", " Óbito", 3);
+    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
+    GrupoTipo = tipos.Grupo;
+    auto* linhaTipo = tipos.Linha;
+    RdBtnLivroE = tipos.LivroE;
+    RdBtnNascimento = tipos.Nascimento;
+    RdBtnCasamento = tipos.Casamento;
+    RdBtnObito = tipos.Obito;
     linhaTipo->addStretch(1);
     TCamposAcervo c(GrpBxIndice, ModeloLivroE());
     cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");

@@ -77,20 +77,13 @@ TFrmRegistroLivroE::TFrmRegistroLivroE(QWidget* p_Pai)
     GrpBxTipo->setObjectName(QStringLiteral("GrpBxTipo"));
     cxRadioGroupTipo = new QWidget(GrpBxTipo);
     cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    GrupoTipo = new QButtonGroup(cxRadioGroupTipo);
-    auto* linhaTipo = new QHBoxLayout(cxRadioGroupTipo);
-    linhaTipo->setContentsMargins(0, 0, 0, 0);
-    const auto radio = [&](const char* p_Nome, const char* p_Texto, int p_Id) {
-        auto* r = new QRadioButton(QString::fromUtf8(p_Texto), cxRadioGroupTipo);
-        r->setObjectName(QString::fromLatin1(p_Nome));
-        GrupoTipo->addButton(r, p_Id);
-        linhaTipo->addWidget(r);
-        return r;
-    };
-    RdBtnLivroE = radio("RdBtnLivroE", " Livro E", 0);
-    RdBtnNascimento = radio("RdBtnNascimento", "  Nascimento", 1);
-    RdBtnCasamento = radio("RdBtnCasamento", " Casamento", 2);
-    RdBtnObito = radio("RdBtnObito", " Óbito", 3);
+    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
+    GrupoTipo = tipos.Grupo;
+    auto* linhaTipo = tipos.Linha;
+    RdBtnLivroE = tipos.LivroE;
+    RdBtnNascimento = tipos.Nascimento;
+    RdBtnCasamento = tipos.Casamento;
+    RdBtnObito = tipos.Obito;
     RdBtnLivroE->setChecked(true);
     linhaTipo->addStretch(1);
     TCamposAcervo c(GrpBxTipo, Modelo());
