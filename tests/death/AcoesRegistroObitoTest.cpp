@@ -28,6 +28,7 @@
 #include "shell/controls/QZ_TextEdit.h"
 #include "tests/death/DocumentosObitoTeste.h"
 #include "users/liberacao/FrmLiberarTransacao.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -49,15 +50,6 @@
 namespace {
 
 using T = TObitoCTR;
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 // What the signer dialog showed.
 struct TDialogoVisto {

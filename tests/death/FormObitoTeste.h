@@ -15,6 +15,7 @@
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "tests/death/ObitoTeste.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,15 +25,6 @@
 
 class TTesteFormObito : public TTesteObito {
 protected:
-    class TTodosOsDireitos : public IFonteDireitos {
-    public:
-        void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-        {
-            for (QAction* a : p_Acoes)
-                a->setEnabled(true);
-        }
-    };
-
     void SetUp() override
     {
         TTesteObito::SetUp();

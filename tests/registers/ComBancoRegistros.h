@@ -8,20 +8,12 @@
 #include "tests/users/ImprimeTexto.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "tests/support/BancoTeste.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QList>
 
 // The logged user may use every action of a register form.
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
-
 class TTesteRegistros : public TTesteComServidor {
 protected:
     TTesteRegistros()

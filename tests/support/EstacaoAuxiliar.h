@@ -5,6 +5,7 @@
 // every action of a form.
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/GanchosCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QList>
@@ -24,11 +25,3 @@ public:
     void CaixaSistema(const QString&, const QString&, int) override {}
 };
 
-class TTodosOsDireitosEstacao : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};

@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     DefineDMServer(&servidor);
     TDMClient cliente;
     DefineDMClient(&cliente);
-    TTodosOsDireitosEstacao direitos;
+    TTodosOsDireitos direitos;
     DefineFonteDireitos(&direitos);
     InstalaAuditoriaCadastro();
     TUsuarioLogado::UCIdUser = 30;

@@ -28,6 +28,7 @@
 #include "shell/empresa/InfoEmpresa.h"
 #include "shell/forms/PnlPesquisa.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,15 +65,6 @@ public:
 };
 
 // The clerk of this workstation may use every action of the form.
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
-
 void Imprime(const QString& p_Linha)
 {
     std::printf("%s\n", p_Linha.toUtf8().constData());

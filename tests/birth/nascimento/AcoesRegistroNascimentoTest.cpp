@@ -35,6 +35,7 @@
 #include "tests/documents/AbridorGravador.h"
 #include "tests/documents/DocxTeste.h"
 #include "users/liberacao/FrmLiberarTransacao.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,15 +56,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 // What the signer dialog showed.
 struct TDialogoVisto {

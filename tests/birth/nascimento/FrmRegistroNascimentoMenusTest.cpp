@@ -21,6 +21,7 @@
 #include "tests/birth/ComBancoNascimento.h"
 #include "tests/support/EscolhaConsulta.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,15 +42,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class TTodosOsDireitosMenus : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 // Red text of a grid cell, whether the model gives a colour or a brush.
 bool Vermelho(const QVariant& p_Cor)
@@ -168,7 +160,7 @@ protected:
     }
 
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
-    TTodosOsDireitosMenus m_Direitos;
+    TTodosOsDireitos m_Direitos;
     QString m_Escolher;
     QString m_TituloConsulta;
     QStringList m_Oferecidos;

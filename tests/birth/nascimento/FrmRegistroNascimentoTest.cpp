@@ -23,6 +23,7 @@
 #include "tests/birth/ComBancoNascimento.h"
 #include "shell/cadastro/GanchosCadastro.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,15 +42,6 @@ namespace {
 
 // The logged user may use every action of the form (the program's own rights
 // are proven in the program's tests).
-class TTodosOsDireitosForm : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
-
 class FrmRegistroNascimento : public TTesteNascimento {
 protected:
     void SetUp() override
@@ -134,7 +126,7 @@ protected:
     }
 
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
-    TTodosOsDireitosForm m_Direitos;
+    TTodosOsDireitos m_Direitos;
 };
 
 TEST_F(FrmRegistroNascimento, NovoGravaEntradaAuditoriaMatriculaEAtoComSeloEAlteracaoSoRefazAMatricula)

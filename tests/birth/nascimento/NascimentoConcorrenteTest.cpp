@@ -18,6 +18,7 @@
 #include "tests/birth/ComBancoNascimento.h"
 #include "tests/support/EstacaoMorta.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,15 +32,6 @@
 #include <memory>
 
 namespace {
-
-class TTodosOsDireitosEstacoes : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 // The program folder of another workstation, with the installation's credentials.
 QString PastaDaEstacao(const QString& p_PastaTeste, const QString& p_Nome)
@@ -155,7 +147,7 @@ protected:
     int Conta(const QString& p_Sql) const { return Escalar(p_Sql).toInt(); }
 
     QString m_Endereco;
-    TTodosOsDireitosEstacoes m_Direitos;
+    TTodosOsDireitos m_Direitos;
     std::unique_ptr<TFrmRegistroNascimento> m_Form;
 };
 

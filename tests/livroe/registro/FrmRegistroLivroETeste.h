@@ -23,6 +23,7 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "tests/livroe/acervo/AcervoTeste.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -36,15 +37,6 @@
 
 class TTesteFormLivroE : public TTesteAcervo {
 protected:
-    class TTodosOsDireitos : public IFonteDireitos {
-    public:
-        void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-        {
-            for (QAction* a : p_Acoes)
-                a->setEnabled(true);
-        }
-    };
-
     void SetUp() override
     {
         TTesteAcervo::SetUp();

@@ -22,6 +22,7 @@
 #include "shell/forms/PnlPesquisa.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,15 +34,6 @@
 #include <QToolButton>
 
 #include <memory>
-
-class TDireitosCasamento : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 class TFormCasamentoTeste : public TCasamentoBanco {
 protected:
@@ -126,7 +118,7 @@ protected:
     }
     static void Clica(QCheckBox* p_Caixa) { p_Caixa->click(); }
 
-    TDireitosCasamento m_Direitos;
+    TTodosOsDireitos m_Direitos;
     std::vector<std::unique_ptr<TFrmProcessoCasamento>> m_Forms;
     bool m_Homoafetivo = false;
     int m_Perguntas = 0;

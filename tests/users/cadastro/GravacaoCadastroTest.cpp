@@ -8,6 +8,7 @@
 #include "tests/shell/ComBancoShell.h"
 #include "tests/support/ApresentadorGravador.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,15 +134,6 @@ public:
     QLineEdit* EdtItem;
     bool gravarHabilitadoDurante = true;
     QList<TOperacao> aposGravar;
-};
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
 };
 
 class GravacaoCadastro : public TTesteShellComBanco {
