@@ -1,5 +1,7 @@
 #include "livroe/acervo/CamposAcervo.h"
 
+#include "core/base/Texto.h"
+#include "core/data/DMClient.h"
 #include "core/data/Model.h"
 #include "shell/controls/Aparencia.h"
 #include "shell/controls/QZ_CheckBox.h"
@@ -108,12 +110,26 @@ TQZ_ValidadorDoc* TCamposAcervo::Documento(const char* p_Nome, const char* p_Leg
 TQZ_ComboSelecao* TCamposAcervo::Combo(const char* p_Nome, const char* p_Legenda, const QStringList& p_Itens)
 {
     auto* c = Legendado(Nomeado(new TQZ_ComboSelecao(m_Pai), p_Nome), p_Legenda);
-    c->DefineValues(p_Itens);
-    int largura = 0;
-    for (int i = 0; i < c->count(); ++i)
-        largura = std::max(largura, c->fontMetrics().horizontalAdvance(c->itemText(i)));
-    c->setMinimumWidth(largura + 40);
+    DefineItens(*c, p_Itens);
     return c;
+}
+
+void TCamposAcervo::DefineItens(TQZ_ComboSelecao& p_Combo, const QStringList& p_Itens)
+{
+    p_Combo.DefineValues(p_Itens);
+    int largura = 0;
+    for (int i = 0; i < p_Combo.count(); ++i)
+        largura = std::max(largura, p_Combo.fontMetrics().horizontalAdvance(p_Combo.itemText(i)));
+    p_Combo.setMinimumWidth(largura + 40);
+}
+
+void TCamposAcervo::DefineTiposRegistro(TQZ_ComboSelecao& p_Combo, const QString& p_Select)
+{
+    QStringList tipos = {QStringLiteral("-1 | <Selecione>")};
+    auto ds = DMClient()->GetClientDataSet(p_Select);
+    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
+        tipos << ds->Campo(0).ComoTexto() + QStringLiteral(" | ") + Apara(ds->Campo(1).ComoTexto());
+    DefineItens(p_Combo, tipos);
 }
 
 TPnlPesquisa* TCamposAcervo::Pesquisa(const char* p_Nome, const char* p_Legenda, int p_Tipo,

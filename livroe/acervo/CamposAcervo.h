@@ -70,6 +70,11 @@ public:
     static QGridLayout* Grade(QWidget* p_Widget, int p_Colunas);
     // "code | text" items from UTF-8 texts.
     static QStringList Itens(std::initializer_list<const char*> p_Itens);
+    // The combo's items, and its width the longest's.
+    static void DefineItens(TQZ_ComboSelecao& p_Combo, const QStringList& p_Itens);
+    // The Livro E entry types that p_Select reads (code, description), after
+    // "-1 | <Selecione>".
+    static void DefineTiposRegistro(TQZ_ComboSelecao& p_Combo, const QString& p_Select);
 
     // The four kinds of a Livro E entry as radio buttons in a row over
     // p_Grupo, ids 0 to 3 in the order of their codes "E", "N", "C", "O".

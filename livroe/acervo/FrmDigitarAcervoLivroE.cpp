@@ -201,17 +201,9 @@ QWidget* TfrmDigitarAcervoLivroE::MontaPaginaPessoa(const TNomesPaginaPessoa& p_
 void TfrmDigitarAcervoLivroE::FormCreate()
 {
     gvo_LivroE = std::make_unique<TLivroECTR>();
-    QStringList tipos = {QStringLiteral("-1 | <Selecione>")};
-    auto ds = DMClient()->GetClientDataSet(
+    TCamposAcervo::DefineTiposRegistro(
+        *QZ_ComboSelecao_TipoRegistro,
         QStringLiteral("SELECT CODREGSENT, DESCRICAO FROM TIPO_REGSENTENCA WHERE STATUS = 'A' "));
-    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
-        tipos << ds->Campo(0).ComoTexto() + QStringLiteral(" | ") + Apara(ds->Campo(1).ComoTexto());
-    QZ_ComboSelecao_TipoRegistro->DefineValues(tipos);
-    int largura = 0;
-    for (int i = 0; i < QZ_ComboSelecao_TipoRegistro->count(); ++i)
-        largura = std::max(largura, QZ_ComboSelecao_TipoRegistro->fontMetrics().horizontalAdvance(
-                                        QZ_ComboSelecao_TipoRegistro->itemText(i)));
-    QZ_ComboSelecao_TipoRegistro->setMinimumWidth(largura + 40);
     LimpaTela();
     go_Operacao = opInclusao;
 }

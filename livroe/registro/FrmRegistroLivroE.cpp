@@ -416,18 +416,10 @@ void TFrmRegistroLivroE::FormCreate(QObject* Sender)
     gvo_Objeto = std::make_unique<TLivroECTR>();
     for (TPnlPesquisa* p : {PnlPesquisaNomeNasc, PnlPesquisaNoivo, PnlPesquisaNoiva, PnlPesquisaNomeObito})
         ConfiguraConsultaF7(*p, TiposConsulta::PESSOAS);
-    QStringList tipos = {QStringLiteral("-1 | <Selecione>")};
-    auto ds = DMClient()->GetClientDataSet(
+    TCamposAcervo::DefineTiposRegistro(
+        *QZ_ComboDinamico_TipoRegLivroE,
         QStringLiteral("SELECT CODREGSENT, DESCRICAO FROM TIPO_REGSENTENCA WHERE STATUS = 'A' AND (CODREGSENT > 3) "
                        "ORDER BY DESCRICAO"));
-    for (ds->Primeiro(); !ds->Fim(); ds->Proximo())
-        tipos << ds->Campo(0).ComoTexto() + QStringLiteral(" | ") + Apara(ds->Campo(1).ComoTexto());
-    QZ_ComboDinamico_TipoRegLivroE->DefineValues(tipos);
-    int largura = 0;
-    for (int i = 0; i < QZ_ComboDinamico_TipoRegLivroE->count(); ++i)
-        largura = std::max(largura, QZ_ComboDinamico_TipoRegLivroE->fontMetrics().horizontalAdvance(
-                                        QZ_ComboDinamico_TipoRegLivroE->itemText(i)));
-    QZ_ComboDinamico_TipoRegLivroE->setMinimumWidth(largura + 40);
     // The row's participants follow the grid's cursor, not its loading.
     m_ObservadorConsulta = CDSConsulta().AdicionaObservador([this](TDataSetMemoria::TEvento p_Evento, int) {
         if (p_Evento == TDataSetMemoria::TEvento::Cursor)
