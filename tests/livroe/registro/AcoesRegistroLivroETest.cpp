@@ -5,6 +5,7 @@
 // with its refusals and audit row, the registry number and the pages that
 // enable each action.
 #include "core/base/Matricula.h"
+#include "acts/praticados/FrmConsultaAtosPraticados.h"
 #include "core/system/PastaPrograma.h"
 #include "documents/ged/FrmGEDParametros.h"
 #include "documents/ged/FrmGED_Visualizacao.h"
@@ -344,6 +345,46 @@ TEST_F(AcoesRegistroLivroE, MatriculaCopiadaEGeradaEAcoesSeguemAPagina)
     EXPECT_EQ(Conta("SELECT COUNT(*) FROM ATOS_MOVIMENTO"), 1);
     EXPECT_EQ(f.Comuns[3].Livro->text(), "3");
     EXPECT_EQ(f.Comuns[3].Termo->text(), "77");
+}
+
+
+TEST_F(AcoesRegistroLivroE, AtosPraticadosListaOAtoDaLinhaEPedeUmaLinha)
+{
+    TFrmConsultaAtosPraticados::Registra();
+    TFrmRegistroLivroE& f = Abre();
+    const int codigo = NovaEntrada(f, "C");
+    const int atos = Conta(QStringLiteral("SELECT COUNT(*) FROM ATOS_MOVIMENTO M JOIN LIVROE E ON "
+                                          "(E.ID_MOVIMENTO = M.ID_MOVIMENTO) WHERE E.CODLIVROE = %1")
+                               .arg(codigo));
+    ASSERT_EQ(atos, 1);
+    Mostra(f, codigo);
+    QString identificacao, nome;
+    int linhas = -1;
+    m_Outra = [&](QDialog& p_Janela) {
+        auto* j = qobject_cast<TFrmConsultaAtosPraticados*>(&p_Janela);
+        if (!j)
+            return int(QDialog::Rejected);
+        j->show();
+        identificacao = j->QZ_TextEdit_Identificacao->text();
+        nome = j->QZ_TextEdit_Nome->text();
+        linhas = j->cxGrid1->model()->rowCount();
+        j->BtnFechar->click();
+        return j->result();
+    };
+    Gravador().Limpa();
+    f.ActnVerAtosPraticados->trigger();
+    EXPECT_EQ(identificacao, QStringLiteral("INTERDIÇÕES E TUTELAS"));
+    EXPECT_EQ(nome, f.CDSConsulta().CampoPorNome("NOME").ComoTexto().trimmed());
+    EXPECT_FALSE(nome.isEmpty());
+    EXPECT_EQ(linhas, 1);
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+
+    // Without a row it says so and opens nothing.
+    f.CDSConsulta().Fecha();
+    linhas = -1;
+    f.ActnVerAtosPraticados->trigger();
+    EXPECT_EQ(linhas, -1);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("Nenhum Registro selecionado para ver Atos praticados.")});
 }
 
 }  // namespace
