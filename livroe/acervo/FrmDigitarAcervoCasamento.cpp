@@ -5,7 +5,7 @@
 #include "marriage/casamento/CasamentoCTR.h"
 #include "marriage/partes/NoivaCTR.h"
 #include "marriage/partes/NoivoCTR.h"
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "marriage/processo/FramesCasamento.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"

@@ -11,7 +11,7 @@
 #include "core/widgets/BotaoNavegacao.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "entries/comum/RegrasRegistroCivil.h"
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "livroe/acervo/DigitacaoAcervo.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"

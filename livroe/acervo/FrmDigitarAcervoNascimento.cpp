@@ -6,7 +6,7 @@
 
 #include "core/state/InfoConexao.h"
 #include "core/widgets/RegistroFormularios.h"
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"

@@ -3,7 +3,7 @@
 
 #include "core/widgets/RegistroFormularios.h"
 #include "death/ObitoCTR.h"
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"
 #include "shell/controls/QZ_DateEdit.h"

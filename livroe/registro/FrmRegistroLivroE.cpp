@@ -7,7 +7,7 @@
 #include "core/data/ModeloDataSetMemoria.h"
 #include "core/widgets/RegistroFormularios.h"
 #include "entries/situacao/FrmSituacaoRegistro.h"
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "shell/controls/LarguraCampo.h"
 #include "shell/controls/QZ_CheckBox.h"
 #include "shell/controls/QZ_ComboSelecao.h"

@@ -1,7 +1,7 @@
 #pragma once
-// The fields of a keying-in form, made the one way the three forms make
-// them: each named as the form's design names it, captioned, and a free
-// text limited to its column in the entry's mapping.
+// The fields of the keying-in forms and the Livro E register form, made the
+// one way they all make them: each named as the form's design names it,
+// captioned, and a free text limited to its column in the entry's mapping.
 #include "shell/controls/Obrigatorio.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/validadores/QZ_ValidadorDoc.h"

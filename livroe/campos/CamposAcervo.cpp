@@ -1,4 +1,4 @@
-#include "livroe/acervo/CamposAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
