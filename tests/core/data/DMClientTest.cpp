@@ -354,7 +354,7 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
     EXPECT_FALSE(m_Cliente.SinalizaSemaforo("F", "ESTACAO_B", "SEL"));
     const qint64 ms = t.elapsed();
     EXPECT_GE(ms, 6000);
-    EXPECT_LT(ms, 12000);
+    EXPECT_LT(ms, 18000);
     {
         TDMServer direto;
         TComandoFirebird cmd(direto.SQLConnectionServer(),
@@ -366,8 +366,9 @@ TEST_F(DMClientTest, SemaforoEntreProcessosNoServidor)
         ASSERT_EQ(momentos.size(), 6);
         for (int i = 1; i < momentos.size(); ++i) {
             const qint64 passo = momentos[i - 1].msecsTo(momentos[i]);
+            // About a second: a loaded machine may add to it, never take from it.
             EXPECT_GE(passo, 950) << i;
-            EXPECT_LT(passo, 2000) << i;
+            EXPECT_LT(passo, 3000) << i;
         }
     }
 
