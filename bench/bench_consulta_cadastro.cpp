@@ -138,45 +138,7 @@ int LinhasNaGrade(TFrmPessoaBench& f)
 // The statement fetched with the client called directly, every text decoded.
 int Bruto(const QString& p_Sql)
 {
-    using namespace Firebird;
-    Bruto::TStatus st;
-    IAttachment* a = g_Con->Anexo();
-    ITransaction* t = Bruto::Inicia(a, st);
-    const QByteArray sql = p_Sql.toLatin1();
-    IStatement* s = a->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* m = s->getOutputMetadata(&st);
-    const unsigned n = m->getCount(&st);
-    std::vector<unsigned> off(n), nulo(n), tipo(n);
-    for (unsigned i = 0; i < n; ++i) {
-        off[i] = m->getOffset(&st, i);
-        nulo[i] = m->getNullOffset(&st, i);
-        tipo[i] = m->getType(&st, i) & ~1u;
-    }
-    std::vector<unsigned char> buf(m->getMessageLength(&st));
-    IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
-    int linhas = 0;
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        for (unsigned i = 0; i < n; ++i) {
-            if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
-                continue;
-            const unsigned char* d = &buf[off[i]];
-            if (tipo[i] == SQL_VARYING) {
-                unsigned short tam;
-                std::memcpy(&tam, d, 2);
-                g_Soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
-            } else if (tipo[i] == SQL_LONG) {
-                int32_t v;
-                std::memcpy(&v, d, 4);
-                g_Soma += v;
-            }
-        }
-        ++linhas;
-    }
-    rs->close(&st);
-    m->release();
-    s->free(&st);
-    t->commit(&st);
-    return linhas;
+    return Bruto::LeLinhas(g_Con->Anexo(), p_Sql.toLatin1().toStdString(), &g_Soma, false);
 }
 
 void BuscaNoCadastro(benchmark::State& st)
