@@ -21,7 +21,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QTime>
 #include <QVariant>
 
@@ -199,11 +198,9 @@ constexpr int BASE_BRUTO = 1000000;
 // the baseline's keys.
 constexpr int BASE_PROGRAMA = 3000000;
 
-// A save benchmark's database, in a folder of its own, and the program's
-// session on it; the members go in the reverse order, the folder last.
-struct TBancoGravacao {
-    QTemporaryDir pasta;
-    TConexaoFirebird con;
+// A save benchmark's database and the program's session on it, which ends
+// first.
+struct TBancoGravacao : TBancoBench {
     TSilencioso mensagens;
     std::optional<TProgramaBench> programa;
 
@@ -215,10 +212,9 @@ struct TBancoGravacao {
     bool Abre(const TGravacaoPorTamanho& p_G, const std::vector<int>& p_Tamanhos, int p_CodigoAto,
               const QString& p_Descricao)
     {
-        const QString banco = pasta.path() + QStringLiteral("/BENCH.FDB");
-        if (!AbreBancoBench(banco, con, 65536))
+        if (!TBancoBench::Abre(65536))
             return false;
-        ApontaProgramaParaBanco(pasta.path(), banco);
+        ApontaProgramaParaBanco(pasta.path(), arquivo);
         con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO "
                                    "GRANDE', 'MS', '5002704')"));
         CadastraAtoESelos(con, p_CodigoAto, p_Descricao, BASE_BRUTO - 1, BASE_BRUTO + p_G.RodadasEm(p_Tamanhos));
@@ -245,8 +241,7 @@ inline int ProgramaDeGravacao(int& argc, char** argv, const TGravacaoPorTamanho&
                               const QString& p_Descricao,
                               const std::function<void(TBancoGravacao&, const std::vector<int>& p_Tamanhos)>& p_Mede)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FormulariosForaDaTela();
     QApplication app(argc, argv);
     const std::vector<int> tamanhos = TamanhosBench();
     TBancoGravacao b;

@@ -73,6 +73,20 @@ inline void RodaRodadas(TComparacao& c, int p_Rodadas)
         MedeRodada(c, rodada);
 }
 
+// The comparison as the library's benchmark p_Nome: p_Rodadas rounds, timed
+// by hand and shown in milliseconds, run under the library's own flags from
+// the command line, its table printed.
+inline void RodaComparacaoNaBiblioteca(int& argc, char** argv, const char* p_Nome, TComparacao& c, int p_Rodadas)
+{
+    benchmark::RegisterBenchmark(p_Nome, [&c](benchmark::State& st) { RodaComparacao(st, c); })
+        ->UseManualTime()
+        ->Iterations(p_Rodadas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::ConsoleReporter relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+}
+
 inline void ImprimeRazao(const char* p_Nome, double p_Razao, double p_Meta)
 {
     std::printf("%s = %.3f (meta <= %.2f: %s)\n", p_Nome, p_Razao, p_Meta, p_Razao <= p_Meta ? "atingida" : "NÃO atingida");
@@ -83,4 +97,16 @@ inline void ImprimeComparacao(const char* p_Nome, const TComparacao& c, double p
 {
     ImprimeRazao(p_Nome, c.Mediana(), p_Meta);
     std::printf("  (soma das rodadas: %.3f; %zu rodadas alternadas)\n", c.Razao(), c.razoes.size());
+}
+
+// The median ratio of a search's rounds, named p_Razao, with the ratio of
+// the sums, and the layer's time per search, named p_Busca, against half a
+// second.
+inline void ImprimeBusca(const char* p_Razao, const char* p_Busca, const TComparacao& c)
+{
+    const double porBusca = c.tempoCamada / double(std::max<size_t>(1, c.razoes.size()));
+    std::printf("tempo: %s = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f)\n", p_Razao, c.Mediana(),
+                c.razoes.size(), c.Razao());
+    std::printf("  %s: %.1f ms por busca (meta < 500 ms: %s)\n", p_Busca, porBusca * 1000.0,
+                porBusca < 0.5 ? "atingida" : "NÃO atingida");
 }

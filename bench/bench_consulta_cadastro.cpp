@@ -27,10 +27,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -159,22 +157,15 @@ BENCHMARK(BuscaNoCadastro)->UseManualTime()->Iterations(11)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FormulariosForaDaTela();
     QApplication app(argc, argv);
-    const int linhas = LinhasBench();
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!AbreBancoDeLinhas(banco, "nomes", CriaTabela))
         return 1;
-    std::printf("criando %d nomes...\n", linhas);
-    std::fflush(stdout);
-    CriaTabela(con, linhas);
-    g_Con = &con;
+    g_Con = &banco.con;
 
     // The form reads through the server module, on the same database.
-    ApontaProgramaParaBanco(dir.path(), banco);
+    ApontaProgramaParaBanco(banco.pasta.path(), banco.arquivo);
     TDMServer servidor;
     DefineDMServer(&servidor);
 
@@ -196,15 +187,10 @@ int main(int argc, char** argv)
         // A reporter of its own for each run: the library's default one lives for one run only.
         benchmark::ConsoleReporter relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
-        std::printf("tempo: pesquisa do cadastro até o gride / consulta bruta = %.3f (mediana de %zu rodadas "
-                    "alternadas; soma das rodadas: %.3f)\n",
-                    b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
-        std::printf("  pesquisa do cadastro: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
-                    porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        ImprimeBusca("pesquisa do cadastro até o gride / consulta bruta", "pesquisa do cadastro", b.comparacao);
         b.form.reset();
     }
     DefineDMServer(nullptr);
-    con.Fecha();
+    banco.con.Fecha();
     return g_Soma == -1 ? 1 : 0;
 }

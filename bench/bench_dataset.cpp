@@ -15,16 +15,12 @@
 #include "core/data/FbCliente.h"
 
 #include "bench/FirebirdBruto.h"
-#include "bench/RelatorTempos.h"
 #include "bench/Rodadas.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -175,13 +171,6 @@ void Bruto_()
         std::abort();
 }
 
-void DataSetContraBruto(benchmark::State& st)
-{
-    RodaComparacao(st, g_Comparacao);
-}
-
-BENCHMARK(DataSetContraBruto)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
 long LeStatusKb(const char* p_Chave)
 {
     QFile f(QStringLiteral("/proc/self/status"));
@@ -244,26 +233,22 @@ int main(int argc, char** argv)
         return MedeMemoria(QString::fromLatin1(argv[1] + 10), QString::fromLocal8Bit(argv[2]));
     }
 
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!banco.Abre())
         return 1;
-    CriaTabela(con, QStringLiteral("T_BENCH"));
-    g_Con = &con;
+    CriaTabela(banco.con, QStringLiteral("T_BENCH"));
+    g_Con = &banco.con;
     g_Comparacao.prepara = Prepara;
     g_Comparacao.camada = Camada;
     g_Comparacao.bruto = Bruto_;
 
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
-    con.Fecha();
+    RodaComparacaoNaBiblioteca(argc, argv, "DataSetContraBruto", g_Comparacao, 15);
+    banco.con.Fecha();
     std::printf("base: leitura bruta pela interface do cliente Firebird (IStatement/IResultSet/IBlob)\n");
     ImprimeComparacao("tempo: dataset / leitura bruta", g_Comparacao, 1.5);
 
-    const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco);
-    const auto [memBruto, buffers] = PicoEmProcesso(QStringLiteral("bruto"), banco);
+    const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco.arquivo);
+    const auto [memBruto, buffers] = PicoEmProcesso(QStringLiteral("bruto"), banco.arquivo);
     if (memDataSet > 0 && buffers > 0 && memBruto > 0) {
         std::printf("pico de memória: dataset %ld kB; leitura bruta %ld kB, dos quais %ld kB de buffers de linha\n",
                     memDataSet, memBruto, buffers);

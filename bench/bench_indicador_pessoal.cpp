@@ -25,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
@@ -139,21 +138,14 @@ BENCHMARK(SomenteProcedimento)->UseManualTime()->Iterations(11)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FormulariosForaDaTela();
     QApplication app(argc, argv);
-    const int linhas = LinhasBench();
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!AbreBancoDeLinhas(banco, "pessoas", CriaClientes))
         return 1;
-    std::printf("criando %d pessoas...\n", linhas);
-    std::fflush(stdout);
-    CriaClientes(con, linhas);
-    con.Fecha();
+    banco.con.Fecha();
 
-    ApontaProgramaParaBanco(dir.path(), banco);
+    ApontaProgramaParaBanco(banco.pasta.path(), banco.arquivo);
     TDMServer servidor;
     DefineDMServer(&servidor);
 
@@ -180,14 +172,9 @@ int main(int argc, char** argv)
         g_Busca = &b;
         benchmark::ConsoleReporter relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
         std::printf("  %d linhas no índice (%d na consulta simples)\n", b.linhas, b.linhasBase);
         std::printf("base: o SELECT indexado simples pela interface do cliente Firebird\n");
-        std::printf("tempo: Localizar do índice / SELECT indexado simples = %.3f (mediana de %zu rodadas alternadas; "
-                    "soma das rodadas: %.3f)\n",
-                    b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
-        std::printf("  Localizar: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
-                    porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        ImprimeBusca("Localizar do índice / SELECT indexado simples", "Localizar", b.comparacao);
         std::printf("tempo: CONSULTA_CLIENTES sozinho / SELECT indexado simples = %.3f (mediana; soma: %.3f)\n",
                     b.procedimento.Mediana(), b.procedimento.Razao());
         b.form.reset();
