@@ -1,8 +1,9 @@
 #pragma once
-// What the benchmarks of a whole save share: messages answered without a
-// window, the tables one save writes rows into, the baseline's statements
-// run through the Firebird client in one transaction, and the rounds at each
-// size of the grown table with their ratios and the growth between the sizes.
+// What the benchmarks of a whole save share: their program, database and
+// session, messages answered without a window, the tables one save writes
+// rows into, the baseline's statements and keys, run through the Firebird
+// client in one transaction, and the rounds at each size of the grown table
+// with their ratios and the growth between the sizes.
 #include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
 #include "bench/PreencheBench.h"
