@@ -60,49 +60,39 @@ public:
     }
 };
 
-// The names: first name, surname and a six-digit number. The phonetic key of
-// a name is its pair's key, a blank and its number's key: checked for every
-// name against ChaveFonetica of the whole name before the table is filled.
-void CriaTabela(TConexaoFirebird& con, int p_Linhas)
+// The phonetic key of each of the p_Linhas names, built from its parts as
+// GravaNomesCombinados builds it, against ChaveFonetica of the whole name.
+void ConfereChaves(int p_Linhas)
 {
-    con.Executa(QStringLiteral("CREATE TABLE T_NOME_BENCH (N INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
-                               "CHAVE VARCHAR(40))"));
-    con.Executa(QStringLiteral("CREATE TABLE T_NUM_BENCH (N INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(6), "
-                               "CHAVE VARCHAR(6))"));
     QStringList pares, chavesPares;
     for (const char* p : PRENOMES)
         for (const char* s : SOBRENOMES) {
             pares << QString::fromLatin1(p) + QLatin1Char(' ') + QString::fromLatin1(s);
             chavesPares << ChaveFonetica(pares.last());
-            con.Executa(QStringLiteral("INSERT INTO T_NOME_BENCH VALUES (%1, '%2', '%3')")
-                            .arg(pares.size() - 1)
-                            .arg(pares.last(), chavesPares.last()));
         }
     const int n = int(pares.size());
-    const int numeros = p_Linhas / n + 1;
     int diferentes = 0;
-    for (int k = 0; k < numeros; ++k) {
+    for (int k = 0; k <= p_Linhas / n; ++k) {
         const QString num = QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'));
         const QString chaveNum = ChaveFonetica(num);
         for (int i = 0; i < n && k * n + i < p_Linhas; ++i)
             if (ChaveFonetica(pares[i] + QLatin1Char(' ') + num) != chavesPares[i] + QLatin1Char(' ') + chaveNum)
                 ++diferentes;
-        con.Executa(QStringLiteral("INSERT INTO T_NUM_BENCH VALUES (%1, '%2', '%3')").arg(k).arg(num, chaveNum));
     }
     if (diferentes > 0)
         std::printf("AVISO: %d chaves fonéticas montadas por partes diferem da rotina\n", diferentes);
+}
+
+// The persons, their keys checked for every name first.
+void CriaTabela(TConexaoFirebird& con, int p_Linhas)
+{
+    ConfereChaves(p_Linhas);
     con.Executa(QStringLiteral(
         "CREATE TABLE T_PESSOA_BENCH (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(80), NOME_FONETICO VARCHAR(80), "
         "CIDADE VARCHAR(40))"));
-    con.Executa(QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE NOME VARCHAR(40); DECLARE CHAVE VARCHAR(40); "
-                    "DECLARE NUM VARCHAR(6); DECLARE CHAVENUM VARCHAR(6); BEGIN WHILE (I < %1) DO BEGIN "
-                    "SELECT NOME, CHAVE FROM T_NOME_BENCH WHERE N = MOD(:I, %2) INTO :NOME, :CHAVE; "
-                    "SELECT TEXTO, CHAVE FROM T_NUM_BENCH WHERE N = :I / %2 INTO :NUM, :CHAVENUM; "
-                    "INSERT INTO T_PESSOA_BENCH VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || ' ' || :CHAVENUM, "
-                    "'CIDADE ' || MOD(:I, 97)); I = I + 1; END END")
-                    .arg(p_Linhas)
-                    .arg(n));
+    GravaNomesCombinados(con, p_Linhas,
+                         QStringLiteral("INSERT INTO T_PESSOA_BENCH VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || "
+                                        "' ' || :CHAVENUM, 'CIDADE ' || MOD(:I, 97));"));
     // What a person register needs for its searches: the name and its key by their start.
     con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_NOME ON T_PESSOA_BENCH (NOME)"));
     con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_FONETICO ON T_PESSOA_BENCH (NOME_FONETICO)"));
