@@ -1,16 +1,22 @@
 #pragma once
-// What the benchmarks of a whole save share: messages answered without a
-// window, the tables one save writes rows into, the baseline's statements
-// run through the Firebird client in one transaction, and the rounds at each
-// size of the grown table with their ratios and the growth between the sizes.
+// What the benchmarks of a whole save share: their program, database and
+// session, messages answered without a window, the tables one save writes
+// rows into, the baseline's statements and keys, run through the Firebird
+// client in one transaction, and the rounds at each size of the grown table
+// with their ratios and the growth between the sizes.
+#include "bench/BancoBench.h"
 #include "bench/FirebirdBruto.h"
 #include "bench/PreencheBench.h"
+#include "bench/ProgramaBench.h"
 #include "bench/Rodadas.h"
 
 #include "core/data/FbCliente.h"
+#include "core/state/Cartorio.h"
+#include "core/state/UsuarioLogado.h"
 #include "core/system/Mensagem.h"
 #include "shell/cadastro/FrmCadastro.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QMap>
@@ -22,6 +28,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -114,6 +122,8 @@ struct TGravacaoPorTamanho {
     double metaMs;          // a save's goal
     int aquecimento = 2;
     int rodadas = 21;
+    // The rounds of every size, warm-up ones too.
+    int RodadasEm(const std::vector<int>& p_Tamanhos) const { return int(p_Tamanhos.size()) * (aquecimento + rodadas); }
 };
 
 // At each size: p_Cresce(de, ate) grows the table, then warm-up rounds and
@@ -179,6 +189,84 @@ inline void CadastraAtoESelos(TConexaoFirebird& p_Con, int p_CodigoAto, const QS
                                  "'BRT', 'DG'); I = I + 1; END END")
                       .arg(p_De)
                       .arg(p_Ate));
+}
+
+// Keys and terms of the baseline's rows, far from the program's own; its
+// entries are of another locality or book, so that the program's numbering
+// never follows them.
+constexpr int BASE_BRUTO = 1000000;
+// Where the program's entries are numbered from: above the grown table's and
+// the baseline's keys.
+constexpr int BASE_PROGRAMA = 3000000;
+
+// A save benchmark's database and the program's session on it, which ends
+// first.
+struct TBancoGravacao : TBancoBench {
+    TSilencioso mensagens;
+    std::optional<TProgramaBench> programa;
+
+    // A fresh office database with 512 MB of pages (the grown tables' indexes
+    // stay in memory, as on an office's server), the program folder pointing
+    // at it, the city 501 the entries are at, and act p_CodigoAto with the
+    // seals of CadastraAtoESelos, the baseline's enough for every round of p_G
+    // at each of p_Tamanhos from BASE_BRUTO.
+    bool Abre(const TGravacaoPorTamanho& p_G, const std::vector<int>& p_Tamanhos, int p_CodigoAto,
+              const QString& p_Descricao)
+    {
+        if (!TBancoBench::Abre(65536))
+            return false;
+        ApontaProgramaParaBanco(pasta.path(), arquivo);
+        con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO "
+                                   "GRANDE', 'MS', '5002704')"));
+        CadastraAtoESelos(con, p_CodigoAto, p_Descricao, BASE_BRUTO - 1, BASE_BRUTO + p_G.RodadasEm(p_Tamanhos));
+        return true;
+    }
+
+    // The program's session, once the benchmark's own rows are in: a clerk's
+    // at the seat, its messages answered by `mensagens`, clerk 1 signing and
+    // the digital seal on.
+    void IniciaSessao()
+    {
+        programa.emplace(mensagens);
+        TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
+        TCartorio::CodEscreventePadrao = 1;
+        TCartorio::SeloDigitalAtivo = true;
+    }
+};
+
+// A save benchmark's program: a widgets application, offscreen unless
+// QT_QPA_PLATFORM names a platform, the sizes of TamanhosBench, and the
+// database of TBancoGravacao::Abre, on which p_Mede adds the benchmark's own
+// rows, starts the session and measures. Answers the program's exit code.
+inline int ProgramaDeGravacao(int& argc, char** argv, const TGravacaoPorTamanho& p_G, int p_CodigoAto,
+                              const QString& p_Descricao,
+                              const std::function<void(TBancoGravacao&, const std::vector<int>& p_Tamanhos)>& p_Mede)
+{
+    FormulariosForaDaTela();
+    QApplication app(argc, argv);
+    const std::vector<int> tamanhos = TamanhosBench();
+    TBancoGravacao b;
+    if (!b.Abre(p_G, tamanhos, p_CodigoAto, p_Descricao))
+        return 1;
+    p_Mede(b, tamanhos);
+    return 0;
+}
+
+// The columns the baseline's save with key p_K writes on keys of its own: the
+// entry's key p_Chave, its act's, its seal use's, its audit row's and its
+// order p_Ordem all p_K, its book p_Livro 999, and its registry number the
+// twenty digits p_Matricula (book 999 among them) and p_K in twelve.
+inline QMap<QString, QString> TrocasDoBruto(const QString& p_K, const char* p_Chave, const char* p_Ordem,
+                                            const char* p_Livro, const char* p_Matricula)
+{
+    QMap<QString, QString> trocas;
+    for (const char* c : {p_Chave, "ID_MOVIMENTO", "ID_SELOMOVIMENTO", "ID_AUDITORIA", p_Ordem})
+        trocas[QString::fromLatin1(c)] = p_K;
+    trocas[QStringLiteral("CHAVE")] = QLatin1Char('\'') + p_K + QLatin1Char('\'');
+    trocas[QString::fromLatin1(p_Livro)] = QStringLiteral("999");
+    trocas[QStringLiteral("MATRICULA")] =
+        QLatin1Char('\'') + QLatin1String(p_Matricula) + QStringLiteral("%1'").arg(p_K, 12, QLatin1Char('0'));
+    return trocas;
 }
 
 // A row as the program wrote it: each column with its value as an SQL
@@ -303,18 +391,25 @@ inline std::vector<std::string> ComandosDaGravacao(const TGravacaoDoPrograma& p_
 
 // A record form's whole save ("Novo", the entry typed, "Gravar") against the
 // same rows written raw, at each size of the grown table p_Tabela (key
-// p_Chave). p_Digita types the n-th entry on the form; p_Brutos turns the rows
-// one save of the program wrote into the raw statements of a round; p_Cresce
-// grows the table. One save before the count keeps what the program reads
-// once per database out of it; the rows one save writes are printed.
+// p_Chave), on a form made for it and shown. p_Digita types the n-th entry on
+// the form; p_Brutos turns the rows one save of the program wrote into the
+// raw statements of a round; p_Cresce grows the table. One save before the
+// count keeps what the program reads once per database out of it; the rows
+// one save writes are printed.
 template <class Formulario>
-void MedeGravacoesDoFormulario(TConexaoFirebird& p_Con, Formulario& p_Form, const TSilencioso& p_Mensagens,
-                               const std::vector<int>& p_Tamanhos, const TGravacaoPorTamanho& p_G,
-                               const QString& p_Tabela, const QString& p_Chave,
-                               const std::function<void(int p_Entrada)>& p_Digita,
+void MedeGravacoesDoFormulario(TBancoGravacao& p_Banco, const std::vector<int>& p_Tamanhos,
+                               const TGravacaoPorTamanho& p_G, const QString& p_Tabela, const QString& p_Chave,
+                               const std::function<void(Formulario& p_Form, int p_Entrada)>& p_Digita,
                                const std::function<std::vector<std::string>(const TGravacaoDoPrograma&, int)>& p_Brutos,
                                const std::function<void(int p_De, int p_Ate)>& p_Cresce)
 {
+    auto form = std::make_unique<Formulario>();
+    form->Cria();
+    form->show();
+    QApplication::processEvents();
+    Formulario& f = *form;
+    TConexaoFirebird& con = p_Banco.con;
+    const TSilencioso& mensagens = p_Banco.mensagens;
     int entrada = 0;
     int deslocamento = 0;
     std::vector<std::string> comandos;
@@ -323,31 +418,33 @@ void MedeGravacoesDoFormulario(TConexaoFirebird& p_Con, Formulario& p_Form, cons
     TComparacao c;
     c.prepara = [&](int p_Rodada) {
         // A new entry typed on the screen, when the last one was saved.
-        if (p_Form.go_Operacao != opInclusao) {
-            p_Form.ActnIncluir->trigger();
-            if (p_Form.go_Operacao != opInclusao) {
-                std::fprintf(stderr, "Novo não começou: %s\n", p_Mensagens.ultimo.toUtf8().constData());
+        if (f.go_Operacao != opInclusao) {
+            f.ActnIncluir->trigger();
+            if (f.go_Operacao != opInclusao) {
+                std::fprintf(stderr, "Novo não começou: %s\n", mensagens.ultimo.toUtf8().constData());
                 std::exit(1);
             }
-            p_Digita(++entrada);
+            p_Digita(f, ++entrada);
         }
         if (!gravacao.linhas.empty())
             comandos = p_Brutos(gravacao, p_Rodada + deslocamento);
     };
     c.camada = [&] {
-        p_Form.ActnGravar->trigger();
-        if (p_Form.go_Operacao != opConsulta) {
-            std::fprintf(stderr, "A gravação não terminou: %s\n", p_Mensagens.ultimo.toUtf8().constData());
+        f.ActnGravar->trigger();
+        if (f.go_Operacao != opConsulta) {
+            std::fprintf(stderr, "A gravação não terminou: %s\n", mensagens.ultimo.toUtf8().constData());
             std::exit(1);
         }
     };
-    c.bruto = [&] { ExecutaBruto(p_Con, comandos); };
+    c.bruto = [&] { ExecutaBruto(con, comandos); };
 
     deslocamento = -1;
     c.prepara(0);
     c.camada();
     c.prepara(0);
-    ImprimeLinhasGravadas(p_Con, c.camada);
-    gravacao = LeGravacao(p_Con, p_Tabela, p_Chave);
-    MedeGravacoes(p_Con, p_Tamanhos, p_G, p_Cresce, c, [&](int p_Inicio) { deslocamento = p_Inicio; });
+    ImprimeLinhasGravadas(con, c.camada);
+    gravacao = LeGravacao(con, p_Tabela, p_Chave);
+    MedeGravacoes(con, p_Tamanhos, p_G, p_Cresce, c, [&](int p_Inicio) { deslocamento = p_Inicio; });
+    form.reset();
+    QApplication::processEvents();
 }

@@ -13,24 +13,15 @@
 #include "shell/cadastro/GanchosCadastro.h"
 #include "shell/empresa/InfoEmpresa.h"
 #include "users/audit/AuditoriaCadastro.h"
+#include "tests/support/TodosOsDireitos.h"
 
 #include <QDate>
 #include <QDialog>
 
-#include <QAction>
 #include <QString>
 #include <QWidget>
 
 #include <vector>
-
-class TTodosOsDireitos : public IFonteDireitos {
-public:
-    void AplicaDireitos(QWidget&, const QList<QAction*>& p_Acoes) override
-    {
-        for (QAction* a : p_Acoes)
-            a->setEnabled(true);
-    }
-};
 
 // The program's state as a clerk's session at the seat has it, its messages
 // answered by p_Mensagens and no modal window ever waited on, the server and

@@ -30,59 +30,61 @@ struct TComparacao {
     }
 };
 
-inline void RodaComparacao(benchmark::State& st, TComparacao& c)
+// Round p_Rodada: each side timed once on its fresh state, the side that goes
+// first alternating, both times added to the sums and their ratio kept.
+// Answers the layer's time.
+inline double MedeRodada(TComparacao& c, int p_Rodada)
 {
-    int rodada = 0;
     const auto mede = [&](const std::function<void()>& f) {
-        c.prepara(rodada);
+        if (c.prepara)
+            c.prepara(p_Rodada);
         const auto t0 = std::chrono::steady_clock::now();
         f();
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     };
-    for (auto _ : st) {
-        double tc = 0, tb = 0;
-        if (rodada % 2 == 0) {
-            tc = mede(c.camada);
-            tb = mede(c.bruto);
-        } else {
-            tb = mede(c.bruto);
-            tc = mede(c.camada);
-        }
-        c.tempoCamada += tc;
-        c.tempoBruto += tb;
-        c.razoes.push_back(tb > 0 ? tc / tb : 0);
-        st.SetIterationTime(tc);
-        ++rodada;
+    double tc = 0, tb = 0;
+    if (p_Rodada % 2 == 0) {
+        tc = mede(c.camada);
+        tb = mede(c.bruto);
+    } else {
+        tb = mede(c.bruto);
+        tc = mede(c.camada);
     }
+    c.tempoCamada += tc;
+    c.tempoBruto += tb;
+    c.razoes.push_back(tb > 0 ? tc / tb : 0);
+    return tc;
+}
+
+inline void RodaComparacao(benchmark::State& st, TComparacao& c)
+{
+    int rodada = 0;
+    for (auto _ : st)
+        st.SetIterationTime(MedeRodada(c, rodada++));
     st.counters["bruto_ms"] = benchmark::Counter(c.tempoBruto * 1000.0 / rodada);
     st.counters["razao"] = benchmark::Counter(c.Razao());
     st.counters["mediana"] = benchmark::Counter(c.Mediana());
 }
 
-// The same rounds without the benchmark library: p_Rodadas rounds, each
-// timing both sides once, the side that goes first alternating.
+// The same rounds without the benchmark library: p_Rodadas of them.
 inline void RodaRodadas(TComparacao& c, int p_Rodadas)
 {
-    for (int rodada = 0; rodada < p_Rodadas; ++rodada) {
-        const auto mede = [&](const std::function<void()>& f) {
-            if (c.prepara)
-                c.prepara(rodada);
-            const auto t0 = std::chrono::steady_clock::now();
-            f();
-            return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        };
-        double tc = 0, tb = 0;
-        if (rodada % 2 == 0) {
-            tc = mede(c.camada);
-            tb = mede(c.bruto);
-        } else {
-            tb = mede(c.bruto);
-            tc = mede(c.camada);
-        }
-        c.tempoCamada += tc;
-        c.tempoBruto += tb;
-        c.razoes.push_back(tb > 0 ? tc / tb : 0);
-    }
+    for (int rodada = 0; rodada < p_Rodadas; ++rodada)
+        MedeRodada(c, rodada);
+}
+
+// The comparison as the library's benchmark p_Nome: p_Rodadas rounds, timed
+// by hand and shown in milliseconds, run under the library's own flags from
+// the command line, its table printed.
+inline void RodaComparacaoNaBiblioteca(int& argc, char** argv, const char* p_Nome, TComparacao& c, int p_Rodadas)
+{
+    benchmark::RegisterBenchmark(p_Nome, [&c](benchmark::State& st) { RodaComparacao(st, c); })
+        ->UseManualTime()
+        ->Iterations(p_Rodadas)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::Initialize(&argc, argv);
+    benchmark::ConsoleReporter relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
 }
 
 inline void ImprimeRazao(const char* p_Nome, double p_Razao, double p_Meta)
@@ -95,4 +97,16 @@ inline void ImprimeComparacao(const char* p_Nome, const TComparacao& c, double p
 {
     ImprimeRazao(p_Nome, c.Mediana(), p_Meta);
     std::printf("  (soma das rodadas: %.3f; %zu rodadas alternadas)\n", c.Razao(), c.razoes.size());
+}
+
+// The median ratio of a search's rounds, named p_Razao, with the ratio of
+// the sums, and the layer's time per search, named p_Busca, against half a
+// second.
+inline void ImprimeBusca(const char* p_Razao, const char* p_Busca, const TComparacao& c)
+{
+    const double porBusca = c.tempoCamada / double(std::max<size_t>(1, c.razoes.size()));
+    std::printf("tempo: %s = %.3f (mediana de %zu rodadas alternadas; soma das rodadas: %.3f)\n", p_Razao, c.Mediana(),
+                c.razoes.size(), c.Razao());
+    std::printf("  %s: %.1f ms por busca (meta < 500 ms: %s)\n", p_Busca, porBusca * 1000.0,
+                porBusca < 0.5 ? "atingida" : "NÃO atingida");
 }

@@ -6,7 +6,6 @@
 #include "exports/crc/CRC_ZuzAdadi.h"
 #include "tests/exports/crc/CamposCRC.h"
 
-#include "bench/RelatorTempos.h"
 #include "bench/Rodadas.h"
 
 #include <QFile>
@@ -87,13 +86,6 @@ void EscreveBruto(const QString& p_Arquivo, const std::vector<TEvento>& p_Evento
 
 TComparacao g_Comparacao;
 
-void CargaContraBruto(benchmark::State& st)
-{
-    RodaComparacao(st, g_Comparacao);
-}
-
-BENCHMARK(CargaContraBruto)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv)
@@ -117,9 +109,7 @@ int main(int argc, char** argv)
     g_Comparacao.camada = [&] { crc.GeraArquivoCRC_RegistroCivil_XML(NOME, QStringLiteral("123456")); };
     g_Comparacao.bruto = [&] { EscreveBruto(bruto, eventos); };
 
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
+    RodaComparacaoNaBiblioteca(argc, argv, "CargaContraBruto", g_Comparacao, 20);
     const double rodadas = double(g_Comparacao.razoes.size());
     const double gerador = rodadas > 0 ? g_Comparacao.tempoCamada / rodadas : 0;
     std::printf("base: os mesmos elementos e textos escritos por um QXmlStreamWriter sem regras, num arquivo da mesma pasta"

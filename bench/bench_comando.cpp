@@ -6,12 +6,9 @@
 #include "core/data/FbCliente.h"
 
 #include "bench/FirebirdBruto.h"
-#include "bench/RelatorTempos.h"
 #include "bench/Rodadas.h"
 
 #include <QDate>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstring>
 
@@ -23,12 +20,21 @@ TComparacao g_Comparacao;
 QString g_Insert;
 int g_Tabela = 0;
 
+// Both sides must have written every row, or the times mean nothing.
+void ConfereLinhas()
+{
+    TComandoFirebird c(*g_Con, QStringLiteral("SELECT COUNT(*) FROM T_BENCH_%1").arg(g_Tabela));
+    c.Executa();
+    if (c.Valor(0).toInt() != N)
+        std::abort();
+}
+
+// A fresh table and its INSERT; the table before it checked first.
 void Prepara(int)
 {
-    const QString tabela = QStringLiteral("T_BENCH_%1").arg(++g_Tabela);
-    g_Con->Executa(QStringLiteral("CREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), "
-                                  "VALOR NUMERIC(15,2), DATA DATE)")
-                       .arg(tabela));
+    if (g_Tabela > 0)
+        ConfereLinhas();
+    const QString tabela = CriaTabelaDeInsercoes(*g_Con, ++g_Tabela);
     g_Insert = QStringLiteral("INSERT INTO %1 (ID, NOME, VALOR, DATA) VALUES (?, ?, ?, ?)").arg(tabela);
 }
 
@@ -42,15 +48,6 @@ void Camada()
         c.Executa();
     }
     g_Con->Commit();
-}
-
-// Both sides must have written every row, or the times mean nothing.
-void ConfereLinhas()
-{
-    TComandoFirebird c(*g_Con, QStringLiteral("SELECT COUNT(*) FROM T_BENCH_%1").arg(g_Tabela));
-    c.Executa();
-    if (c.Valor(0).toInt() != N)
-        std::abort();
 }
 
 void Bruto_()
@@ -89,35 +86,21 @@ void Bruto_()
     t->commit(&st);
 }
 
-void ComandoContraBruto(benchmark::State& st)
-{
-    RodaComparacao(st, g_Comparacao);
-}
-
-BENCHMARK(ComandoContraBruto)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!banco.Abre())
         return 1;
-    g_Con = &con;
-    g_Comparacao = {Prepara, [] { Camada(); }, [] { Bruto_(); }};
-    g_Comparacao.prepara = [](int r) {
-        if (g_Tabela > 0)
-            ConfereLinhas();
-        Prepara(r);
-    };
+    g_Con = &banco.con;
+    g_Comparacao.prepara = Prepara;
+    g_Comparacao.camada = Camada;
+    g_Comparacao.bruto = Bruto_;
 
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
+    RodaComparacaoNaBiblioteca(argc, argv, "ComandoContraBruto", g_Comparacao, 30);
     std::printf("base: o mesmo INSERT preparado uma vez pela interface do cliente Firebird, valores nativos\n");
     ImprimeComparacao("INSERT com parâmetros: TComandoFirebird / bruto", g_Comparacao, 1.20);
-    con.Fecha();
+    banco.con.Fecha();
     return 0;
 }

@@ -27,10 +27,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
-#include <QTemporaryDir>
 
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -62,49 +60,39 @@ public:
     }
 };
 
-// The names: first name, surname and a six-digit number. The phonetic key of
-// a name is its pair's key, a blank and its number's key: checked for every
-// name against ChaveFonetica of the whole name before the table is filled.
-void CriaTabela(TConexaoFirebird& con, int p_Linhas)
+// The phonetic key of each of the p_Linhas names, built from its parts as
+// GravaNomesCombinados builds it, against ChaveFonetica of the whole name.
+void ConfereChaves(int p_Linhas)
 {
-    con.Executa(QStringLiteral("CREATE TABLE T_NOME_BENCH (N INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
-                               "CHAVE VARCHAR(40))"));
-    con.Executa(QStringLiteral("CREATE TABLE T_NUM_BENCH (N INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(6), "
-                               "CHAVE VARCHAR(6))"));
     QStringList pares, chavesPares;
     for (const char* p : PRENOMES)
         for (const char* s : SOBRENOMES) {
             pares << QString::fromLatin1(p) + QLatin1Char(' ') + QString::fromLatin1(s);
             chavesPares << ChaveFonetica(pares.last());
-            con.Executa(QStringLiteral("INSERT INTO T_NOME_BENCH VALUES (%1, '%2', '%3')")
-                            .arg(pares.size() - 1)
-                            .arg(pares.last(), chavesPares.last()));
         }
     const int n = int(pares.size());
-    const int numeros = p_Linhas / n + 1;
     int diferentes = 0;
-    for (int k = 0; k < numeros; ++k) {
+    for (int k = 0; k <= p_Linhas / n; ++k) {
         const QString num = QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'));
         const QString chaveNum = ChaveFonetica(num);
         for (int i = 0; i < n && k * n + i < p_Linhas; ++i)
             if (ChaveFonetica(pares[i] + QLatin1Char(' ') + num) != chavesPares[i] + QLatin1Char(' ') + chaveNum)
                 ++diferentes;
-        con.Executa(QStringLiteral("INSERT INTO T_NUM_BENCH VALUES (%1, '%2', '%3')").arg(k).arg(num, chaveNum));
     }
     if (diferentes > 0)
         std::printf("AVISO: %d chaves fonéticas montadas por partes diferem da rotina\n", diferentes);
+}
+
+// The persons, their keys checked for every name first.
+void CriaTabela(TConexaoFirebird& con, int p_Linhas)
+{
+    ConfereChaves(p_Linhas);
     con.Executa(QStringLiteral(
         "CREATE TABLE T_PESSOA_BENCH (COD INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(80), NOME_FONETICO VARCHAR(80), "
         "CIDADE VARCHAR(40))"));
-    con.Executa(QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE NOME VARCHAR(40); DECLARE CHAVE VARCHAR(40); "
-                    "DECLARE NUM VARCHAR(6); DECLARE CHAVENUM VARCHAR(6); BEGIN WHILE (I < %1) DO BEGIN "
-                    "SELECT NOME, CHAVE FROM T_NOME_BENCH WHERE N = MOD(:I, %2) INTO :NOME, :CHAVE; "
-                    "SELECT TEXTO, CHAVE FROM T_NUM_BENCH WHERE N = :I / %2 INTO :NUM, :CHAVENUM; "
-                    "INSERT INTO T_PESSOA_BENCH VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || ' ' || :CHAVENUM, "
-                    "'CIDADE ' || MOD(:I, 97)); I = I + 1; END END")
-                    .arg(p_Linhas)
-                    .arg(n));
+    GravaNomesCombinados(con, p_Linhas,
+                         QStringLiteral("INSERT INTO T_PESSOA_BENCH VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || "
+                                        "' ' || :CHAVENUM, 'CIDADE ' || MOD(:I, 97));"));
     // What a person register needs for its searches: the name and its key by their start.
     con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_NOME ON T_PESSOA_BENCH (NOME)"));
     con.Executa(QStringLiteral("CREATE INDEX IX_PESSOA_BENCH_FONETICO ON T_PESSOA_BENCH (NOME_FONETICO)"));
@@ -138,45 +126,7 @@ int LinhasNaGrade(TFrmPessoaBench& f)
 // The statement fetched with the client called directly, every text decoded.
 int Bruto(const QString& p_Sql)
 {
-    using namespace Firebird;
-    Bruto::TStatus st;
-    IAttachment* a = g_Con->Anexo();
-    ITransaction* t = Bruto::Inicia(a, st);
-    const QByteArray sql = p_Sql.toLatin1();
-    IStatement* s = a->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* m = s->getOutputMetadata(&st);
-    const unsigned n = m->getCount(&st);
-    std::vector<unsigned> off(n), nulo(n), tipo(n);
-    for (unsigned i = 0; i < n; ++i) {
-        off[i] = m->getOffset(&st, i);
-        nulo[i] = m->getNullOffset(&st, i);
-        tipo[i] = m->getType(&st, i) & ~1u;
-    }
-    std::vector<unsigned char> buf(m->getMessageLength(&st));
-    IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
-    int linhas = 0;
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        for (unsigned i = 0; i < n; ++i) {
-            if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
-                continue;
-            const unsigned char* d = &buf[off[i]];
-            if (tipo[i] == SQL_VARYING) {
-                unsigned short tam;
-                std::memcpy(&tam, d, 2);
-                g_Soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
-            } else if (tipo[i] == SQL_LONG) {
-                int32_t v;
-                std::memcpy(&v, d, 4);
-                g_Soma += v;
-            }
-        }
-        ++linhas;
-    }
-    rs->close(&st);
-    m->release();
-    s->free(&st);
-    t->commit(&st);
-    return linhas;
+    return Bruto::LeLinhas(g_Con->Anexo(), p_Sql.toLatin1().toStdString(), &g_Soma, false);
 }
 
 void BuscaNoCadastro(benchmark::State& st)
@@ -197,22 +147,15 @@ BENCHMARK(BuscaNoCadastro)->UseManualTime()->Iterations(11)->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FormulariosForaDaTela();
     QApplication app(argc, argv);
-    const int linhas = LinhasBench();
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!AbreBancoDeLinhas(banco, "nomes", CriaTabela))
         return 1;
-    std::printf("criando %d nomes...\n", linhas);
-    std::fflush(stdout);
-    CriaTabela(con, linhas);
-    g_Con = &con;
+    g_Con = &banco.con;
 
     // The form reads through the server module, on the same database.
-    ApontaProgramaParaBanco(dir.path(), banco);
+    ApontaProgramaParaBanco(banco.pasta.path(), banco.arquivo);
     TDMServer servidor;
     DefineDMServer(&servidor);
 
@@ -234,15 +177,10 @@ int main(int argc, char** argv)
         // A reporter of its own for each run: the library's default one lives for one run only.
         benchmark::ConsoleReporter relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
-        std::printf("tempo: pesquisa do cadastro até o gride / consulta bruta = %.3f (mediana de %zu rodadas "
-                    "alternadas; soma das rodadas: %.3f)\n",
-                    b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
-        std::printf("  pesquisa do cadastro: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
-                    porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        ImprimeBusca("pesquisa do cadastro até o gride / consulta bruta", "pesquisa do cadastro", b.comparacao);
         b.form.reset();
     }
     DefineDMServer(nullptr);
-    con.Fecha();
+    banco.con.Fecha();
     return g_Soma == -1 ? 1 : 0;
 }

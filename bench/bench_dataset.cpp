@@ -15,16 +15,12 @@
 #include "core/data/FbCliente.h"
 
 #include "bench/FirebirdBruto.h"
-#include "bench/RelatorTempos.h"
 #include "bench/Rodadas.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstring>
@@ -84,78 +80,58 @@ int CarregaBruto(TConexaoFirebird& con, std::vector<std::vector<unsigned char>>&
     Bruto::TStatus st;
     IAttachment* a = con.Anexo();
     ITransaction* t = Bruto::Inicia(a, st);
-    const QByteArray sql = Sql().toLatin1();
-    IStatement* s = a->prepare(&st, t, unsigned(sql.size()), sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
-    IMessageMetadata* m = s->getOutputMetadata(&st);
-    const unsigned n = m->getCount(&st);
-    std::vector<unsigned> off(n), nulo(n), tipo(n);
-    for (unsigned i = 0; i < n; ++i) {
-        off[i] = m->getOffset(&st, i);
-        nulo[i] = m->getNullOffset(&st, i);
-        tipo[i] = m->getType(&st, i) & ~1u;
-    }
-    const unsigned tamanho = m->getMessageLength(&st);
-    std::vector<unsigned char> buf(tamanho);
-    IResultSet* rs = s->openCursor(&st, t, nullptr, nullptr, m, 0);
-    int linhas = 0;
     long soma = 0;
     std::vector<unsigned char> blob;
-    while (rs->fetchNext(&st, buf.data()) == IStatus::RESULT_OK) {
-        for (unsigned i = 0; i < n; ++i) {
-            if (*reinterpret_cast<const short*>(&buf[nulo[i]]))
-                continue;
-            const unsigned char* d = &buf[off[i]];
-            switch (tipo[i]) {
-            case SQL_VARYING: {
-                unsigned short tam;
-                std::memcpy(&tam, d, 2);
-                soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
-                break;
-            }
-            case SQL_LONG: { int32_t v; std::memcpy(&v, d, 4); soma += v; break; }
-            case SQL_INT64: { int64_t v; std::memcpy(&v, d, 8); soma += long(v); break; }
-            case SQL_DOUBLE: { double v; std::memcpy(&v, d, 8); soma += long(v); break; }
-            case SQL_TYPE_DATE: { ISC_DATE v; std::memcpy(&v, d, 4); soma += QDate::fromJulianDay(v + 2400001).day(); break; }
-            case SQL_TYPE_TIME: { ISC_TIME v; std::memcpy(&v, d, 4); soma += QTime::fromMSecsSinceStartOfDay(int(v / 10)).second(); break; }
-            case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP v;
-                std::memcpy(&v, d, 8);
-                soma += QDateTime(QDate::fromJulianDay(v.timestamp_date + 2400001),
-                                  QTime::fromMSecsSinceStartOfDay(int(v.timestamp_time / 10)), Qt::UTC)
-                            .time()
-                            .second();
-                break;
-            }
-            case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, d, sizeof id);
-                IBlob* b = a->openBlob(&st, t, &id, 0, nullptr);
-                char seg[32768];
-                for (;;) {
-                    unsigned lido = 0;
-                    const int r = b->getSegment(&st, sizeof seg, seg, &lido);
-                    if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
-                        break;
-                    blob.insert(blob.end(), seg, seg + lido);
-                }
-                b->close(&st);
-                soma += QString::fromLatin1(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size())).size();
-                break;
-            }
-            default: break;
-            }
+    const auto valor = [&](unsigned p_Tipo, const unsigned char* d, unsigned) {
+        switch (p_Tipo) {
+        case SQL_VARYING: {
+            unsigned short tam;
+            std::memcpy(&tam, d, 2);
+            soma += QString::fromLatin1(reinterpret_cast<const char*>(d + 2), tam).size();
+            break;
         }
-        std::vector<unsigned char> linha;
-        linha.reserve(buf.size() + blob.size());
-        linha.insert(linha.end(), buf.begin(), buf.end());
-        linha.insert(linha.end(), blob.begin(), blob.end());
-        p_Linhas.push_back(std::move(linha));
+        case SQL_LONG: { int32_t v; std::memcpy(&v, d, 4); soma += v; break; }
+        case SQL_INT64: { int64_t v; std::memcpy(&v, d, 8); soma += long(v); break; }
+        case SQL_DOUBLE: { double v; std::memcpy(&v, d, 8); soma += long(v); break; }
+        case SQL_TYPE_DATE: { ISC_DATE v; std::memcpy(&v, d, 4); soma += QDate::fromJulianDay(v + 2400001).day(); break; }
+        case SQL_TYPE_TIME: { ISC_TIME v; std::memcpy(&v, d, 4); soma += QTime::fromMSecsSinceStartOfDay(int(v / 10)).second(); break; }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP v;
+            std::memcpy(&v, d, 8);
+            soma += QDateTime(QDate::fromJulianDay(v.timestamp_date + 2400001),
+                              QTime::fromMSecsSinceStartOfDay(int(v.timestamp_time / 10)), Qt::UTC)
+                        .time()
+                        .second();
+            break;
+        }
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            std::memcpy(&id, d, sizeof id);
+            IBlob* b = a->openBlob(&st, t, &id, 0, nullptr);
+            char seg[32768];
+            for (;;) {
+                unsigned lido = 0;
+                const int r = b->getSegment(&st, sizeof seg, seg, &lido);
+                if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+                    break;
+                blob.insert(blob.end(), seg, seg + lido);
+            }
+            b->close(&st);
+            soma += QString::fromLatin1(reinterpret_cast<const char*>(blob.data()), qsizetype(blob.size())).size();
+            break;
+        }
+        default: break;
+        }
+    };
+    const auto linha = [&](const std::vector<unsigned char>& buf) {
+        std::vector<unsigned char> l;
+        l.reserve(buf.size() + blob.size());
+        l.insert(l.end(), buf.begin(), buf.end());
+        l.insert(l.end(), blob.begin(), blob.end());
+        p_Linhas.push_back(std::move(l));
         blob.clear();
-        ++linhas;
-    }
-    rs->close(&st);
-    m->release();
-    s->free(&st);
+    };
+    const int linhas = Bruto::PercorreLinhas(a, t, st, Sql().toLatin1().toStdString(), valor, linha);
     t->commit(&st);
     g_Soma += soma;
     if (p_Tamanho) {
@@ -194,13 +170,6 @@ void Bruto_()
     if (CarregaBruto(*g_Con, g_Linhas) != LINHAS)
         std::abort();
 }
-
-void DataSetContraBruto(benchmark::State& st)
-{
-    RodaComparacao(st, g_Comparacao);
-}
-
-BENCHMARK(DataSetContraBruto)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 long LeStatusKb(const char* p_Chave)
 {
@@ -264,26 +233,22 @@ int main(int argc, char** argv)
         return MedeMemoria(QString::fromLatin1(argv[1] + 10), QString::fromLocal8Bit(argv[2]));
     }
 
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!banco.Abre())
         return 1;
-    CriaTabela(con, QStringLiteral("T_BENCH"));
-    g_Con = &con;
+    CriaTabela(banco.con, QStringLiteral("T_BENCH"));
+    g_Con = &banco.con;
     g_Comparacao.prepara = Prepara;
     g_Comparacao.camada = Camada;
     g_Comparacao.bruto = Bruto_;
 
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
-    con.Fecha();
+    RodaComparacaoNaBiblioteca(argc, argv, "DataSetContraBruto", g_Comparacao, 15);
+    banco.con.Fecha();
     std::printf("base: leitura bruta pela interface do cliente Firebird (IStatement/IResultSet/IBlob)\n");
     ImprimeComparacao("tempo: dataset / leitura bruta", g_Comparacao, 1.5);
 
-    const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco);
-    const auto [memBruto, buffers] = PicoEmProcesso(QStringLiteral("bruto"), banco);
+    const auto [memDataSet, ignorado] = PicoEmProcesso(QStringLiteral("dataset"), banco.arquivo);
+    const auto [memBruto, buffers] = PicoEmProcesso(QStringLiteral("bruto"), banco.arquivo);
     if (memDataSet > 0 && buffers > 0 && memBruto > 0) {
         std::printf("pico de memória: dataset %ld kB; leitura bruta %ld kB, dos quais %ld kB de buffers de linha\n",
                     memDataSet, memBruto, buffers);

@@ -8,11 +8,8 @@
 #include "core/base/ScriptSql.h"
 
 #include "bench/FirebirdBruto.h"
-#include "bench/RelatorTempos.h"
 #include "bench/Rodadas.h"
 
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <vector>
 
@@ -28,10 +25,7 @@ int g_Tabela = 0;
 // A fresh table and the statements that fill it, as text and as bytes.
 void Prepara(int)
 {
-    const QString tabela = QStringLiteral("T_BENCH_%1").arg(++g_Tabela);
-    g_Con->Executa(QStringLiteral("CREATE TABLE %1 (ID INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(60), "
-                                  "VALOR NUMERIC(15,2), DATA DATE)")
-                       .arg(tabela));
+    const QString tabela = CriaTabelaDeInsercoes(*g_Con, ++g_Tabela);
     g_Script.clear();
     g_Comandos.clear();
     for (int i = 0; i < N; ++i) {
@@ -60,30 +54,19 @@ void Bruto_()
     t->commit(&st);
 }
 
-void ExecutorContraBruto(benchmark::State& st)
-{
-    RodaComparacao(st, g_Comparacao);
-}
-
-BENCHMARK(ExecutorContraBruto)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!banco.Abre())
         return 1;
-    g_Con = &con;
+    g_Con = &banco.con;
     g_Comparacao = {Prepara, Camada, Bruto_};
 
-    benchmark::Initialize(&argc, argv);
-    TRelatorTempos rel;
-    benchmark::RunSpecifiedBenchmarks(&rel);
+    RodaComparacaoNaBiblioteca(argc, argv, "ExecutorContraBruto", g_Comparacao, 30);
     std::printf("base: as mesmas instruções por IAttachment::execute da interface do cliente Firebird\n");
     ImprimeComparacao("executor / bruto", g_Comparacao, 1.10);
-    con.Fecha();
+    banco.con.Fecha();
     return 0;
 }

@@ -9,15 +9,10 @@
 // side on a process of its own. Prints the time of a generation, the
 // baseline's, their ratio at each size, the growth between the sizes, and
 // the tables one generation writes rows into.
-#include "bench/BancoBench.h"
 #include "bench/GravacaoBench.h"
 #include "bench/PreencheBench.h"
-#include "bench/ProgramaBench.h"
 
 #include "marriage/casamento/GeracaoCasamento.h"
-
-#include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <cstdlib>
@@ -25,15 +20,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int RODADAS = 21;
-constexpr int AQUECIMENTO = 2;
-// Keys of the baseline's processes and rows, far from the program's own; its
-// entries are of another locality, so that the program's numbering never
-// follows them.
-constexpr int BASE_BRUTO = 1000000;
-// The program's processes, above the grown table's and the baseline's keys.
-constexpr int BASE_PROGRAMA = 3000000;
 
 // A civil process ready to be generated, as its form saves it: both parties
 // and the ceremony on 17/12/2026, at the locality p_Localidade.
@@ -75,35 +61,17 @@ QStringList Alteradas(const TLinhaGravada& p_Antes, const TLinhaGravada& p_Depoi
     return alteradas;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+// The generations of the program against the baseline's rows at each size,
+// after one generation seen alone: the tables it writes rows into and the
+// process's columns it changes.
+void MedeGeracoes(TBancoGravacao& b, const std::vector<int>& p_Tamanhos, const TGravacaoPorTamanho& p_G)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::vector<int> tamanhos = TamanhosBench();
-    const int rodadasTodas = int(tamanhos.size()) * (RODADAS + AQUECIMENTO);
-    QTemporaryDir dir;
-    const QString banco = dir.path() + QStringLiteral("/BENCH.FDB");
-    TConexaoFirebird con;
-    // 512 MB of pages: the grown tables' indexes stay in memory, as on an office's server.
-    if (!AbreBancoBench(banco, con, 65536))
-        return 1;
-    ApontaProgramaParaBanco(dir.path(), banco);
-    con.Executa(QStringLiteral("INSERT INTO CIDADE (CODCIDADE, CIDADE, ESTADO, CODIBGE) VALUES (501, 'CAMPO GRANDE', "
-                               "'MS', '5002704')"));
-    CadastraAtoESelos(con, 201, QStringLiteral("REGISTRO DE CASAMENTO CIVIL"), BASE_BRUTO - 1,
-                      BASE_BRUTO + rodadasTodas);
+    TConexaoFirebird& con = b.con;
 
-    TSilencioso mensagens;
-    TProgramaBench programa(mensagens);
-    TUsuarioLogado::CodigoDUXOR = QStringLiteral("1");
+    b.IniciaSessao();
     TCartorio::FolhasCasamento = 300;
     TCartorio::FVCasamento = QStringLiteral("S");
     TCartorio::ReligiosoUniaoEstavel = QStringLiteral("N");
-    TCartorio::CodEscreventePadrao = 1;
-    TCartorio::SeloDigitalAtivo = true;
 
     int processo = BASE_PROGRAMA;
     int deslocamento = 0;
@@ -126,12 +94,8 @@ int main(int argc, char** argv)
         brutoPronto = bruto;
         GravaProcesso(con, bruto, 3);
         const QString k = QString::number(bruto);
-        QMap<QString, QString> trocas;
-        for (const char* col : {"PROCESSO", "ID_MOVIMENTO", "ID_SELOMOVIMENTO", "ID_AUDITORIA", "ORDEMCASAMENTO"})
-            trocas[QString::fromLatin1(col)] = k;
-        trocas[QStringLiteral("CHAVE")] = QLatin1Char('\'') + k + QLatin1Char('\'');
-        trocas[QStringLiteral("LIVROCASAMENTO")] = QStringLiteral("999");
-        trocas[QStringLiteral("MATRICULA")] = QStringLiteral("'01234501552026200999%1'").arg(k, 12, QLatin1Char('0'));
+        const QMap<QString, QString> trocas =
+            TrocasDoBruto(k, "PROCESSO", "ORDEMCASAMENTO", "LIVROCASAMENTO", "01234501552026200999");
         TGravacaoDoPrograma semProcesso = gravacao;
         std::erase_if(semProcesso.linhas, [](const TLinhaGravada& l) { return l.tabela == QLatin1String("CASAMENTO"); });
         comandos = ComandosDaGravacao(semProcesso, trocas, k);
@@ -152,7 +116,7 @@ int main(int argc, char** argv)
     c.camada = [&] {
         TCasamentoGerado g;
         if (!GeracaoCasamento::Gera(Pedido(processo), g)) {
-            std::fprintf(stderr, "A geração não terminou: %s\n", mensagens.ultimo.toUtf8().constData());
+            std::fprintf(stderr, "A geração não terminou: %s\n", b.mensagens.ultimo.toUtf8().constData());
             std::exit(1);
         }
         pendente = false;
@@ -174,8 +138,17 @@ int main(int argc, char** argv)
             alteradas = Alteradas(antes.front(), l);
     std::printf("colunas do processo que a geração grava: %s\n", alteradas.join(QStringLiteral(", ")).toUtf8().constData());
     MedeGravacoes(
-        con, tamanhos, {"casamentos", "geração", 50.0, AQUECIMENTO, RODADAS},
+        con, p_Tamanhos, p_G,
         [&](int p_De, int p_Ate) { PreencheCasamentos(con, p_De, p_Ate, 3); }, c,
         [&](int p_Inicio) { deslocamento = p_Inicio; });
-    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const TGravacaoPorTamanho g{"casamentos", "geração", 50.0};
+    return ProgramaDeGravacao(
+        argc, argv, g, 201, QStringLiteral("REGISTRO DE CASAMENTO CIVIL"),
+        [&](TBancoGravacao& b, const std::vector<int>& p_Tamanhos) { MedeGeracoes(b, p_Tamanhos, g); });
 }

@@ -25,44 +25,20 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <cstdio>
 #include <memory>
 
 namespace {
 
-// Names are a first name, a surname and a six-digit number; the phonetic key
-// is built from the keys of its two parts.
+// The clients, named by GravaNomesCombinados.
 void CriaClientes(TConexaoFirebird& con, int p_Linhas)
 {
-    con.Executa(QStringLiteral("CREATE TABLE T_NOME_BENCH (N INTEGER NOT NULL PRIMARY KEY, NOME VARCHAR(40), "
-                               "CHAVE VARCHAR(40))"));
-    int n = 0;
-    for (const char* p : PRENOMES)
-        for (const char* s : SOBRENOMES) {
-            const QString nome = QString::fromLatin1(p) + QLatin1Char(' ') + QString::fromLatin1(s);
-            con.Executa(QStringLiteral("INSERT INTO T_NOME_BENCH VALUES (%1, '%2', '%3')")
-                            .arg(n++)
-                            .arg(nome, ChaveFonetica(nome)));
-        }
-    con.Executa(QStringLiteral("CREATE TABLE T_NUM_BENCH (N INTEGER NOT NULL PRIMARY KEY, TEXTO VARCHAR(6), "
-                               "CHAVE VARCHAR(6))"));
-    for (int k = 0; k <= p_Linhas / n; ++k) {
-        const QString num = QStringLiteral("%1").arg(k, 6, 10, QLatin1Char('0'));
-        con.Executa(QStringLiteral("INSERT INTO T_NUM_BENCH VALUES (%1, '%2', '%3')").arg(k).arg(num, ChaveFonetica(num)));
-    }
-    con.Executa(QStringLiteral(
-                    "EXECUTE BLOCK AS DECLARE I INTEGER = 0; DECLARE NOME VARCHAR(40); DECLARE CHAVE VARCHAR(40); "
-                    "DECLARE NUM VARCHAR(6); DECLARE CHAVENUM VARCHAR(6); BEGIN WHILE (I < %1) DO BEGIN "
-                    "SELECT NOME, CHAVE FROM T_NOME_BENCH WHERE N = MOD(:I, %2) INTO :NOME, :CHAVE; "
-                    "SELECT TEXTO, CHAVE FROM T_NUM_BENCH WHERE N = :I / %2 INTO :NUM, :CHAVENUM; "
-                    "INSERT INTO CLIENTE (CODCLIENTE, NOME, NOME_FONETICO, TIPOCLIENTE, CPF, MESMOENDERECOCONJUGE, "
-                    "DATACADASTRO) VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || ' ' || :CHAVENUM, 'F', "
-                    "LPAD(:I + 1, 11, '0'), 'N', DATEADD(MOD(:I, 3000) DAY TO DATE '2010-01-01')); "
-                    "I = I + 1; END END")
-                    .arg(p_Linhas)
-                    .arg(n));
+    GravaNomesCombinados(
+        con, p_Linhas,
+        QStringLiteral("INSERT INTO CLIENTE (CODCLIENTE, NOME, NOME_FONETICO, TIPOCLIENTE, CPF, MESMOENDERECOCONJUGE, "
+                       "DATACADASTRO) VALUES (:I + 1, :NOME || ' ' || :NUM, :CHAVE || ' ' || :CHAVENUM, 'F', "
+                       "LPAD(:I + 1, 11, '0'), 'N', DATEADD(MOD(:I, 3000) DAY TO DATE '2010-01-01'));"));
     if (ChaveFonetica(QStringLiteral("MARIA SOUZA 000110")) !=
         ChaveFonetica(QStringLiteral("MARIA SOUZA")) + QLatin1Char(' ') + ChaveFonetica(QStringLiteral("000110")))
         std::printf("AVISO: a chave montada por partes difere da rotina\n");
@@ -139,21 +115,14 @@ BENCHMARK(SomenteProcedimento)->UseManualTime()->Iterations(11)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    FormulariosForaDaTela();
     QApplication app(argc, argv);
-    const int linhas = LinhasBench();
-    QTemporaryDir dir;
-    const QString banco = dir.path() + "/BENCH.FDB";
-    TConexaoFirebird con;
-    if (!AbreBancoBench(banco, con))
+    TBancoBench banco;
+    if (!AbreBancoDeLinhas(banco, "pessoas", CriaClientes))
         return 1;
-    std::printf("criando %d pessoas...\n", linhas);
-    std::fflush(stdout);
-    CriaClientes(con, linhas);
-    con.Fecha();
+    banco.con.Fecha();
 
-    ApontaProgramaParaBanco(dir.path(), banco);
+    ApontaProgramaParaBanco(banco.pasta.path(), banco.arquivo);
     TDMServer servidor;
     DefineDMServer(&servidor);
 
@@ -180,14 +149,9 @@ int main(int argc, char** argv)
         g_Busca = &b;
         benchmark::ConsoleReporter relator;
         benchmark::RunSpecifiedBenchmarks(&relator);
-        const double porBusca = b.comparacao.tempoCamada / double(qMax<size_t>(1, b.comparacao.razoes.size()));
         std::printf("  %d linhas no índice (%d na consulta simples)\n", b.linhas, b.linhasBase);
         std::printf("base: o SELECT indexado simples pela interface do cliente Firebird\n");
-        std::printf("tempo: Localizar do índice / SELECT indexado simples = %.3f (mediana de %zu rodadas alternadas; "
-                    "soma das rodadas: %.3f)\n",
-                    b.comparacao.Mediana(), b.comparacao.razoes.size(), b.comparacao.Razao());
-        std::printf("  Localizar: %.1f ms por busca (meta < 500 ms: %s)\n", porBusca * 1000.0,
-                    porBusca < 0.5 ? "atingida" : "NÃO atingida");
+        ImprimeBusca("Localizar do índice / SELECT indexado simples", "Localizar", b.comparacao);
         std::printf("tempo: CONSULTA_CLIENTES sozinho / SELECT indexado simples = %.3f (mediana; soma: %.3f)\n",
                     b.procedimento.Mediana(), b.procedimento.Razao());
         b.form.reset();
