@@ -47,12 +47,7 @@ public:
     TQZ_CheckBox* QZ_CheckBox_Gratuito;
     TQZ_TextEdit* QZ_TextEdit_NomeNoivo;
     TQZ_TextEdit* QZ_TextEdit_NomeNoiva;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_DateEdit* QZ_DateEdit_DataCasamento;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TQZ_ComboSelecao* QZ_ComboSelecao_TipoCasamento;
     TQZ_MaskEdit* QZ_HoraEdit_HoraCasamento;
     TQZ_ComboSelecao* QZ_ComboSelecao_RegimeBens;
@@ -146,7 +141,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -159,7 +153,6 @@ private:
     void LimpaSegundaVia();
     // Any parent's name or either party's birthplace makes a second copy.
     bool TemDadosSegundaVia() const;
-    bool IndiceValido();
     int LocalidadeDigitada() const;
     // The three objects from the screen; false at the first section that
     // refuses (it has told why).
