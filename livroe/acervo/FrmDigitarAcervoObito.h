@@ -39,12 +39,7 @@ public:
     TQZ_CheckBox* QZ_CheckBox_PessoaDesconhecida;
     TQZ_DateEdit* QZ_DateEdit_DataObito;
     TQZ_MaskEdit* QZ_HoraEdit_HoraObito;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TQZ_ComboSelecao* QZ_ComboSelecao_Natimorto;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_ComboSelecao* QZ_ComboSelecao_Sexo;
     TQZ_TextEdit* QZ_TextEdit_Nome;
     TQZ_TextEdit* QZ_TextEdit_Mae_Nome;
@@ -168,7 +163,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -186,7 +180,6 @@ private:
     // The entry holds second-copy data: its cause of death is typed.
     bool TemDadosSegundaVia() const;
     // Book, page and term above 0 and a side chosen, each refusal told.
-    bool IndiceValido();
     // The registry number of the screen's entry in that locality.
     QString Matricula(int p_CodLocalidade) const;
     // The code typed in Localidade de Registro; 1 when it is not a number.
