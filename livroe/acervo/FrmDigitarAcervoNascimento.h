@@ -33,10 +33,6 @@ public:
     static constexpr int NUMERO_FORMULARIO = 265;
 
     // Panel "Índice".
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TPnlPesquisa* PnlPesquisaLocalidade;
     TQZ_TextEdit* QZ_TextEdit_Nome;
     TQZ_TextEdit* QZ_TextEdit_NomePai;
@@ -44,7 +40,6 @@ public:
     TQZ_ComboSelecao* QZ_ComboSelecao_Sexo;
     TQZ_ComboSelecao* QZ_ComboSelecao_Gemeo;
     TQZ_ComboSelecao* QZ_ComboSelecao_TipoGravidez;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_DateEdit* QZ_DateEdit_DataNascimento;
     TQZ_MaskEdit* QZ_MaskEdit_HoraNascimento;
 
@@ -147,7 +142,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
 
 private:
