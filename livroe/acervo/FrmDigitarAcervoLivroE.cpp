@@ -265,12 +265,9 @@ bool TfrmDigitarAcervoLivroE::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
 
 void TfrmDigitarAcervoLivroE::LimpaTela()
 {
-    QZ_ValidadorNum_Livro->setText(QStringLiteral("0"));
-    QZ_ValidadorNum_Folha->setText(QStringLiteral("0"));
-    QZ_ValidadorNum_Termo->setText(QStringLiteral("0"));
+    LimpaNumeracao();
     cxRadioGroupTipo->setEnabled(true);
     cxButtonSelecionar->setEnabled(true);
-    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
     for (TQZ_DateEdit* d : {QZ_DateEdit_DataRegistro, QZ_DateEdit_DataNascimento, QZ_DateEdit_DataCasamento,
                             QZ_DateEdit_DataObito})
         d->DefineData(TDateTime());
@@ -292,21 +289,11 @@ void TfrmDigitarAcervoLivroE::LimpaTela()
     GrpBxDados->setEnabled(false);
 }
 
-bool TfrmDigitarAcervoLivroE::NumeracaoInformada()
-{
-    return DigitacaoAcervo::NumeracaoInformada(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Termo->GetValueAsInteger(), QZ_ValidadorNum_Livro,
-                                               QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo);
-}
-
 void TfrmDigitarAcervoLivroE::ValidaIndice()
 {
     if (!NumeracaoInformada())
         return;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     if (!TLivroECTR::NumeracaoLivroFolhaTermoValida(livro, folha, termo))
         return;
     if (TLivroECTR::RegistroDuplicado(livro, folha, termo, QStringLiteral("Continuar assim mesmo?")))
@@ -336,9 +323,7 @@ bool TfrmDigitarAcervoLivroE::CopiaTela()
 {
     TLivroECTR& o = *gvo_LivroE;
     const QString tipo = TipoEscolhido();
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     o.TIPODOCUMENTO = tipo;
     o.CODLIVROE = -1;
     o.LIVRO = livro;
@@ -391,9 +376,8 @@ bool TfrmDigitarAcervoLivroE::GravaEntrada()
 {
     if (!NumeracaoInformada())
         return false;
-    if (TLivroECTR::RegistroDuplicado(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                      QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                      QZ_ValidadorNum_Termo->GetValueAsInteger(), QStringLiteral("Gravar assim mesmo?")))
+    const auto [livro, folha, termo] = Numeracao();
+    if (TLivroECTR::RegistroDuplicado(livro, folha, termo, QStringLiteral("Gravar assim mesmo?")))
         return false;
     // A new entry for every save: nothing of the entry keyed before (a
     // judge, a marriage's regime) is carried into one of another kind.

@@ -40,11 +40,6 @@ public:
     // The entry's data, enabled once the kind is chosen.
     QGroupBox* GrpBxDados;
     TPnlPesquisa* PnlPesquisaModelo;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     QTabWidget* PgCntrlTipo;
 
     QWidget* TbShtLivroE;
@@ -104,7 +99,6 @@ private:
     };
     QWidget* MontaPaginaPessoa(const TNomesPaginaPessoa& p_Nomes, TPnlPesquisa*& p_Nome, TQZ_DateEdit*& p_Data,
                                TQZ_HoraEdit*& p_Hora, TPnlPesquisa*& p_Cidade);
-    bool NumeracaoInformada();
     // Radio and "Selecionar" off, the data on, only the kind's page shown.
     void HabilitaPaginaDoTipo();
     // The first name panel of the kind, where the model's exit leads.
