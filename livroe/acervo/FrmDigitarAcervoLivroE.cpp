@@ -64,26 +64,12 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     BtnGravar->setMinimumWidth(BtnGravar->fontMetrics().horizontalAdvance(BtnGravar->text()) + 40);
 
     // Panel "Índice": the kind and "Selecionar".
-    cxRadioGroupTipo = new QWidget(GrpBxIndice);
-    cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
-    GrupoTipo = tipos.Grupo;
-    auto* linhaTipo = tipos.Linha;
-    RdBtnLivroE = tipos.LivroE;
-    RdBtnNascimento = tipos.Nascimento;
-    RdBtnCasamento = tipos.Casamento;
-    RdBtnObito = tipos.Obito;
-    linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxIndice, ModeloLivroE());
-    cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
-    auto* gi = new QHBoxLayout(GrpBxIndice);
-    gi->addWidget(cxRadioGroupTipo, 1);
-    gi->addWidget(cxButtonSelecionar);
+    MontaEscolhaTipo(GrpBxIndice, ModeloLivroE());
 
     // The entry's data.
     GrpBxDados = new QGroupBox(QStringLiteral("Dados"));
     GrpBxDados->setObjectName(QStringLiteral("GrpBxDados"));
-    c.DefinePai(GrpBxDados);
+    TCamposAcervo c(GrpBxDados, ModeloLivroE());
     BtnValidar->setParent(GrpBxDados);
     BtnValidar->setText(QStringLiteral("   Validar"));
     BtnValidar->setMinimumWidth(BtnValidar->fontMetrics().horizontalAdvance(BtnValidar->text()) + 24);
@@ -214,16 +200,9 @@ QWidget* TfrmDigitarAcervoLivroE::CampoLivro() const
     return GrpBxDados->isEnabled() ? static_cast<QWidget*>(QZ_ValidadorNum_Livro) : cxRadioGroupTipo;
 }
 
-QString TfrmDigitarAcervoLivroE::TipoEscolhido() const
-{
-    static const char* const tipos[] = {"E", "N", "C", "O"};
-    const int id = GrupoTipo->checkedId();
-    return QString::fromLatin1(tipos[id >= 0 && id < 4 ? id : 0]);
-}
-
 void TfrmDigitarAcervoLivroE::cxRadioGroupTipoClick()
 {
-    PgCntrlTipo->setCurrentIndex(std::max(0, GrupoTipo->checkedId()));
+    PgCntrlTipo->setCurrentIndex(IndiceEscolhido());
 }
 
 void TfrmDigitarAcervoLivroE::HabilitaPaginaDoTipo()
@@ -231,7 +210,7 @@ void TfrmDigitarAcervoLivroE::HabilitaPaginaDoTipo()
     cxRadioGroupTipo->setEnabled(false);
     cxButtonSelecionar->setEnabled(false);
     GrpBxDados->setEnabled(true);
-    const int atual = std::max(0, GrupoTipo->checkedId());
+    const int atual = IndiceEscolhido();
     for (int i = 0; i < PgCntrlTipo->count(); ++i) {
         PgCntrlTipo->setTabVisible(i, i == atual);
         PgCntrlTipo->widget(i)->setEnabled(i == atual);
@@ -247,7 +226,7 @@ void TfrmDigitarAcervoLivroE::cxButtonSelecionarClick()
 
 TPnlPesquisa* TfrmDigitarAcervoLivroE::PrimeiroNome() const
 {
-    switch (std::max(0, GrupoTipo->checkedId())) {
+    switch (IndiceEscolhido()) {
     case 1: return PnlPesquisaNomeNascimento;
     case 2: return PnlPesquisaNoivo;
     case 3: return PnlPesquisaNomeObito;

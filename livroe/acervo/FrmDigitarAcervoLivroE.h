@@ -5,6 +5,7 @@
 // death recorded in the book. Each save inserts one new entry with its
 // participants in one script; no act, seal, audit row or printing.
 #include "livroe/acervo/FrmDigitarAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "livroe/registro/LivroECTR.h"
 
 #include <memory>
@@ -19,7 +20,7 @@ class TQZ_DateEdit;
 class TQZ_HoraEdit;
 class TQZ_ValidadorNum;
 
-class TfrmDigitarAcervoLivroE : public TFrmDigitarAcervo {
+class TfrmDigitarAcervoLivroE : public TFrmDigitarAcervo, public TEscolhaTipoLivroE {
     Q_OBJECT
 public:
     explicit TfrmDigitarAcervoLivroE(QWidget* p_Pai = nullptr);
@@ -27,15 +28,6 @@ public:
 
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 312;
-
-    // Panel "Índice": the kind, in the order of its codes "E", "N", "C", "O".
-    QWidget* cxRadioGroupTipo;
-    QButtonGroup* GrupoTipo;
-    QRadioButton* RdBtnLivroE;
-    QRadioButton* RdBtnNascimento;
-    QRadioButton* RdBtnCasamento;
-    QRadioButton* RdBtnObito;
-    QPushButton* cxButtonSelecionar;
 
     // The entry's data, enabled once the kind is chosen.
     QGroupBox* GrpBxDados;
@@ -76,8 +68,6 @@ public:
     // Shows the page of the chosen kind.
     void cxRadioGroupTipoClick();
     void cxButtonSelecionarClick();
-    // The kind's code: "E", "N", "C" or "O".
-    QString TipoEscolhido() const;
 
 protected:
     void ValidaIndice() override;

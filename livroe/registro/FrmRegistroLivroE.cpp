@@ -75,22 +75,8 @@ TFrmRegistroLivroE::TFrmRegistroLivroE(QWidget* p_Pai)
     // The kind and "Selecionar".
     GrpBxTipo = new QGroupBox(fundo);
     GrpBxTipo->setObjectName(QStringLiteral("GrpBxTipo"));
-    cxRadioGroupTipo = new QWidget(GrpBxTipo);
-    cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
-    GrupoTipo = tipos.Grupo;
-    auto* linhaTipo = tipos.Linha;
-    RdBtnLivroE = tipos.LivroE;
-    RdBtnNascimento = tipos.Nascimento;
-    RdBtnCasamento = tipos.Casamento;
-    RdBtnObito = tipos.Obito;
+    MontaEscolhaTipo(GrpBxTipo, Modelo());
     RdBtnLivroE->setChecked(true);
-    linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxTipo, Modelo());
-    cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
-    auto* lt = new QHBoxLayout(GrpBxTipo);
-    lt->addWidget(cxRadioGroupTipo, 1);
-    lt->addWidget(cxButtonSelecionar);
 
     PgCntrlIdent = new QTabWidget(fundo);
     PgCntrlIdent->setObjectName(QStringLiteral("PgCntrlIdent"));

@@ -9,6 +9,7 @@
 // documents, show its acts and set its SIRC stamps by hand.
 #include "core/data/DataSetMemoria.h"
 #include "entries/formulario/FrmRegistroCivil.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "livroe/registro/LivroECTR.h"
 
 class QButtonGroup;
@@ -26,7 +27,7 @@ class TQZ_HoraEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorNum;
 
-class TFrmRegistroLivroE : public TFrmRegistroCivil {
+class TFrmRegistroLivroE : public TFrmRegistroCivil, public TEscolhaTipoLivroE {
     Q_OBJECT
 public:
     explicit TFrmRegistroLivroE(QWidget* p_Pai = nullptr);
@@ -41,13 +42,6 @@ public:
 
     // The data page: the kind and "Selecionar".
     QGroupBox* GrpBxTipo;
-    QWidget* cxRadioGroupTipo;
-    QButtonGroup* GrupoTipo;
-    QRadioButton* RdBtnLivroE;
-    QRadioButton* RdBtnNascimento;
-    QRadioButton* RdBtnCasamento;
-    QRadioButton* RdBtnObito;
-    QPushButton* cxButtonSelecionar;
     QTabWidget* PgCntrlIdent;
     QWidget* TbShtLivroE;
     QWidget* TbShtNascimento;
@@ -140,8 +134,6 @@ public:
     bool gv_Selecionado = false;
 
     TLivroECTR& LivroE() const;
-    // The kind's code of the radio group: "E", "N", "C" or "O".
-    QString TipoEscolhido() const;
 
     void FormCreate(QObject* Sender) override;
     void Controller_Para_Tela() override;
