@@ -184,10 +184,16 @@ private:
     QWidget* MontaPaginaNascimento();
     QWidget* MontaPaginaCasamento();
     QWidget* MontaPaginaObito();
-    // The numbering, free box, date and fee of one kind's page, in its grid.
+    // The tab of the kind p_Tipo with the fields every page has (their
+    // names ending in p_Sufixo): its grid of three columns, in p_Grade, holds
+    // the numbering, date, model and free box in its first two rows.
+    QWidget* AbrePagina(int p_Tipo, const char* p_Nome, const char* p_Titulo, const char* p_Sufixo,
+                        QGridLayout*& p_Grade);
+    // The numbering, free box, date and fee of one kind's page.
     void MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* p_Sufixo);
-    // The page's grid of three columns, its numbering, date, model and free box in its first two rows.
-    static QGridLayout* GradeComuns(QWidget* p_Pagina, const TCamposComuns& k);
+    // The remarks of the kind's page across the grid, under their caption
+    // from row p_Linha, the memo taking the height left.
+    static void ObservacaoAoPe(QGridLayout* p_Grade, const TCamposComuns& k, int p_Linha);
     void MontaAcoes();
     void EstadoAcoesPagina();
     // The index of the kind's page (0 to 3) and its common fields.
