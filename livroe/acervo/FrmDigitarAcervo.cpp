@@ -156,6 +156,14 @@ void TFrmDigitarAcervo::LimpaNumeracao()
     QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
 }
 
+void TFrmDigitarAcervo::Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo)
+{
+    if (p_Abas && p_Pagina)
+        p_Abas->setCurrentWidget(p_Pagina);
+    if (p_Campo && p_Campo->isEnabled())
+        p_Campo->setFocus();
+}
+
 QTabWidget* TFrmDigitarAcervo::CaixaSegundaVia(const QString& p_Titulo, QGroupBox*& p_Caixa)
 {
     p_Caixa = new QGroupBox(p_Titulo);

@@ -89,6 +89,10 @@ protected:
     // Book, page and term back to 0, the side to "F".
     void LimpaNumeracao();
 
+    // The page of p_Abas brought to the front when both are given, then the
+    // focus to p_Campo when there is one and it takes input.
+    static void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
+
     // The box of the second-copy data (GrpBxSegundaVia) under that caption,
     // filled by its tabs (PgCntrlSegundaVia), which it answers.
     static QTabWidget* CaixaSegundaVia(const QString& p_Titulo, QGroupBox*& p_Caixa);

@@ -8,25 +8,18 @@
 
 #include <memory>
 
-class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class TCasamentoCTR;
 class TFrameDadosPaisCasamento;
 class TNoivaCTR;
 class TNoivoCTR;
 class TParteCasamentoCTR;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 class TUCControls;
 
 class TFrmDigitarAcervoCasamento : public TFrmDigitarAcervo {
@@ -164,7 +157,6 @@ private:
     void SexoChange(bool p_Noiva);
     void CopiaEnderecoPai(const TCamposGenitor& p_Pai, const TCamposGenitor& p_Mae, const QString& p_Pergunta);
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
-    void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
 
     std::unique_ptr<TCasamentoCTR> gvo_Casamento;
     std::unique_ptr<TNoivoCTR> gvo_Noivo;

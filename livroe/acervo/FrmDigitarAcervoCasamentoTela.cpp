@@ -383,14 +383,6 @@ void TFrmDigitarAcervoCasamento::BtnTextoPadraoTestemunhaCasamentoClick()
 
 // ---- Page route ----
 
-void TFrmDigitarAcervoCasamento::Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo)
-{
-    if (p_Abas && p_Pagina)
-        p_Abas->setCurrentWidget(p_Pagina);
-    if (p_Campo && p_Campo->isEnabled())
-        p_Campo->setFocus();
-}
-
 void TFrmDigitarAcervoCasamento::SaidaCampo(QWidget* c, bool p_EnterTab, bool p_ShiftTab)
 {
     if (go_Operacao != opInclusao || (!p_EnterTab && !p_ShiftTab))

@@ -10,15 +10,8 @@
 
 #include <memory>
 
-class QButtonGroup;
 class QEvent;
-class QRadioButton;
-class QTabWidget;
-class TPnlPesquisa;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_HoraEdit;
-class TQZ_ValidadorNum;
 
 class TfrmDigitarAcervoLivroE : public TFrmDigitarAcervo, public TEscolhaTipoLivroE {
     Q_OBJECT

@@ -10,18 +10,12 @@
 #include <memory>
 
 class QEvent;
-class QGroupBox;
 class QPlainTextEdit;
-class QTabWidget;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 
 class TFrmDigitarAcervoNascimento : public TFrmDigitarAcervo {
     Q_OBJECT

@@ -8,20 +8,13 @@
 
 #include <memory>
 
-class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 class TObitoCTR;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 
 class TFrmDigitarAcervoObito : public TFrmDigitarAcervo {
     Q_OBJECT
@@ -179,7 +172,6 @@ private:
     void LimpaSegundaVia();
     // The entry holds second-copy data: its cause of death is typed.
     bool TemDadosSegundaVia() const;
-    // Book, page and term above 0 and a side chosen, each refusal told.
     // The registry number of the screen's entry in that locality.
     QString Matricula(int p_CodLocalidade) const;
     // The code typed in Localidade de Registro; 1 when it is not a number.
@@ -192,7 +184,6 @@ private:
     void NomeMedicoSaida();
     void EstabelecimentoSaida();
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
-    void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
     void CarregaMedicos();
     void CarregaLocaisObito();
 

@@ -12,12 +12,10 @@
 #include "livroe/campos/CamposAcervo.h"
 #include "livroe/registro/LivroECTR.h"
 
-class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTableView;
 class TPnlPesquisa;
 class TQZ_CheckBox;
