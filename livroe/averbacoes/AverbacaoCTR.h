@@ -42,8 +42,8 @@ template <class C>
 class TAverbacaoCTR : public TModelComCopia {
 public:
     // The columns every annotation table has, mapped by the kind's class at
-    // their place in its table through COLUNAS(MapeiaTexto, ...) and
-    // COLUNAS(MapeiaMotivoSIRC).
+    // their place in its table through COLUNAS_COMUNS(MapeiaTexto, ...) and
+    // COLUNAS_COMUNS(MapeiaMotivoSIRC).
     TDateTime DATAREGISTRO{};
     QString AVERBACAO{};
     QString TIPO_AVERB_ANOT{};

@@ -13,7 +13,6 @@
 
 class QButtonGroup;
 class QGridLayout;
-class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
