@@ -28,7 +28,11 @@
 //
 // Member types: int, qint64, double, bool, QString, TDateTime, Currency and
 // QImage (ftTypedBinary columns). One declaration per line. A mapped class
-// derives from TModel or from a helper class that maps nothing.
+// derives from TModel or from a helper class that maps nothing by itself.
+// Tables of one family that share a run of columns declare those members in
+// such a helper, with a static routine Rotina(TConstrutorMapa&, ...) that
+// maps them in order; COLUNAS_COMUNS(Rotina, ...) maps the run at its place
+// among the class's own declarations.
 #include "core/data/AtributosMapeamento.h"
 #include "core/base/DataHora.h"
 #include "core/base/Moeda.h"
@@ -291,6 +295,8 @@ public:                                                                         
 #define CAMPO_MAPA_(N, Tipo, Nome, ...) \
     Tipo Nome{};                        \
     DECLARACAO_MAPA_(N, c_.Coluna(#Nome, &TClasseMapeada_::Nome, TCampo(QStringLiteral(#Nome), TOpcoesCampo __VA_ARGS__)))
+
+#define COLUNAS_COMUNS(Rotina, ...) DECLARACAO_MAPA_(__LINE__, Rotina(c_ __VA_OPT__(, ) __VA_ARGS__))
 
 #define PROPRIEDADE(Tipo, Nome) PROPRIEDADE_MAPA_(__LINE__, Tipo, Nome)
 #define PROPRIEDADE_MAPA_(N, Tipo, Nome) \

@@ -5,7 +5,13 @@
 #include "core/system/Mensagem.h"
 #include "core/widgets/BotaoNavegacao.h"
 #include "livroe/acervo/DigitacaoAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "shell/controls/Aparencia.h"
+#include "shell/controls/QZ_ComboSelecao.h"
+#include "shell/controls/QZ_DateEdit.h"
+#include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CatalogoConsultas.h"
+#include "shell/forms/PnlPesquisa.h"
 
 #include <QFont>
 #include <QGroupBox>
@@ -13,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -112,6 +119,71 @@ void TFrmDigitarAcervo::showEvent(QShowEvent* p_Evento)
         m_Mostrado = true;
         FormShow();
     }
+}
+
+QWidget* TFrmDigitarAcervo::CampoLivro() const { return QZ_ValidadorNum_Livro; }
+
+TFrmDigitarAcervo::TNumeracao TFrmDigitarAcervo::Numeracao() const
+{
+    return {QZ_ValidadorNum_Livro->GetValueAsInteger(), QZ_ValidadorNum_Folha->GetValueAsInteger(),
+            QZ_ValidadorNum_Termo->GetValueAsInteger()};
+}
+
+bool TFrmDigitarAcervo::NumeracaoInformada()
+{
+    const auto [livro, folha, termo] = Numeracao();
+    return DigitacaoAcervo::NumeracaoInformada(livro, folha, termo, QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha,
+                                               QZ_ValidadorNum_Termo);
+}
+
+bool TFrmDigitarAcervo::IndiceInformado()
+{
+    return DigitacaoAcervo::IndiceInformado(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                            QZ_ComboSelecao_FrenteVerso);
+}
+
+bool TFrmDigitarAcervo::EntradaNumeravel(QLineEdit* p_Localidade, int& p_CodLocalidade)
+{
+    return DigitacaoAcervo::EntradaNumeravel(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
+                                             QZ_ComboSelecao_FrenteVerso, QZ_DateEdit_DataRegistro, p_Localidade,
+                                             p_CodLocalidade);
+}
+
+void TFrmDigitarAcervo::LimpaNumeracao()
+{
+    for (TQZ_ValidadorNum* n : {QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo})
+        n->setText(QStringLiteral("0"));
+    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
+}
+
+void TFrmDigitarAcervo::Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo)
+{
+    if (p_Abas && p_Pagina)
+        p_Abas->setCurrentWidget(p_Pagina);
+    if (p_Campo && p_Campo->isEnabled())
+        p_Campo->setFocus();
+}
+
+QTabWidget* TFrmDigitarAcervo::CaixaSegundaVia(const QString& p_Titulo, QGroupBox*& p_Caixa)
+{
+    p_Caixa = new QGroupBox(p_Titulo);
+    p_Caixa->setObjectName(QStringLiteral("GrpBxSegundaVia"));
+    auto* abas = new QTabWidget(p_Caixa);
+    abas->setObjectName(QStringLiteral("PgCntrlSegundaVia"));
+    (new QVBoxLayout(p_Caixa))->addWidget(abas);
+    return abas;
+}
+
+TPnlPesquisa* TFrmDigitarAcervo::PaginaLocalidade(QTabWidget* p_Abas, const TModel& p_Modelo, QWidget*& p_Pagina)
+{
+    p_Pagina = TCamposAcervo::Pagina(p_Abas, "TbShtLocalidade", "Localidade");
+    TPnlPesquisa* localidade = TCamposAcervo(p_Pagina, p_Modelo)
+                                   .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
+                                             TiposConsulta::LOCALIDADES, Sim);
+    auto* coluna = new QVBoxLayout(p_Pagina);
+    coluna->addWidget(localidade);
+    coluna->addStretch(1);
+    return localidade;
 }
 
 void TFrmDigitarAcervo::FormShow()

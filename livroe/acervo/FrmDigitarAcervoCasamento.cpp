@@ -76,10 +76,7 @@ TFrmDigitarAcervoCasamento::TFrmDigitarAcervoCasamento(QWidget* p_Pai)
                         QStringLiteral("Casamento"), QStringLiteral("BtnGravar"), p_Pai)
 {
     MontaIndice();
-    GrpBxSegundaVia = new QGroupBox(QStringLiteral("Segunda Via / CRC"));
-    GrpBxSegundaVia->setObjectName(QStringLiteral("GrpBxSegundaVia"));
-    PgCntrlSegundaVia = new QTabWidget(GrpBxSegundaVia);
-    PgCntrlSegundaVia->setObjectName(QStringLiteral("PgCntrlSegundaVia"));
+    PgCntrlSegundaVia = CaixaSegundaVia(QStringLiteral("Segunda Via / CRC"), GrpBxSegundaVia);
     MontaParte(Noivo, false);
     MontaGenitor(PaiNoivo, "TbShtPaiNoivo", "Pai Noivo", false);
     MontaGenitor(MaeNoivo, "TbShtMaeNoivo", "Mãe Noivo", true);
@@ -92,14 +89,7 @@ TFrmDigitarAcervoCasamento::TFrmDigitarAcervoCasamento(QWidget* p_Pai)
     // The observations take Enter as a new line; only Tab leaves them.
     MemoObs->setTabChangesFocus(false);
     (new QVBoxLayout(TbShtObservacoes))->addWidget(MemoObs);
-    TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
-    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloCasamento())
-                                        .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  TiposConsulta::LOCALIDADES, Sim);
-    auto* ll = new QVBoxLayout(TbShtLocalidade);
-    ll->addWidget(PnlPesquisaLocalidadeRegistro);
-    ll->addStretch(1);
-    (new QVBoxLayout(GrpBxSegundaVia))->addWidget(PgCntrlSegundaVia);
+    PnlPesquisaLocalidadeRegistro = PaginaLocalidade(PgCntrlSegundaVia, ModeloCasamento(), TbShtLocalidade);
     Corpo()->addWidget(GrpBxSegundaVia, 1);
 
     UCControls = new TUCControls(this);

@@ -8,25 +8,18 @@
 
 #include <memory>
 
-class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
 class QRadioButton;
-class QTabWidget;
 class TCasamentoCTR;
 class TFrameDadosPaisCasamento;
 class TNoivaCTR;
 class TNoivoCTR;
 class TParteCasamentoCTR;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 class TUCControls;
 
 class TFrmDigitarAcervoCasamento : public TFrmDigitarAcervo {
@@ -47,12 +40,7 @@ public:
     TQZ_CheckBox* QZ_CheckBox_Gratuito;
     TQZ_TextEdit* QZ_TextEdit_NomeNoivo;
     TQZ_TextEdit* QZ_TextEdit_NomeNoiva;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_DateEdit* QZ_DateEdit_DataCasamento;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TQZ_ComboSelecao* QZ_ComboSelecao_TipoCasamento;
     TQZ_MaskEdit* QZ_HoraEdit_HoraCasamento;
     TQZ_ComboSelecao* QZ_ComboSelecao_RegimeBens;
@@ -146,7 +134,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -159,7 +146,6 @@ private:
     void LimpaSegundaVia();
     // Any parent's name or either party's birthplace makes a second copy.
     bool TemDadosSegundaVia() const;
-    bool IndiceValido();
     int LocalidadeDigitada() const;
     // The three objects from the screen; false at the first section that
     // refuses (it has told why).
@@ -171,7 +157,6 @@ private:
     void SexoChange(bool p_Noiva);
     void CopiaEnderecoPai(const TCamposGenitor& p_Pai, const TCamposGenitor& p_Mae, const QString& p_Pergunta);
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
-    void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
 
     std::unique_ptr<TCasamentoCTR> gvo_Casamento;
     std::unique_ptr<TNoivoCTR> gvo_Noivo;

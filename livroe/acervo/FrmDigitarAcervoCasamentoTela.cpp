@@ -56,8 +56,6 @@ void TFrmDigitarAcervoCasamento::FormCreate()
     LimpaTela();
 }
 
-QWidget* TFrmDigitarAcervoCasamento::CampoLivro() const { return QZ_ValidadorNum_Livro; }
-
 void TFrmDigitarAcervoCasamento::LimpaTela()
 {
     LimpaIndice();
@@ -69,9 +67,7 @@ void TFrmDigitarAcervoCasamento::LimpaTela()
 void TFrmDigitarAcervoCasamento::LimpaIndice()
 {
     go_Operacao = opInclusao;
-    for (TQZ_ValidadorNum* n : {QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo})
-        n->setText(QStringLiteral("0"));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
+    LimpaNumeracao();
     QZ_CheckBox_Gratuito->setChecked(false);
     QZ_DateEdit_DataRegistro->DefineData(TDateTime());
     QZ_DateEdit_DataCasamento->DefineData(TDateTime());
@@ -130,18 +126,11 @@ int TFrmDigitarAcervoCasamento::LocalidadeDigitada() const
 
 // ---- Checks and save ----
 
-bool TFrmDigitarAcervoCasamento::IndiceValido()
-{
-    return DigitacaoAcervo::IndiceInformado(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
-                                            QZ_ComboSelecao_FrenteVerso);
-}
-
 void TFrmDigitarAcervoCasamento::ValidaIndice()
 {
-    if (!IndiceValido())
+    if (!IndiceInformado())
         return;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
-              termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     const QString tipo = QZ_ComboSelecao_TipoCasamento->GetSigla();
     const TDateTime registro = QZ_DateEdit_DataRegistro->Data();
     if (!TCasamentoCTR::NumeracaoLivroFolhaTermoValida(livro, folha, termo, LocalidadeDigitada(), tipo, registro))
@@ -159,12 +148,9 @@ bool TFrmDigitarAcervoCasamento::GravaEntrada()
     // The index must name a real page of a book before anything is asked, as
     // "Validar" does; the registry number needs its year and its locality.
     int localidade = 0;
-    if (!DigitacaoAcervo::EntradaNumeravel(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
-                                           QZ_ComboSelecao_FrenteVerso, QZ_DateEdit_DataRegistro,
-                                           PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
+    if (!EntradaNumeravel(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
         return false;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
-              termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     const QString tipo = QZ_ComboSelecao_TipoCasamento->GetSigla();
     const TDateTime registro = QZ_DateEdit_DataRegistro->Data();
     if (TCasamentoCTR::RegistroDuplicado(livro, folha, termo, localidade, QZ_ComboSelecao_FrenteVerso->GetSigla(), tipo,
@@ -396,14 +382,6 @@ void TFrmDigitarAcervoCasamento::BtnTextoPadraoTestemunhaCasamentoClick()
 }
 
 // ---- Page route ----
-
-void TFrmDigitarAcervoCasamento::Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo)
-{
-    if (p_Abas && p_Pagina)
-        p_Abas->setCurrentWidget(p_Pagina);
-    if (p_Campo && p_Campo->isEnabled())
-        p_Campo->setFocus();
-}
 
 void TFrmDigitarAcervoCasamento::SaidaCampo(QWidget* c, bool p_EnterTab, bool p_ShiftTab)
 {

@@ -64,26 +64,12 @@ TfrmDigitarAcervoLivroE::TfrmDigitarAcervoLivroE(QWidget* p_Pai)
     BtnGravar->setMinimumWidth(BtnGravar->fontMetrics().horizontalAdvance(BtnGravar->text()) + 40);
 
     // Panel "Índice": the kind and "Selecionar".
-    cxRadioGroupTipo = new QWidget(GrpBxIndice);
-    cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
-    GrupoTipo = tipos.Grupo;
-    auto* linhaTipo = tipos.Linha;
-    RdBtnLivroE = tipos.LivroE;
-    RdBtnNascimento = tipos.Nascimento;
-    RdBtnCasamento = tipos.Casamento;
-    RdBtnObito = tipos.Obito;
-    linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxIndice, ModeloLivroE());
-    cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
-    auto* gi = new QHBoxLayout(GrpBxIndice);
-    gi->addWidget(cxRadioGroupTipo, 1);
-    gi->addWidget(cxButtonSelecionar);
+    MontaEscolhaTipo(GrpBxIndice, ModeloLivroE());
 
     // The entry's data.
     GrpBxDados = new QGroupBox(QStringLiteral("Dados"));
     GrpBxDados->setObjectName(QStringLiteral("GrpBxDados"));
-    c.DefinePai(GrpBxDados);
+    TCamposAcervo c(GrpBxDados, ModeloLivroE());
     BtnValidar->setParent(GrpBxDados);
     BtnValidar->setText(QStringLiteral("   Validar"));
     BtnValidar->setMinimumWidth(BtnValidar->fontMetrics().horizontalAdvance(BtnValidar->text()) + 24);
@@ -214,16 +200,9 @@ QWidget* TfrmDigitarAcervoLivroE::CampoLivro() const
     return GrpBxDados->isEnabled() ? static_cast<QWidget*>(QZ_ValidadorNum_Livro) : cxRadioGroupTipo;
 }
 
-QString TfrmDigitarAcervoLivroE::TipoEscolhido() const
-{
-    static const char* const tipos[] = {"E", "N", "C", "O"};
-    const int id = GrupoTipo->checkedId();
-    return QString::fromLatin1(tipos[id >= 0 && id < 4 ? id : 0]);
-}
-
 void TfrmDigitarAcervoLivroE::cxRadioGroupTipoClick()
 {
-    PgCntrlTipo->setCurrentIndex(std::max(0, GrupoTipo->checkedId()));
+    PgCntrlTipo->setCurrentIndex(IndiceEscolhido());
 }
 
 void TfrmDigitarAcervoLivroE::HabilitaPaginaDoTipo()
@@ -231,7 +210,7 @@ void TfrmDigitarAcervoLivroE::HabilitaPaginaDoTipo()
     cxRadioGroupTipo->setEnabled(false);
     cxButtonSelecionar->setEnabled(false);
     GrpBxDados->setEnabled(true);
-    const int atual = std::max(0, GrupoTipo->checkedId());
+    const int atual = IndiceEscolhido();
     for (int i = 0; i < PgCntrlTipo->count(); ++i) {
         PgCntrlTipo->setTabVisible(i, i == atual);
         PgCntrlTipo->widget(i)->setEnabled(i == atual);
@@ -247,7 +226,7 @@ void TfrmDigitarAcervoLivroE::cxButtonSelecionarClick()
 
 TPnlPesquisa* TfrmDigitarAcervoLivroE::PrimeiroNome() const
 {
-    switch (std::max(0, GrupoTipo->checkedId())) {
+    switch (IndiceEscolhido()) {
     case 1: return PnlPesquisaNomeNascimento;
     case 2: return PnlPesquisaNoivo;
     case 3: return PnlPesquisaNomeObito;
@@ -265,12 +244,9 @@ bool TfrmDigitarAcervoLivroE::eventFilter(QObject* p_Objeto, QEvent* p_Evento)
 
 void TfrmDigitarAcervoLivroE::LimpaTela()
 {
-    QZ_ValidadorNum_Livro->setText(QStringLiteral("0"));
-    QZ_ValidadorNum_Folha->setText(QStringLiteral("0"));
-    QZ_ValidadorNum_Termo->setText(QStringLiteral("0"));
+    LimpaNumeracao();
     cxRadioGroupTipo->setEnabled(true);
     cxButtonSelecionar->setEnabled(true);
-    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
     for (TQZ_DateEdit* d : {QZ_DateEdit_DataRegistro, QZ_DateEdit_DataNascimento, QZ_DateEdit_DataCasamento,
                             QZ_DateEdit_DataObito})
         d->DefineData(TDateTime());
@@ -292,21 +268,11 @@ void TfrmDigitarAcervoLivroE::LimpaTela()
     GrpBxDados->setEnabled(false);
 }
 
-bool TfrmDigitarAcervoLivroE::NumeracaoInformada()
-{
-    return DigitacaoAcervo::NumeracaoInformada(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                               QZ_ValidadorNum_Termo->GetValueAsInteger(), QZ_ValidadorNum_Livro,
-                                               QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo);
-}
-
 void TfrmDigitarAcervoLivroE::ValidaIndice()
 {
     if (!NumeracaoInformada())
         return;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     if (!TLivroECTR::NumeracaoLivroFolhaTermoValida(livro, folha, termo))
         return;
     if (TLivroECTR::RegistroDuplicado(livro, folha, termo, QStringLiteral("Continuar assim mesmo?")))
@@ -336,9 +302,7 @@ bool TfrmDigitarAcervoLivroE::CopiaTela()
 {
     TLivroECTR& o = *gvo_LivroE;
     const QString tipo = TipoEscolhido();
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     o.TIPODOCUMENTO = tipo;
     o.CODLIVROE = -1;
     o.LIVRO = livro;
@@ -391,9 +355,8 @@ bool TfrmDigitarAcervoLivroE::GravaEntrada()
 {
     if (!NumeracaoInformada())
         return false;
-    if (TLivroECTR::RegistroDuplicado(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                      QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                      QZ_ValidadorNum_Termo->GetValueAsInteger(), QStringLiteral("Gravar assim mesmo?")))
+    const auto [livro, folha, termo] = Numeracao();
+    if (TLivroECTR::RegistroDuplicado(livro, folha, termo, QStringLiteral("Gravar assim mesmo?")))
         return false;
     // A new entry for every save: nothing of the entry keyed before (a
     // judge, a marriage's regime) is carried into one of another kind.

@@ -5,21 +5,15 @@
 // death recorded in the book. Each save inserts one new entry with its
 // participants in one script; no act, seal, audit row or printing.
 #include "livroe/acervo/FrmDigitarAcervo.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "livroe/registro/LivroECTR.h"
 
 #include <memory>
 
-class QButtonGroup;
 class QEvent;
-class QRadioButton;
-class QTabWidget;
-class TPnlPesquisa;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_HoraEdit;
-class TQZ_ValidadorNum;
 
-class TfrmDigitarAcervoLivroE : public TFrmDigitarAcervo {
+class TfrmDigitarAcervoLivroE : public TFrmDigitarAcervo, public TEscolhaTipoLivroE {
     Q_OBJECT
 public:
     explicit TfrmDigitarAcervoLivroE(QWidget* p_Pai = nullptr);
@@ -28,23 +22,9 @@ public:
     static void Registra();
     static constexpr int NUMERO_FORMULARIO = 312;
 
-    // Panel "Índice": the kind, in the order of its codes "E", "N", "C", "O".
-    QWidget* cxRadioGroupTipo;
-    QButtonGroup* GrupoTipo;
-    QRadioButton* RdBtnLivroE;
-    QRadioButton* RdBtnNascimento;
-    QRadioButton* RdBtnCasamento;
-    QRadioButton* RdBtnObito;
-    QPushButton* cxButtonSelecionar;
-
     // The entry's data, enabled once the kind is chosen.
     QGroupBox* GrpBxDados;
     TPnlPesquisa* PnlPesquisaModelo;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     QTabWidget* PgCntrlTipo;
 
     QWidget* TbShtLivroE;
@@ -81,8 +61,6 @@ public:
     // Shows the page of the chosen kind.
     void cxRadioGroupTipoClick();
     void cxButtonSelecionarClick();
-    // The kind's code: "E", "N", "C" or "O".
-    QString TipoEscolhido() const;
 
 protected:
     void ValidaIndice() override;
@@ -104,7 +82,6 @@ private:
     };
     QWidget* MontaPaginaPessoa(const TNomesPaginaPessoa& p_Nomes, TPnlPesquisa*& p_Nome, TQZ_DateEdit*& p_Data,
                                TQZ_HoraEdit*& p_Hora, TPnlPesquisa*& p_Cidade);
-    bool NumeracaoInformada();
     // Radio and "Selecionar" off, the data on, only the kind's page shown.
     void HabilitaPaginaDoTipo();
     // The first name panel of the kind, where the model's exit leads.

@@ -78,11 +78,7 @@ TFrmDigitarAcervoNascimento::TFrmDigitarAcervoNascimento(QWidget* p_Pai)
     gi->addWidget(QZ_ComboSelecao_TipoGravidez, 4, 3);
 
     // Panel "Segunda Via".
-    GrpBxSegundaVia = new QGroupBox(QStringLiteral("Segunda Via"));
-    GrpBxSegundaVia->setObjectName(QStringLiteral("GrpBxSegundaVia"));
-    PgCntrlSegundaVia = new QTabWidget(GrpBxSegundaVia);
-    PgCntrlSegundaVia->setObjectName(QStringLiteral("PgCntrlSegundaVia"));
-    (new QVBoxLayout(GrpBxSegundaVia))->addWidget(PgCntrlSegundaVia);
+    PgCntrlSegundaVia = CaixaSegundaVia(QStringLiteral("Segunda Via"), GrpBxSegundaVia);
 
     TbShtNascimento = C::Pagina(PgCntrlSegundaVia, "TbShtNascimento", "Nascimento");
     c.DefinePai(TbShtNascimento);
@@ -347,5 +343,3 @@ void TFrmDigitarAcervoNascimento::FormCreate()
     LimpaDadosCRC();
     go_Operacao = opInclusao;
 }
-
-QWidget* TFrmDigitarAcervoNascimento::CampoLivro() const { return QZ_ValidadorNum_Livro; }

@@ -10,18 +10,12 @@
 #include <memory>
 
 class QEvent;
-class QGroupBox;
 class QPlainTextEdit;
-class QTabWidget;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 
 class TFrmDigitarAcervoNascimento : public TFrmDigitarAcervo {
     Q_OBJECT
@@ -33,10 +27,6 @@ public:
     static constexpr int NUMERO_FORMULARIO = 265;
 
     // Panel "Índice".
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TPnlPesquisa* PnlPesquisaLocalidade;
     TQZ_TextEdit* QZ_TextEdit_Nome;
     TQZ_TextEdit* QZ_TextEdit_NomePai;
@@ -44,7 +34,6 @@ public:
     TQZ_ComboSelecao* QZ_ComboSelecao_Sexo;
     TQZ_ComboSelecao* QZ_ComboSelecao_Gemeo;
     TQZ_ComboSelecao* QZ_ComboSelecao_TipoGravidez;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_DateEdit* QZ_DateEdit_DataNascimento;
     TQZ_MaskEdit* QZ_MaskEdit_HoraNascimento;
 
@@ -147,7 +136,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* p_Objeto, QEvent* p_Evento) override;
 
 private:

@@ -41,9 +41,7 @@ int SiglaInteira(TQZ_ComboSelecao& p_Combo, int p_Padrao)
 
 void TFrmDigitarAcervoNascimento::LimpaIndice()
 {
-    for (TQZ_ValidadorNum* n : {QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo})
-        n->setText(QStringLiteral("0"));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
+    LimpaNumeracao();
     QZ_ComboSelecao_Sexo->SetTexto(QStringLiteral("M"), 1);
     QZ_DateEdit_DataRegistro->DefineData(TDateTime());
     QZ_DateEdit_DataNascimento->DefineData(TDateTime());
@@ -126,10 +124,7 @@ bool TFrmDigitarAcervoNascimento::TemDadosSegundaVia() const
 bool TFrmDigitarAcervoNascimento::IndiceValido()
 {
     TCursorEspera cursor;
-    if (!DigitacaoAcervo::NumeracaoInformada(QZ_ValidadorNum_Livro->GetValueAsInteger(),
-                                             QZ_ValidadorNum_Folha->GetValueAsInteger(),
-                                             QZ_ValidadorNum_Termo->GetValueAsInteger(), QZ_ValidadorNum_Livro,
-                                             QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo))
+    if (!NumeracaoInformada())
         return false;
     // An empty locality is told, and the save takes the office's.
     if (Apara(PnlPesquisaLocalidade->PesquisaComboEdit->text()).isEmpty()) {
@@ -148,9 +143,7 @@ void TFrmDigitarAcervoNascimento::ValidaIndice()
     if (!DigitacaoAcervo::LocalidadeRegistro(PnlPesquisaLocalidade->PesquisaComboEdit->text(), false,
                                              PnlPesquisaLocalidade->PesquisaComboEdit, localidade))
         return;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     if (!TNascimentoCTR::NumeracaoLivroFolhaTermoValida(livro, folha, termo, localidade))
         return;
     if (TNascimentoCTR::RegistroDuplicado(livro, folha, termo, localidade, QZ_ComboSelecao_FrenteVerso->GetSigla(),
@@ -170,9 +163,7 @@ bool TFrmDigitarAcervoNascimento::GravaEntrada()
     if (!DigitacaoAcervo::LocalidadeRegistro(PnlPesquisaLocalidade->PesquisaComboEdit->text(), false,
                                              PnlPesquisaLocalidade->PesquisaComboEdit, localidade))
         return false;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     if (TNascimentoCTR::RegistroDuplicado(livro, folha, termo, localidade, QZ_ComboSelecao_FrenteVerso->GetSigla(),
                                           QStringLiteral("Gravar assim mesmo?")))
         return false;
@@ -206,9 +197,7 @@ bool TFrmDigitarAcervoNascimento::CopiaTela(int p_CodLocalidade, const QString& 
     int cidadeNascimento = CodigoPainel(*PnlPesquisaCidadeNascimento);
     if (cidadeNascimento <= 0)
         cidadeNascimento = DigitacaoAcervo::CidadeDoCartorio();
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger();
-    const int folha = QZ_ValidadorNum_Folha->GetValueAsInteger();
-    const int termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     return N::Dados_DoRegistro_Para_Classe(
                o, livro, folha, termo, QZ_ComboSelecao_FrenteVerso->GetSigla(), p_Matricula,
                QZ_ValidadorDoc_DNV->Texto(), QZ_DateEdit_DataRegistro->Data(), o.DATADIGITADO,

@@ -58,10 +58,7 @@ TFrmDigitarAcervoObito::TFrmDigitarAcervoObito(QWidget* p_Pai)
                         QStringLiteral("Óbito"), QStringLiteral("BtnGravar"), p_Pai)
 {
     MontaIndice();
-    GrpBxSegundaVia = new QGroupBox(QStringLiteral("Segunda Via / CRC"));
-    GrpBxSegundaVia->setObjectName(QStringLiteral("GrpBxSegundaVia"));
-    PgCntrlSegundaVia = new QTabWidget(GrpBxSegundaVia);
-    PgCntrlSegundaVia->setObjectName(QStringLiteral("PgCntrlSegundaVia"));
+    PgCntrlSegundaVia = CaixaSegundaVia(QStringLiteral("Segunda Via / CRC"), GrpBxSegundaVia);
     MontaDadosPessoais();
     MontaDocumentos();
     MontaObito();
@@ -70,14 +67,7 @@ TFrmDigitarAcervoObito::TFrmDigitarAcervoObito(QWidget* p_Pai)
     MemoObs = C(TbShtObservacoes, ModeloObito()).Memo("MemoObs");
     (new QVBoxLayout(TbShtObservacoes))->addWidget(MemoObs);
     MontaOutrosDados();
-    TbShtLocalidade = C::Pagina(PgCntrlSegundaVia, "TbShtLocalidade", "Localidade");
-    PnlPesquisaLocalidadeRegistro = C(TbShtLocalidade, ModeloObito())
-                                        .Pesquisa("PnlPesquisaLocalidadeRegistro", " Localidade de Registro",
-                                                  TiposConsulta::LOCALIDADES, Sim);
-    auto* ll = new QVBoxLayout(TbShtLocalidade);
-    ll->addWidget(PnlPesquisaLocalidadeRegistro);
-    ll->addStretch(1);
-    (new QVBoxLayout(GrpBxSegundaVia))->addWidget(PgCntrlSegundaVia);
+    PnlPesquisaLocalidadeRegistro = PaginaLocalidade(PgCntrlSegundaVia, ModeloObito(), TbShtLocalidade);
     Corpo()->addWidget(GrpBxSegundaVia, 1);
 
     connect(BtnManutencaoMedicosCRM, &QPushButton::clicked, this, [this] { BtnManutencaoMedicosCRMClick(); });

@@ -8,20 +8,13 @@
 
 #include <memory>
 
-class QGroupBox;
 class QPlainTextEdit;
-class QPushButton;
-class QTabWidget;
 class TObitoCTR;
-class TPnlPesquisa;
 class TPnlValidadorRG;
 class TQZ_CheckBox;
-class TQZ_ComboSelecao;
-class TQZ_DateEdit;
 class TQZ_MaskEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorDoc;
-class TQZ_ValidadorNum;
 
 class TFrmDigitarAcervoObito : public TFrmDigitarAcervo {
     Q_OBJECT
@@ -39,12 +32,7 @@ public:
     TQZ_CheckBox* QZ_CheckBox_PessoaDesconhecida;
     TQZ_DateEdit* QZ_DateEdit_DataObito;
     TQZ_MaskEdit* QZ_HoraEdit_HoraObito;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Livro;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Folha;
-    TQZ_ComboSelecao* QZ_ComboSelecao_FrenteVerso;
-    TQZ_ValidadorNum* QZ_ValidadorNum_Termo;
     TQZ_ComboSelecao* QZ_ComboSelecao_Natimorto;
-    TQZ_DateEdit* QZ_DateEdit_DataRegistro;
     TQZ_ComboSelecao* QZ_ComboSelecao_Sexo;
     TQZ_TextEdit* QZ_TextEdit_Nome;
     TQZ_TextEdit* QZ_TextEdit_Mae_Nome;
@@ -168,7 +156,6 @@ protected:
     void ValidaIndice() override;
     bool GravaEntrada() override;
     void LimpaTela() override;
-    QWidget* CampoLivro() const override;
     bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
@@ -185,8 +172,6 @@ private:
     void LimpaSegundaVia();
     // The entry holds second-copy data: its cause of death is typed.
     bool TemDadosSegundaVia() const;
-    // Book, page and term above 0 and a side chosen, each refusal told.
-    bool IndiceValido();
     // The registry number of the screen's entry in that locality.
     QString Matricula(int p_CodLocalidade) const;
     // The code typed in Localidade de Registro; 1 when it is not a number.
@@ -199,7 +184,6 @@ private:
     void NomeMedicoSaida();
     void EstabelecimentoSaida();
     void SaidaCampo(QWidget* p_Campo, bool p_EnterTab, bool p_ShiftTab);
-    void Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo);
     void CarregaMedicos();
     void CarregaLocaisObito();
 

@@ -57,8 +57,6 @@ void TFrmDigitarAcervoObito::FormCreate()
     LimpaTela();
 }
 
-QWidget* TFrmDigitarAcervoObito::CampoLivro() const { return QZ_ValidadorNum_Livro; }
-
 void TFrmDigitarAcervoObito::LimpaTela()
 {
     LimpaIndice();
@@ -80,9 +78,7 @@ void TFrmDigitarAcervoObito::CarregaLocaisObito()
 void TFrmDigitarAcervoObito::LimpaIndice()
 {
     go_Operacao = opInclusao;
-    for (TQZ_ValidadorNum* n : {QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo})
-        n->setText(QStringLiteral("0"));
-    QZ_ComboSelecao_FrenteVerso->SetTexto(QStringLiteral("F"), 0);
+    LimpaNumeracao();
     QZ_ComboSelecao_Natimorto->SetTexto(QStringLiteral("N"), 0);
     QZ_ComboSelecao_Sexo->SetTexto(QStringLiteral("M"), 1);
     QZ_DateEdit_DataRegistro->DefineData(TDateTime());
@@ -147,19 +143,12 @@ int TFrmDigitarAcervoObito::LocalidadeDigitada() const
 
 // ---- Checks and save ----
 
-bool TFrmDigitarAcervoObito::IndiceValido()
-{
-    return DigitacaoAcervo::IndiceInformado(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
-                                            QZ_ComboSelecao_FrenteVerso);
-}
-
 void TFrmDigitarAcervoObito::ValidaIndice()
 {
-    if (!IndiceValido())
+    if (!IndiceInformado())
         return;
     const QString natimorto = QZ_ComboSelecao_Natimorto->GetSigla();
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
-              termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     if (!TObitoCTR::NumeracaoLivroFolhaTermoValida(livro, folha, termo, LocalidadeDigitada(), natimorto))
         return;
     if (TObitoCTR::RegistroDuplicado(livro, folha, termo, LocalidadeDigitada(), QZ_ComboSelecao_FrenteVerso->GetSigla(),
@@ -174,12 +163,9 @@ bool TFrmDigitarAcervoObito::GravaEntrada()
     // The index must name a real page of a book before anything is asked, as
     // "Validar" does; the registry number needs its year and its locality.
     int localidade = 0;
-    if (!DigitacaoAcervo::EntradaNumeravel(QZ_ValidadorNum_Livro, QZ_ValidadorNum_Folha, QZ_ValidadorNum_Termo,
-                                           QZ_ComboSelecao_FrenteVerso, QZ_DateEdit_DataRegistro,
-                                           PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
+    if (!EntradaNumeravel(PnlPesquisaLocalidadeRegistro->PesquisaComboEdit, localidade))
         return false;
-    const int livro = QZ_ValidadorNum_Livro->GetValueAsInteger(), folha = QZ_ValidadorNum_Folha->GetValueAsInteger(),
-              termo = QZ_ValidadorNum_Termo->GetValueAsInteger();
+    const auto [livro, folha, termo] = Numeracao();
     const QString natimorto = QZ_ComboSelecao_Natimorto->GetSigla();
     if (TObitoCTR::RegistroDuplicado(livro, folha, termo, localidade, QZ_ComboSelecao_FrenteVerso->GetSigla(),
                                      QStringLiteral("Gravar assim mesmo?"), natimorto))
@@ -314,14 +300,6 @@ void TFrmDigitarAcervoObito::BtnManutEstabelecimentoClick()
 }
 
 // ---- Page route ----
-
-void TFrmDigitarAcervoObito::Vai(QTabWidget* p_Abas, QWidget* p_Pagina, QWidget* p_Campo)
-{
-    if (p_Abas && p_Pagina)
-        p_Abas->setCurrentWidget(p_Pagina);
-    if (p_Campo && p_Campo->isEnabled())
-        p_Campo->setFocus();
-}
 
 void TFrmDigitarAcervoObito::SaidaCampo(QWidget* c, bool p_EnterTab, bool p_ShiftTab)
 {

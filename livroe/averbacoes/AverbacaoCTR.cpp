@@ -76,6 +76,48 @@ const TTipoAverbacao<TAverbaLivroECTR>& TAverbaLivroECTR::Tipo()
 }
 
 template <class C>
+void TAverbacaoCTR<C>::MapeiaTexto(TConstrutorMapa& c, const char* p_TituloData, const char* p_TituloTexto)
+{
+    using A = TAverbacaoCTR<C>;
+    auto coluna = [&c](const char* p_Nome, auto A::*p_Membro, const TOpcoesCampo& p_Opcoes) {
+        c.Coluna(p_Nome, p_Membro, TCampo(QString::fromLatin1(p_Nome), p_Opcoes));
+    };
+    coluna("DATAREGISTRO", &A::DATAREGISTRO,
+           {.Titulo = QString::fromUtf8(p_TituloData), .PodeSerNulo = false, .TamanhoColunaGrid = 16,
+            .CampoTimeStamp = true, .AlinhamentoGrid = "C", .TipoCampo = ftDate});
+    coluna("AVERBACAO", &A::AVERBACAO,
+           {.Titulo = QString::fromUtf8(p_TituloTexto), .PodeSerNulo = false, .MostraNoGride = false,
+            .TipoCampo = ftMemo});
+    coluna("TIPO_AVERB_ANOT", &A::TIPO_AVERB_ANOT, {.Titulo = "Tipo", .Tamanho = 1, .TamanhoColunaGrid = 12});
+    coluna("IMPRIME_NA_CERTIDAO", &A::IMPRIME_NA_CERTIDAO,
+           {.Titulo = "Imprime na Certidão", .Tamanho = 1, .TamanhoColunaGrid = 19, .AlinhamentoGrid = "C"});
+    coluna("DATA_DIGITADO", &A::DATA_DIGITADO,
+           {.Titulo = "Data Digitado", .TamanhoColunaGrid = 13, .CampoTimeStamp = true, .AlinhamentoGrid = "C",
+            .TipoCampo = ftDate});
+}
+
+template <class C>
+void TAverbacaoCTR<C>::MapeiaMotivoSIRC(TConstrutorMapa& c)
+{
+    using A = TAverbacaoCTR<C>;
+    auto coluna = [&c](const char* p_Nome, auto A::*p_Membro, const TOpcoesCampo& p_Opcoes) {
+        c.Coluna(p_Nome, p_Membro, TCampo(QString::fromLatin1(p_Nome), p_Opcoes));
+    };
+    coluna("MOTIVO", &A::MOTIVO, {.Tamanho = 2, .MostraNoGride = false, .PermiteConsulta = false});
+    coluna("DATA_MOTIVO", &A::DATA_MOTIVO,
+           {.MostraNoGride = false, .PermiteConsulta = false, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    coluna("PROCESSOJUDICIAL", &A::PROCESSOJUDICIAL, {.Tamanho = 30, .MostraNoGride = false, .PermiteConsulta = false});
+    coluna("DATASENTENCAJUDICIAL", &A::DATASENTENCAJUDICIAL,
+           {.MostraNoGride = false, .PermiteConsulta = false, .CampoTimeStamp = true, .TipoCampo = ftDate});
+    coluna("ENVIADO_SIRC", &A::ENVIADO_SIRC,
+           {.Titulo = "Enviado SIRC", .TamanhoColunaGrid = 12, .CampoTimeStamp = true, .AlinhamentoGrid = "C",
+            .TipoCampo = ftDate});
+    coluna("MATRICULA_REF", &A::MATRICULA_REF, {.Titulo = "Matrícula Referenciada", .Tamanho = 32, .TamanhoColunaGrid = 40});
+    coluna("ALTERADO_SIRC", &A::ALTERADO_SIRC,
+           {.Titulo = "Atualizado SIRC", .Tamanho = 1, .TamanhoColunaGrid = 15, .AlinhamentoGrid = "C"});
+}
+
+template <class C>
 QString TAverbacaoCTR<C>::PalavraDoTipo()
 {
     C& a = Eu();

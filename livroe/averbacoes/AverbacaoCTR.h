@@ -2,12 +2,14 @@
 // What the annotations of the four kinds of record (birth, death, marriage,
 // Livro E) share: their checks at save time with the SIRC state rule, the
 // search pieces of the annotation forms, loading, a new annotation and the
-// deletion under a supervisor release. Each kind's class maps its own table
-// (one CAMPO line per column) and gives, in Tipo(), the points in which it
-// differs; every annotation table has the columns DATAREGISTRO, AVERBACAO,
-// TIPO_AVERB_ANOT, IMPRIME_NA_CERTIDAO, DATA_DIGITADO, CODESCREVENTE,
-// MOTIVO, DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL, ENVIADO_SIRC,
-// MATRICULA_REF and ALTERADO_SIRC under those names.
+// deletion under a supervisor release. Every annotation table has the
+// columns DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, IMPRIME_NA_CERTIDAO,
+// DATA_DIGITADO, CODESCREVENTE, MOTIVO, DATA_MOTIVO, PROCESSOJUDICIAL,
+// DATASENTENCAJUDICIAL, ENVIADO_SIRC, MATRICULA_REF and ALTERADO_SIRC under
+// those names: those alike in every table are declared here, and each
+// kind's class maps its table in column order (its own columns one CAMPO
+// line each, these in two runs) and gives, in Tipo(), the points in which
+// it differs.
 //
 // A new annotation is sent with number 1: the database gives it the record's
 // next number when the row is stored, and the program reads it back.
@@ -39,6 +41,22 @@ struct TTipoAverbacao {
 template <class C>
 class TAverbacaoCTR : public TModelComCopia {
 public:
+    // The columns every annotation table has, mapped by the kind's class at
+    // their place in its table through COLUNAS_COMUNS(MapeiaTexto, ...) and
+    // COLUNAS_COMUNS(MapeiaMotivoSIRC).
+    TDateTime DATAREGISTRO{};
+    QString AVERBACAO{};
+    QString TIPO_AVERB_ANOT{};
+    QString IMPRIME_NA_CERTIDAO{};
+    TDateTime DATA_DIGITADO{};
+    QString MOTIVO{};
+    TDateTime DATA_MOTIVO{};
+    QString PROCESSOJUDICIAL{};
+    TDateTime DATASENTENCAJUDICIAL{};
+    TDateTime ENVIADO_SIRC{};
+    QString MATRICULA_REF{};
+    QString ALTERADO_SIRC{};
+
     // "E" passes at once; "I" and "A" run the checks and fill the lists.
     bool PodeGravar(const QString& p_Operacao) override;
     // Numbered by the database.
@@ -67,6 +85,14 @@ public:
     // of the one marker AVERBAÇÃO, handed to the document opener. Nothing is
     // opened when the template is missing or the annotation is gone.
     static void ImprimeAverbacao(int p_Registro, int p_NumAverbacao);
+
+protected:
+    // DATAREGISTRO, AVERBACAO, TIPO_AVERB_ANOT, IMPRIME_NA_CERTIDAO and
+    // DATA_DIGITADO, the first two under the kind's captions.
+    static void MapeiaTexto(TConstrutorMapa& c, const char* p_TituloData, const char* p_TituloTexto);
+    // MOTIVO, DATA_MOTIVO, PROCESSOJUDICIAL, DATASENTENCAJUDICIAL,
+    // ENVIADO_SIRC, MATRICULA_REF and ALTERADO_SIRC.
+    static void MapeiaMotivoSIRC(TConstrutorMapa& c);
 
 private:
     C& Eu() { return static_cast<C&>(*this); }

@@ -198,22 +198,36 @@ QStringList TCamposAcervo::Itens(std::initializer_list<const char*> p_Itens)
     return l;
 }
 
-TCamposAcervo::TRadiosTipoLivroE TCamposAcervo::RadiosTipoLivroE(QWidget* p_Grupo)
+void TEscolhaTipoLivroE::MontaEscolhaTipo(QWidget* p_Caixa, const TModel& p_Modelo)
 {
-    TRadiosTipoLivroE r{};
-    r.Grupo = new QButtonGroup(p_Grupo);
-    r.Linha = new QHBoxLayout(p_Grupo);
-    r.Linha->setContentsMargins(0, 0, 0, 0);
+    cxRadioGroupTipo = new QWidget(p_Caixa);
+    cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
+    GrupoTipo = new QButtonGroup(cxRadioGroupTipo);
+    auto* linha = new QHBoxLayout(cxRadioGroupTipo);
+    linha->setContentsMargins(0, 0, 0, 0);
     const auto radio = [&](const char* p_Nome, const char* p_Texto, int p_Id) {
-        auto* b = new QRadioButton(QString::fromUtf8(p_Texto), p_Grupo);
+        auto* b = new QRadioButton(QString::fromUtf8(p_Texto), cxRadioGroupTipo);
         b->setObjectName(QString::fromLatin1(p_Nome));
-        r.Grupo->addButton(b, p_Id);
-        r.Linha->addWidget(b);
+        GrupoTipo->addButton(b, p_Id);
+        linha->addWidget(b);
         return b;
     };
-    r.LivroE = radio("RdBtnLivroE", " Livro E", 0);
-    r.Nascimento = radio("RdBtnNascimento", "  Nascimento", 1);
-    r.Casamento = radio("RdBtnCasamento", " Casamento", 2);
-    r.Obito = radio("RdBtnObito", " Óbito", 3);
-    return r;
+    RdBtnLivroE = radio("RdBtnLivroE", " Livro E", 0);
+    RdBtnNascimento = radio("RdBtnNascimento", "  Nascimento", 1);
+    RdBtnCasamento = radio("RdBtnCasamento", " Casamento", 2);
+    RdBtnObito = radio("RdBtnObito", " Óbito", 3);
+    linha->addStretch(1);
+    cxButtonSelecionar = TCamposAcervo(p_Caixa, p_Modelo).Botao("cxButtonSelecionar", "Selecionar");
+    auto* fila = new QHBoxLayout(p_Caixa);
+    fila->addWidget(cxRadioGroupTipo, 1);
+    fila->addWidget(cxButtonSelecionar);
+}
+
+int TEscolhaTipoLivroE::IndiceEscolhido() const { return std::max(0, GrupoTipo->checkedId()); }
+
+QString TEscolhaTipoLivroE::TipoEscolhido() const
+{
+    static const char* const tipos[] = {"E", "N", "C", "O"};
+    const int id = GrupoTipo->checkedId();
+    return QString::fromLatin1(tipos[id >= 0 && id < 4 ? id : 0]);
 }

@@ -13,7 +13,6 @@
 
 class QButtonGroup;
 class QGridLayout;
-class QHBoxLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -76,19 +75,27 @@ public:
     // "-1 | <Selecione>".
     static void DefineTiposRegistro(TQZ_ComboSelecao& p_Combo, const QString& p_Select);
 
-    // The four kinds of a Livro E entry as radio buttons in a row over
-    // p_Grupo, ids 0 to 3 in the order of their codes "E", "N", "C", "O".
-    struct TRadiosTipoLivroE {
-        QButtonGroup* Grupo;
-        QHBoxLayout* Linha;
-        QRadioButton* LivroE;
-        QRadioButton* Nascimento;
-        QRadioButton* Casamento;
-        QRadioButton* Obito;
-    };
-    static TRadiosTipoLivroE RadiosTipoLivroE(QWidget* p_Grupo);
-
 private:
     QWidget* m_Pai;
     const TModel& m_Modelo;
+};
+
+// The choice of a Livro E entry's kind that the register and keying-in forms
+// of the Livro E share: the four kinds as radio buttons in a row, ids 0 to 3
+// in the order of their codes "E", "N", "C", "O", and "Selecionar".
+struct TEscolhaTipoLivroE {
+    QWidget* cxRadioGroupTipo = nullptr;
+    QButtonGroup* GrupoTipo = nullptr;
+    QRadioButton* RdBtnLivroE = nullptr;
+    QRadioButton* RdBtnNascimento = nullptr;
+    QRadioButton* RdBtnCasamento = nullptr;
+    QRadioButton* RdBtnObito = nullptr;
+    QPushButton* cxButtonSelecionar = nullptr;
+
+    // The radios' row and the button side by side over p_Caixa.
+    void MontaEscolhaTipo(QWidget* p_Caixa, const TModel& p_Modelo);
+    // The id of the kind chosen; 0 (Livro E) when none is.
+    int IndiceEscolhido() const;
+    // The kind's code: "E", "N", "C" or "O".
+    QString TipoEscolhido() const;
 };

@@ -75,22 +75,8 @@ TFrmRegistroLivroE::TFrmRegistroLivroE(QWidget* p_Pai)
     // The kind and "Selecionar".
     GrpBxTipo = new QGroupBox(fundo);
     GrpBxTipo->setObjectName(QStringLiteral("GrpBxTipo"));
-    cxRadioGroupTipo = new QWidget(GrpBxTipo);
-    cxRadioGroupTipo->setObjectName(QStringLiteral("cxRadioGroupTipo"));
-    const TCamposAcervo::TRadiosTipoLivroE tipos = TCamposAcervo::RadiosTipoLivroE(cxRadioGroupTipo);
-    GrupoTipo = tipos.Grupo;
-    auto* linhaTipo = tipos.Linha;
-    RdBtnLivroE = tipos.LivroE;
-    RdBtnNascimento = tipos.Nascimento;
-    RdBtnCasamento = tipos.Casamento;
-    RdBtnObito = tipos.Obito;
+    MontaEscolhaTipo(GrpBxTipo, Modelo());
     RdBtnLivroE->setChecked(true);
-    linhaTipo->addStretch(1);
-    TCamposAcervo c(GrpBxTipo, Modelo());
-    cxButtonSelecionar = c.Botao("cxButtonSelecionar", "Selecionar");
-    auto* lt = new QHBoxLayout(GrpBxTipo);
-    lt->addWidget(cxRadioGroupTipo, 1);
-    lt->addWidget(cxButtonSelecionar);
 
     PgCntrlIdent = new QTabWidget(fundo);
     PgCntrlIdent->setObjectName(QStringLiteral("PgCntrlIdent"));
@@ -169,21 +155,31 @@ void TFrmRegistroLivroE::MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* 
     k.Modelo = p.Pesquisa(nome("PnlPesquisaModelo").constData(), " Modelo", TiposConsulta::MODELOS_LIVROE, Sim);
 }
 
-QGridLayout* TFrmRegistroLivroE::GradeComuns(QWidget* p_Pagina, const TCamposComuns& k)
+QWidget* TFrmRegistroLivroE::AbrePagina(int p_Tipo, const char* p_Nome, const char* p_Titulo, const char* p_Sufixo,
+                                       QGridLayout*& p_Grade)
 {
-    QGridLayout* g = TCamposAcervo::Grade(p_Pagina, 3);
-    g->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
-    g->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
-    g->addWidget(k.Modelo, 1, 0, 1, 2);
-    g->addWidget(k.Gratuito, 1, 2);
-    return g;
+    QWidget* pg = TCamposAcervo::Pagina(PgCntrlIdent, p_Nome, p_Titulo);
+    MontaComuns(pg, p_Tipo, p_Sufixo);
+    const TCamposComuns& k = Comuns[p_Tipo];
+    p_Grade = TCamposAcervo::Grade(pg, 3);
+    p_Grade->addWidget(k.GrpBxLivro, 0, 0, 1, 2);
+    p_Grade->addWidget(k.DataRegistro, 0, 2, Qt::AlignBottom);
+    p_Grade->addWidget(k.Modelo, 1, 0, 1, 2);
+    p_Grade->addWidget(k.Gratuito, 1, 2);
+    return pg;
+}
+
+void TFrmRegistroLivroE::ObservacaoAoPe(QGridLayout* p_Grade, const TCamposComuns& k, int p_Linha)
+{
+    p_Grade->addWidget(new QLabel(QStringLiteral("Observação"), p_Grade->parentWidget()), p_Linha, 0, 1, 3);
+    p_Grade->addWidget(k.Observacao, p_Linha + 1, 0, 1, 3);
+    p_Grade->setRowStretch(p_Linha + 1, 1);
 }
 
 QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
 {
-    using C = TCamposAcervo;
-    QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtLivroE", "Livro E");
-    MontaComuns(pg, 0, "_E");
+    QGridLayout* g = nullptr;
+    QWidget* pg = AbrePagina(0, "TbShtLivroE", "Livro E", "_E", g);
     TCamposAcervo c(pg, Modelo());
     PnlPesquisaJuiz = c.Pesquisa("PnlPesquisaJuiz", " Juiz", TiposConsulta::JUIZES);
     QZ_ComboDinamico_TipoRegLivroE = c.Combo("QZ_ComboDinamico_TipoRegLivroE", " Tipo de Registro", {});
@@ -205,7 +201,6 @@ QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
                                    {QStringLiteral("SEQUENCIA"), TTipoColuna::Inteiro}});
     cxGrdParticipantes = Grade(pg, "cxGrdParticipantes", CDSParticipantes);
     const TCamposComuns& k = Comuns[0];
-    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(QZ_TextEdit_NumeroAutos, 2, 0, 1, 2);
     g->addWidget(QZ_DateEdit_DataSentenca, 2, 2);
     g->addWidget(PnlPesquisaJuiz, 3, 0, 1, 2);
@@ -219,18 +214,15 @@ QWidget* TFrmRegistroLivroE::MontaPaginaLivroE()
     botoes->addStretch(1);
     g->addLayout(botoes, 5, 0, 1, 2);
     g->addWidget(cxGrdParticipantes, 6, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Observação"), pg), 7, 0, 1, 3);
-    g->addWidget(k.Observacao, 8, 0, 1, 3);
+    ObservacaoAoPe(g, k, 7);
     g->setRowStretch(6, 2);
-    g->setRowStretch(8, 1);
     return pg;
 }
 
 QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
 {
-    using C = TCamposAcervo;
-    QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtNascimento", "Nascimento");
-    MontaComuns(pg, 1, "_N");
+    QGridLayout* g = nullptr;
+    QWidget* pg = AbrePagina(1, "TbShtNascimento", "Nascimento", "_N", g);
     TCamposAcervo c(pg, Modelo());
     PnlPesquisaEscreventeNasc = c.Pesquisa("PnlPesquisaEscreventeNasc", " Escrevente", TiposConsulta::ESCREVENTES, Sim);
     PnlPesquisaNomeNasc = c.Pesquisa("PnlPesquisaNomeNasc", " Registrado", TiposConsulta::PESSOAS, Sim);
@@ -243,7 +235,6 @@ QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
     QZ_TextEdit_LocalNascimento = c.Texto("QZ_TextEdit_LocalNascimento", " Local", "NOMELOCAL", ecUpperCase);
     QZ_TextEdit_DeclaranteNasc = c.Texto("QZ_TextEdit_DeclaranteNasc", " Declarante", "DECLARANTE", ecUpperCase);
     const TCamposComuns& k = Comuns[1];
-    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaEscreventeNasc, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaNomeNasc, 3, 0, 1, 3);
@@ -254,17 +245,15 @@ QWidget* TFrmRegistroLivroE::MontaPaginaNascimento()
     g->addWidget(PnlPesquisaCidadeNasc, 6, 0, 1, 2);
     g->addWidget(QZ_HoraEdit_HoraNascimento, 6, 2);
     g->addWidget(QZ_TextEdit_DeclaranteNasc, 7, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Observação"), pg), 8, 0, 1, 3);
-    g->addWidget(k.Observacao, 9, 0, 1, 3);
-    g->setRowStretch(9, 1);
+    ObservacaoAoPe(g, k, 8);
     return pg;
 }
 
 QWidget* TFrmRegistroLivroE::MontaPaginaCasamento()
 {
     using C = TCamposAcervo;
-    QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtCasamento", "Casamento");
-    MontaComuns(pg, 2, "_C");
+    QGridLayout* g = nullptr;
+    QWidget* pg = AbrePagina(2, "TbShtCasamento", "Casamento", "_C", g);
     TCamposAcervo c(pg, Modelo());
     PnlPesquisaCelebrante = c.Pesquisa("PnlPesquisaCelebrante", " Celebrante", TiposConsulta::JUIZES);
     PnlPesquisaEscreventeCasamento =
@@ -285,7 +274,6 @@ QWidget* TFrmRegistroLivroE::MontaPaginaCasamento()
                           "PF | Participação Final nos Aquestos", "SB | Separação de Bens",
                           "SO | Separação Obrigatória de Bens", "NI | Não Informado"}));
     const TCamposComuns& k = Comuns[2];
-    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaCelebrante, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaEscreventeCasamento, 3, 0, 1, 3);
@@ -299,17 +287,15 @@ QWidget* TFrmRegistroLivroE::MontaPaginaCasamento()
     g->addWidget(QZ_TextEdit_LocalCasamento, 9, 0, 1, 2);
     g->addWidget(QZ_ComboSelecao_RegimeBens, 9, 2);
     g->addWidget(PnlPesquisaCidadeCasamento, 10, 0, 1, 3);
-    g->addWidget(new QLabel(QStringLiteral("Observação"), pg), 11, 0, 1, 3);
-    g->addWidget(k.Observacao, 12, 0, 1, 3);
-    g->setRowStretch(12, 1);
+    ObservacaoAoPe(g, k, 11);
     return pg;
 }
 
 QWidget* TFrmRegistroLivroE::MontaPaginaObito()
 {
     using C = TCamposAcervo;
-    QWidget* pg = C::Pagina(PgCntrlIdent, "TbShtObito", "Óbito");
-    MontaComuns(pg, 3, "_O");
+    QGridLayout* g = nullptr;
+    QWidget* pg = AbrePagina(3, "TbShtObito", "Óbito", "_O", g);
     TCamposAcervo c(pg, Modelo());
     PnlPesquisaEscreventeObito = c.Pesquisa("PnlPesquisaEscreventeObito", " Escrevente", TiposConsulta::ESCREVENTES, Sim);
     PnlPesquisaNomeObito = c.Pesquisa("PnlPesquisaNomeObito", " Falecido", TiposConsulta::PESSOAS, Sim);
@@ -356,7 +342,6 @@ QWidget* TFrmRegistroLivroE::MontaPaginaObito()
     gx->addWidget(MmFilhos, 3, 0, 1, 2);
 
     const TCamposComuns& k = Comuns[3];
-    QGridLayout* g = GradeComuns(pg, k);
     g->addWidget(PnlPesquisaEscreventeObito, 2, 0, 1, 2);
     g->addWidget(k.Emolumentos, 2, 2);
     g->addWidget(PnlPesquisaNomeObito, 3, 0, 1, 3);

@@ -9,14 +9,13 @@
 // documents, show its acts and set its SIRC stamps by hand.
 #include "core/data/DataSetMemoria.h"
 #include "entries/formulario/FrmRegistroCivil.h"
+#include "livroe/campos/CamposAcervo.h"
 #include "livroe/registro/LivroECTR.h"
 
-class QButtonGroup;
 class QGridLayout;
 class QGroupBox;
 class QPlainTextEdit;
 class QPushButton;
-class QRadioButton;
 class QTableView;
 class TPnlPesquisa;
 class TQZ_CheckBox;
@@ -26,7 +25,7 @@ class TQZ_HoraEdit;
 class TQZ_TextEdit;
 class TQZ_ValidadorNum;
 
-class TFrmRegistroLivroE : public TFrmRegistroCivil {
+class TFrmRegistroLivroE : public TFrmRegistroCivil, public TEscolhaTipoLivroE {
     Q_OBJECT
 public:
     explicit TFrmRegistroLivroE(QWidget* p_Pai = nullptr);
@@ -41,13 +40,6 @@ public:
 
     // The data page: the kind and "Selecionar".
     QGroupBox* GrpBxTipo;
-    QWidget* cxRadioGroupTipo;
-    QButtonGroup* GrupoTipo;
-    QRadioButton* RdBtnLivroE;
-    QRadioButton* RdBtnNascimento;
-    QRadioButton* RdBtnCasamento;
-    QRadioButton* RdBtnObito;
-    QPushButton* cxButtonSelecionar;
     QTabWidget* PgCntrlIdent;
     QWidget* TbShtLivroE;
     QWidget* TbShtNascimento;
@@ -140,8 +132,6 @@ public:
     bool gv_Selecionado = false;
 
     TLivroECTR& LivroE() const;
-    // The kind's code of the radio group: "E", "N", "C" or "O".
-    QString TipoEscolhido() const;
 
     void FormCreate(QObject* Sender) override;
     void Controller_Para_Tela() override;
@@ -192,10 +182,16 @@ private:
     QWidget* MontaPaginaNascimento();
     QWidget* MontaPaginaCasamento();
     QWidget* MontaPaginaObito();
-    // The numbering, free box, date and fee of one kind's page, in its grid.
+    // The tab of the kind p_Tipo with the fields every page has (their
+    // names ending in p_Sufixo): its grid of three columns, in p_Grade, holds
+    // the numbering, date, model and free box in its first two rows.
+    QWidget* AbrePagina(int p_Tipo, const char* p_Nome, const char* p_Titulo, const char* p_Sufixo,
+                        QGridLayout*& p_Grade);
+    // The numbering, free box, date and fee of one kind's page.
     void MontaComuns(QWidget* p_Pagina, int p_Tipo, const char* p_Sufixo);
-    // The page's grid of three columns, its numbering, date, model and free box in its first two rows.
-    static QGridLayout* GradeComuns(QWidget* p_Pagina, const TCamposComuns& k);
+    // The remarks of the kind's page across the grid, under their caption
+    // from row p_Linha, the memo taking the height left.
+    static void ObservacaoAoPe(QGridLayout* p_Grade, const TCamposComuns& k, int p_Linha);
     void MontaAcoes();
     void EstadoAcoesPagina();
     // The index of the kind's page (0 to 3) and its common fields.

@@ -80,19 +80,13 @@ int Inteiro(const TDataSetMemoria& p_Ds, const char* p_Campo)
 
 int TFrmRegistroLivroE::ChaveDoObjeto() const { return gvo_Objeto ? LivroE().CODLIVROE : 0; }
 
-QString TFrmRegistroLivroE::TipoEscolhido() const
-{
-    const int id = GrupoTipo->checkedId();
-    return QString::fromLatin1(TIPOS[id >= 0 && id < 4 ? id : 0]);
-}
-
 int TFrmRegistroLivroE::IndiceTipo() const
 {
     const QString tipo = gvo_Objeto ? Apara(LivroE().TIPODOCUMENTO) : QString();
     for (int i = 0; i < 4; ++i)
         if (tipo == QLatin1String(TIPOS[i]))
             return i;
-    return std::max(0, GrupoTipo->checkedId());
+    return IndiceEscolhido();
 }
 
 void TFrmRegistroLivroE::AtualizaLblEdtCodigo()
@@ -112,7 +106,7 @@ void TFrmRegistroLivroE::ActnIncluirExecute(QObject* Sender)
     TFrmRegistroCivil::ActnIncluirExecute(Sender);
 }
 
-void TFrmRegistroLivroE::cxRadioGroupTipoClick() { PgCntrlIdent->setCurrentIndex(std::max(0, GrupoTipo->checkedId())); }
+void TFrmRegistroLivroE::cxRadioGroupTipoClick() { PgCntrlIdent->setCurrentIndex(IndiceEscolhido()); }
 
 void TFrmRegistroLivroE::PgCntrlIdentChange()
 {
@@ -134,7 +128,7 @@ void TFrmRegistroLivroE::HabilitaPaginaDoTipo()
 {
     cxRadioGroupTipo->setEnabled(false);
     cxButtonSelecionar->setEnabled(false);
-    const int indice = std::max(0, GrupoTipo->checkedId());
+    const int indice = IndiceEscolhido();
     for (int i = 0; i < PgCntrlIdent->count(); ++i) {
         PgCntrlIdent->setTabVisible(i, i == indice);
         PgCntrlIdent->setTabEnabled(i, i == indice);
