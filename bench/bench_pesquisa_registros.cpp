@@ -135,6 +135,17 @@ int main(int argc, char** argv)
                               : nome == QLatin1String("paternidade") ? casamentos / 2
                                                                      : n / 2;
             MedeCamposOferecidos(con, *f, fb.nome, QString::fromLatin1(fb.chave), chave, medidas);
+            // The phonetic name as the clerk types it there: the entry's
+            // name, whose key other names share, and a common first name.
+            if (const int fonetico = f->CmbBxCampoPesquisa->findText(QStringLiteral("Nome Fonético")); fonetico >= 0) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(fonetico);
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+                const QString nomeDaEntrada = TextoDigitado(con, f->gv_SQLConsulta_From, QStringLiteral("NOME"),
+                                                            QString::fromLatin1(fb.chave), chave);
+                MedeBuscaCadastro(con, *f, std::string(fb.nome) + " / NOME_FONETICO pelo nome", nomeDaEntrada, medidas);
+                MedeBuscaCadastro(con, *f, std::string(fb.nome) + " / NOME_FONETICO MARIA", QStringLiteral("MARIA"),
+                                  medidas);
+            }
             f.reset();
             QApplication::processEvents();
         }
