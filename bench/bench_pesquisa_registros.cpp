@@ -1,5 +1,6 @@
-// Every search field the birth, death, marriage and paternity forms offer,
-// and the personal index's broad searches, on the real schema grown to an
+// Every search field the birth, death, marriage and paternity forms offer
+// (with the phonetic name also typed as a name), and the personal index's
+// broad searches, on the real schema grown to an
 // office's size: 1,000, 100,000 and 1,000,000 entries a kind (a tenth as many
 // marriages), or the sizes CARTORIO_BENCH_TAMANHOS lists ("1000,100000").
 // The form runs the search as the clerk does (the text typed in the field,

@@ -150,10 +150,10 @@ void FicaComAlternativaQueAcha(TCondicaoPesquisa& p_Condicao, const QString& p_F
 // first through their own index in the key's order, that table joined to
 // them as an outer join (its condition keeps the rows the inner join gave):
 // the joined column holds one value on every row, so the clerk sees the same
-// rows in the same order (those of one key in the index's order). The probe reads two
-// matching rows at most, through the column's index, and a page of entries
-// through theirs; a text that begins with "%" would read the joined table
-// whole, and is left as it is.
+// rows in the same order (those of one key in the index's order). The probe
+// walks the column's index to two matching rows at most, and the entries'
+// index through a page of entries; a text that begins with "%" would read
+// the joined table whole, and is left as it is.
 void PesquisaPelaChaveDaJuncao(TCondicaoPesquisa& p_Condicao, const QString& p_Select, const QString& p_From,
                                const QString& p_Coluna, const QString& p_Texto)
 {
@@ -168,11 +168,11 @@ void PesquisaPelaChaveDaJuncao(TCondicaoPesquisa& p_Condicao, const QString& p_S
         servidor->ForneceDados(
             QStringLiteral("DSPConsulta"),
             QStringLiteral("SELECT FIRST 2 %1 AS CHAVE, (SELECT FIRST 1 SKIP %2 1 FROM %3 %4 WHERE %5 = %1 ORDER BY %5) "
-                           "AS MUITAS FROM %6 %7 WHERE %8")
+                           "AS MUITAS FROM %6 %7 WHERE %8 ORDER BY %9")
                 .arg(juncao.chave)
                 .arg(PAGINA_PESQUISA)
                 .arg(juncao.tabelaEntradas, aliasEntradas, juncao.chaveEntradas, juncao.tabela, juncao.alias,
-                     p_Condicao.condicao),
+                     p_Condicao.condicao, p_Coluna),
             sonda);
     } catch (const std::exception&) {
         return;  // the search itself tells the clerk what failed
