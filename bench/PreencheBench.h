@@ -125,6 +125,37 @@ inline void AtualizaEstatisticas(TConexaoFirebird& p_Con, const QStringList& p_T
 }
 
 
+// Every name the filler makes, with the program's own phonetic key, in a
+// table of the database (made once).
+inline void ChavesFoneticasBench(TConexaoFirebird& p_Con)
+{
+    TComandoFirebird existe(p_Con, QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = "
+                                                  "'BENCH_FONETICO'"));
+    existe.Abre();
+    const bool feita = existe.Proximo() && existe.Valor(0).toInt() > 0;
+    existe.Fecha();
+    if (feita)
+        return;
+    p_Con.Executa(QStringLiteral("CREATE TABLE BENCH_FONETICO (NOME VARCHAR(60) NOT NULL PRIMARY KEY, CHAVE VARCHAR(60))"));
+    p_Con.IniciaTransacao();
+    TComandoFirebird insere(p_Con, QStringLiteral("INSERT INTO BENCH_FONETICO (NOME, CHAVE) VALUES (?, ?)"));
+    for (const char* p : PRENOMES)
+        for (const char* s1 : SOBRENOMES)
+            for (const char* s2 : SOBRENOMES) {
+                const QString nome = QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(p), QString::fromLatin1(s1),
+                                                                 QString::fromLatin1(s2));
+                insere.DefineParametros({nome, ChaveFonetica(nome)});
+                insere.Executa();
+            }
+    p_Con.Commit();
+}
+
+// The key of row :I's name, as Preenche makes it.
+inline QString ChaveDoNomeBench()
+{
+    return QStringLiteral("(SELECT CHAVE FROM BENCH_FONETICO WHERE NOME = :P || ' ' || :S1 || ' ' || :S2)");
+}
+
 // Rows p_De to p_Ate - 1 of each kind, numbered in books of 300 pages of two
 // terms at the office's seat, registered there and active.
 inline std::map<QString, QString> NumeracaoBench(const QString& p_Chave, const QString& p_Livro, const QString& p_Folha,
@@ -148,6 +179,8 @@ inline void PreencheNascimentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, in
     auto fixos = NumeracaoBench(QStringLiteral("CODNASCIMENTO"), QStringLiteral("LIVRONASCIMENTO"),
                                 QStringLiteral("FOLHANASCIMENTO"), QStringLiteral("ORDEMNASCIMENTO"));
     fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
+    ChavesFoneticasBench(p_Con);
+    fixos[QStringLiteral("NOME_FONETICO")] = ChaveDoNomeBench();
     Preenche(p_Con, QStringLiteral("NASCIMENTO"), p_De, p_Ate, fixos);
 }
 
@@ -157,6 +190,8 @@ inline void PreencheObitos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int p_L
                                 QStringLiteral("ORDEMOBITO"));
     fixos[QStringLiteral("CODLOCALIDADE")] = QString::number(p_Localidade);
     fixos[QStringLiteral("NATIMORTO")] = QStringLiteral("'N'");
+    ChavesFoneticasBench(p_Con);
+    fixos[QStringLiteral("NOME_FONETICO")] = ChaveDoNomeBench();
     Preenche(p_Con, QStringLiteral("OBITO"), p_De, p_Ate, fixos);
 }
 
@@ -181,28 +216,13 @@ inline void PreencheCasamentos(TConexaoFirebird& p_Con, int p_De, int p_Ate, int
               {QStringLiteral("CODCIDADE_1"), QStringLiteral("501")}});
 }
 
-// The persons' phonetic keys are the program's own, looked up by name in a
-// table of every name the filler makes.
+// The persons' phonetic keys are the program's own, looked up by name.
 inline void PreenchePessoas(TConexaoFirebird& p_Con, int p_De, int p_Ate)
 {
-    if (p_De == 0) {
-        p_Con.Executa(QStringLiteral("CREATE TABLE BENCH_FONETICO (NOME VARCHAR(60) NOT NULL PRIMARY KEY, CHAVE VARCHAR(60))"));
-        p_Con.IniciaTransacao();
-        TComandoFirebird insere(p_Con, QStringLiteral("INSERT INTO BENCH_FONETICO (NOME, CHAVE) VALUES (?, ?)"));
-        for (const char* p : PRENOMES)
-            for (const char* s1 : SOBRENOMES)
-                for (const char* s2 : SOBRENOMES) {
-                    const QString nome = QStringLiteral("%1 %2 %3").arg(QString::fromLatin1(p), QString::fromLatin1(s1),
-                                                                     QString::fromLatin1(s2));
-                    insere.DefineParametros({nome, ChaveFonetica(nome)});
-                    insere.Executa();
-                }
-        p_Con.Commit();
-    }
+    ChavesFoneticasBench(p_Con);
     Preenche(p_Con, QStringLiteral("CLIENTE"), p_De, p_Ate,
              {{QStringLiteral("CODCLIENTE"), QStringLiteral(":I")},
               {QStringLiteral("TIPOCLIENTE"), QStringLiteral("'F'")},
               {QStringLiteral("CODCIDADE"), QStringLiteral("501")},
-              {QStringLiteral("NOME_FONETICO"), QStringLiteral("(SELECT CHAVE FROM BENCH_FONETICO WHERE NOME = "
-                                                               ":P || ' ' || :S1 || ' ' || :S2)")}});
+              {QStringLiteral("NOME_FONETICO"), ChaveDoNomeBench()}});
 }

@@ -1,5 +1,6 @@
-// Every search field the birth, death, marriage and paternity forms offer,
-// and the personal index's broad searches, on the real schema grown to an
+// Every search field the birth, death, marriage and paternity forms offer
+// (with the phonetic name also typed as a name), and the personal index's
+// broad searches, on the real schema grown to an
 // office's size: 1,000, 100,000 and 1,000,000 entries a kind (a tenth as many
 // marriages), or the sizes CARTORIO_BENCH_TAMANHOS lists ("1000,100000").
 // The form runs the search as the clerk does (the text typed in the field,
@@ -135,6 +136,17 @@ int main(int argc, char** argv)
                               : nome == QLatin1String("paternidade") ? casamentos / 2
                                                                      : n / 2;
             MedeCamposOferecidos(con, *f, fb.nome, QString::fromLatin1(fb.chave), chave, medidas);
+            // The phonetic name as the clerk types it there: the entry's
+            // name, whose key other names share, and a common first name.
+            if (const int fonetico = f->CmbBxCampoPesquisa->findText(QStringLiteral("Nome Fonético")); fonetico >= 0) {
+                f->CmbBxCampoPesquisa->setCurrentIndex(fonetico);
+                f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+                const QString nomeDaEntrada = TextoDigitado(con, f->gv_SQLConsulta_From, QStringLiteral("NOME"),
+                                                            QString::fromLatin1(fb.chave), chave);
+                MedeBuscaCadastro(con, *f, std::string(fb.nome) + " / NOME_FONETICO pelo nome", nomeDaEntrada, medidas);
+                MedeBuscaCadastro(con, *f, std::string(fb.nome) + " / NOME_FONETICO MARIA", QStringLiteral("MARIA"),
+                                  medidas);
+            }
             f.reset();
             QApplication::processEvents();
         }

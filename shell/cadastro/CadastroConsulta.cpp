@@ -1,6 +1,7 @@
 // The search of the register forms: the search bar's condition, the query
 // made of its parts, the status filter, the header sort, the favourite field,
 // the listing page and the filter caption panel.
+#include "core/base/Texto.h"
 #include "core/data/Model.h"
 #include "core/data/DMClient.h"
 #include "core/data/DMServer.h"
@@ -140,6 +141,59 @@ void FicaComAlternativaQueAcha(TCondicaoPesquisa& p_Condicao, const QString& p_F
     p_Condicao.ordem.clear();
 }
 
+// A search on a column of a table the entries join by its key, such as the
+// death's locality name: Firebird takes the matching rows of that table in
+// the column's order and, for each, gathers every entry that names it before
+// it gives the first, so the first page of the seat's deaths costs as much as
+// all of them. Where one row of that table alone matches and more than a
+// page of entries name it, the search becomes the entries of its key, read
+// first through their own index in the key's order, that table joined to
+// them as an outer join (its condition keeps the rows the inner join gave):
+// the joined column holds one value on every row, so the clerk sees the same
+// rows in the same order (those of one key in the index's order). The probe
+// walks the column's index to two matching rows at most, and the entries'
+// index through a page of entries; a text that begins with "%" would read
+// the joined table whole, and is left as it is.
+void PesquisaPelaChaveDaJuncao(TCondicaoPesquisa& p_Condicao, const QString& p_Select, const QString& p_From,
+                               const QString& p_Coluna, const QString& p_Texto)
+{
+    TDMServer* servidor = DMServer();
+    const TJuncaoPesquisa juncao = JuncaoDaColunaPesquisa(p_Select, p_From, p_Coluna);
+    if (!servidor || juncao.tabela.isEmpty() || !p_Condicao.erro.isEmpty() || !p_Condicao.ordem.isEmpty() ||
+        p_Texto.startsWith(QLatin1Char('%')))
+        return;
+    const QString aliasEntradas = juncao.chaveEntradas.section(QLatin1Char('.'), 0, 0);
+    TDataSetMemoria sonda;
+    try {
+        servidor->ForneceDados(
+            QStringLiteral("DSPConsulta"),
+            QStringLiteral("SELECT FIRST 2 %1 AS CHAVE, (SELECT FIRST 1 SKIP %2 1 FROM %3 %4 WHERE %5 = %1 ORDER BY %5) "
+                           "AS MUITAS FROM %6 %7 WHERE %8 ORDER BY %9")
+                .arg(juncao.chave)
+                .arg(PAGINA_PESQUISA)
+                .arg(juncao.tabelaEntradas, aliasEntradas, juncao.chaveEntradas, juncao.tabela, juncao.alias,
+                     p_Condicao.condicao, p_Coluna),
+            sonda);
+    } catch (const std::exception&) {
+        return;  // the search itself tells the clerk what failed
+    }
+    if (sonda.QuantidadeRegistros() != 1 || sonda.ValorEm(0, 1).isNull())
+        return;
+    const QVariant chave = sonda.ValorEm(0, 0);
+    QString valor;
+    switch (chave.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short: valor = QString::number(chave.toLongLong()); break;
+    case QMetaType::QString: valor = QuotedStr(chave.toString()); break;
+    default: return;
+    }
+    p_Condicao.condicao = QLatin1Char('(') + juncao.chaveEntradas + QStringLiteral(" = ") + valor +
+                          QStringLiteral(" AND ") + p_Condicao.condicao + QLatin1Char(')');
+    p_Condicao.ordem = juncao.chaveEntradas;
+    p_Condicao.from = juncao.fromExterno;
+}
+
 }  // namespace
 
 void TFrmCadastro::SpdBtnLocalizarClick(QObject*)
@@ -161,6 +215,7 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
     gv_SQLConsulta_WhereFiltro.clear();
     m_OrdemPesquisa.clear();
     m_CondicaoComOrdem.clear();
+    m_FromPesquisa.clear();
     try {
         if (!texto.isEmpty() && texto != QLatin1String("%")) {
             TTipoColunaPesquisa tipo = TTipoColunaPesquisa::Texto;
@@ -178,6 +233,7 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
             TCondicaoPesquisa c = MontaCondicaoPesquisa(tipo, gv_CampoPesquisa, texto);
             if (!c.ordem.isEmpty())
                 FicaComAlternativaQueAcha(c, gv_SQLConsulta_From, gv_SQLConsulta_Order);
+            PesquisaPelaChaveDaJuncao(c, gv_SQLConsulta_Select, gv_SQLConsulta_From, gv_CampoPesquisa, texto);
             if (!c.erro.isEmpty())
                 ExibeMensagem(0, c.erro, MSG_ERRO);
             gv_SQLConsulta_WhereFiltro =
@@ -185,6 +241,7 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
             if (!c.ordem.isEmpty()) {
                 m_OrdemPesquisa = QStringLiteral("ORDER BY ") + c.ordem;
                 m_CondicaoComOrdem = c.condicao;
+                m_FromPesquisa = c.from;
             }
             m_FiltroDaColuna = gv_SQLConsulta_WhereFiltro;
             m_ColunaDoFiltro = SemAlias(gv_CampoPesquisa);
@@ -268,7 +325,8 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
     const bool ordemDaPesquisa =
         !m_OrdemPesquisa.isEmpty() && gv_SQLConsulta_WhereFiltro.endsWith(m_CondicaoComOrdem);
     // A broad search shows its first rows at once, however many it matches.
-    const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select, m_LinhasPesquisa) + QLatin1Char(' ') + gv_SQLConsulta_From + QLatin1Char(' ') +
+    const QString from = ordemDaPesquisa && !m_FromPesquisa.isEmpty() ? m_FromPesquisa : gv_SQLConsulta_From;
+    const QString sql = (LimitaLinhasPesquisa(gv_SQLConsulta_Select, m_LinhasPesquisa) + QLatin1Char(' ') + from + QLatin1Char(' ') +
                          gv_SQLConsulta_WhereFixo + QLatin1Char(' ') + gv_SQLConsulta_WhereFiltro + QLatin1Char(' ') +
                          extra + QLatin1Char(' ') + (ordemDaPesquisa ? m_OrdemPesquisa : gv_SQLConsulta_Order))
                             .trimmed();

@@ -262,6 +262,8 @@ private:
     // condition; both empty otherwise.
     QString m_OrdemPesquisa;
     QString m_CondicaoComOrdem;
+    // With that order, the FROM it reads instead of the form's, or empty.
+    QString m_FromPesquisa;
     // The filter the last search built and its column.
     QString m_FiltroDaColuna;
     QString m_ColunaDoFiltro;

@@ -235,6 +235,55 @@ QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, cons
     return (m.captured(2).isEmpty() ? m.captured(1) : m.captured(2)) + QLatin1Char('.') + p_ColunaPesquisa;
 }
 
+TJuncaoPesquisa JuncaoDaColunaPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Coluna)
+{
+    if (!IdentificadorValido(p_Coluna))
+        return {};
+    QString alias = p_Coluna.section(QLatin1Char('.'), 0, 0);
+    if (!p_Coluna.contains(QLatin1Char('.'))) {
+        const QRegularExpression qualificada(QStringLiteral("\\b([A-Za-z_][\\w$]*)\\.") + p_Coluna + QStringLiteral("\\b(?!\\s*\\()"),
+                                             QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch m = qualificada.match(p_Select);
+        if (!m.hasMatch())
+            return {};
+        alias = m.captured(1);
+    }
+    static const QRegularExpression juncao(
+        QStringLiteral("\\bJOIN\\s+([A-Za-z_][\\w$]*)\\s+(?:AS\\s+)?([A-Za-z_][\\w$]*)\\s+ON\\s*\\(\\s*([A-Za-z_][\\w$]*)\\."
+                       "([A-Za-z_][\\w$]*)\\s*=\\s*([A-Za-z_][\\w$]*)\\.([A-Za-z_][\\w$]*)\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    for (auto it = juncao.globalMatch(p_From); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(2).compare(alias, Qt::CaseInsensitive) != 0)
+            continue;
+        const bool aEsquerda = m.captured(3).compare(alias, Qt::CaseInsensitive) == 0;
+        const int daTabela = aEsquerda ? 3 : 5;
+        const int dasEntradas = aEsquerda ? 5 : 3;
+        if (m.captured(daTabela).compare(alias, Qt::CaseInsensitive) != 0 ||
+            m.captured(dasEntradas).compare(alias, Qt::CaseInsensitive) == 0)
+            return {};
+        const QString aliasEntradas = m.captured(dasEntradas);
+        const QRegularExpression tabela(QStringLiteral("\\b(?:FROM|JOIN)\\s+([A-Za-z_][\\w$]*)\\s+(?:AS\\s+)?") +
+                                            aliasEntradas + QStringLiteral("\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpressionMatch t = tabela.match(p_From);
+        if (!t.hasMatch())
+            return {};
+        // "JOIN" or "INNER JOIN" before the table; an outer join stays as it is.
+        QString antes = p_From.left(m.capturedStart());
+        static const QRegularExpression inner(QStringLiteral("\\bINNER\\s+$"), QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression externo(QStringLiteral("\\b(LEFT|RIGHT|FULL|OUTER)\\s+$"),
+                                                QRegularExpression::CaseInsensitiveOption);
+        if (externo.match(antes).hasMatch())
+            return {};
+        antes.remove(inner);
+        return {m.captured(1), alias, m.captured(daTabela) + QLatin1Char('.') + m.captured(daTabela + 1),
+                aliasEntradas + QLatin1Char('.') + m.captured(dasEntradas + 1), t.captured(1),
+                antes + QStringLiteral("LEFT ") + p_From.mid(m.capturedStart())};
+    }
+    return {};
+}
+
 QString TrocaWherePorAnd(const QString& p_Texto)
 {
     return PorTrechosForaDeAspas(p_Texto, [](const QString& t) { return TrocaPalavra(t, nullptr); });

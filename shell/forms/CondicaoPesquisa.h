@@ -21,6 +21,8 @@ struct TCondicaoPesquisa {
     // With ordem: the condition of each range alone, which the field's index
     // serves in its order.
     QStringList alternativas;
+    // With ordem: the FROM the search reads instead of the form's, or empty.
+    QString from;
 };
 
 // The condition on p_Coluna for a trimmed, upper-cased search text that is
@@ -35,6 +37,23 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
 // its index gives the order.
 QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
                             const QString& p_ColunaPesquisa);
+
+// A search column of a table the FROM joins to the entries by one key,
+// "JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)" for "L.NOMELOCALIDADE".
+struct TJuncaoPesquisa {
+    QString tabela;         // LOCALIDADE
+    QString alias;          // L
+    QString chave;          // L.CODLOCALIDADE
+    QString chaveEntradas;  // O.CODLOCALIDADE
+    QString tabelaEntradas;  // OBITO, the table of that column's alias
+    // The FROM with that table joined to the entries' rows as an outer join,
+    // so that the entries are read first (rows as before where the search's
+    // condition asks for a row of that table).
+    QString fromExterno;
+};
+// The join p_Coluna lies in (a bare column in the table whose alias the
+// select names it with); empty when it lies in no table joined so.
+TJuncaoPesquisa JuncaoDaColunaPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Coluna);
 
 // Every keyword WHERE (upper case, a whole word) outside quoted values becomes AND.
 QString TrocaWherePorAnd(const QString& p_Texto);

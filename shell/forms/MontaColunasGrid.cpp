@@ -49,8 +49,9 @@ bool NumeroDeLivro(const QString& p_Coluna)
 // with the cell's margins. Laying out every cell's text costs more than the
 // search itself: each text is estimated from its letters' own widths, which
 // kerning only ever narrows by a pixel or two, and only the widest few by
-// that estimate are laid out; the others count by their estimate, rounded
-// up. A text of other scripts is always laid out.
+// that estimate are laid out, down to the first that could not be wider
+// than those; the others count by their estimate, rounded up. A text of
+// other scripts is always laid out.
 int LarguraConteudo(const QTableView& p_View, int p_Coluna, std::array<qreal, 256>& p_Letras)
 {
     constexpr size_t MEDIDOS = 8;
@@ -89,9 +90,12 @@ int LarguraConteudo(const QTableView& p_View, int p_Coluna, std::array<qreal, 25
     const size_t medidos = std::min(MEDIDOS, estimados.size());
     std::partial_sort(estimados.begin(), estimados.begin() + std::ptrdiff_t(medidos), estimados.end(),
                       [](const TTexto& a, const TTexto& b) { return a.estimativa > b.estimativa; });
-    for (size_t i = 0; i < medidos; ++i)
+    // Widest estimate first: once a text's estimate, rounded up, cannot pass
+    // the widest laid out, neither can the narrower ones after it.
+    size_t i = 0;
+    for (; i < medidos && int(std::ceil(estimados[i].estimativa)) + 1 > maior; ++i)
         maior = std::max(maior, fm.horizontalAdvance(estimados[i].texto));
-    if (estimados.size() > medidos)
+    if (i == medidos && estimados.size() > medidos)
         maior = std::max(maior, int(std::ceil(estimados[medidos].estimativa)) + 1);
     return maior > 0 ? maior + margemCelula : 0;
 }

@@ -9,9 +9,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -333,6 +336,123 @@ TEST_F(PesquisaRegistrosPrograma, ONomeFoneticoAchaAsMesmasLinhasNaMesmaOrdem)
         EXPECT_TRUE(de("MARIA").contains(104) && de("MARIA").contains(100) && de("MARIA").contains(105));
         EXPECT_TRUE(de("SILVA").contains(108) && de("SILVA").contains(107) && !de("SILVA").contains(114));
         EXPECT_TRUE(de("CELIA").contains(109) && !de("CELIA").contains(111));
+    }
+}
+
+// The death form's locality finds the deaths of the localities whose name
+// starts with the text, in the name's order, as the join of the two tables
+// answers them: the seat alone holding more than a page, two and four
+// localities, a text that begins with "%", one that matches none. Deaths of
+// one locality may come in another order than the join's; their set is the
+// same.
+TEST_F(PesquisaRegistrosPrograma, ALocalidadeDoObitoAchaAsMesmasLinhasNaOrdemDoNome)
+{
+    struct TLocalidade {
+        int codigo;
+        const char* nome;
+        int obitos;
+    };
+    // Codes out of the names' order, so that an order by the code shows.
+    const TLocalidade localidades[] = {{1, "SEDE", 150}, {2, "SAO PEDRO", 5}, {3, "DISTRITO SAO JOSE", 30},
+                                       {4, "SANTA RITA", 20}};
+    int chave = 1000;
+    for (const TLocalidade& l : localidades) {
+        Sql(QStringLiteral("UPDATE OR INSERT INTO LOCALIDADE (CODLOCALIDADE, NOMELOCALIDADE, STATUS) VALUES (%1, '%2', "
+                           "'A') MATCHING (CODLOCALIDADE)")
+                .arg(l.codigo)
+                .arg(QString::fromLatin1(l.nome)));
+        // Saved in the reverse of their terms' order.
+        for (int i = 0; i < l.obitos; ++i, ++chave)
+            Sql(QStringLiteral("INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, NOME, LIVROOBITO, ORDEMOBITO) VALUES (%1, %2, "
+                               "'FALECIDO %1', 1, %3)")
+                    .arg(chave)
+                    .arg(l.codigo)
+                    .arg(1000 - i));
+    }
+    for (const char* indice : {"IX_OBITO_TERMO", "IX_LOCALIDADE_NOMELOCALIDADE"})
+        Sql(QStringLiteral("SET STATISTICS INDEX ") + QString::fromLatin1(indice));
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto con = NovaConexao();
+    using TGrupos = QList<std::pair<QString, QList<int>>>;
+    // The deaths of each locality name in turn, their keys sorted.
+    const auto agrupa = [](const QList<std::pair<QString, int>>& p_Linhas) {
+        TGrupos g;
+        for (const auto& [nome, codigo] : p_Linhas) {
+            if (g.isEmpty() || g.back().first != nome)
+                g.append({nome, {}});
+            g.back().second << codigo;
+        }
+        for (auto& [nome, codigos] : g)
+            std::sort(codigos.begin(), codigos.end());
+        return g;
+    };
+    const auto esperados = [&](const QString& p_Texto) {
+        TComandoFirebird cmd(*con, QStringLiteral("SELECT L.NOMELOCALIDADE, O.CODOBITO FROM OBITO O JOIN LOCALIDADE L ON "
+                                                  "(O.CODLOCALIDADE = L.CODLOCALIDADE) WHERE L.NOMELOCALIDADE LIKE ? "
+                                                  "ORDER BY L.NOMELOCALIDADE"));
+        cmd.DefineParametros({p_Texto + QLatin1Char('%')});
+        cmd.Abre();
+        QList<std::pair<QString, int>> r;
+        while (cmd.Proximo())
+            r.append({cmd.Valor(0).toString().trimmed(), cmd.Valor(1).toInt()});
+        return agrupa(r);
+    };
+    TFrmCadastro* f = AbreCadastro(QStringLiteral("ActnRegistroObito"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    const int i = f->CmbBxCampoPesquisa->findText(QStringLiteral("Localidade de Registro"));
+    ASSERT_GE(i, 0);
+    f->CmbBxCampoPesquisa->setCurrentIndex(i);
+    f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+    struct TCaso {
+        const char* texto;
+        int localidades;
+        bool umaLocalidade;  // read through the deaths' own index in the locality's order
+    };
+    // The seat alone holds more than a page of deaths.
+    const TCaso casos[] = {{"SEDE", 1, true},  {"DISTRITO", 1, false}, {"SA", 2, false},      {"S", 3, false},
+                           {"%JOSE", 1, false}, {"XYZ", 0, false},      {"SAO PEDRO", 1, false}};
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        const TGrupos esperado = esperados(QString::fromLatin1(c.texto));
+        ASSERT_EQ(esperado.size(), c.localidades);
+        f->LbldEdtPesquisarPorCadastro->setText(QString::fromLatin1(c.texto));
+        f->SpdBtnLocalizar->click();
+        QApplication::processEvents();
+        const QString sql = f->CDSConsulta().TextoComando();
+        qsizetype total = 0;
+        for (const auto& grupo : esperado)
+            total += grupo.second.size();
+        EXPECT_EQ(f->CDSConsulta().QuantidadeRegistros(), std::min<qsizetype>(total, PAGINA_PESQUISA));
+        // Scrolled to the end: the rest of the search.
+        if (total > PAGINA_PESQUISA) {
+            QScrollBar* barra = f->cxGrdConsulta->verticalScrollBar();
+            barra->setValue(barra->maximum());
+            QApplication::processEvents();
+        }
+        QList<std::pair<QString, int>> achados;
+        if (f->CDSConsulta().Ativo()) {
+            const TCampoMemoria* nome = f->CDSConsulta().ProcuraCampo(QStringLiteral("NOMELOCALIDADE"));
+            const TCampoMemoria* codigo = f->CDSConsulta().ProcuraCampo(QStringLiteral("CODOBITO"));
+            ASSERT_TRUE(nome && codigo);
+            for (int l = 0; l < f->CDSConsulta().QuantidadeRegistros(); ++l)
+                achados.append({f->CDSConsulta().ValorEm(l, nome->Indice()).toString().trimmed(),
+                                f->CDSConsulta().ValorEm(l, codigo->Indice()).toInt()});
+        }
+        EXPECT_EQ(agrupa(achados), esperado) << sql.toStdString();
+        if (c.umaLocalidade) {
+            // The first page no longer waits for every death of the locality
+            // to be gathered: their index is walked from the first.
+            const QString plano = BancoTeste::Plano(*con, sql);
+            const QRegularExpressionMatch m =
+                QRegularExpression(QStringLiteral("^PLAN JOIN \\(O ORDER (\\w+), ")).match(plano);
+            const QString primeiro =
+                m.hasMatch() ? Escalar(QStringLiteral("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$INDEX_SEGMENTS WHERE "
+                                                      "RDB$INDEX_NAME = '%1' AND RDB$FIELD_POSITION = 0")
+                                           .arg(m.captured(1)))
+                                   .toString()
+                             : QString();
+            EXPECT_EQ(primeiro, QStringLiteral("CODLOCALIDADE")) << sql.toStdString() << "\n" << plano.toStdString();
+        }
     }
 }
 

@@ -1,8 +1,11 @@
 // The search statement's pieces that come from typed text and the grid's
-// field: the condition of a time column and the column a search orders by.
+// field: the condition of a time column, the column a search orders by and
+// the join a search column lies in.
 #include "shell/forms/CondicaoPesquisa.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -59,6 +62,47 @@ TEST(CondicaoPesquisa, AFieldNamedByAnExpressionIsOrderedByItsColumn)
                                       QString::fromLatin1(c.campo), QString::fromLatin1(c.pesquisa))
                       .toStdString(),
                   c.ordem);
+    }
+}
+
+// A search column of a table joined to the entries by one key: the key on
+// either side of the ON, the column bare or qualified, and the FROM that
+// reads the entries first; no join where the column lies in the entries'
+// own table, the join is already outer or the ON holds more than the key.
+TEST(CondicaoPesquisa, AColumnOfAJoinedTableNamesItsKeyAndTheEntries)
+{
+    struct TCaso {
+        const char* from;
+        const char* coluna;
+        const char* chave;          // empty: no join found
+        const char* chaveEntradas;
+        const char* tabelaEntradas;
+        const char* fromExterno;
+    };
+    const char* select = "SELECT O.NOME, L.NOMELOCALIDADE, O.CODLOCALIDADE";
+    const TCaso casos[] = {
+        {"FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "NOMELOCALIDADE", "L.CODLOCALIDADE",
+         "O.CODLOCALIDADE", "OBITO", "FROM OBITO O LEFT JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)"},
+        {"FROM OBITO O INNER JOIN LOCALIDADE L ON (L.CODIGO = O.CODLOCALIDADE)", "L.NOMELOCALIDADE", "L.CODIGO",
+         "O.CODLOCALIDADE", "OBITO", "FROM OBITO O LEFT JOIN LOCALIDADE L ON (L.CODIGO = O.CODLOCALIDADE)"},
+        {"FROM CASAMENTO C JOIN NOIVO O ON (C.CODNOIVO = O.CODNOIVO) JOIN NOIVA A ON (C.CODNOIVA = A.CODNOIVA)",
+         "A.NOMENOIVA", "A.CODNOIVA", "C.CODNOIVA", "CASAMENTO",
+         "FROM CASAMENTO C JOIN NOIVO O ON (C.CODNOIVO = O.CODNOIVO) LEFT JOIN NOIVA A ON (C.CODNOIVA = A.CODNOIVA)"},
+        {"FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "NOME", "", "", "", ""},
+        {"FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "O.NOME", "", "", "", ""},
+        {"FROM OBITO O LEFT JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "NOMELOCALIDADE", "", "", "", ""},
+        {"FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE AND L.STATUS = 'A')", "NOMELOCALIDADE",
+         "", "", "", ""},
+        {"FROM OBITO O JOIN LOCALIDADE L ON (O.CODLOCALIDADE = L.CODLOCALIDADE)", "L.NOME;X", "", "", "", ""},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(std::string(c.from) + " / " + c.coluna);
+        const TJuncaoPesquisa j =
+            JuncaoDaColunaPesquisa(QString::fromLatin1(select), QString::fromLatin1(c.from), QString::fromLatin1(c.coluna));
+        EXPECT_EQ(j.chave.toStdString(), c.chave);
+        EXPECT_EQ(j.chaveEntradas.toStdString(), c.chaveEntradas);
+        EXPECT_EQ(j.tabelaEntradas.toStdString(), c.tabelaEntradas);
+        EXPECT_EQ(j.fromExterno.toStdString(), c.fromExterno);
     }
 }
 
