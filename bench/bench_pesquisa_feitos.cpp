@@ -12,6 +12,7 @@
 // and an entry's too, and for a part of a name, which no index serves. Run
 // by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
+#include "bench/InicioPesquisaBench.h"
 #include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
 #include "bench/ProgramaBench.h"
@@ -84,26 +85,18 @@ const char* const SITUACOES[] = {"em andamento", "finalizados", "todos"};
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Each line as it comes: a run at a million rows takes a while.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const std::vector<int> tamanhos = TamanhosBench();
-    QTemporaryDir dir;
-    TConexaoFirebird con;
-    if (!AbreBancoPesquisa(dir.path(), con))
+    TInicioPesquisaBench inicio(argc, argv);
+    if (!inicio.Pronto())
         return 1;
+    TConexaoFirebird& con = inicio.Con;
     for (int n = 2; n <= 5; ++n)
         con.Executa(QStringLiteral("INSERT INTO FEITO_NATUREZA (CODFEI_NAT, DESCRICAO, STATUS, PADRAO) VALUES (%1, "
                                    "'NATUREZA DE TESTE %1', 'A', 'N')")
                         .arg(n));
-    TSilencioso mensagens;
-    TProgramaBench programa(mensagens);
 
     TMedidasPesquisa medidas;
     int feitos = 0;
-    for (const int n : tamanhos) {
+    for (const int n : inicio.Tamanhos) {
         QElapsedTimer enchimento;
         enchimento.start();
         // A tenth as many deaths, marriages and Livro E entries as cases.
@@ -159,6 +152,6 @@ int main(int argc, char** argv)
             QApplication::processEvents();
         }
     }
-    ImprimeCrescimento(medidas, tamanhos);
+    ImprimeCrescimento(medidas, inicio.Tamanhos);
     return 0;
 }

@@ -15,6 +15,7 @@
 // join; the look-up's procedure filtered outside). Run by hand: filling a
 // million rows takes a while.
 #include "bench/BancoBench.h"
+#include "bench/InicioPesquisaBench.h"
 #include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
 #include "bench/ProgramaBench.h"
@@ -74,18 +75,10 @@ const char* const LISTAGEM_ANTERIOR =
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    // Each line as it comes: a run at a million rows takes a while.
-    std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    const std::vector<int> tamanhos = TamanhosBench();
-    QTemporaryDir dir;
-    TConexaoFirebird con;
-    if (!AbreBancoPesquisa(dir.path(), con))
+    TInicioPesquisaBench inicio(argc, argv);
+    if (!inicio.Pronto())
         return 1;
-    TSilencioso mensagens;
-    TProgramaBench programa(mensagens);
+    TConexaoFirebird& con = inicio.Con;
     TFrmConsulta::Registra();
 
     // The registration listing's statement, as the register form builds it
@@ -101,7 +94,7 @@ int main(int argc, char** argv)
 
     TMedidasPesquisa medidas;
     int entradas = 0;
-    for (const int n : tamanhos) {
+    for (const int n : inicio.Tamanhos) {
         QElapsedTimer enchimento;
         enchimento.start();
         PreenchePessoas(con, entradas, n);
@@ -164,6 +157,6 @@ int main(int argc, char** argv)
         janela.hide();
         QApplication::processEvents();
     }
-    ImprimeCrescimento(medidas, tamanhos);
+    ImprimeCrescimento(medidas, inicio.Tamanhos);
     return 0;
 }

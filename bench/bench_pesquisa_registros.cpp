@@ -10,6 +10,7 @@
 // ratio and Firebird's plan, and at the end the growth of each from the
 // first size to the last. Run by hand: filling a million rows takes a while.
 #include "bench/BancoBench.h"
+#include "bench/InicioPesquisaBench.h"
 #include "bench/PesquisaBench.h"
 #include "bench/PreencheBench.h"
 #include "bench/ProgramaBench.h"
@@ -88,16 +89,10 @@ int ProcessoAberto(int p_Casamentos)
 
 int main(int argc, char** argv)
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const std::vector<int> tamanhos = TamanhosBench();
-    QTemporaryDir dir;
-    TConexaoFirebird con;
-    if (!AbreBancoPesquisa(dir.path(), con))
+    TInicioPesquisaBench inicio(argc, argv);
+    if (!inicio.Pronto())
         return 1;
-    TSilencioso mensagens;
-    TProgramaBench programa(mensagens);
+    TConexaoFirebird& con = inicio.Con;
 
     const std::vector<TFormBench> forms{
         {"nascimento", [] { return new TFrmRegistroNascimento; }, "CODNASCIMENTO"},
@@ -108,7 +103,7 @@ int main(int argc, char** argv)
     TMedidasPesquisa medidas;
     TMedidasPesquisa indicador;  // its goal: the first page under 0.3 s
     int feitos = 0;
-    for (const int n : tamanhos) {
+    for (const int n : inicio.Tamanhos) {
         QElapsedTimer enchimento;
         enchimento.start();
         const int casamentos = std::max(1, n / 10);
@@ -168,7 +163,7 @@ int main(int argc, char** argv)
         }
     }
 
-    ImprimeCrescimento(medidas, tamanhos);
-    ImprimeCrescimento(indicador, tamanhos, 300.0);
+    ImprimeCrescimento(medidas, inicio.Tamanhos);
+    ImprimeCrescimento(indicador, inicio.Tamanhos, 300.0);
     return 0;
 }

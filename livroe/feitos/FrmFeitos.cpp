@@ -20,6 +20,7 @@
 #include "shell/controls/QZ_MaskEdit.h"
 #include "shell/controls/QZ_TextEdit.h"
 #include "shell/controls/QZ_ValidadorNum.h"
+#include "shell/forms/CondicaoPesquisa.h"
 #include "shell/forms/ListasNomeadas.h"
 #include "shell/janelas/FormularioModal.h"
 #include "shell/principal/FormulariosAba.h"
@@ -302,8 +303,44 @@ void TFrmFeitos::MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao)
         visao = QStringLiteral("V_CONSULTAFEITOS_NATUREZA");
     gv_SQLConsulta_From = QStringLiteral("FROM ") + visao + QStringLiteral(" V");
     const QString status = StatusFiltro();
-    if (status != QLatin1String("%"))
+    if (status == QLatin1String("%"))
+        return;
+    // A search by the status itself: with the filter, the filter's status
+    // when the typed text matches it, and no case otherwise, found without
+    // reading the other status's cases one by one.
+    if (ColunaDoFiltro().toUpper() == QLatin1String("STATUS") && !AtendePesquisaTexto(status, TextoDoFiltro())) {
+        p_Condicao.And().Nulo(QStringLiteral("CODFEITO"));
+        return;
+    }
+    // The cases in progress are the few: their status's index narrows any
+    // search. The finished ones are most of the cases, so the search's own
+    // index reads them in its order and the status only drops the few in
+    // progress among them.
+    if (status == QLatin1String("F"))
+        p_Condicao.And().IgualSemIndice(QStringLiteral("STATUS"), status);
+    else
         p_Condicao.And().Igual(QStringLiteral("STATUS"), status);
+}
+
+// A search by the record's page or term is an equality, so every case it
+// finds holds the same value of the column it is ordered by: the records'
+// listing is read as it comes, from its first rows, instead of sorting every
+// case of that page of every book before showing the first.
+bool TFrmFeitos::CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro)
+{
+    static const QStringList porIgualdade{QStringLiteral("FOLHAREG"), QStringLiteral("TERMOREG")};
+    const QString coluna = ColunaDoFiltro().toUpper();
+    const QString ordem = gv_SQLConsulta_Order;
+    if (!porIgualdade.contains(coluna) ||
+        ordem.section(QLatin1Char(' '), -1).section(QLatin1Char('.'), -1).toUpper() != coluna)
+        return TFrmCadastro::CarregaConsulta(p_CarregaFiltro, p_CondicaoFiltro);
+    struct TRestaura {
+        QString& ordem;
+        QString antes;
+        ~TRestaura() { ordem = antes; }
+    } restaura{gv_SQLConsulta_Order, ordem};
+    gv_SQLConsulta_Order.clear();
+    return TFrmCadastro::CarregaConsulta(p_CarregaFiltro, p_CondicaoFiltro);
 }
 
 void TFrmFeitos::ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet)

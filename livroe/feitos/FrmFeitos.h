@@ -60,6 +60,7 @@ public:
     void FormShow(QObject* Sender) override;
     void CarregaVariaveisSQL() override;
     void MontaCondicaoFiltro(TCondicaoFiltro& p_Condicao) override;
+    bool CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro) override;
     void ExibePagina(TPaginaExibir p_Pagina, QWidget* p_TabSheet) override;
     void AtualizaLblEdtCodigo() override;
     void Controller_Para_Tela() override;

@@ -245,6 +245,7 @@ void TFrmCadastro::LocalizaRegistros(bool p_MostrarMensagem)
             }
             m_FiltroDaColuna = gv_SQLConsulta_WhereFiltro;
             m_ColunaDoFiltro = SemAlias(gv_CampoPesquisa);
+            m_TextoDoFiltro = texto;
         }
         // A new search shows the query's own order, from its first page.
         m_IndiceConsulta.clear();

@@ -223,6 +223,8 @@ public:
                    ? m_ColunaDoFiltro
                    : QString();
     }
+    // The text that search was made of, trimmed and in capitals (with ColunaDoFiltro; "" otherwise).
+    QString TextoDoFiltro() const { return ColunaDoFiltro().isEmpty() ? QString() : m_TextoDoFiltro; }
     // The grid shows the status filter of the status button again.
     void AplicaFiltroStatus();
     // The filter caption panel: its open height and the button pressed
@@ -264,7 +266,8 @@ private:
     QString m_CondicaoComOrdem;
     // With that order, the FROM it reads instead of the form's, or empty.
     QString m_FromPesquisa;
-    // The filter the last search built and its column.
+    // The filter the last search built, its column and its text.
     QString m_FiltroDaColuna;
     QString m_ColunaDoFiltro;
+    QString m_TextoDoFiltro;
 };

@@ -216,6 +216,22 @@ TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QStrin
     return r;
 }
 
+bool AtendePesquisaTexto(const QString& p_Valor, const QString& p_Texto)
+{
+    for (const QString& padrao : Padroes(p_Texto)) {
+        QString re;
+        for (const QChar c : padrao)
+            re += c == QLatin1Char('%') ? QStringLiteral(".*")
+                  : c == QLatin1Char('_') ? QStringLiteral(".")
+                                          : QRegularExpression::escape(QString(c));
+        const QRegularExpression como(QRegularExpression::anchoredPattern(re),
+                                      QRegularExpression::DotMatchesEverythingOption);
+        if (!como.match(p_Valor).hasMatch())
+            return false;
+    }
+    return true;
+}
+
 QString ColunaOrdemPesquisa(const QString& p_Select, const QString& p_From, const QString& p_Campo,
                             const QString& p_ColunaPesquisa)
 {
@@ -362,6 +378,11 @@ TCondicaoFiltro& TCondicaoFiltro::Compara(const QString& p_Coluna, const QString
 
 TCondicaoFiltro& TCondicaoFiltro::Igual(const QString& c, const QString& t) { return Compara(c, QStringLiteral("="), QuotedStr(t)); }
 TCondicaoFiltro& TCondicaoFiltro::Igual(const QString& c, qint64 n) { return Compara(c, QStringLiteral("="), QString::number(n)); }
+TCondicaoFiltro& TCondicaoFiltro::IgualSemIndice(const QString& c, const QString& t)
+{
+    m_Texto += QLatin1Char('(') + Coluna(c) + QStringLiteral(" || '' = ") + QuotedStr(t) + QLatin1Char(')');
+    return *this;
+}
 TCondicaoFiltro& TCondicaoFiltro::Diferente(const QString& c, const QString& t) { return Compara(c, QStringLiteral("<>"), QuotedStr(t)); }
 TCondicaoFiltro& TCondicaoFiltro::Diferente(const QString& c, qint64 n) { return Compara(c, QStringLiteral("<>"), QString::number(n)); }
 TCondicaoFiltro& TCondicaoFiltro::Maior(const QString& c, qint64 n) { return Compara(c, QStringLiteral(">"), QString::number(n)); }

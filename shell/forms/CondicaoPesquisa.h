@@ -31,6 +31,10 @@ struct TCondicaoPesquisa {
 // column's order.
 TCondicaoPesquisa MontaCondicaoPesquisa(TTipoColunaPesquisa p_Tipo, const QString& p_Coluna, const QString& p_Texto);
 
+// Whether p_Valor is among what the condition MontaCondicaoPesquisa builds
+// for a text column from p_Texto matches, as Firebird's LIKE compares.
+bool AtendePesquisaTexto(const QString& p_Valor, const QString& p_Texto);
+
 // The column the search orders by: the grid's field, or, when the select
 // names an expression with the field's name ("CASE ... END AS SITUACAOREGISTRO"),
 // the search column itself, qualified by the first table of the FROM, so that
@@ -96,6 +100,10 @@ public:
 
     TCondicaoFiltro& Igual(const QString& p_Coluna, const QString& p_Texto);
     TCondicaoFiltro& Igual(const QString& p_Coluna, qint64 p_Numero);
+    // Equal as an expression, which no index of the column serves: for a value
+    // most rows hold, so that the other conditions' index reads the rows and
+    // this one only keeps or drops each.
+    TCondicaoFiltro& IgualSemIndice(const QString& p_Coluna, const QString& p_Texto);
     TCondicaoFiltro& Diferente(const QString& p_Coluna, const QString& p_Texto);
     TCondicaoFiltro& Diferente(const QString& p_Coluna, qint64 p_Numero);
     TCondicaoFiltro& Maior(const QString& p_Coluna, qint64 p_Numero);

@@ -10,6 +10,7 @@
 #include "tests/programa/ProgramaReal.h"
 
 #include <QComboBox>
+#include <QMap>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -108,15 +109,7 @@ protected:
         Gravador().Limpa();
         f.SpdBtnLocalizar->click();
         const QString sql = f.CDSConsulta().TextoComando();
-        QList<int> codigos;
-        if (f.CDSConsulta().Ativo()) {
-            const TCampoMemoria* chave = f.CDSConsulta().ProcuraCampo(QStringLiteral("CODFEITO"));
-            EXPECT_NE(chave, nullptr);
-            if (!chave)
-                return codigos;
-            for (int l = 0; l < f.CDSConsulta().QuantidadeRegistros(); ++l)
-                codigos << f.CDSConsulta().ValorEm(l, chave->Indice()).toInt();
-        }
+        const QList<int> codigos = Codigos(f);
         // The same condition and order over the listing procedure.
         QString antes = sql;
         antes.replace(QRegularExpression(QStringLiteral("FROM V_CONSULTAFEITOS\\w* V")),
@@ -129,15 +122,34 @@ protected:
         while (cmd.Proximo())
             esperados << cmd.Valor(0).toInt();
         cmd.Fecha();
-        if (esperados.size() <= PAGINA_PESQUISA) {
-            EXPECT_EQ(Ordenados(codigos), Ordenados(esperados)) << sql.toStdString() << "\n"
-                                                                << Textos().join("|").toStdString();
-        } else {
-            EXPECT_EQ(codigos.size(), PAGINA_PESQUISA) << sql.toStdString();
-            for (const int c : codigos)
-                EXPECT_TRUE(esperados.contains(c)) << c << " " << sql.toStdString();
-        }
+        ConfereCasos(codigos, esperados, sql);
         return codigos;
+    }
+
+    // The cases the form shows, in its order.
+    static QList<int> Codigos(TFrmFeitos& f)
+    {
+        QList<int> codigos;
+        const TCampoMemoria* chave = f.CDSConsulta().ProcuraCampo(QStringLiteral("CODFEITO"));
+        EXPECT_TRUE(!f.CDSConsulta().Ativo() || chave);
+        if (f.CDSConsulta().Ativo() && chave)
+            for (int l = 0; l < f.CDSConsulta().QuantidadeRegistros(); ++l)
+                codigos << f.CDSConsulta().ValorEm(l, chave->Indice()).toInt();
+        return codigos;
+    }
+
+    // Exactly the cases expected, or for a broad search its first page, every
+    // row one of them.
+    void ConfereCasos(const QList<int>& p_Codigos, const QList<int>& p_Esperados, const QString& p_Sql) const
+    {
+        if (p_Esperados.size() <= PAGINA_PESQUISA) {
+            EXPECT_EQ(Ordenados(p_Codigos), Ordenados(p_Esperados)) << p_Sql.toStdString() << "\n"
+                                                                    << Textos().join("|").toStdString();
+            return;
+        }
+        EXPECT_EQ(p_Codigos.size(), PAGINA_PESQUISA) << p_Sql.toStdString();
+        for (const int c : p_Codigos)
+            EXPECT_TRUE(p_Esperados.contains(c)) << c << " " << p_Sql.toStdString();
     }
 };
 
@@ -276,6 +288,116 @@ TEST_F(PesquisaFeitosPrograma, TheNameSearchAnswersAsTheListingProcedureThroughI
                 EXPECT_FALSE(plano.contains(QStringLiteral("NATURAL"))) << sql.toStdString() << "\n"
                                                                         << plano.toStdString();
             }
+        }
+    }
+}
+
+// Under each status filter a search answers the cases that both its text
+// and the filter match, ordered by its field as the listing procedure orders
+// them (cases of one value may come in another order among themselves): the
+// finished ones read through the field's index and not the status's, a
+// search by the status that the filter contradicts finds nothing without
+// walking the status's index, and a search by the record's page or term,
+// whose cases all hold the value typed, is read as it comes, never sorted.
+TEST_F(PesquisaFeitosPrograma, EachFilterAnswersTheCasesOfTheTextAndTheStatusInTheFieldsOrder)
+{
+    // One page of many records of two kinds, two in three of their cases finished.
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 150) DO BEGIN "
+        "INSERT INTO NASCIMENTO (CODNASCIMENTO, CODLOCALIDADE, NOME, LIVRONASCIMENTO, FOLHANASCIMENTO, ORDEMNASCIMENTO) "
+        "VALUES (1000 + :I, 1, 'NASCIDO ' || :I, 100 + :I, 10, 500 + :I); "
+        "INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, REQUERENTE, TIPO, "
+        "TIPOINCLUSAO, STATUS, REG_TARDIO, CODNASCIMENTO) VALUES (5000 + :I, 2, '2024-05-01', 9, 1, 5000 + :I, "
+        "'PAGINA ' || :I, 'NA', 'A', IIF(MOD(:I, 3) = 0, 'A', 'F'), 'N', 1000 + :I); I = I + 1; END END");
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 4) DO BEGIN "
+        "INSERT INTO OBITO (CODOBITO, CODLOCALIDADE, NOME, LIVROOBITO, FOLHAOBITO, ORDEMOBITO) "
+        "VALUES (1000 + :I, 1, 'FALECIDO ' || :I, 200 + :I, 10, 500 + :I); "
+        "INSERT INTO FEITO (CODFEITO, CODFEI_NAT, DATAREGISTRO, LIVROFEITO, FOLHAFEITO, ORDEMFEITO, REQUERENTE, TIPO, "
+        "TIPOINCLUSAO, STATUS, REG_TARDIO, CODOBITO) VALUES (6000 + :I, 1, '2024-05-02', 9, 2, 6000 + :I, "
+        "'PAGINA OBITO ' || :I, 'OB', 'A', IIF(MOD(:I, 2) = 0, 'A', 'F'), 'N', 1000 + :I); I = I + 1; END END");
+    Sql("SET STATISTICS INDEX IX_FEITO_NASCIMENTO");
+
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmFeitos*>(AbreAba("ActnFeitos"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    auto con = NovaConexao();
+    const auto escolhe = [&](const QString& p_Coluna) {
+        for (int i = 0; i < f->CmbBxCampoPesquisa->count(); ++i) {
+            f->CmbBxCampoPesquisa->setCurrentIndex(i);
+            f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            if (f->gv_CampoPesquisa.section(QLatin1Char('.'), -1).toUpper() == p_Coluna)
+                return true;
+        }
+        return false;
+    };
+    const struct {
+        const char* coluna;
+        const char* texto;
+        const char* condicao;  // the same search over the listing procedure
+    } buscas[] = {
+        {"REQUERENTE", "OUTRO 1", "REQUERENTE LIKE 'OUTRO 1%'"},
+        {"REQUERENTE", "PAGINA", "REQUERENTE LIKE 'PAGINA%'"},
+        {"DDD", "11", "DDD LIKE '11%'"},
+        {"STATUS", "A", "STATUS LIKE 'A%'"},
+        {"STATUS", "F", "STATUS LIKE 'F%'"},
+        {"STATUS", "E", "STATUS LIKE 'E%'"},
+        {"STATUS", "_", "STATUS LIKE '_%'"},
+        {"STATUS", "%F", "STATUS LIKE '%F%'"},
+        {"DESCR_NATUREZA", "RETIFICA", "DESCR_NATUREZA LIKE 'RETIFICA%'"},
+        {"NOME", "NASCIDO 1", "NOME LIKE 'NASCIDO 1%'"},
+        {"FOLHAREG", "10", "FOLHAREG = 10"},
+        {"TERMOREG", "30", "TERMOREG = 30"},
+        {"LIVROFEITO", "9", "LIVROFEITO = 9"},
+    };
+    const char* const status[] = {"A", "F", nullptr};
+    for (const auto& b : buscas) {
+        const QString coluna = QString::fromLatin1(b.coluna);
+        ASSERT_TRUE(escolhe(coluna)) << b.coluna;
+        for (int situacao = 0; situacao < 3; ++situacao) {
+            SCOPED_TRACE(QStringLiteral("%1 = %2 / %3").arg(coluna, QString::fromLatin1(b.texto)).arg(situacao).toStdString());
+            f->RdGrpFiltroSituacao->DefineItemIndex(situacao);
+            f->LbldEdtPesquisarPorCadastro->setText(QString::fromLatin1(b.texto));
+            f->SpdBtnLocalizar->click();
+            const QString sql = f->CDSConsulta().TextoComando();
+            const QList<int> codigos = Codigos(*f);
+            // The procedure's cases and their values of the field, in the field's order.
+            QList<int> esperados;
+            QMap<int, QString> valor;
+            QStringList valores;
+            TComandoFirebird cmd(*con, QStringLiteral("SELECT CODFEITO, %1 FROM SP_CONSULTAFEITOS('%') V WHERE %2%3 "
+                                                      "ORDER BY %1")
+                                           .arg(coluna, QString::fromLatin1(b.condicao),
+                                                status[situacao] ? QStringLiteral(" AND STATUS = '%1'").arg(
+                                                                       QString::fromLatin1(status[situacao]))
+                                                                 : QString()));
+            cmd.Abre();
+            while (cmd.Proximo()) {
+                esperados << cmd.Valor(0).toInt();
+                valores << cmd.Valor(1).toString().trimmed();
+                valor[esperados.back()] = valores.back();
+            }
+            cmd.Fecha();
+            ConfereCasos(codigos, esperados, sql);
+            QStringList vistos;
+            for (const int c : codigos)
+                vistos << valor.value(c);
+            EXPECT_EQ(vistos, valores.mid(0, int(codigos.size()))) << sql.toStdString();
+
+            const QString plano = BancoTeste::Plano(*con, sql);
+            if (situacao == 1 && coluna != QLatin1String("STATUS")) {
+                EXPECT_FALSE(plano.contains(QStringLiteral("IX_FEITO_STATUS"))) << sql.toStdString() << "\n"
+                                                                               << plano.toStdString();
+            }
+            // (the nothing found at once: an empty range of the cases' key)
+            if (coluna == QLatin1String("STATUS") && status[situacao] && esperados.isEmpty()) {
+                EXPECT_TRUE(plano.contains(QStringLiteral("INDEX (PK_FEITO)"))) << sql.toStdString() << "\n"
+                                                                               << plano.toStdString();
+            }
+            if (coluna == QLatin1String("FOLHAREG") || coluna == QLatin1String("TERMOREG")) {
+                EXPECT_FALSE(plano.contains(QStringLiteral("SORT"))) << sql.toStdString() << "\n"
+                                                                    << plano.toStdString();
+            }
+            EXPECT_FALSE(plano.contains(QStringLiteral("V F NATURAL"))) << sql.toStdString() << "\n"
+                                                                        << plano.toStdString();
         }
     }
 }

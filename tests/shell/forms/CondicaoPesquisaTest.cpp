@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace {
@@ -104,6 +105,42 @@ TEST(CondicaoPesquisa, AColumnOfAJoinedTableNamesItsKeyAndTheEntries)
         EXPECT_EQ(j.tabelaEntradas.toStdString(), c.tabelaEntradas);
         EXPECT_EQ(j.fromExterno.toStdString(), c.fromExterno);
     }
+}
+
+// What a value matches is what Firebird's LIKE makes of the patterns the
+// text search builds: its start, "_" any one character, a leading "%" a part
+// anywhere, a second "%" another part after it; other characters as typed.
+TEST(CondicaoPesquisa, AValueMatchesATextSearchAsItsPatternsDo)
+{
+    struct TCaso {
+        const char* valor;
+        const char* texto;
+        bool atende;
+    };
+    const TCaso casos[] = {
+        {"A", "A", true},          {"F", "A", false},         {"EM ANDAMENTO", "EM", true},
+        {"A", "AB", false},        {"A", "_", true},          {"AB", "_B", true},
+        {"XFY", "%F", true},       {"A", "%F", false},        {"SILVA SOUZA", "%SILVA%SOU", true},
+        {"SOUZA SILVA", "%SILVA%SOU", true}, {"SILVA", "%SILVA%SOU", false},
+        {"A.B", "A.", true},       {"AXB", "A.", false},      {"A*", "A*", true},
+        {"AAA", "A*", false},      {"O'X", "O'", true},
+    };
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(std::string(c.valor) + " / " + c.texto);
+        EXPECT_EQ(AtendePesquisaTexto(QString::fromLatin1(c.valor), QString::fromLatin1(c.texto)), c.atende);
+    }
+}
+
+// An equality that no index serves keeps the column's check and the quoting
+// of every other comparison.
+TEST(CondicaoPesquisa, AnEqualityWithoutIndexIsAnExpressionOfTheColumn)
+{
+    TCondicaoFiltro c;
+    c.And().IgualSemIndice(QStringLiteral("STATUS"), QStringLiteral("F")).And().IgualSemIndice(QStringLiteral("V.NOME"),
+                                                                                               QStringLiteral("O'X"));
+    EXPECT_EQ(c.Texto().toStdString(), " AND (STATUS || '' = 'F') AND (V.NOME || '' = 'O''X')");
+    EXPECT_THROW(TCondicaoFiltro().IgualSemIndice(QStringLiteral("STATUS = 'A' OR 1"), QStringLiteral("F")),
+                 std::invalid_argument);
 }
 
 }  // namespace
