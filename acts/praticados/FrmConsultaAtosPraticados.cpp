@@ -155,6 +155,8 @@ void TFrmConsultaAtosPraticados::showEvent(QShowEvent* e)
         if (logica >= 0)
             cabecalho->moveSection(cabecalho->visualIndex(logica), posicao++);
     }
+    // Each column as wide as its caption and its longest value.
+    cxGrid1->resizeColumnsToContents();
     connect(cxGrid1->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& p_Atual) {
                 if (!p_Atual.isValid())
