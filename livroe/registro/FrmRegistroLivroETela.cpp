@@ -272,13 +272,24 @@ void TFrmRegistroLivroE::CarregaParticipantes(int p_CodLivroE)
 void TFrmRegistroLivroE::CDSConsultaAfterOpen(TDataSetMemoria& DataSet)
 {
     TFrmRegistroCivil::CDSConsultaAfterOpen(DataSet);
-    CarregaParticipantesConsulta();
+    if (!m_CarregandoConsulta)
+        CarregaParticipantesConsulta();
 }
 
 bool TFrmRegistroLivroE::CarregaConsulta(bool p_CarregaFiltro, const QString& p_CondicaoFiltro)
 {
-    gv_SQLConsulta_From = TLivroECTR::FromDaPesquisa(ColunaDoFiltro());
-    return TFrmRegistroCivil::CarregaConsulta(p_CarregaFiltro, p_CondicaoFiltro);
+    gv_SQLConsulta_From = TLivroECTR::FromDaPesquisa(ColunaDoFiltro(), TextoDoFiltro());
+    // While the rows load and the page is cut, the cursor runs over them:
+    // the participants follow the row the grid is left on, once.
+    struct TCarregando {
+        bool& carregando;
+        ~TCarregando() { carregando = false; }
+    } carregando{m_CarregandoConsulta};
+    m_CarregandoConsulta = true;
+    const bool carregou = TFrmRegistroCivil::CarregaConsulta(p_CarregaFiltro, p_CondicaoFiltro);
+    m_CarregandoConsulta = false;
+    CarregaParticipantesConsulta();
+    return carregou;
 }
 
 void TFrmRegistroLivroE::DSConsultaDataChange()

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QTimer>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -304,12 +305,14 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
         bool cursor = true;
         ~TRestaura()
         {
+            f->m_ConsultaEmCarga = false;
             f->cxGrdConsulta->setUpdatesEnabled(true);
             f->Processamento(QStringLiteral("P"), QStringLiteral("T"), 0);
             if (cursor)
                 QApplication::restoreOverrideCursor();
         }
     } restaura{this};
+    m_ConsultaEmCarga = true;
 
     int marcador = 0;
     if (m_CDSConsulta.Ativo()) {
@@ -373,6 +376,12 @@ bool TFrmCadastro::CarregaConsulta(bool p_CarregaFiltro, const QString& p_Condic
 
 void TFrmCadastro::BuscaMaisLinhas()
 {
+    // Reached while a search loads (the row it puts back lies at the page's
+    // end): the further rows come once that search has its rows in place.
+    if (m_ConsultaEmCarga) {
+        QTimer::singleShot(0, this, [this] { BuscaMaisLinhas(); });
+        return;
+    }
     if (!m_MaisLinhas || m_LinhasPesquisa >= LIMITE_LINHAS_PESQUISA || !m_CDSConsulta.Ativo())
         return;
     // The row the clerk reached stays the current one, in view.

@@ -270,4 +270,6 @@ private:
     QString m_FiltroDaColuna;
     QString m_ColunaDoFiltro;
     QString m_TextoDoFiltro;
+    // A search is loading its rows into the grid.
+    bool m_ConsultaEmCarga = false;
 };
