@@ -1,5 +1,7 @@
 #include "livroe/registro/LivroECTR.h"
 
+#include "shell/forms/CondicaoPesquisa.h"
+
 #include "acts/praticados/ConsultaAtosPraticados.h"
 #include "core/base/Texto.h"
 #include "core/data/DMClient.h"
@@ -214,10 +216,14 @@ void TLivroECTR::CarregaSelectConsulta(QString& p_Select, QString& p_From, QStri
     p_FiltroInativo.clear();
 }
 
-QString TLivroECTR::FromDaPesquisa(const QString& p_Coluna)
+QString TLivroECTR::FromDaPesquisa(const QString& p_Coluna, const QString& p_Texto)
 {
-    return p_Coluna.compare(QLatin1String("NOME"), Qt::CaseInsensitive) == 0 ? QStringLiteral("FROM VW_CONSULTA_LIVROE_NOME")
-                                                                              : QStringLiteral("FROM VW_CONSULTA_LIVROE");
+    const QString coluna = p_Coluna.toUpper();
+    const bool dosParticipantes = coluna == QLatin1String("NOME") || coluna == QLatin1String("CPF") ||
+                                  coluna == QLatin1String("CODCLIENTE") ||
+                                  (coluna == QLatin1String("NOME_PARTICIPACAO") &&
+                                   !AtendePesquisaTexto(QStringLiteral("---"), p_Texto));
+    return dosParticipantes ? QStringLiteral("FROM VW_CONSULTA_LIVROE_NOME") : QStringLiteral("FROM VW_CONSULTA_LIVROE");
 }
 
 void TLivroECTR::DefineGeneratorFinal()

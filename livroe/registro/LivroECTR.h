@@ -92,10 +92,12 @@ public:
     bool ValidaRegrasNivelSeguranca(const QString&) override { return true; }
     void CarregaSelectConsulta(QString& p_Select, QString& p_From, QString& p_WhereFixo, QString& p_WhereFiltro,
                                QString& p_Order, QString& p_FiltroAtivo, QString& p_FiltroInativo) override;
-    // The listing a search by the column reads: a search by name, which no
-    // entry without participants matches, reads the participants alone, in
-    // the order of the persons' name index; any other the whole listing.
-    static QString FromDaPesquisa(const QString& p_Coluna);
+    // The listing a search by the column for p_Texto reads: a search by a
+    // participant's column that no entry without participants matches (its
+    // name, CPF or person have none there, its role is "---") reads the
+    // participants alone, through the persons' and participants' indexes;
+    // any other the whole listing.
+    static QString FromDaPesquisa(const QString& p_Coluna, const QString& p_Texto = QString());
 
     static std::unique_ptr<TLivroECTR> CarregaObjeto(const QString& p_Codigo, const QString& p_Status = QString(),
                                                      const QString& p_ListaDeCampos = QString());

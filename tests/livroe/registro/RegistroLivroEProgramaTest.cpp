@@ -24,6 +24,7 @@
 #include <QButtonGroup>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -229,6 +230,131 @@ TEST_F(RegistroLivroEPrograma, ANameSearchListsTheWholeListingsRowsThroughTheNam
     // The whole list, then a name again.
     ASSERT_TRUE(campo("NOME"));
     EXPECT_EQ(lista(QStringLiteral("PEDRO B"), sql), QStringList({"PEDRO BRAGA|1|INTERDITADO(A)"}));
+}
+
+// Every field the form offers that lies in the entry or its participants, on
+// a listing of 5,000 entries with their statistics and entries without
+// participants: the first page holds exactly what the same condition on the
+// tables finds (as many rows, up to the page), and neither the entries nor
+// the participants nor the persons are read whole. The names of the entry's
+// model, judge and city lie in tables the listing joins outside the entry.
+TEST_F(RegistroLivroEPrograma, EachOfferedFieldOfTheEntryFindsItsRowsThroughAnIndex)
+{
+    Sql("EXECUTE BLOCK AS DECLARE I INTEGER = 1000; BEGIN WHILE (I < 6000) DO BEGIN "
+        "INSERT INTO CLIENTE (CODCLIENTE, NOME, TIPOCLIENTE, CPF) VALUES (:I, 'PESSOA ' || :I, 'F', LPAD(:I, 11, '0')); "
+        "INSERT INTO LIVROE (CODLIVROE, LIVRO, FOLHA, ORDEM, FRENTEVERSO, TIPODOCUMENTO, DATAREGISTRO, MATRICULA, "
+        "NUMEROAUTOS, DATASENTENCA, DATADOCUMENTO, HORADOCUMENTO, ENVIADO_SIRC, GRATUIDADE, NOVONOMENOIVO, "
+        "NOVONOMENOIVA, ALTERADO_SIRC) VALUES (:I, :I / 300, MOD(:I, 300), :I, IIF(MOD(:I, 2) = 0, 'F', 'V'), "
+        "IIF(MOD(:I, 4) = 0, 'E', IIF(MOD(:I, 4) = 1, 'N', IIF(MOD(:I, 4) = 2, 'C', 'O'))), "
+        "DATEADD(:I / 5 DAY TO DATE '2000-01-01'), LPAD(:I, 32, '0'), 'AUTOS ' || :I, "
+        "DATEADD(:I / 7 DAY TO DATE '2001-01-01'), DATEADD(:I / 3 DAY TO DATE '2002-01-01'), "
+        "DATEADD(MOD(:I, 1440) MINUTE TO TIME '00:00:00'), DATEADD(:I / 9 DAY TO DATE '2003-01-01'), "
+        "IIF(MOD(:I, 3) = 0, 'S', 'N'), 'NOIVO ' || :I, 'NOIVA ' || :I, IIF(MOD(:I, 3) = 0, 'S', 'N')); "
+        "IF (MOD(:I, 50) <> 0) THEN INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, "
+        "TIPODOCUMENTO) VALUES (1, :I, :I, IIF(MOD(:I, 5) = 0, 4, 3), 'E'); I = I + 1; END END");
+    {
+        auto con = NovaConexao();
+        TComandoFirebird cmd(*con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
+                                                  "RDB$RELATION_NAME IN ('LIVROE', 'CLIENTE', 'CLIENTELIVROE')"));
+        cmd.Abre();
+        QStringList indices;
+        while (cmd.Proximo())
+            indices << cmd.Valor(0).toString();
+        cmd.Fecha();
+        for (const QString& i : indices)
+            con->Executa(QStringLiteral("SET STATISTICS INDEX ") + i);
+    }
+    ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
+    auto* f = dynamic_cast<TFrmRegistroLivroE*>(AbreAba("ActnRegistroLivroE"));
+    ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
+    // Entry 1234: book 4, page 34, a wedding, its dates 246, 176 and 411 days
+    // into 2000, 2001 and 2002, its hour 20:34.
+    const struct {
+        const char* coluna;
+        const char* texto;
+        const char* condicao;  // the same on the tables
+    } casos[] = {
+        {"NOME", "PESSOA 1234", "CLI.NOME STARTING WITH 'PESSOA 1234'"},
+        {"CPF", "00000001234", "CLI.CPF STARTING WITH '00000001234'"},
+        {"CODCLIENTE", "1234", "P.CODCLIENTE = 1234"},
+        {"NOME_PARTICIPACAO", "CURADOR", "P.PARTICIPACAO = 4"},
+        {"NOME_PARTICIPACAO", "---", "P.CODLIVROE IS NULL"},
+        {"LIVRO", "4", "E.LIVRO = 4"},
+        {"FOLHA", "34", "E.FOLHA = 34"},
+        {"ORDEM", "1234", "E.ORDEM = 1234"},
+        {"CODLIVROE", "1234", "E.CODLIVROE = 1234"},
+        {"FRENTEVERSO", "V", "E.FRENTEVERSO = 'V'"},
+        {"DATAREGISTRO", "03/09/2000", "E.DATAREGISTRO = '2000-09-03'"},
+        {"MATRICULA", "00000000000000000000000000001234", "E.MATRICULA = LPAD(1234, 32, '0')"},
+        {"TIPOREGISTRO", "CASAMENTO", "E.TIPODOCUMENTO = 'C'"},
+        {"DATADOCUMENTO", "16/02/2003", "E.DATADOCUMENTO = '2003-02-16'"},
+        {"HORADOCUMENTO", "20:34", "E.HORADOCUMENTO = '20:34:00'"},
+        {"GRATUIDADE", "S", "E.GRATUIDADE = 'S'"},
+        {"NUMEROAUTOS", "AUTOS 1234", "E.NUMEROAUTOS STARTING WITH 'AUTOS 1234'"},
+        {"DATASENTENCA", "26/06/2001", "E.DATASENTENCA = '2001-06-26'"},
+        {"NOVONOMENOIVO", "NOIVO 1234", "E.NOVONOMENOIVO STARTING WITH 'NOIVO 1234'"},
+        {"NOVONOMENOIVA", "NOIVA 1234", "E.NOVONOMENOIVA STARTING WITH 'NOIVA 1234'"},
+        {"ENVIADO_SIRC", "17/05/2003", "E.ENVIADO_SIRC = '2003-05-17'"},
+        {"ALTERADO_SIRC", "S", "E.ALTERADO_SIRC = 'S'"},
+    };
+    const auto pesquisa = [f](const char* p_Coluna, const char* p_Texto) {
+        bool achou = false;
+        for (int i = 0; i < f->CmbBxCampoPesquisa->count() && !achou; ++i) {
+            f->CmbBxCampoPesquisa->setCurrentIndex(i);
+            f->CmbBxCampoPesquisaChange(f->CmbBxCampoPesquisa);
+            achou = f->gv_CampoPesquisa == QLatin1String(p_Coluna);
+        }
+        if (achou) {
+            f->LbldEdtPesquisarPorCadastro->setText(QString::fromUtf8(p_Texto));
+            Gravador().Limpa();
+            f->SpdBtnLocalizar->click();
+            for (int i = 0; i < 3; ++i)
+                QApplication::processEvents();
+        }
+        return achou;
+    };
+    auto con = NovaConexao();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.coluna) + " " + c.texto);
+        ASSERT_TRUE(pesquisa(c.coluna, c.texto));
+        const QString sql = f->CDSConsulta().TextoComando();
+        QSet<int> esperadas;
+        {
+            TComandoFirebird cmd(*con, QStringLiteral("SELECT DISTINCT E.CODLIVROE FROM LIVROE E LEFT JOIN "
+                                                      "CLIENTELIVROE P ON (P.CODLIVROE = E.CODLIVROE) LEFT JOIN "
+                                                      "CLIENTE CLI ON (CLI.CODCLIENTE = P.CODCLIENTE) WHERE ") +
+                                           QString::fromUtf8(c.condicao));
+            cmd.Abre();
+            while (cmd.Proximo())
+                esperadas << cmd.Valor(0).toInt();
+            cmd.Fecha();
+        }
+        ASSERT_FALSE(esperadas.isEmpty());
+        TDataSetMemoria& ds = f->CDSConsulta();
+        ASSERT_TRUE(ds.Ativo()) << sql.toStdString() << " " << Textos().join("|").toStdString();
+        QSet<int> achadas;
+        const int codigo = ds.CampoPorNome("CODLIVROE").Indice();
+        for (int l = 0; l < ds.QuantidadeRegistros(); ++l)
+            achadas << ds.ValorEm(l, codigo).toInt();
+        EXPECT_EQ(ds.QuantidadeRegistros(), std::min<qsizetype>(esperadas.size(), PAGINA_PESQUISA)) << sql.toStdString();
+        EXPECT_TRUE(esperadas.contains(achadas)) << sql.toStdString();
+        // The role of no participant is the entries that have none, which
+        // no index lists: those alone are read whole.
+        if (qstrcmp(c.texto, "---") == 0)
+            continue;
+        const QString plano = BancoTeste::Plano(*con, sql);
+        EXPECT_FALSE(plano.contains(QRegularExpression(QStringLiteral("\\b(E|P|CLI) NATURAL"))))
+            << sql.toStdString() << "\n" << plano.toStdString();
+    }
+    // On the last row of a whole page the clerk searches again: the row is
+    // put back at the new page's end, which brings the search's further rows
+    // once its first page is in place.
+    ASSERT_TRUE(pesquisa("NOME_PARTICIPACAO", "---"));
+    ASSERT_EQ(f->CDSConsulta().QuantidadeRegistros(), 100);
+    f->CDSConsulta().Ultimo();
+    ASSERT_TRUE(pesquisa("LIVRO", "4"));
+    EXPECT_EQ(f->CDSConsulta().QuantidadeRegistros(), 300);
+    EXPECT_EQ(f->CDSConsulta().NumeroRegistro(), 100);
 }
 
 }  // namespace
