@@ -132,6 +132,23 @@ QString Plano(TConexaoFirebird& p_Conexao, const QString& p_Sql)
     return plano;
 }
 
+void AtualizaEstatisticas(TConexaoFirebird& p_Conexao, const QStringList& p_Tabelas)
+{
+    QStringList tabelas;
+    for (const QString& t : p_Tabelas)
+        tabelas << QLatin1Char('\'') + t + QLatin1Char('\'');
+    TComandoFirebird cmd(p_Conexao, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
+                                                   "RDB$RELATION_NAME IN (%1)")
+                                        .arg(tabelas.join(QStringLiteral(", "))));
+    cmd.Abre();
+    QStringList indices;
+    while (cmd.Proximo())
+        indices << cmd.Valor(0).toString();
+    cmd.Fecha();
+    for (const QString& i : indices)
+        p_Conexao.Executa(QStringLiteral("SET STATISTICS INDEX ") + i);
+}
+
 }  // namespace BancoTeste
 
 void TTesteComBanco::SetUp()

@@ -7,6 +7,7 @@
 #include "core/data/FbCliente.h"
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,9 @@ QString PastaParaServidor();
 // The plan Firebird chooses for a statement on the connection ("PLAN (...)"),
 // the statement prepared and never run.
 QString Plano(TConexaoFirebird& p_Conexao, const QString& p_Sql);
+// Every index of these tables weighed again from the rows they hold, so
+// that the optimizer plans as it would on an office's own tables.
+void AtualizaEstatisticas(TConexaoFirebird& p_Conexao, const QStringList& p_Tabelas);
 }  // namespace BancoTeste
 
 // A test with its own program folder, a fresh embedded database, the

@@ -71,16 +71,7 @@ protected:
             "DDD, TELEFONE, TIPO, TIPOINCLUSAO, STATUS, REG_TARDIO, NUMPROCESSO_MP) VALUES (:I, 1, DATEADD(:I DAY TO "
             "DATE '2000-01-01'), 1 + :I / 600, 1 + MOD(:I, 300), :I, 'OUTRO ' || :I, '11', 'T' || :I, 'NA', 'A', "
             "IIF(MOD(:I, 10) = 0, 'A', 'F'), IIF(MOD(:I, 2) = 0, 'S', 'X'), 'P' || :I); I = I + 1; END END");
-        auto con = NovaConexao();
-        TComandoFirebird indices(*con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
-                                                      "RDB$RELATION_NAME = 'FEITO'"));
-        indices.Abre();
-        QStringList nomes;
-        while (indices.Proximo())
-            nomes << indices.Valor(0).toString();
-        indices.Fecha();
-        for (const QString& i : nomes)
-            Sql(QStringLiteral("SET STATISTICS INDEX ") + i);
+        BancoTeste::AtualizaEstatisticas(*NovaConexao(), {"FEITO"});
     }
 
     // What the case shows in the column, as the clerk types it.

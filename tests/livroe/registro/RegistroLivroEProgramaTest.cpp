@@ -252,18 +252,7 @@ TEST_F(RegistroLivroEPrograma, EachOfferedFieldOfTheEntryFindsItsRowsThroughAnIn
         "IIF(MOD(:I, 3) = 0, 'S', 'N'), 'NOIVO ' || :I, 'NOIVA ' || :I, IIF(MOD(:I, 3) = 0, 'S', 'N')); "
         "IF (MOD(:I, 50) <> 0) THEN INSERT INTO CLIENTELIVROE (SEQUENCIA, CODLIVROE, CODCLIENTE, PARTICIPACAO, "
         "TIPODOCUMENTO) VALUES (1, :I, :I, IIF(MOD(:I, 5) = 0, 4, 3), 'E'); I = I + 1; END END");
-    {
-        auto con = NovaConexao();
-        TComandoFirebird cmd(*con, QStringLiteral("SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE "
-                                                  "RDB$RELATION_NAME IN ('LIVROE', 'CLIENTE', 'CLIENTELIVROE')"));
-        cmd.Abre();
-        QStringList indices;
-        while (cmd.Proximo())
-            indices << cmd.Valor(0).toString();
-        cmd.Fecha();
-        for (const QString& i : indices)
-            con->Executa(QStringLiteral("SET STATISTICS INDEX ") + i);
-    }
+    BancoTeste::AtualizaEstatisticas(*NovaConexao(), {"LIVROE", "CLIENTE", "CLIENTELIVROE"});
     ASSERT_TRUE(Entra("ADMINISTRADOR", "inicial", "nova senha")) << Textos().join("|").toStdString();
     auto* f = dynamic_cast<TFrmRegistroLivroE*>(AbreAba("ActnRegistroLivroE"));
     ASSERT_NE(f, nullptr) << Textos().join("|").toStdString();
